@@ -1,0 +1,23 @@
+// Board cell codes, square numbering and score units shared by every part of the engine.
+#pragma once
+
+// Contents of a board cell. BLACK_SQUARE and WHITE_SQUARE also name the side to move.
+enum SquareCode : int { BLACK_SQUARE = 0, EMPTY_SQUARE = 1, WHITE_SQUARE = 2, OUTSIDE_SQUARE = 3 };
+
+// The other side: black 0 and white 2 lie symmetrically around 1.
+constexpr int opponent_of(int side) { return 2 - side; }
+
+// A move is the square 10 * row + column (a1 = 11, h1 = 18, a8 = 81, h8 = 88); a pass is PASS_MOVE.
+constexpr int PASS_MOVE = -1;
+
+constexpr int square_of(int row, int column) { return 10 * row + column; }
+
+// True for the 64 cells of the 10 x 10 grid that are squares of the 8 x 8 board.
+constexpr bool is_playable_square(int cell) {
+  return cell >= 11 && cell <= 88 && cell % 10 >= 1 && cell % 10 <= 8;
+}
+
+// Score units: 1/128 of a disc from the side to move's view.
+constexpr int INFINITE_EVAL = 12345678;   // beyond every score, the open window edge
+constexpr int MIDGAME_WIN = 29000;        // a finished game scores this plus the disc difference
+constexpr int SEARCH_ABORTED = -27000;    // unwinding value of a search stopped by clock or call-back
