@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "constants.h"
+
 // The discs of one colour: rows 1-4 in low (a1 = bit 0, h1 = bit 7, a2 = bit 8, ..., h4 = bit 31),
 // rows 5-8 in high (a5 = bit 0, ..., h8 = bit 31).
 struct BoardBits {
@@ -15,11 +17,6 @@ constexpr int bit_of_square(int square) { return 8 * (square / 10 - 1) + square 
 
 // Square number 10 * row + column of bit index 0..63.
 constexpr int square_of_bit(int bit) { return 10 * (bit / 8 + 1) + bit % 8 + 1; }
-
-// True for the 64 playable cells of the 10 x 10 board (rows and columns 1 to 8).
-constexpr bool is_playable_square(int square) {
-  return square >= 11 && square <= 88 && square % 10 >= 1 && square % 10 <= 8;
-}
 
 // One word holding both halves: low in bits 0-31, high in bits 32-63.
 constexpr std::uint64_t join_bits(unsigned int high, unsigned int low) {

@@ -54,7 +54,7 @@ void build_empty_list(const int *board) {
   int used = 0;
   for (int index = 59; index >= 0; index--) {
     const int square = endgame_square_order[index];
-    if (board[square] != 1)
+    if (board[square] != EMPTY_SQUARE)
       continue;
     EmptySquareNode *node = &empty_nodes[used++];
     node->square = square;

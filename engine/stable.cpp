@@ -7,6 +7,7 @@
 
 #include "bitboard_flips.h"
 #include "endlist.h"
+#include "move_order.h"
 
 namespace {
 
@@ -168,11 +169,17 @@ std::uint64_t expand_stable_set(std::uint64_t own, std::uint64_t other, std::uin
   return stable & own;
 }
 
-// Squares in the order the stability search tries them: corners and edges first.
-constexpr int search_order[64] = {
-    11, 18, 81, 88, 13, 16, 31, 38, 61, 68, 83, 86, 33, 36, 63, 66, 14, 15, 41, 48, 51, 58,
-    84, 85, 34, 35, 43, 46, 53, 56, 64, 65, 24, 25, 42, 47, 52, 57, 74, 75, 23, 26, 32, 37,
-    62, 67, 73, 76, 12, 17, 21, 28, 71, 78, 82, 87, 22, 27, 72, 77, 44, 45, 54, 55};
+// Squares in the order the stability search tries them: the move generator's initial order,
+// then the centre.
+constexpr std::array<int, 64> search_order = [] {
+  std::array<int, 64> order{};
+  std::copy(position_list.begin(), position_list.end(), order.begin());
+  order[60] = 44;
+  order[61] = 45;
+  order[62] = 54;
+  order[63] = 55;
+  return order;
+}();
 
 // The bounded search that proves further discs stable by trying continuations.
 class StabilitySearch {
@@ -180,7 +187,7 @@ class StabilitySearch {
   explicit StabilitySearch(const int *board) {
     EmptySquareNode *last = &head_;
     for (int square : search_order) {
-      if (board[square] != 1)
+      if (board[square] != EMPTY_SQUARE)
         continue;
       EmptySquareNode *node = &nodes_[empties_++];
       node->square = square;
