@@ -1,0 +1,29 @@
+// What the engine said about a move.
+#pragma once
+
+// The same fields and codes as the engine's evaluation record, from which it is copied.
+struct MoveEvaluationType {
+  // Kinds of evaluation (the type field).
+  enum Kind {
+    MIDGAME = 0,     // midgame score
+    EXACT = 1,       // exact result of an endgame solve
+    WLD = 2,         // win/loss/draw result of an endgame solve
+    SELECTIVE = 3,   // selective endgame result, with its probability
+    FORCED = 4,      // the only legal move
+    PASS = 5,        // a pass
+    NONE = 6,        // not searched: book, forced opening, database or a human move
+    INCOMPLETE = 7,  // incomplete search
+    UNSET = 8,       // evaluation not set
+  };
+  // Results, from the mover's point of view.
+  enum Result { WIN = 0, DRAW = 1, LOSS = 2, UNDETERMINED = 3 };
+
+  int type = NONE;
+  int result = UNDETERMINED;
+  int score = 0;             // 1/128 disc; for solved results 128 * the final disc difference
+  double probability = 0.0;  // confidence of a selective result, 0 to 1
+  int depth = 0;             // search depth of this evaluation
+  bool book = false;         // the move came from the opening book
+
+  friend bool operator==(const MoveEvaluationType &, const MoveEvaluationType &) = default;
+};

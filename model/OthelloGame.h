@@ -1,0 +1,101 @@
+// The record of one game: start, moves, current position, clock, information and openings.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "ColorType.h"
+#include "OthelloBoard.h"
+#include "OthelloClock.h"
+#include "OthelloMove.h"
+#include "OthelloMoveList.h"
+
+// A plain copyable value. The current board is the start board with the moves played on it, and
+// the side to move is the opponent of the last mover (the start colour before any move); a game
+// read from a file takes both boards and the side to move as stored.
+class OthelloGame {
+ public:
+  // The information text holds at most INFO_SIZE - 1 characters.
+  static constexpr int INFO_SIZE = 512;
+  // Opening names are kept for move numbers 1 to OPENING_SLOTS.
+  static constexpr int OPENING_SLOTS = 128;
+
+  // The start position, black to move, no moves, an inactive clock.
+  OthelloGame();
+  // A game set up from its parts; file name, information, clock and opening names are empty.
+  OthelloGame(OthelloBoard startBoard, OthelloBoard board, ColorType startColor, ColorType atMove,
+              OthelloMoveList moves);
+
+  // Empties everything and returns to the start position; both sides' clocks are stopped and
+  // their overruns taken back.
+  void Reset();
+  // Back to the start board; file name, information, clock and opening names stay.
+  void Rewind();
+
+  // The board transforms, applied to both boards and every move.
+  void TransposeInDownDiagonal();
+  void TransposeInUpDiagonal();
+  void Rotate90Degrees();
+
+  bool ValidMove(const OthelloMove &move) const { return board.ValidMove(move); }
+  // Plays the move; false, with the game unchanged, when it is illegal. With copyOpeningName the
+  // new position inherits the previous position's opening name.
+  bool MakeMove(const OthelloMove &move, bool copyOpeningName);
+  void TakeBackMove();
+  // Neither side can move.
+  bool IsGameOver() const;
+  // Over, from the standard start position, black first: the opening book can learn it.
+  bool IsLearnable() const;
+
+  ColorType GetAtMove() const { return atMove; }
+  ColorType GetStartColor() const { return startColor; }
+  const OthelloBoard &GetBoard() const { return board; }
+  const OthelloBoard &GetStartBoard() const { return startBoard; }
+  OthelloClock &GetClock() { return clock; }
+  // Passes included.
+  int GetNumberOfMoves() const { return moves.Size(); }
+  // Move n, counted from 1; changeable through the reference.
+  OthelloMove &GetMove(int n) const { return moves[n - 1]; }
+  // A copy of the last move, or a move without evaluation when there is none.
+  OthelloMove GetLastMove() const;
+  OthelloMoveList GetAllMoves() const { return moves; }
+
+  // The opening name of the current position; ignored and empty before the first move and after
+  // move OPENING_SLOTS.
+  void SetOpeningName(const std::string &name);
+  std::string GetOpeningName() const;
+  // The last move's principal variation, at most size - 1 characters; empty without moves.
+  void GetPrincipalVariation(char *buffer, int size) const;
+  // True when this game's moves begin the other game, from the same start.
+  bool IsPrefixOf(const OthelloGame &other) const;
+
+  void SetFileName(const std::string &name) { fileName = name; }
+  std::string GetFileName() const { return fileName; }
+  // The file name without a final ".kvn" in any letter case; empty when it has none.
+  std::string GetBaseFileName() const;
+  void GetGameInfo(char *buffer, int size) const;
+  // Keeps at most INFO_SIZE - 1 characters; a null text empties the information.
+  void SetGameInfo(const char *text);
+
+  // The native game file. Saving writes the current revision. Loading reads it, the older
+  // revision and the older format, and replaces the game only when the whole file was read.
+  bool SaveGame(const char *path) const;
+  bool LoadGame(const char *path);
+  bool FWrite(FILE *file) const;
+  bool FRead(FILE *file);
+  bool ReadOldVersion(FILE *file);
+
+ private:
+  // The opening-name slot of the current position, or -1 when it has none.
+  int CurrentOpeningSlot() const;
+
+  std::string fileName;
+  char info[INFO_SIZE] = "";
+  OthelloBoard startBoard;
+  OthelloBoard board;
+  OthelloMoveList moves;
+  OthelloClock clock;
+  ColorType startColor = BLACK_COLOR;
+  ColorType atMove = BLACK_COLOR;
+  std::string openingNames[OPENING_SLOTS];
+};
