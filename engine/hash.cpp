@@ -26,15 +26,12 @@ int hash_size;
 
 namespace {
 
-// One table entry, packed into 16 bytes so that a bucket fills 32 contiguous bytes.
-struct PackedEntry {
-  std::uint32_t check;   // check code
-  std::int32_t score;
-  std::uint32_t moves;   // four squares, move 0 in the low byte
-  std::uint32_t info;    // index code's top 8 bits, selectivity, flags, draft (high to low byte)
-};
+PackedHashRecord *hash_table = nullptr;
+std::uint32_t hash_mask;
+std::uint32_t transformation1;
+std::uint32_t transformation2;
 
-PackedEntry *hash_table = nullptr;
+constexpr std::uint32_t top_byte = 0xFF000000u;
 
 // Key pairs: 64 squares times two colours, then black to move and white to move.
 constexpr int key_pair_count = 130;
@@ -119,7 +116,49 @@ void draw_keys() {
 
 void clear_table() {
   for (int i = 0; i < hash_size; i++)
-    hash_table[i] = PackedEntry{};
+    hash_table[i] = PackedHashRecord{};
+}
+
+int entry_draft(const PackedHashRecord &entry) {
+  return static_cast<int>(entry.info & 0xFF);
+}
+
+// Index and check codes of the current position: t1 and t2 in normal mode, exchanged in reverse.
+struct Codes {
+  std::uint32_t index;
+  std::uint32_t check;
+};
+
+Codes current_codes(int reverse) {
+  const std::uint32_t t1 = hash1 ^ transformation1;
+  const std::uint32_t t2 = hash2 ^ transformation2;
+  return reverse ? Codes{t2, t1} : Codes{t1, t2};
+}
+
+// The home slot when it holds the position, else its partner when that does, else the one of the
+// two with the smaller draft (the home slot on equal drafts).
+PackedHashRecord *choose_slot(const Codes &codes) {
+  PackedHashRecord *home = &hash_table[codes.index & hash_mask];
+  PackedHashRecord *partner = &hash_table[(codes.index & hash_mask) ^ 1];
+  if (home->check_code == codes.check)
+    return home;
+  if (partner->check_code == codes.check)
+    return partner;
+  return entry_draft(*partner) < entry_draft(*home) ? partner : home;
+}
+
+void store(int reverse, int score, const int *moves, int flags, int draft, int selectivity) {
+  const Codes codes = current_codes(reverse);
+  PackedHashRecord *slot = choose_slot(codes);
+  // A deeper result survives a shallower one unless the difference is small; exact results
+  // replace more easily, and results of the same position more easily than others.
+  const int extra = (flags & SCORE_EXACT) ? 2 : 0;
+  const int margin = (slot->check_code == codes.check ? 2 : 4) + extra;
+  if (entry_draft(*slot) > draft + margin)
+    return;
+  HashRecord record{codes.index, codes.check, score, {moves[0], moves[1], moves[2], moves[3]},
+                    static_cast<short>(draft), static_cast<short>(selectivity), static_cast<short>(flags)};
+  *slot = wide_to_compact(record);
 }
 
 }  // namespace
@@ -130,7 +169,8 @@ void init_hash(int bits) {
                 MAX_HASH_BITS);
   free_hash();
   hash_size = 1 << bits;
-  hash_table = static_cast<PackedEntry *>(safe_malloc(sizeof(PackedEntry) * static_cast<std::size_t>(hash_size)));
+  hash_mask = static_cast<std::uint32_t>(hash_size - 1);
+  hash_table = static_cast<PackedHashRecord *>(safe_malloc(sizeof(PackedHashRecord) * static_cast<std::size_t>(hash_size)));
   // Every entry starts empty, so that no look-up ever reads undefined moves.
   clear_table();
 }
@@ -168,4 +208,64 @@ void determine_hash_values(int side_to_move, const int *position) {
   }
   hash1 ^= hash_color1[side_to_move];
   hash2 ^= hash_color2[side_to_move];
+}
+
+void clear_hash_drafts() {
+  for (int i = 0; i < hash_size; i++)
+    hash_table[i].info &= ~0xFFu;
+}
+
+void set_hash_transformation(std::uint32_t mask1, std::uint32_t mask2) {
+  transformation1 = mask1;
+  transformation2 = mask2;
+}
+
+void add_hash(int reverse, int score, int move, int flags, int draft, int selectivity) {
+  const int moves[4] = {move, 0, 0, 0};
+  store(reverse, score, moves, flags, draft, selectivity);
+}
+
+void add_hash_extended(int reverse, int score, const int *moves, int flags, int draft, int selectivity) {
+  store(reverse, score, moves, flags, draft, selectivity);
+}
+
+HashRecord find_hash(int reverse) {
+  const Codes codes = current_codes(reverse);
+  const std::uint32_t home = codes.index & hash_mask;
+  for (std::uint32_t slot : {home, home ^ 1}) {
+    const PackedHashRecord &entry = hash_table[slot];
+    if (entry.check_code == codes.check && ((entry.info ^ codes.index) & top_byte) == 0)
+      return compact_to_wide(entry);
+  }
+  HashRecord absent{};
+  absent.score = INFINITE_EVAL;
+  absent.move[0] = NO_HASH_MOVE;
+  absent.flags = SCORE_UPPER;
+  return absent;
+}
+
+PackedHashRecord wide_to_compact(HashRecord record) {
+  PackedHashRecord packed;
+  packed.check_code = record.key2;
+  packed.score = record.score;
+  packed.moves = 0;
+  for (int i = 0; i < 4; i++)
+    packed.moves |= static_cast<std::uint32_t>(record.move[i] & 0xFF) << (8 * i);
+  packed.info = (record.key1 & top_byte) | static_cast<std::uint32_t>(record.selectivity & 0xFF) << 16 |
+                       static_cast<std::uint32_t>(record.flags & 0xFF) << 8 |
+                       static_cast<std::uint32_t>(record.draft & 0xFF);
+  return packed;
+}
+
+HashRecord compact_to_wide(PackedHashRecord packed) {
+  HashRecord record;
+  record.key1 = packed.info & top_byte;
+  record.key2 = packed.check_code;
+  record.score = packed.score;
+  for (int i = 0; i < 4; i++)
+    record.move[i] = static_cast<int>((packed.moves >> (8 * i)) & 0xFF);
+  record.draft = static_cast<short>(packed.info & 0xFF);
+  record.selectivity = static_cast<short>((packed.info >> 16) & 0xFF);
+  record.flags = static_cast<short>((packed.info >> 8) & 0xFF);
+  return record;
 }

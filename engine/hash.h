@@ -32,6 +32,35 @@ extern std::uint32_t hash2;
 // Number of entries of the table, 2^bits.
 extern int hash_size;
 
+// Bits of a stored entry's flags.
+constexpr int SCORE_LOWER = 1;    // the score is a lower bound
+constexpr int SCORE_UPPER = 2;    // the score is an upper bound
+constexpr int SCORE_EXACT = 4;    // the score is exact
+constexpr int FROM_MIDGAME = 8;   // stored by the midgame search, score in 1/128 disc
+constexpr int FROM_ENDGAME = 16;  // stored by the endgame solver or the book's seeding (reverse mode)
+
+// The move reported by a look-up that found nothing: an occupied centre square, never playable.
+constexpr int NO_HASH_MOVE = 44;
+
+// The stored form of an entry, 16 bytes, so that a two-way bucket is 32 contiguous bytes.
+struct PackedHashRecord {
+  std::uint32_t check_code;
+  std::int32_t score;
+  std::uint32_t moves;  // moves 0..3 in bytes from the lowest (square, 0 for none)
+  std::uint32_t info;   // index code's top 8 bits, selectivity, flags, draft (high to low byte)
+};
+
+// The form passed to and from callers.
+struct HashRecord {
+  std::uint32_t key1;  // index code (on return of a look-up only its top 8 bits)
+  std::uint32_t key2;  // check code
+  int score;
+  int move[4];
+  short draft;  // depth of the search that produced the entry; 0 means no entry
+  short selectivity;
+  short flags;
+};
+
 // The accepted range of table sizes in bits (the choices the user is offered).
 constexpr int MIN_HASH_BITS = 15;
 constexpr int MAX_HASH_BITS = 24;
@@ -50,3 +79,23 @@ void setup_hash(int clear);
 
 // Sets hash1 and hash2 from scratch for a 100-cell board and the side to move.
 void determine_hash_values(int side_to_move, const int *board);
+
+// Sets the draft of every entry to 0, keeping keys, scores and moves.
+void clear_hash_drafts();
+
+// Masks XORed into hash1 and hash2 by every store and look-up (0 and 0 for the plain keys).
+void set_hash_transformation(std::uint32_t mask1, std::uint32_t mask2);
+
+// Stores a result for the current position. In reverse mode (endgame) the two keys exchange their
+// roles, so midgame and endgame results of a position live in different slots.
+void add_hash(int reverse, int score, int move, int flags, int draft, int selectivity);
+
+// The same with four moves.
+void add_hash_extended(int reverse, int score, const int *moves, int flags, int draft, int selectivity);
+
+// The entry of the current position; draft 0 (with flags SCORE_UPPER, score INFINITE_EVAL and
+// move NO_HASH_MOVE) when there is none.
+HashRecord find_hash(int reverse);
+
+PackedHashRecord wide_to_compact(HashRecord record);
+HashRecord compact_to_wide(PackedHashRecord packed);
