@@ -4,14 +4,14 @@
 
 #include <array>
 
+#include "patterns.h"
+
 inline constexpr int PATTERN_TABLE_COUNT = 11;
 inline constexpr int PATTERN_INSTANCE_COUNT = 46;
 
 // Squares per pattern of tables 0..10: edge with its two X-squares, rows/columns 2 to 4, the
 // diagonals of 8 down to 4 squares, the 3 x 3 and the 2 x 5 corner blocks.
 inline constexpr std::array<int, PATTERN_TABLE_COUNT> pattern_length = {10, 8, 8, 8, 8, 7, 6, 5, 4, 9, 10};
-
-constexpr int power_of_three(int n) { return n == 0 ? 1 : 3 * power_of_three(n - 1); }
 
 // Entries per table: one per base-3 index of the pattern's squares.
 inline constexpr std::array<int, PATTERN_TABLE_COUNT> pattern_table_size = [] {

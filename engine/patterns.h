@@ -2,8 +2,12 @@
 // of a board, as used by the opening book's position keys and the coefficient loader.
 #pragma once
 
+// 3^n, for tables built at compile time.
+constexpr int power_of_three(int n) { return n == 0 ? 1 : 3 * power_of_three(n - 1); }
+
 // 3^0 .. 3^9, shared by every module that builds base-3 numbers.
 inline constexpr int pow3[10] = {1, 3, 9, 27, 81, 243, 729, 2187, 6561, 19683};
+static_assert(pow3[9] == power_of_three(9));
 
 // flip8[x]: the 8-digit base-3 number x with its digits reversed (digit i becomes digit 7 - i).
 // Filled by init_patterns.
