@@ -1,0 +1,148 @@
+// The endgame bitboard searches against a plain negamax on positions from random games.
+#include "engine/endsolve.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/bitboard.h"
+#include "engine/endlist.h"
+#include "engine/stable.h"
+#include "reference_othello.h"
+
+namespace {
+
+using reference::Board;
+
+struct Solved {
+  int score;
+  int best_move;
+};
+
+int disc_difference(const Board &board, int side) {
+  return reference::count(board, side) - reference::count(board, 2 - side);
+}
+
+int empty_count(const Board &board) { return 64 - reference::count(board, 0) - reference::count(board, 2); }
+
+Solved parity_solve(const Board &board, int side, int alpha, int beta) {
+  build_empty_list(board.data());
+  const BoardBits my = split_bits(reference::bits_of(board, side));
+  const BoardBits opp = split_bits(reference::bits_of(board, 2 - side));
+  solver_best_move = 0;
+  const int score = parity_ordered_search(my.high, my.low, opp.high, opp.low, alpha, beta, side,
+                                          empty_count(board), disc_difference(board, side), 1);
+  return Solved{score, solver_best_move};
+}
+
+// The empty squares in the order of the solver's list.
+std::vector<int> listed_empties(const Board &board) {
+  build_empty_list(board.data());
+  std::vector<int> squares;
+  for (const EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next)
+    squares.push_back(node->square);
+  return squares;
+}
+
+int small_solve(const Board &board, int side, int alpha, int beta) {
+  const std::vector<int> s = listed_empties(board);
+  const BoardBits my = split_bits(reference::bits_of(board, side));
+  const BoardBits opp = split_bits(reference::bits_of(board, 2 - side));
+  const int diff = disc_difference(board, side);
+  switch (s.size()) {
+    case 2:
+      return solve_last_two(my.high, my.low, opp.high, opp.low, s[0], s[1], alpha, beta, diff, 1);
+    case 3:
+      return solve_last_three(my.high, my.low, opp.high, opp.low, s[0], s[1], s[2], alpha, beta, diff, 1);
+    default:
+      return solve_last_four(my.high, my.low, opp.high, opp.low, s[0], s[1], s[2], s[3], alpha, beta, diff, 1);
+  }
+}
+
+// A search result answers its window: exact inside it, a bound on the right side outside it.
+void expect_answers_window(int result, int exact, int alpha, int beta) {
+  if (exact <= alpha)
+    EXPECT_LE(result, alpha);
+  else if (exact >= beta)
+    EXPECT_GE(result, beta);
+  else
+    EXPECT_EQ(result, exact);
+}
+
+class EndgameSolvers : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    init_bitboard();
+    init_stable();
+  }
+};
+
+TEST_F(EndgameSolvers, SmallSolversMatchNegamax) {
+  std::mt19937 random(31);
+  int checked = 0;
+  for (int trial = 0; checked < 1500; trial++) {
+    Board board;
+    int side;
+    if (!reference::random_game_position(random, 2 + trial % 3, board, side))
+      continue;
+    checked++;
+    const int exact = reference::exact_score(board, side);
+    ASSERT_EQ(small_solve(board, side, -64, 64), exact) << trial;
+    const int alpha = static_cast<int>(random() % 40) - 20;
+    const int beta = alpha + 1 + static_cast<int>(random() % 10);
+    expect_answers_window(small_solve(board, side, alpha, beta), exact, alpha, beta);
+  }
+}
+
+TEST_F(EndgameSolvers, ParitySearchMatchesNegamaxAndItsBestMoveAchievesTheScore) {
+  std::mt19937 random(41);
+  int checked = 0;
+  for (int trial = 0; checked < 400; trial++) {
+    Board board;
+    int side;
+    if (!reference::random_game_position(random, 2 + trial % 9, board, side))
+      continue;
+    checked++;
+    const int exact = reference::exact_score(board, side);
+    const Solved solved = parity_solve(board, side, -64, 64);
+    ASSERT_EQ(solved.score, exact) << trial;
+    Board after = board;
+    ASSERT_GT(reference::play(after, solved.best_move, side), 0) << trial;
+    EXPECT_EQ(-reference::exact_score(after, 2 - side), exact) << trial;
+    EXPECT_EQ(parity_solve(board, side, -1, 1).score > 0, exact > 0) << trial;
+    EXPECT_EQ(parity_solve(board, side, -1, 1).score < 0, exact < 0) << trial;
+    const int alpha = static_cast<int>(random() % 40) - 20;
+    const int beta = alpha + 1 + static_cast<int>(random() % 6);
+    expect_answers_window(parity_solve(board, side, alpha, beta).score, exact, alpha, beta);
+  }
+}
+
+// Two empty squares (g8, h8) where neither side can move: the lead takes the empty squares.
+TEST_F(EndgameSolvers, FinishedGameGivesTheEmptySquaresToTheWinner) {
+  // Black discs only off every line through g8 and h8, so no run can be flipped.
+  const std::vector<int> off_the_lines = {12, 13, 14, 15, 16, 23, 24, 25, 26, 31, 34, 35, 36, 41, 42, 45, 46,
+                                          51, 52, 53, 56, 61, 62, 63, 64, 71, 72, 73, 74, 75};
+  struct Case {
+    int black_discs;
+    int side;
+    int expected;
+  };
+  for (const Case c : {Case{26, reference::black, -12}, Case{26, reference::white, 12},
+                       Case{30, reference::black, -4}}) {
+    Board board = reference::empty_board();
+    for (int square : reference::squares())
+      board[square] = reference::white;
+    board[87] = board[88] = reference::empty;
+    for (int i = 0; i < c.black_discs; i++)
+      board[off_the_lines[i]] = reference::black;
+    ASSERT_FALSE(reference::has_move(board, reference::black));
+    ASSERT_FALSE(reference::has_move(board, reference::white));
+    const BoardBits my = split_bits(reference::bits_of(board, c.side));
+    const BoardBits opp = split_bits(reference::bits_of(board, 2 - c.side));
+    EXPECT_EQ(solve_last_two(my.high, my.low, opp.high, opp.low, 87, 88, -64, 64, disc_difference(board, c.side), 1),
+              c.expected)
+        << c.black_discs;
+  }
+}
+
+}  // namespace
