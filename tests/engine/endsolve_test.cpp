@@ -7,8 +7,11 @@
 
 #include "engine/bitboard.h"
 #include "engine/endlist.h"
+#include "engine/globals.h"
+#include "engine/hash.h"
 #include "engine/stable.h"
 #include "reference_othello.h"
+#include "test_position.h"
 
 namespace {
 
@@ -69,11 +72,35 @@ void expect_answers_window(int result, int exact, int alpha, int beta) {
     EXPECT_EQ(result, exact);
 }
 
+// The position as text for place_position.
+std::string cells_of(const Board &board) {
+  std::string cells;
+  for (int square : reference::squares())
+    cells += board[square] == reference::black ? 'X' : (board[square] == reference::white ? 'O' : '-');
+  return cells;
+}
+
+// The mobility-ordered search from the position placed on the engine board.
+Solved mobility_solve(const Board &position, int side, int alpha, int beta) {
+  place_position(cells_of(position), side);
+  build_empty_list(board);
+  const BoardBits my = split_bits(reference::bits_of(position, side));
+  const BoardBits opp = split_bits(reference::bits_of(position, 2 - side));
+  solver_best_move = 0;
+  const int score = mobility_ordered_search(my.high, my.low, opp.high, opp.low, alpha, beta, side,
+                                            empty_count(position), disc_difference(position, side), 1);
+  return Solved{score, solver_best_move};
+}
+
 class EndgameSolvers : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     init_bitboard();
     init_stable();
+    prepare_engine_tables();
+    init_hash(16);
+    setup_hash(1);
+    reset_move_memory();
   }
 };
 
@@ -114,6 +141,39 @@ TEST_F(EndgameSolvers, ParitySearchMatchesNegamaxAndItsBestMoveAchievesTheScore)
     const int alpha = static_cast<int>(random() % 40) - 20;
     const int beta = alpha + 1 + static_cast<int>(random() % 6);
     expect_answers_window(parity_solve(board, side, alpha, beta).score, exact, alpha, beta);
+  }
+}
+
+// The table and the move memory must never change a result: every position is solved twice, the
+// second time with the entries of the first, and once more with a narrow window.
+TEST_F(EndgameSolvers, MobilityOrderedSearchMatchesNegamaxAndRestoresTheBoard) {
+  std::mt19937 random(53);
+  int checked = 0;
+  for (int trial = 0; checked < 24; trial++) {
+    Board position;
+    int side;
+    if (!reference::random_game_position(random, 9 + trial % 4, position, side))
+      continue;
+    checked++;
+    const int exact = reference::exact_score(position, side);
+    for (int round = 0; round < 2; round++) {
+      const Solved solved = mobility_solve(position, side, -64, 64);
+      ASSERT_EQ(solved.score, exact) << trial << " round " << round;
+      EXPECT_EQ(board_text(), cells_of(position));
+      const std::uint32_t keys[2] = {hash1, hash2};
+      determine_hash_values(side, board);
+      EXPECT_EQ(keys[0], hash1);
+      EXPECT_EQ(keys[1], hash2);
+      if (round == 0) {
+        Board after = position;
+        ASSERT_GT(reference::play(after, solved.best_move, side), 0) << trial;
+        EXPECT_EQ(-reference::exact_score(after, 2 - side), exact) << trial;
+      }
+    }
+    EXPECT_EQ(mobility_solve(position, side, -1, 1).score > 0, exact > 0) << trial;
+    EXPECT_EQ(mobility_solve(position, side, -1, 1).score < 0, exact < 0) << trial;
+    const int alpha = static_cast<int>(random() % 30) - 15;
+    expect_answers_window(mobility_solve(position, side, alpha, alpha + 2).score, exact, alpha, alpha + 2);
   }
 }
 

@@ -2,6 +2,7 @@
 // routines: flips by walking the eight directions, random positions and a full-width negamax.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -136,27 +137,61 @@ inline int final_score(const Board &board, int colour) {
   return 0;
 }
 
-// Exact negamax score of the position for colour to move, by full-width alpha-beta.
+// Number of discs a disc of colour at square would flip, without building a list.
+inline int flip_count(const Board &board, int square, int colour) {
+  int total = 0;
+  for (int offset : offsets) {
+    int run = 0;
+    int cell = square + offset;
+    for (; board[cell] == 2 - colour; cell += offset)
+      run++;
+    if (board[cell] == colour)
+      total += run;
+  }
+  return total;
+}
+
+// Exact negamax score of the position for colour to move, by full-width alpha-beta. Moves leaving
+// the opponent the fewest replies go first when many squares are empty; the order changes only
+// the speed, never the score.
 inline int negamax(const Board &board, int colour, int alpha, int beta, bool passed = false) {
-  bool moved = false;
-  for (int square : squares()) {
-    if (board[square] != empty)
+  int empties[64];
+  int empty_total = 0;
+  for (int square : squares())
+    if (board[square] == empty)
+      empties[empty_total++] = square;
+  Board children[32];
+  int replies[32];
+  int child_total = 0;
+  for (int i = 0; i < empty_total; i++) {
+    if (flip_count(board, empties[i], colour) == 0)
       continue;
-    Board next = board;
-    if (play(next, square, colour) == 0)
-      continue;
-    moved = true;
-    const int score = -negamax(next, 2 - colour, -beta, -alpha);
+    Board &next = children[child_total];
+    next = board;
+    play(next, empties[i], colour);
+    replies[child_total] = 0;
+    if (empty_total > 6)
+      for (int j = 0; j < empty_total; j++)
+        replies[child_total] += j != i && flip_count(next, empties[j], 2 - colour) > 0;
+    child_total++;
+  }
+  if (child_total == 0) {
+    if (passed)
+      return final_score(board, colour);
+    return -negamax(board, 2 - colour, -beta, -alpha, true);
+  }
+  int order[32];
+  for (int i = 0; i < child_total; i++)
+    order[i] = i;
+  std::stable_sort(order, order + child_total, [&](int a, int b) { return replies[a] < replies[b]; });
+  for (int i = 0; i < child_total; i++) {
+    const int score = -negamax(children[order[i]], 2 - colour, -beta, -alpha);
     if (score >= beta)
       return score;
     if (score > alpha)
       alpha = score;
   }
-  if (moved)
-    return alpha;
-  if (passed)
-    return final_score(board, colour);
-  return -negamax(board, 2 - colour, -beta, -alpha, true);
+  return alpha;
 }
 
 inline int exact_score(const Board &board, int colour) { return negamax(board, colour, -65, 65); }
