@@ -8,6 +8,7 @@
 #include "bitboard_flips.h"
 #include "endlist.h"
 #include "move_order.h"
+#include "patterns.h"
 
 namespace {
 
@@ -35,8 +36,6 @@ constexpr auto file_spread = make_file_spread();
 int file_bits(std::uint64_t discs, int shift) {
   return static_cast<int>((((discs >> shift) & file_a) * 0x0102040810204080ull) >> 56);
 }
-
-constexpr int pow3(int exponent) { return exponent == 0 ? 1 : 3 * pow3(exponent - 1); }
 
 // Diagonals of at least three squares: (squares with equal row - column, equal row + column).
 struct DiagonalMasks {
@@ -273,7 +272,7 @@ constexpr std::array<int, 256> ternary_of_bits = [] {
   for (int bits = 0; bits < 256; bits++)
     for (int j = 0; j < 8; j++)
       if (bits & (1 << j))
-        table[bits] += pow3(j);
+        table[bits] += pow3[j];
   return table;
 }();
 
