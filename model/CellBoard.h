@@ -1,0 +1,24 @@
+// A position in the engine's cell codes, as the game importers and the SGF reader build it.
+#pragma once
+
+#include <array>
+
+// Cell codes of a CellBoard.
+enum CellCode { CELL_BLACK = 0, CELL_EMPTY = 1, CELL_WHITE = 2, CELL_OUTSIDE = 3 };
+
+// Sides to move in the same codes; the opponent of side s is 2 - s.
+constexpr int SIDE_BLACK = CELL_BLACK;
+constexpr int SIDE_WHITE = CELL_WHITE;
+
+// 100 cells indexed 10 * row + column, rows and columns 0 to 9; rows and columns 0 and 9 form the
+// outside ring, so the squares a1 to h8 are the cells 11 to 88.
+using CellBoard = std::array<int, 100>;
+
+// The cell of the square in column letter 'a' to 'h' (either case) and row digit '1' to '8', or -1
+// when the two characters do not name a square.
+constexpr int cell_of_square_text(char letter, char digit) {
+  const char lower = letter >= 'A' && letter <= 'H' ? static_cast<char>(letter - 'A' + 'a') : letter;
+  if (lower < 'a' || lower > 'h' || digit < '1' || digit > '8')
+    return -1;
+  return 10 * (digit - '0') + (lower - 'a' + 1);
+}
