@@ -1,0 +1,4 @@
+// Midgame alpha-beta search.
+#include "midgame.h"
+
+int force_return = 0;

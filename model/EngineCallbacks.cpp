@@ -1,0 +1,11 @@
+// The engine's call-backs into the front-end during a search and while the book learns.
+#include "engine/callbacks.h"
+#include "engine/midgame.h"
+#include "OthelloProgram.h"
+#include "ProgramGlobals.h"
+
+void handle_event(int, int, int) {
+  force_return = globalProgramPointer != nullptr && globalProgramPointer->IdleAction() ? 1 : 0;
+}
+
+void toggle_event_status(int) {}

@@ -1,0 +1,82 @@
+// Fatal errors and warnings: formatted, appended to "error.log" and shown with a caption in the
+// current language.
+#include "ErrorReport.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "OthelloProgram.h"
+#include "ProgramGlobals.h"
+#include "texts/English.h"
+#include "texts/TextSlot.h"
+
+namespace {
+
+// Longest message kept, terminator included; longer ones are cut.
+constexpr int message_buffer_size = 10240;
+
+constexpr const char *error_log_name = "error.log";
+
+void present_on_standard_error(const wxString &message, const wxString &caption, ReportKind) {
+  std::fprintf(stderr, "%s\n%s\n", caption.utf8_str().data(), message.utf8_str().data());
+}
+
+ReportPresenter current_presenter = present_on_standard_error;
+
+// The window's language once a window is registered; English before that.
+const Language &current_language() {
+  if (globalProgramPointer != nullptr) {
+    if (const Language *language = globalProgramPointer->GetLanguage())
+      return *language;
+  }
+  static const English english;
+  return english;
+}
+
+void append_to_error_log(const char *message) {
+  if (std::FILE *log = std::fopen(error_log_name, "a")) {
+    std::fputs(message, log);
+    std::fclose(log);
+  }
+}
+
+// Messages are UTF-8 as a rule; bytes that are not are shown as Latin-1 rather than dropped.
+wxString message_text(const char *message) {
+  wxString text = wxString::FromUTF8(message);
+  if (text.empty() && message[0] != '\0')
+    text = wxString::From8BitData(message);
+  return text;
+}
+
+void report_formatted(ReportKind kind, const char *format, std::va_list arguments) {
+  char message[message_buffer_size];
+  std::vsnprintf(message, sizeof message, format, arguments);
+  append_to_error_log(message);
+  const int caption_slot = kind == ReportKind::Fatal ? TXT_FATAL_ERROR : TXT_WARNING;
+  const wxString caption = wxString("Gvorna: ") + current_language().Text(caption_slot);
+  current_presenter(message_text(message), caption, kind);
+}
+
+}  // namespace
+
+ReportPresenter SetReportPresenter(ReportPresenter presenter) {
+  const ReportPresenter previous = current_presenter;
+  current_presenter = presenter != nullptr ? presenter : present_on_standard_error;
+  return previous;
+}
+
+void fatal_error(const char *format, ...) {
+  std::va_list arguments;
+  va_start(arguments, format);
+  report_formatted(ReportKind::Fatal, format, arguments);
+  va_end(arguments);
+  std::exit(EXIT_FAILURE);
+}
+
+void warning_message(const char *format, ...) {
+  std::va_list arguments;
+  va_start(arguments, format);
+  report_formatted(ReportKind::Warning, format, arguments);
+  va_end(arguments);
+}

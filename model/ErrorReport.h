@@ -1,0 +1,20 @@
+// Failure reports shown to the user and appended to "error.log". fatal_error is declared with the
+// engine's hooks (engine/callbacks.h) because the engine calls it too.
+#pragma once
+
+#include <wx/string.h>
+
+#include "engine/callbacks.h"
+
+// Reports a failure the caller survives, printf-style.
+void warning_message(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+enum class ReportKind { Fatal, Warning };
+
+// Shows a report to the user and returns when it has been seen. The window layer installs one that
+// shows a modal message box; the default writes to the standard error stream, which is what
+// programs without a display and the tests see.
+using ReportPresenter = void (*)(const wxString &message, const wxString &caption, ReportKind kind);
+
+// Installs a presenter; nullptr restores the default. Returns the previous one.
+ReportPresenter SetReportPresenter(ReportPresenter presenter);
