@@ -24,16 +24,6 @@ void present_on_standard_error(const wxString &message, const wxString &caption,
 
 ReportPresenter current_presenter = present_on_standard_error;
 
-// The window's language once a window is registered; English before that.
-const Language &current_language() {
-  if (globalProgramPointer != nullptr) {
-    if (const Language *language = globalProgramPointer->GetLanguage())
-      return *language;
-  }
-  static const English english;
-  return english;
-}
-
 void append_to_error_log(const char *message) {
   if (std::FILE *log = std::fopen(error_log_name, "a")) {
     std::fputs(message, log);
@@ -54,11 +44,20 @@ void report_formatted(ReportKind kind, const char *format, std::va_list argument
   std::vsnprintf(message, sizeof message, format, arguments);
   append_to_error_log(message);
   const int caption_slot = kind == ReportKind::Fatal ? TXT_FATAL_ERROR : TXT_WARNING;
-  const wxString caption = wxString("Gvorna: ") + current_language().Text(caption_slot);
+  const wxString caption = wxString("Gvorna: ") + CurrentLanguage().Text(caption_slot);
   current_presenter(message_text(message), caption, kind);
 }
 
 }  // namespace
+
+const Language &CurrentLanguage() {
+  if (globalProgramPointer != nullptr) {
+    if (const Language *language = globalProgramPointer->GetLanguage())
+      return *language;
+  }
+  static const English english;
+  return english;
+}
 
 ReportPresenter SetReportPresenter(ReportPresenter presenter) {
   const ReportPresenter previous = current_presenter;

@@ -6,6 +6,12 @@
 
 #include "engine/callbacks.h"
 
+class Language;
+
+// The texts failure reports and the game's files are written in: the main window's language once
+// a window is registered, English before that.
+const Language &CurrentLanguage();
+
 // Reports a failure the caller survives, printf-style.
 void warning_message(const char *format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -4,11 +4,14 @@
 #include <cstdio>
 #include <string>
 
+#include "CellBoard.h"
 #include "ColorType.h"
 #include "OthelloBoard.h"
 #include "OthelloClock.h"
 #include "OthelloMove.h"
 #include "OthelloMoveList.h"
+
+struct ImportedGame;
 
 // A plain copyable value. The current board is the start board with the moves played on it, and
 // the side to move is the opponent of the last mover (the start colour before any move); a game
@@ -84,6 +87,20 @@ class OthelloGame {
   bool FWrite(FILE *file) const;
   bool FRead(FILE *file);
   bool ReadOldVersion(FILE *file);
+
+  // Imports. Each replaces the game only when its input is a legal game; otherwise it shows a
+  // warning in the current language and leaves the game as it was.
+  // Fills a game that Reset has emptied with a replayed import (see TextGameImport.h).
+  void FinalizeGameImport(const CellBoard &start, int startSide, const ImportedGame &result);
+  // Moves typed or pasted as text; an empty text is refused without a warning.
+  bool EnterTextGame(const char *text);
+  bool ImportTextGame(const char *path);
+  // The main line of an SGF file, from the position and side to start that it sets up.
+  bool ImportSgfGame(const char *path);
+  // The moves of a PGN file; its tags become the information text.
+  bool ImportPgnGame(const char *path);
+  // A Thor database game as letter-digit pairs.
+  void ImportThorGame(const char *moveText);
 
  private:
   // The opening-name slot of the current position, or -1 when it has none.
