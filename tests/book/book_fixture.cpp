@@ -1,0 +1,121 @@
+// Helpers of the book tests.
+#include "book_fixture.h"
+
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+
+#include "book/book_file.h"
+#include "book/book_keys.h"
+#include "book/book_nodes.h"
+#include "engine/constants.h"
+#include "engine/globals.h"
+#include "engine/moves.h"
+#include "engine/patterns.h"
+#include "../engine/test_position.h"
+
+void prepare_book_module() {
+  prepare_engine_tables();
+  init_patterns();
+  init_vbk(0);
+}
+
+std::vector<int> squares_of(const std::string &moves) {
+  std::vector<int> squares;
+  if (moves.size() % 2 != 0)
+    return {};
+  for (std::size_t i = 0; i < moves.size(); i += 2) {
+    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(moves[i])));
+    const char digit = moves[i + 1];
+    if (letter < 'a' || letter > 'h' || digit < '1' || digit > '8')
+      return {};
+    squares.push_back(square_of(digit - '0', letter - 'a' + 1));
+  }
+  return squares;
+}
+
+namespace {
+
+int mover_for(int square, int side) {
+  if (valid_move(square, side))
+    return side;
+  return valid_move(square, opponent_of(side)) ? opponent_of(side) : -1;
+}
+
+}  // namespace
+
+bool play_line(const std::string &moves) {
+  place_start_position();
+  int side = BLACK_SQUARE;
+  for (int square : squares_of(moves)) {
+    const int mover = mover_for(square, side);
+    if (mover < 0)
+      return false;
+    make_move(mover, square, 1);
+    side = opponent_of(mover);
+  }
+  return true;
+}
+
+int side_after_line(const std::string &moves) {
+  place_start_position();
+  int side = BLACK_SQUARE;
+  for (int square : squares_of(moves)) {
+    const int mover = mover_for(square, side);
+    if (mover < 0)
+      throw std::invalid_argument("illegal line " + moves);
+    make_move(mover, square, 1);
+    side = opponent_of(mover);
+  }
+  generate_all(side);
+  if (move_count[disks_played] == 0) {
+    generate_all(opponent_of(side));
+    if (move_count[disks_played] > 0)
+      side = opponent_of(side);
+  }
+  return side;
+}
+
+int ensure_current_node(int side_to_move) {
+  int orientation;
+  const int existing = find_current_node(&orientation);
+  if (existing >= 0)
+    return existing;
+  int hash_val1;
+  int hash_val2;
+  get_hash(&hash_val1, &hash_val2, &orientation);
+  return new_book_node(hash_val1, hash_val2, side_to_move == BLACK_SQUARE ? NODE_BLACK_MOVES : NODE_WHITE_MOVES);
+}
+
+std::vector<int> add_line(const std::string &moves) {
+  std::vector<int> path;
+  for (std::size_t length = 0; length <= moves.size(); length += 2) {
+    const std::string prefix = moves.substr(0, length);
+    const int side = side_after_line(prefix);
+    path.push_back(ensure_current_node(side));
+  }
+  return path;
+}
+
+KeyPair key_after(const std::string &moves) {
+  if (!play_line(moves))
+    throw std::invalid_argument("illegal line " + moves);
+  KeyPair key{};
+  get_hash(&key.hash_val1, &key.hash_val2, &key.orientation);
+  return key;
+}
+
+ScratchDirectory::ScratchDirectory() {
+  std::random_device seed;
+  root_ = (std::filesystem::temp_directory_path() / ("book_test_" + std::to_string(seed()))).string();
+  std::filesystem::create_directories(root_);
+}
+
+ScratchDirectory::~ScratchDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+std::string ScratchDirectory::path(const std::string &name) const {
+  return root_ + "/" + name;
+}

@@ -1,0 +1,46 @@
+// Test helpers of the book tests: the engine tables a book needs, games played from the start
+// position, and small books grown along lines of play.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Engine move tables, line codes and a freshly set-up empty book; run by every book test.
+void prepare_book_module();
+
+// The squares of a move text such as "c4c3d3" (either case), or an empty list when it is not one.
+std::vector<int> squares_of(const std::string &moves);
+
+// Puts the start position on the engine board and plays the moves, passing for a side without a
+// legal move; false (board left where the moves stopped) when a move is illegal.
+bool play_line(const std::string &moves);
+
+// The side to move after play_line: 0 or 2, as the next mover of the line.
+int side_after_line(const std::string &moves);
+
+// The node of the engine board's position, creating it with the given side to move when absent.
+int ensure_current_node(int side_to_move);
+
+// Creates the nodes of every position along the line from the start (the final one included).
+std::vector<int> add_line(const std::string &moves);
+
+// Key pair of the position after the line.
+struct KeyPair {
+  int hash_val1;
+  int hash_val2;
+  int orientation;
+};
+KeyPair key_after(const std::string &moves);
+
+// A scratch directory for files of one test, removed with the object.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory &) = delete;
+  ScratchDirectory &operator=(const ScratchDirectory &) = delete;
+  std::string path(const std::string &name) const;
+
+ private:
+  std::string root_;
+};
