@@ -1,0 +1,130 @@
+// Loading Thor game files: every game is replayed once so that the position search can reject
+// nearly every game by table look-ups.
+#include "thor_database.h"
+
+#include <algorithm>
+
+#include "thor_board.h"
+#include "thor_filter.h"
+#include "thor_opening_tree.h"
+
+std::forward_list<ThorDatabase> thor_databases;
+
+namespace {
+
+constexpr int game_record_size = 68;
+
+int database_count = 0;
+int total_game_count = 0;
+
+void corner_update(ThorGame &game) {
+  game.corner_word |= thor_corner_descriptor(thor_board[11], thor_board[81], thor_board[18], thor_board[88]);
+}
+
+// Replays the game on the replay board: signs the moves by colour, records black's disc count
+// after every move, the corner configurations and the opening node.
+void preprocess_thor_game(ThorGame &game) {
+  reset_thor_board();
+  int discs[3] = {2, 0, 2};
+  int k = 0;
+  game.corner_word = 0;
+  for (; k < 60; k++) {
+    game.black_disc_count[k] = static_cast<std::int8_t>(discs[0]);
+    const int square = game.moves[k];
+    const int flipped = play_thor_move(square);
+    if (flipped == 0)
+      break;
+    const int mover = 2 - thor_side_to_move;
+    discs[mover] += flipped + 1;
+    discs[2 - mover] -= flipped;
+    if (mover == 2)
+      game.moves[k] = static_cast<std::int8_t>(-square);
+    if (square == 11 || square == 18 || square == 81 || square == 88)
+      corner_update(game);
+  }
+  game.move_count = static_cast<std::int16_t>(k);
+  game.black_disc_count[k] = static_cast<std::int8_t>(discs[0]);
+  for (int rest = k + 1; rest <= 60; rest++)
+    game.black_disc_count[rest] = -1;
+  // What follows the last playable move is no move: clear it so no later reader mistakes a stray
+  // byte for a square.
+  std::fill(game.moves + k, game.moves + 60, std::int8_t{0});
+  game.opening_node = find_thor_opening_node(game);
+  game.shape_rows_1_4 = thor_start_rows_1_4;
+  game.shape_rows_5_8 = thor_start_rows_5_8;
+  game.shape_moves_1_4 = game.shape_moves_5_8 = 0;
+}
+
+// Decodes one 68-byte record. Move bytes that are not squares end the game during the replay;
+// a disc count above 64 is corrupt and taken as 64 so that every statistic stays in range.
+void read_thor_game_record(const unsigned char *record, ThorGame &game) {
+  game = ThorGame{};
+  game.tournament_no = static_cast<std::int16_t>(thor_int16(record));
+  game.black_no = static_cast<std::int16_t>(thor_int16(record + 2));
+  game.white_no = static_cast<std::int16_t>(thor_int16(record + 4));
+  game.actual_black_score = std::min<std::int16_t>(record[6], 64);
+  game.perfect_black_score = std::min<std::int16_t>(record[7], 64);
+  for (int i = 0; i < 60; i++)
+    game.moves[i] = is_thor_square(record[8 + i]) ? static_cast<std::int8_t>(record[8 + i]) : std::int8_t{0};
+}
+
+}  // namespace
+
+int read_game_database(const char *path) {
+  ThorFileContents contents;
+  if (read_thor_file(path, ThorCountField::Games, game_record_size, contents) != ThorFileStatus::Read)
+    return 0;
+  ThorDatabase &database = thor_databases.emplace_front();
+  database.prolog = contents.header;
+  database.games.resize(static_cast<std::size_t>(contents.count));
+  for (int i = 0; i < contents.count; i++) {
+    ThorGame &game = database.games[i];
+    read_thor_game_record(contents.bytes.data() + static_cast<std::size_t>(i) * game_record_size, game);
+    preprocess_thor_game(game);
+    game.database = &database;
+  }
+  database_count++;
+  total_game_count += contents.count;
+  mark_thor_filter_stale();
+  mark_thor_sort_stale();
+  return 1;
+}
+
+int game_database_already_loaded(const char *path) {
+  ThorFileHeader header;
+  if (!read_thor_file_header(path, header))
+    return 0;
+  for (const ThorDatabase &database : thor_databases) {
+    const ThorFileHeader &loaded = database.prolog;
+    if (loaded.creation_century == header.creation_century && loaded.creation_year == header.creation_year &&
+        loaded.creation_month == header.creation_month && loaded.creation_day == header.creation_day &&
+        loaded.game_count == header.game_count && loaded.record_count == header.record_count)
+      return 1;
+  }
+  return 0;
+}
+
+int get_database_count() {
+  return database_count;
+}
+
+int get_total_game_count() {
+  return total_game_count;
+}
+
+void get_database_info(ThorDatabaseInfo *info) {
+  int n = 0;
+  for (const ThorDatabase &database : thor_databases)
+    info[n++] = {database.prolog.game_year, static_cast<int>(database.games.size())};
+  std::stable_sort(info, info + n, [](const ThorDatabaseInfo &a, const ThorDatabaseInfo &b) { return a.year < b.year; });
+}
+
+int get_thor_game_size() {
+  return sizeof(ThorGame);
+}
+
+void clear_thor_databases() {
+  thor_databases.clear();
+  database_count = 0;
+  total_game_count = 0;
+}
