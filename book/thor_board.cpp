@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/doflip.h"
 #include "thor_database.h"
 
 namespace {
@@ -12,9 +13,9 @@ namespace {
 constexpr std::array<int, 100> start_board() {
   std::array<int, 100> cells{};
   for (int cell = 0; cell < 100; cell++)
-    cells[cell] = is_thor_square(cell) ? 1 : 3;
-  cells[44] = cells[55] = 2;
-  cells[45] = cells[54] = 0;
+    cells[cell] = is_playable_square(cell) ? EMPTY_SQUARE : OUTSIDE_SQUARE;
+  cells[44] = cells[55] = WHITE_SQUARE;
+  cells[45] = cells[54] = BLACK_SQUARE;
   return cells;
 }
 
@@ -25,13 +26,15 @@ int thor_side_to_move = 0;
 
 namespace {
 
-constexpr int offsets[8] = {1, -1, 9, -9, 10, -10, 11, -11};
-
 // Discs a disc of mover at square would flip on thor_board, counted without changing the board.
+// Only the directions with room for a flip are walked; the border stops every walk.
 int count_flips(int square, int mover) {
-  const int opponent = 2 - mover;
+  const int opponent = opponent_of(mover);
   int flipped = 0;
-  for (int offset : offsets) {
+  for (int k = 0; k < 8; k++) {
+    if ((dir_mask[square] & (1 << k)) == 0)
+      continue;
+    const int offset = move_offset[k];
     int cell = square + offset;
     int run = 0;
     while (thor_board[cell] == opponent) {
@@ -45,8 +48,11 @@ int count_flips(int square, int mover) {
 }
 
 void flip_discs(int square, int mover) {
-  const int opponent = 2 - mover;
-  for (int offset : offsets) {
+  const int opponent = opponent_of(mover);
+  for (int k = 0; k < 8; k++) {
+    if ((dir_mask[square] & (1 << k)) == 0)
+      continue;
+    const int offset = move_offset[k];
     int cell = square + offset;
     while (thor_board[cell] == opponent)
       cell += offset;
@@ -58,7 +64,7 @@ void flip_discs(int square, int mover) {
 
 // Corner codes 0 empty, 1 black, 2 white from the engine's cell codes.
 constexpr int corner_code(int cell) {
-  return cell == 0 ? 1 : cell == 2 ? 2 : 0;
+  return cell == BLACK_SQUARE ? 1 : cell == WHITE_SQUARE ? 2 : 0;
 }
 
 }  // namespace
@@ -66,33 +72,33 @@ constexpr int corner_code(int cell) {
 void reset_thor_board() {
   for (int row = 1; row <= 8; row++)
     for (int column = 1; column <= 8; column++)
-      thor_board[10 * row + column] = 1;
-  thor_board[44] = thor_board[55] = 2;
-  thor_board[45] = thor_board[54] = 0;
-  thor_side_to_move = 0;
+      thor_board[square_of(row, column)] = EMPTY_SQUARE;
+  thor_board[44] = thor_board[55] = WHITE_SQUARE;
+  thor_board[45] = thor_board[54] = BLACK_SQUARE;
+  thor_side_to_move = BLACK_SQUARE;
 }
 
 void init_thor_board_border() {
   for (int i = 0; i < 10; i++) {
-    thor_board[i] = thor_board[90 + i] = 3;
-    thor_board[10 * i] = thor_board[10 * i + 9] = 3;
+    thor_board[i] = thor_board[90 + i] = OUTSIDE_SQUARE;
+    thor_board[10 * i] = thor_board[10 * i + 9] = OUTSIDE_SQUARE;
   }
 }
 
 int play_thor_move(int square) {
-  if (!is_thor_square(square) || thor_board[square] != 1)
+  if (!is_playable_square(square) || thor_board[square] != EMPTY_SQUARE)
     return 0;
   int mover = thor_side_to_move;
   int flipped = count_flips(square, mover);
   if (flipped == 0) {
-    mover = 2 - mover;
+    mover = opponent_of(mover);
     flipped = count_flips(square, mover);
     if (flipped == 0)
       return 0;
   }
   flip_discs(square, mover);
   thor_board[square] = mover;
-  thor_side_to_move = 2 - mover;
+  thor_side_to_move = opponent_of(mover);
   return flipped;
 }
 

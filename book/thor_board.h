@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/constants.h"
+
 struct ThorGame;
 
 // 100 cells indexed 10 * row + column in the engine's cell codes (0 black, 1 empty, 2 white,
@@ -21,11 +23,6 @@ void reset_thor_board();
 
 // Makes every cell of rows 0 and 9 and columns 0 and 9 an outside cell.
 void init_thor_board_border();
-
-// True for the 64 squares 11..88 of the board (column 1 to 8).
-constexpr bool is_thor_square(int square) {
-  return square >= 11 && square <= 88 && square % 10 >= 1 && square % 10 <= 8;
-}
 
 // Plays square on thor_board for the side to move, or, when that side cannot play it, for the
 // other side (the database format leaves passes implicit). Returns the number of discs flipped;

@@ -65,7 +65,7 @@ void read_thor_game_record(const unsigned char *record, ThorGame &game) {
   game.actual_black_score = std::min<std::int16_t>(record[6], 64);
   game.perfect_black_score = std::min<std::int16_t>(record[7], 64);
   for (int i = 0; i < 60; i++)
-    game.moves[i] = is_thor_square(record[8 + i]) ? static_cast<std::int8_t>(record[8 + i]) : std::int8_t{0};
+    game.moves[i] = is_playable_square(record[8 + i]) ? static_cast<std::int8_t>(record[8 + i]) : std::int8_t{0};
 }
 
 }  // namespace
@@ -116,7 +116,8 @@ void get_database_info(ThorDatabaseInfo *info) {
   int n = 0;
   for (const ThorDatabase &database : thor_databases)
     info[n++] = {database.prolog.game_year, static_cast<int>(database.games.size())};
-  std::stable_sort(info, info + n, [](const ThorDatabaseInfo &a, const ThorDatabaseInfo &b) { return a.year < b.year; });
+  std::stable_sort(info, info + n,
+                   [](const ThorDatabaseInfo &a, const ThorDatabaseInfo &b) { return a.year < b.year; });
 }
 
 int get_thor_game_size() {

@@ -21,18 +21,18 @@ struct ThorGame {
   std::int16_t perfect_black_score;  // black's recorded perfect-play score
   // The moves as squares 10 * row + column, negated for moves white played; 0 after the last.
   std::int8_t moves[60];
-  std::int16_t move_count;            // moves that could be played, 0 to 60
-  std::int8_t black_disc_count[61];   // entry k: black's discs after k moves; -1 past the end
-  const ThorTreeNode *opening_node;   // deepest opening-tree node on the game's line
-  const ThorDatabase *database;       // the owning database
-  std::uint32_t shape_rows_5_8;       // occupancy of rows 5-8 after shape_moves_5_8 moves
-  std::uint32_t shape_rows_1_4;       // occupancy of rows 1-4 after shape_moves_1_4 moves
+  std::int16_t move_count;           // moves that could be played, 0 to 60
+  std::int8_t black_disc_count[61];  // entry k: black's discs after k moves; -1 past the end
+  const ThorTreeNode *opening_node;  // deepest opening-tree node on the game's line
+  const ThorDatabase *database;      // the owning database
+  std::uint32_t shape_rows_5_8;      // occupancy of rows 5-8 after shape_moves_5_8 moves
+  std::uint32_t shape_rows_1_4;      // occupancy of rows 1-4 after shape_moves_1_4 moves
   std::int16_t shape_moves_5_8;
   std::int16_t shape_moves_1_4;
-  std::uint32_t corner_word;          // byte k-1: corner descriptor while k corners were occupied
-  int sort_order;                     // place in the current sort order
-  std::int16_t matching_symmetry;     // symmetry of the last match: game squares to searched board
-  std::int16_t passes_filter;         // 0 when filtered out, else the game's category 1, 2 or 4
+  std::uint32_t corner_word;       // byte k-1: corner descriptor while k corners were occupied
+  int sort_order;                  // place in the current sort order
+  std::int16_t matching_symmetry;  // symmetry of the last match: game squares to searched board
+  std::int16_t passes_filter;      // 0 when filtered out, else the game's category 1, 2 or 4
 };
 
 struct ThorDatabase {

@@ -45,8 +45,7 @@ bool read_thor_file_header(const char *path, ThorFileHeader &header) {
   return stream && read_thor_file_header(stream.get(), header);
 }
 
-ThorFileStatus read_thor_file(const char *path, ThorCountField field, int record_size,
-                              ThorFileContents &contents) {
+ThorFileStatus read_thor_file(const char *path, ThorCountField field, int record_size, ThorFileContents &contents) {
   const File stream(std::fopen(path, "rb"));
   if (!stream || !read_thor_file_header(stream.get(), contents.header))
     return ThorFileStatus::Unreadable;

@@ -41,8 +41,7 @@ enum class ThorCountField { Games, Records };
 
 // Reads the file at path; the header's count is checked against the file's size before any room is
 // taken, so a damaged or hostile header can neither overrun nor exhaust memory.
-ThorFileStatus read_thor_file(const char *path, ThorCountField field, int record_size,
-                              ThorFileContents &contents);
+ThorFileStatus read_thor_file(const char *path, ThorCountField field, int record_size, ThorFileContents &contents);
 
 // Little-endian field readers over record bytes.
 inline int thor_int16(const unsigned char *bytes) {

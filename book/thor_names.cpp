@@ -26,9 +26,8 @@ template <typename Entry>
 void rank_names(std::vector<Entry> &entries, int (*compare)(const char *, const char *)) {
   std::vector<int> order(entries.size());
   std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    return compare(entries[a].name.c_str(), entries[b].name.c_str()) < 0;
-  });
+  std::sort(order.begin(), order.end(),
+            [&](int a, int b) { return compare(entries[a].name.c_str(), entries[b].name.c_str()) < 0; });
   for (std::size_t rank = 0; rank < order.size(); rank++)
     entries[order[rank]].lex_order = static_cast<int>(rank);
 }

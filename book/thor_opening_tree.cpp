@@ -102,10 +102,10 @@ void mark_opening_tree(ThorTreeNode *node, int depth, int n, const std::uint32_t
 }
 
 struct OpeningWeights {
-  int order[8];       // symmetries in random order
+  int order[8];  // symmetries in random order
   std::uint32_t first[8];
   std::uint32_t second[8];
-  int weight[100];    // by square of the searched board
+  int weight[100];  // by square of the searched board
 };
 
 void accumulate_opening_children(const ThorTreeNode *node, int depth, int target, OpeningWeights &w) {
@@ -116,9 +116,8 @@ void accumulate_opening_children(const ThorTreeNode *node, int depth, int target
   }
   for (int t : w.order)
     if (node->hash1 == w.first[t] && node->hash2 == w.second[t]) {
-      for_each_child(node, [&](int move, const ThorTreeNode *child) {
-        w.weight[thor_inverse_map[t][move]] += child->frequency;
-      });
+      for_each_child(
+          node, [&](int move, const ThorTreeNode *child) { w.weight[thor_inverse_map[t][move]] += child->frequency; });
       return;
     }
 }
@@ -195,7 +194,7 @@ void match_opening_tree(int n, const std::uint32_t first_variants[8], const std:
 int choose_thor_opening_move(const int *board, int side_to_move, int echo) {
   int discs = 0;
   for (int square = 11; square <= 88; square++)
-    discs += is_thor_square(square) && (board[square] == 0 || board[square] == 2);
+    discs += is_playable_square(square) && (board[square] == BLACK_SQUARE || board[square] == WHITE_SQUARE);
   // A position reached through a pass, or no position at all, is never taken from the tree.
   if ((side_to_move == 0) == (discs % 2 == 1) || discs < 4 || thor_opening_tree == nullptr)
     return -1;

@@ -17,11 +17,11 @@ enum ThorMatchState {
 // One position of the tree. A node does not hold the move that leads to it: its parent holds the
 // move to its first child and each child the move to its next sibling.
 struct ThorTreeNode {
-  std::uint32_t hash1;   // first position code
-  std::uint32_t hash2;   // second position code
-  int matching;          // a ThorMatchState
-  int frequency;         // a leaf: its line's frequency; an inner node: the sum over its children
-  int matching_symmetry; // with ThorSamePosition: carries the node's squares onto the searched board
+  std::uint32_t hash1;    // first position code
+  std::uint32_t hash2;    // second position code
+  int matching;           // a ThorMatchState
+  int frequency;          // a leaf: its line's frequency; an inner node: the sum over its children
+  int matching_symmetry;  // with ThorSamePosition: carries the node's squares onto the searched board
   std::int8_t child_move;
   std::int8_t sibling_move;
   ThorTreeNode *child;

@@ -112,7 +112,7 @@ SearchedPosition describe_position(const int *board, int side_to_move, int n) {
   position.hash2 = second[0];
   match_opening_tree(n, first, second);
   for (int square = 11; square <= 88; square++)
-    if (is_thor_square(square) && (board[square] == 0 || board[square] == 2))
+    if (is_playable_square(square) && (board[square] == BLACK_SQUARE || board[square] == WHITE_SQUARE))
       for (int s = 0; s < 8; s++) {
         position.rows_1_4[s] |= thor_rows_1_4_bit[thor_symmetry_map[s][square]];
         position.rows_5_8[s] |= thor_rows_5_8_bit[thor_symmetry_map[s][square]];
@@ -170,8 +170,8 @@ void database_search(const int *board, int side_to_move) {
   int histogram[65] = {};
   int black = 0, white = 0;
   for (int square = 11; square <= 88; square++) {
-    black += is_thor_square(square) && board[square] == 0;
-    white += is_thor_square(square) && board[square] == 2;
+    black += is_playable_square(square) && board[square] == BLACK_SQUARE;
+    white += is_playable_square(square) && board[square] == WHITE_SQUARE;
   }
   const int n = black + white - 4;
   if (get_player_count() == 0 || get_tournament_count() == 0 || n < 0) {
@@ -237,9 +237,9 @@ ThorGameInfo get_thor_game(int index) {
   const ThorGame *game = match(index);
   if (game == nullptr)
     return ThorGameInfo{"", "", "", 0, draw_score, draw_score};
-  return ThorGameInfo{get_player_name(game->black_no), get_player_name(game->white_no),
-                      thor_tournament_name(game->tournament_no), game->database->prolog.game_year,
-                      game->actual_black_score, game->perfect_black_score};
+  return ThorGameInfo{
+      get_player_name(game->black_no),  get_player_name(game->white_no), thor_tournament_name(game->tournament_no),
+      game->database->prolog.game_year, game->actual_black_score,        game->perfect_black_score};
 }
 
 int get_thor_game_move_count(int index) {

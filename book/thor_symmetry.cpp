@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/bitboard.h"
+#include "engine/constants.h"
 #include "engine/myrandom.h"
 
 int thor_row_pattern[8];
@@ -18,14 +20,6 @@ constexpr int line_codes = 6561;  // 3^8
 // Key tables: keys[k][code] for row number k = 0..7; first and second code.
 std::uint32_t first_keys[8][line_codes];
 std::uint32_t second_keys[8][line_codes];
-
-std::uint32_t reverse_bits(std::uint32_t word) {
-  word = ((word >> 1) & 0x55555555u) | ((word & 0x55555555u) << 1);
-  word = ((word >> 2) & 0x33333333u) | ((word & 0x33333333u) << 2);
-  word = ((word >> 4) & 0x0F0F0F0Fu) | ((word & 0x0F0F0F0Fu) << 4);
-  word = ((word >> 8) & 0x00FF00FFu) | ((word & 0x00FF00FFu) << 8);
-  return (word >> 16) | (word << 16);
-}
 
 // The code of the same line read backwards.
 int mirrored_code(int code) {
@@ -40,7 +34,7 @@ void draw_keys(std::uint32_t keys[line_codes]) {
   for (std::uint32_t &draw : draws)
     draw = static_cast<std::uint32_t>(std::labs(my_random()));
   for (int code = 0; code < line_codes; code++)
-    keys[code] = (draws[code] & 0xFFFF0000u) | (reverse_bits(draws[mirrored_code(code)]) & 0x0000FFFFu);
+    keys[code] = (draws[code] & 0xFFFF0000u) | (bit_reverse_32(draws[mirrored_code(code)]) & 0x0000FFFFu);
 }
 
 void compute_variants(const std::uint32_t (&keys)[8][line_codes], std::uint32_t variants[8]) {
@@ -52,7 +46,7 @@ void compute_variants(const std::uint32_t (&keys)[8][line_codes], std::uint32_t 
     variants[3] ^= keys[k][thor_col_pattern[7 - k]];
   }
   for (int i = 0; i < 4; i++)
-    variants[4 + i] = reverse_bits(variants[i]);
+    variants[4 + i] = bit_reverse_32(variants[i]);
 }
 
 int symmetry_mask(const std::uint32_t (&keys)[8][line_codes], std::uint32_t code) {
@@ -76,7 +70,9 @@ void init_thor_position_keys() {
 
 void compute_thor_patterns(const int *board) {
   // Anything but a black or white disc counts as empty, so that no code leaves its table.
-  const auto digit = [board](int square) { return board[square] == 0 || board[square] == 2 ? board[square] : 1; };
+  const auto digit = [board](int square) {
+    return board[square] == BLACK_SQUARE || board[square] == WHITE_SQUARE ? board[square] : 1;
+  };
   for (int k = 0; k < 8; k++) {
     thor_row_pattern[k] = thor_col_pattern[k] = 0;
     for (int j = 7; j >= 0; j--) {

@@ -144,8 +144,8 @@ TEST_F(ThorLoading, AlreadyLoadedTestComparesTheDateAndBothCounts) {
   EXPECT_EQ(game_database_already_loaded(write_game_file(folder, "copy.wtb", games, 1990, {20, 24, 5, 6}).c_str()), 1)
       << "another path and year, same date and counts";
   EXPECT_EQ(game_database_already_loaded(write_game_file(folder, "day.wtb", games, 2000, {20, 24, 5, 7}).c_str()), 0);
-  EXPECT_EQ(game_database_already_loaded(write_game_file(folder, "n.wtb", {GameRecord{}}, 2000, {20, 24, 5, 6}).c_str()),
-            0);
+  EXPECT_EQ(
+      game_database_already_loaded(write_game_file(folder, "n.wtb", {GameRecord{}}, 2000, {20, 24, 5, 6}).c_str()), 0);
   EXPECT_EQ(game_database_already_loaded(folder.path("missing.wtb").c_str()), 0);
   EXPECT_EQ(game_database_already_loaded(folder.write("short.wtb", {20, 24}).c_str()), 0);
 }

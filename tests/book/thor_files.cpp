@@ -53,7 +53,8 @@ std::vector<unsigned char> game_file_bytes(const std::vector<GameRecord> &games,
     bytes.push_back(static_cast<unsigned char>(game.black_discs));
     bytes.push_back(static_cast<unsigned char>(game.perfect_score));
     for (int i = 0; i < 60; i++)
-      bytes.push_back(i < static_cast<int>(game.move_bytes.size()) ? static_cast<unsigned char>(game.move_bytes[i]) : 0);
+      bytes.push_back(i < static_cast<int>(game.move_bytes.size()) ? static_cast<unsigned char>(game.move_bytes[i])
+                                                                   : 0);
   }
   return bytes;
 }
@@ -81,8 +82,8 @@ TempFolder::~TempFolder() {
 
 std::string TempFolder::write(const std::string &name, const std::vector<unsigned char> &bytes) const {
   const std::string file = path(name);
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char *>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return file;
 }
 

@@ -108,11 +108,11 @@ TEST_F(ThorFilters, ListTheMatchesInTheSortOrder) {
     std::vector<int> listed;
   };
   const Case cases[] = {
-      {{1, 5}, {10, 50, 32, 33, 20, 40}},    // newest year, then black's discs
-      {{6}, {50, 40, 33, 32, 20, 10}},       // black's discs descending
-      {{0, 6}, {40, 20, 33, 32, 50, 10}},    // oldest year, then descending
-      {{4, 5}, {10, 20, 32, 33, 40, 50}},    // tournament name, "Open A" first
-      {{3, 5}, {32, 40, 20, 50, 33, 10}},    // white's name
+      {{1, 5}, {10, 50, 32, 33, 20, 40}},  // newest year, then black's discs
+      {{6}, {50, 40, 33, 32, 20, 10}},     // black's discs descending
+      {{0, 6}, {40, 20, 33, 32, 50, 10}},  // oldest year, then descending
+      {{4, 5}, {10, 20, 32, 33, 40, 50}},  // tournament name, "Open A" first
+      {{3, 5}, {32, 40, 20, 50, 33, 10}},  // white's name
   };
   for (const Case &c : cases) {
     sort_by(c.keys);
