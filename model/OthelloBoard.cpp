@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "../display/BoardPictures.h"
-#include "RecordBytes.h"
 #include "OthelloMove.h"
+#include "RecordBytes.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ void OthelloBoard::Reset() {
 }
 
 // Moves the piece of every playable square (row, column) to the square the mapping gives.
-template <typename Mapping> void OthelloBoard::Transform(Mapping map) {
+template <typename Mapping>
+void OthelloBoard::Transform(Mapping map) {
   int source[CELL_COUNT];
   std::copy(std::begin(cells), std::end(cells), source);
   for (int row = 1; row <= 8; row++)

@@ -66,7 +66,8 @@ class OthelloBoard {
   int CountMoves(ColorType color) const;
   // Counts the discs of both colours from the cells.
   void RecountDiscs();
-  template <typename Mapping> void Transform(Mapping map);
+  template <typename Mapping>
+  void Transform(Mapping map);
 
   int cells[CELL_COUNT];
   int blackCount;

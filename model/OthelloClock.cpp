@@ -34,13 +34,13 @@ void FormatTime(double seconds, char *text) {
 }  // namespace
 
 const OthelloClock::Side OthelloClock::BLACK = {
-    &_TimeStruct::blackAllowance, &_TimeStruct::blackUsed,          &_TimeStruct::blackStart,
-    &_TimeStruct::blackRunning,   &_TimeStruct::blackTimedOut,      &_TimeStruct::blackTimedOutAgain,
+    &_TimeStruct::blackAllowance,    &_TimeStruct::blackUsed,     &_TimeStruct::blackStart,
+    &_TimeStruct::blackRunning,      &_TimeStruct::blackTimedOut, &_TimeStruct::blackTimedOutAgain,
     &_TimeStruct::blackTimedOutFirst};
 
 const OthelloClock::Side OthelloClock::WHITE = {
-    &_TimeStruct::whiteAllowance, &_TimeStruct::whiteUsed,          &_TimeStruct::whiteStart,
-    &_TimeStruct::whiteRunning,   &_TimeStruct::whiteTimedOut,      &_TimeStruct::whiteTimedOutAgain,
+    &_TimeStruct::whiteAllowance,    &_TimeStruct::whiteUsed,     &_TimeStruct::whiteStart,
+    &_TimeStruct::whiteRunning,      &_TimeStruct::whiteTimedOut, &_TimeStruct::whiteTimedOutAgain,
     &_TimeStruct::whiteTimedOutFirst};
 
 void OthelloClock::SetTimeSource(TimeSource source) {

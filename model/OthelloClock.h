@@ -5,7 +5,7 @@
 struct _TimeStruct {
   long blackAllowance;  // seconds; 0 or less means no limit
   long whiteAllowance;
-  double blackUsed;   // seconds used, summed over completed thinking spans
+  double blackUsed;  // seconds used, summed over completed thinking spans
   double whiteUsed;
   double blackStart;  // the time at which the clock was last started
   double whiteStart;

@@ -10,7 +10,10 @@ OthelloGame::OthelloGame() = default;
 
 OthelloGame::OthelloGame(OthelloBoard startBoard_, OthelloBoard board_, ColorType startColor_,
                          ColorType atMove_, OthelloMoveList moves_)
-    : startBoard(startBoard_), board(board_), moves(moves_), startColor(startColor_),
+    : startBoard(startBoard_),
+      board(board_),
+      moves(moves_),
+      startColor(startColor_),
       atMove(atMove_) {}
 
 void OthelloGame::Reset() {

@@ -81,12 +81,18 @@ class OthelloGame {
   void SetGameInfo(const char *text);
 
   // The native game file. Saving writes the current revision. Loading reads it, the older
-  // revision and the older format, and replaces the game only when the whole file was read.
+  // revision and the older format, and replaces the game only when the whole file was read and
+  // holds a sound game; it shows its own warnings, but not that the file cannot be opened.
   bool SaveGame(const char *path) const;
   bool LoadGame(const char *path);
+  // The steps of saving and loading; the readers write into this record, also when they fail.
   bool FWrite(FILE *file) const;
+  // Reads a file of the current or the older revision.
   bool FRead(FILE *file);
+  // Reads a file of the older format, which has no revision text.
   bool ReadOldVersion(FILE *file);
+  // The largest number of moves a game file may hold.
+  static constexpr int MAX_FILE_MOVES = 128;
 
   // Imports. Each replaces the game only when its input is a legal game; otherwise it shows a
   // warning in the current language and leaves the game as it was.
@@ -103,6 +109,8 @@ class OthelloGame {
   void ImportThorGame(const char *moveText);
 
  private:
+  // Reads the rest of a revision file whose header has been read.
+  bool ReadRevision(FILE *file, const unsigned char *header, bool older);
   // The opening-name slot of the current position, or -1 when it has none.
   int CurrentOpeningSlot() const;
 

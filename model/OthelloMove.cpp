@@ -18,7 +18,10 @@ OthelloMove::OthelloMove(SquareType square_, ColorType color_) : square(square_)
 OthelloMove::OthelloMove(SquareType square_, ColorType color_, MoveEvaluationType evaluation_,
                          const char *principalVariation_, const char *info_, int evalDepth_,
                          int moveTime_)
-    : square(square_), color(color_), evaluation(evaluation_), evalDepth(evalDepth_),
+    : square(square_),
+      color(color_),
+      evaluation(evaluation_),
+      evalDepth(evalDepth_),
       moveTime(moveTime_) {
   CopyBoundedText(principalVariation, TEXT_SIZE, principalVariation_);
   CopyBoundedText(info, TEXT_SIZE, info_);
@@ -70,7 +73,8 @@ void OthelloMove::Rotate90Degrees() {
 
 // The variation is read in steps of a move and its blank; anything that is not a square
 // ("--" for a pass) stays as it is.
-template <typename Mapping> void OthelloMove::TransformPV(Mapping map) {
+template <typename Mapping>
+void OthelloMove::TransformPV(Mapping map) {
   for (int i = 0; principalVariation[i] != '\0' && principalVariation[i + 1] != '\0'; i += 3) {
     char &letter = principalVariation[i];
     char &digit = principalVariation[i + 1];

@@ -73,7 +73,8 @@ class OthelloMove {
   void TransposePVInDownDiagonal();
   void TransposePVInUpDiagonal();
   void RotatePV90Degrees();
-  template <typename Mapping> void TransformPV(Mapping map);
+  template <typename Mapping>
+  void TransformPV(Mapping map);
 
   SquareType square;
   ColorType color = BLACK_COLOR;

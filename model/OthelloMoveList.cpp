@@ -9,8 +9,7 @@ OthelloMoveList::OthelloMoveList()
     : moves(new OthelloMove[INITIAL_CAPACITY]), capacity(INITIAL_CAPACITY) {}
 
 OthelloMoveList::OthelloMoveList(const OthelloMoveList &other)
-    : moves(new OthelloMove[other.capacity]), nElements(other.nElements),
-      capacity(other.capacity) {
+    : moves(new OthelloMove[other.capacity]), nElements(other.nElements), capacity(other.capacity) {
   std::copy(other.moves, other.moves + other.nElements, moves);
 }
 
@@ -45,7 +44,8 @@ void OthelloMoveList::Append(const OthelloMove &move) {
 }
 
 void OthelloMoveList::TransposeInDownDiagonal() {
-  std::for_each(moves, moves + nElements, [](OthelloMove &move) { move.TransposeInDownDiagonal(); });
+  std::for_each(moves, moves + nElements,
+                [](OthelloMove &move) { move.TransposeInDownDiagonal(); });
 }
 
 void OthelloMoveList::TransposeInUpDiagonal() {

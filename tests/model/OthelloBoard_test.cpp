@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BoardDiagram.h"
+#include "FileFixtures.h"
 #include "model/OthelloMove.h"
 
 namespace {
@@ -16,28 +17,11 @@ namespace {
 OthelloMove Move(const char *name, ColorType color) { return OthelloMove(Square(name), color); }
 OthelloMove Pass(ColorType color) { return OthelloMove(SquareType(), color); }
 
-// A file holding the given bytes, positioned at its start.
-FILE *FileWith(const std::vector<unsigned char> &bytes) {
-  FILE *file = std::tmpfile();
-  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::rewind(file);
-  return file;
-}
-
-// The 400-byte image of a board: every cell as a little-endian 32-bit piece code.
-std::vector<unsigned char> ImageOf(const std::vector<int> &cells) {
-  std::vector<unsigned char> image;
-  for (int cell : cells)
-    for (int shift = 0; shift < 32; shift += 8)
-      image.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(cell) >> shift));
+// The image of a board: every cell as a little-endian 32-bit piece code.
+Bytes ImageOf(const std::vector<std::int32_t> &cells) {
+  Bytes image;
+  PutCells(image, cells);
   return image;
-}
-
-std::vector<int> StartCells() {
-  std::vector<int> cells(100, EMPTY_PIECE);
-  cells[44] = cells[55] = WHITE_PIECE;
-  cells[45] = cells[54] = BLACK_PIECE;
-  return cells;
 }
 
 TEST(OthelloBoardTest, StartPosition) {
@@ -85,8 +69,16 @@ TEST(OthelloBoardTest, RefusedMovesChangeNothing) {
 }
 
 TEST(OthelloBoardTest, PassWithoutLegalSquare) {
-  OthelloBoard board = BoardFromDiagram({"XO......", "........", "........", "........",
-                                         "........", "........", "........", "........"});
+  OthelloBoard board = BoardFromDiagram({
+      "XO......",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+  });
   EXPECT_EQ(board.GetNumberOfWhiteMoves(), 0);
   EXPECT_EQ(board.GetNumberOfBlackMoves(), 1);
   EXPECT_TRUE(board.MakeMove(Pass(WHITE_COLOR)));
@@ -96,31 +88,43 @@ TEST(OthelloBoardTest, PassWithoutLegalSquare) {
 }
 
 TEST(OthelloBoardTest, MoveFlipsEveryClosedLineAndNoOpenOne) {
-  OthelloBoard board = BoardFromDiagram({"X..X..X.",
-                                         ".O.O.O..",
-                                         "..OOO...",
-                                         "XOO.OOOO",
-                                         "..OOO...",
-                                         ".O.O.O..",
-                                         "X..O..X.",
-                                         "...X...."});
+  OthelloBoard board = BoardFromDiagram({
+      "X..X..X.",
+      ".O.O.O..",
+      "..OOO...",
+      "XOO.OOOO",
+      "..OOO...",
+      ".O.O.O..",
+      "X..O..X.",
+      "...X....",
+  });
   ASSERT_TRUE(board.MakeMove(Move("d4", BLACK_COLOR)));
-  EXPECT_EQ(DiagramOf(board), (std::array<std::string, 8>{"X..X..X.",
-                                                           ".X.X.X..",
-                                                           "..XXX...",
-                                                           "XXXXOOOO",
-                                                           "..XXX...",
-                                                           ".X.X.X..",
-                                                           "X..X..X.",
-                                                           "...X...."}));
+  EXPECT_EQ(DiagramOf(board), (std::array<std::string, 8>{
+                                  "X..X..X.",
+                                  ".X.X.X..",
+                                  "..XXX...",
+                                  "XXXXOOOO",
+                                  "..XXX...",
+                                  ".X.X.X..",
+                                  "X..X..X.",
+                                  "...X....",
+                              }));
   EXPECT_EQ(board.GetNumberOfBlackDiscs(), 23);
   EXPECT_EQ(board.GetNumberOfWhiteDiscs(), 4);
 }
 
 TEST(OthelloBoardTest, OnlyPlayableSquaresAreLegal) {
   // Black on g1 and white on h1: a scan from the ring cell right of h1 would find a line to flip.
-  OthelloBoard board = BoardFromDiagram({"......XO", "........", "........", "...OX...",
-                                         "...XO...", "........", "........", "........"});
+  OthelloBoard board = BoardFromDiagram({
+      "......XO",
+      "........",
+      "........",
+      "...OX...",
+      "...XO...",
+      "........",
+      "........",
+      "........",
+  });
   for (int cell : {-1, 0, 5, 10, 19, 20, 29, 30, 89, 90, 99, 100}) {
     EXPECT_FALSE(board.IsValid(cell, BLACK_COLOR)) << cell;
     EXPECT_FALSE(board.IsValid(cell, WHITE_COLOR)) << cell;
@@ -210,7 +214,7 @@ TEST(OthelloBoardTest, ImageRoundTrip) {
 }
 
 TEST(OthelloBoardTest, ImageLayout) {
-  std::vector<int> cells = StartCells();
+  std::vector<std::int32_t> cells = StartCells();
   cells[11] = BLACK_PIECE;
   FILE *file = FileWith(ImageOf(cells));
   OthelloBoard board;
@@ -222,20 +226,20 @@ TEST(OthelloBoardTest, ImageLayout) {
 
 TEST(OthelloBoardTest, DamagedImagesAreRefused) {
   const auto disc_on = [](int cell) {
-    std::vector<int> cells = StartCells();
+    std::vector<std::int32_t> cells = StartCells();
     cells[cell] = BLACK_PIECE;
     return ImageOf(cells);
   };
   const auto code_on = [](int cell, int code) {
-    std::vector<int> cells = StartCells();
+    std::vector<std::int32_t> cells = StartCells();
     cells[cell] = code;
     return ImageOf(cells);
   };
-  std::vector<unsigned char> short_image = ImageOf(StartCells());
+  Bytes short_image = ImageOf(StartCells());
   short_image.pop_back();
   const struct {
     const char *what;
-    std::vector<unsigned char> image;
+    Bytes image;
   } cases[] = {
       {"399 bytes", short_image},
       {"disc on the top ring", disc_on(5)},

@@ -88,10 +88,26 @@ TEST(OthelloGameTest, OpeningNamesFollowTheMoves) {
 
 TEST(OthelloGameTest, NamesPastTheLastSlotAreIgnored) {
   // More moves than slots occur only in records read from files; alternate passes fill one here.
-  OthelloGame game(BoardFromDiagram({"XO......", "........", "........", "........",
-                                     "........", "........", "........", "........"}),
-                   BoardFromDiagram({"XO......", "........", "........", "........",
-                                     "........", "........", "........", "........"}),
+  OthelloGame game(BoardFromDiagram({
+                       "XO......",
+                       "........",
+                       "........",
+                       "........",
+                       "........",
+                       "........",
+                       "........",
+                       "........",
+                   }),
+                   BoardFromDiagram({
+                       "XO......",
+                       "........",
+                       "........",
+                       "........",
+                       "........",
+                       "........",
+                       "........",
+                       "........",
+                   }),
                    WHITE_COLOR, WHITE_COLOR, OthelloMoveList());
   for (int n = 0; n < OthelloGame::OPENING_SLOTS; n++)
     ASSERT_TRUE(game.MakeMove(OthelloMove(SquareType(), WHITE_COLOR), false));
@@ -112,8 +128,16 @@ TEST(OthelloGameTest, TakeBackReplaysTheRest) {
 
   // When the last move is taken back after black's pass, white is to move as the opponent of
   // the last mover.
-  OthelloBoard start = BoardFromDiagram({"........", "........", ".......O", "......X.",
-                                         "..X.....", ".O......", ".......O", "........"});
+  OthelloBoard start = BoardFromDiagram({
+      "........",
+      "........",
+      ".......O",
+      "......X.",
+      "..X.....",
+      ".O......",
+      ".......O",
+      "........",
+  });
   OthelloGame passes(start, start, WHITE_COLOR, WHITE_COLOR, OthelloMoveList());
   Play(passes, {"d4"});
   ASSERT_EQ(passes.GetBoard().GetNumberOfBlackMoves(), 0);
@@ -160,11 +184,27 @@ TEST(OthelloGameTest, ResetAndRewind) {
 }
 
 TEST(OthelloGameTest, GameOver) {
-  const OthelloBoard full = BoardFromDiagram({"XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX",
-                                              "OOOOOOOO", "OOOOOOOO", "OOOOOOOO", "OOOOOOOO"});
+  const OthelloBoard full = BoardFromDiagram({
+      "XXXXXXXX",
+      "XXXXXXXX",
+      "XXXXXXXX",
+      "XXXXXXXX",
+      "OOOOOOOO",
+      "OOOOOOOO",
+      "OOOOOOOO",
+      "OOOOOOOO",
+  });
   EXPECT_TRUE(OthelloGame(OthelloBoard(), full, BLACK_COLOR, BLACK_COLOR, {}).IsGameOver());
-  const OthelloBoard blocked = BoardFromDiagram({"X.......", "........", "........", "........",
-                                                 "........", "........", "........", ".......O"});
+  const OthelloBoard blocked = BoardFromDiagram({
+      "X.......",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      "........",
+      ".......O",
+  });
   EXPECT_TRUE(OthelloGame(blocked, blocked, BLACK_COLOR, BLACK_COLOR, {}).IsGameOver());
   EXPECT_FALSE(OthelloGame().IsGameOver());
 }
@@ -238,8 +278,9 @@ TEST(OthelloGameTest, BaseFileNames) {
     const char *name;
     const char *base;
   } cases[] = {
-      {"game.KVN", "game"}, {"/home/u/game.kvn", "/home/u/game"}, {"a.KvN", "a"},
-      {".kvn", ""},         {"game.txt", ""},                     {"", ""},
+      {"game.KVN", "game"}, {"/home/u/game.kvn", "/home/u/game"},
+      {"a.KvN", "a"},       {".kvn", ""},
+      {"game.txt", ""},     {"", ""},
       {"gamekvn", ""},      {"game.kvn.bak", ""},
   };
   for (const auto &c : cases) {

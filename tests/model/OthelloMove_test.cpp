@@ -7,7 +7,7 @@
 #include <string>
 
 #include "BoardDiagram.h"
-#include "MoveFixtures.h"
+#include "FileFixtures.h"
 
 namespace {
 

@@ -17,7 +17,8 @@ inline void PutInt32(Bytes &bytes, std::int32_t value) {
 inline void PutDouble(Bytes &bytes, double value) {
   std::uint64_t bits;
   std::memcpy(&bits, &value, sizeof bits);
-  for (int shift = 0; shift < 64; shift += 8) bytes.push_back(static_cast<unsigned char>(bits >> shift));
+  for (int shift = 0; shift < 64; shift += 8)
+    bytes.push_back(static_cast<unsigned char>(bits >> shift));
 }
 
 // The text, then zero bytes to the field's size.
@@ -78,6 +79,18 @@ struct MoveRecord {
     PutText(bytes, principalVariation, 128);
   }
 };
+
+// The cells of the start position in the board image's piece codes (0 black, 1 white, 2 empty).
+inline std::vector<std::int32_t> StartCells() {
+  std::vector<std::int32_t> cells(100, 2);
+  cells[44] = cells[55] = 1;
+  cells[45] = cells[54] = 0;
+  return cells;
+}
+
+inline void PutCells(Bytes &bytes, const std::vector<std::int32_t> &cells) {
+  for (std::int32_t cell : cells) PutInt32(bytes, cell);
+}
 
 // A temporary file holding the bytes, positioned at its start.
 inline FILE *FileWith(const Bytes &bytes) {
