@@ -11,7 +11,9 @@
 #include "OthelloMove.h"
 #include "OthelloMoveList.h"
 
+class Language;
 struct ImportedGame;
+enum FrameType : int;
 
 // A plain copyable value. The current board is the start board with the moves played on it, and
 // the side to move is the opponent of the last mover (the start colour before any move); a game
@@ -108,9 +110,35 @@ class OthelloGame {
   // A Thor database game as letter-digit pairs.
   void ImportThorGame(const char *moveText);
 
+  // Exports; false only when the file cannot be opened for writing.
+  bool ExportSgfGame(const char *path) const;
+  // A text report: numbered diagram and the move history with the stored evaluations.
+  bool ExportAsciiGame(const char *path) const;
+  // A web page with the replay applet, or with a board of square pictures (written into
+  // pictureDirectory, at most pictureSize pixels wide) before every pair of moves.
+  bool ExportHtmlGame(const char *path, const char *pictureDirectory, bool applet,
+                      int pictureSize) const;
+  bool ExportHtmlGameJava(const char *path, const char *pictureDirectory) const;
+  bool ExportHtmlGameNoJava(const char *path, const char *pictureDirectory, int pictureSize) const;
+  // Pictures drawn by the board display: the game with numbered moves, and the current position.
+  bool ExportEpsGame(const char *path, int points, bool discBackground, int firstMove,
+                     FrameType frame) const;
+  bool ExportPngGame(const char *path, int pixels, int firstMove) const;
+  bool ExportEpsBoard(const char *path, int points, bool lastMove, bool flippedDiscs,
+                      FrameType frame) const;
+  bool ExportBmpBoard(const Language *language, const char *path, int pixels) const;
+  bool ExportPngBoard(const Language *language, const char *path, int pixels) const;
+
  private:
   // Reads the rest of a revision file whose header has been read.
   bool ReadRevision(FILE *file, const unsigned char *header, bool older);
+
+  // The parts of an HTML page.
+  void WriteHtmlHead(FILE *file, const char *pictureDirectory, bool pictures,
+                     int pictureSize) const;
+  void WriteHtmlAnalysis(FILE *file, bool pictures, bool emptyRows) const;
+  void WriteHtmlTail(FILE *file) const;
+
   // The opening-name slot of the current position, or -1 when it has none.
   int CurrentOpeningSlot() const;
 

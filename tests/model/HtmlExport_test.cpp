@@ -1,0 +1,180 @@
+// HTML pages: golden applet and picture pages, the rows of games without moves, the applet archive
+// beside the page, the result line, and a page made from hostile texts that stays well-formed.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ExportFixtures.h"
+#include "model/OthelloGame.h"
+#include "model/ProgramGlobals.h"
+
+namespace {
+
+int count_of(const std::string &text, const std::string &part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
+  return count;
+}
+
+// True when every double-quoted JavaScript string on the line is closed on it.
+bool strings_closed(const std::string &line) {
+  bool inString = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (inString && line[i] == '\\')
+      ++i;
+    else if (line[i] == '"')
+      inString = !inString;
+  }
+  return !inString;
+}
+
+class HtmlExportTest : public ExportTest {
+ protected:
+  void SetUp() override {
+    ExportTest::SetUp();
+    previousHome = globalHomeDirectory;
+    std::filesystem::create_directories(Path("home"));
+    std::ofstream(Path("home/Trelvane.jar")) << "applet";
+    globalHomeDirectory = wxString::FromUTF8(Path("home"));
+  }
+  void TearDown() override {
+    globalHomeDirectory = previousHome;
+    ExportTest::TearDown();
+  }
+
+  std::string Page(const OthelloGame &game, bool applet, const std::string &name = "page.html") {
+    const std::string path = Path(name);
+    EXPECT_TRUE(game.ExportHtmlGame(path.c_str(), Path("").c_str(), applet, 250));
+    return ReadFile(path);
+  }
+
+  OthelloGame FromSgf(const std::string &sgf) const {
+    const std::string path = Path("source.sgf");
+    std::ofstream(path) << sgf;
+    OthelloGame game;
+    EXPECT_TRUE(game.ImportSgfGame(path.c_str()));
+    return game;
+  }
+
+  wxString previousHome;
+};
+
+TEST_F(HtmlExportTest, GoldenPages) {
+  const OthelloGame game = GoldenGame();
+  ExpectGolden("golden_game_applet.html", MaskDates(Page(game, true)));
+  ExpectGolden("golden_game_pictures.html", MaskDates(Page(game, false)));
+}
+
+TEST_F(HtmlExportTest, GameWithoutMoves) {
+  const std::string page = Page(OthelloGame(), false);
+  EXPECT_NE(page.find("img += disp_board( "
+                      "\"eeeeeeeeeeeeeeeeeeeeeeeeeeewbeeeeeebweeeeeeeeeeeeeeeeeeeeeeeeeee\" );\n"
+                      "flush_img();\nempty_row();\ndocument.writeln( \"</TABLE>\" );"),
+            std::string::npos);
+  EXPECT_EQ(count_of(page, "flush_data();\n"), 0);
+  EXPECT_EQ(count_of(page, "data += "), 0);
+  EXPECT_EQ(page.find("How to interpret"), std::string::npos);
+
+  const std::string applet = Page(OthelloGame(), true);
+  EXPECT_NE(applet.find("<param name=\"game\" value=\"\">\n"), std::string::npos);
+  EXPECT_NE(applet.find("<param name=\"board\" value=\"" + std::string(44, '-') + "O#--------#O" +
+                        std::string(44, '-') + "\">\n"),
+            std::string::npos);
+  EXPECT_NE(applet.find("<param name=\"atmove\" value=\"black\">\n"), std::string::npos);
+
+  // White to start: the seven-column cell of black's half is never flushed without moves.
+  const OthelloGame white = FromSgf("(;GM[2]AB[e4][d5]AW[d4][e5]PL[W])");
+  const std::string whitePage = Page(white, false);
+  EXPECT_NE(whitePage.find("img += \"<TD COLSPAN=7></TD>\";\ndata += \"<TD COLSPAN=7></TD>\";\n"
+                           "img += disp_board("),
+            std::string::npos);
+  EXPECT_EQ(count_of(whitePage, "flush_data();\n"), 0);
+}
+
+TEST_F(HtmlExportTest, ResultGivesTheEmptySquaresToTheWinner) {
+  EXPECT_NE(Page(GoldenGame(), false).find("<P>\n<STRONG>The game ended 64 - 0.</STRONG><P>\n"),
+            std::string::npos);
+  const OthelloGame whiteWins =
+      FromSgf("(;GM[2]AB[f3][e4][d5]AW[c3][d3][d4][e5][c6]PL[W];W[f5];B[b7];W[a8];W[g2])");
+  ASSERT_TRUE(whiteWins.IsGameOver());
+  EXPECT_NE(Page(whiteWins, true).find("<STRONG>The game ended 0 - 64.</STRONG>"),
+            std::string::npos);
+  OthelloGame unfinished;
+  unfinished.EnterTextGame("f5d6");
+  EXPECT_EQ(Page(unfinished, true).find("The game ended"), std::string::npos);
+}
+
+TEST_F(HtmlExportTest, AppletArchiveLandsBesideThePage) {
+  const OthelloGame game;
+  std::filesystem::create_directories(Path("site"));
+  Page(game, true, "site/page.html");
+  EXPECT_EQ(ReadFile(Path("site/Trelvane.jar")), "applet");
+
+  // An archive already there is kept.
+  std::ofstream(Path("site/Trelvane.jar")) << "ours";
+  Page(game, true, "site/other.html");
+  EXPECT_EQ(ReadFile(Path("site/Trelvane.jar")), "ours");
+
+  // A bare file name puts the page and the archive into the working directory.
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::create_directories(Path("work"));
+  std::filesystem::current_path(Path("work"));
+  EXPECT_TRUE(game.ExportHtmlGame("bare.html", ".", true, 250));
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(ReadFile(Path("work/Trelvane.jar")), "applet");
+  EXPECT_FALSE(std::filesystem::exists("/Trelvane.jar"));
+
+  // Picture pages need no applet.
+  std::filesystem::create_directories(Path("pictures"));
+  Page(game, false, "pictures/page.html");
+  EXPECT_FALSE(std::filesystem::exists(Path("pictures/Trelvane.jar")));
+}
+
+TEST_F(HtmlExportTest, HostileTextsStayText) {
+  OthelloGame game;
+  ASSERT_TRUE(game.EnterTextGame("f5d6c3"));
+  const char *hostile = "</H3><script>alert(\"x\")</script> & 'q' \\\n</SCRIPT>\xE2\x80\xA8";
+  game.SetGameInfo(hostile);
+  game.SetOpeningName("\"); alert(1); (\"</CAPTION>");
+  game.GetMove(1).SetPrincipalVariationString("\"</TD>'\\ x");
+  game.GetMove(1).SetEvalDepth(3);
+  game.GetMove(2).SetPrincipalVariationString("\\");
+
+  for (const bool applet : {true, false}) {
+    SCOPED_TRACE(applet ? "applet page" : "picture page");
+    const std::string page = Page(game, applet);
+    EXPECT_NE(page.find("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">"),
+              std::string::npos);
+    EXPECT_EQ(count_of(page, "<SCRIPT"), 2);
+    EXPECT_EQ(count_of(page, "</SCRIPT>"), 2);
+    EXPECT_EQ(count_of(page, "<script"), 0);
+    EXPECT_EQ(count_of(page, "</H3>"), 1);
+    EXPECT_EQ(count_of(page, "</CAPTION>"), 1);
+    EXPECT_NE(page.find("&lt;/H3&gt;&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; "
+                        "&#39;q&#39; \\<BR>\n&lt;/SCRIPT&gt;"),
+              std::string::npos);
+    EXPECT_NE(page.find("&quot;); alert(1); (&quot;&lt;/CAPTION&gt;"), std::string::npos);
+    EXPECT_NE(page.find("\"&quot;&lt;/TD&gt;&#39;\\\\x\""), std::string::npos);
+    std::istringstream lines(page);
+    bool inScript = false;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("<SCRIPT", 0) == 0) {
+        inScript = true;
+      } else if (line == "</SCRIPT>") {
+        inScript = false;
+      } else if (inScript) {
+        EXPECT_TRUE(strings_closed(line)) << line;
+        EXPECT_EQ(line.find("\xE2\x80\xA8"), std::string::npos)
+            << "a line separator ends a literal";
+      }
+    }
+  }
+}
+
+}  // namespace
