@@ -17,7 +17,8 @@ using CellBoard = std::array<int, 100>;
 // The cell of the square in column letter 'a' to 'h' (either case) and row digit '1' to '8', or -1
 // when the two characters do not name a square.
 constexpr int cell_of_square_text(char letter, char digit) {
-  const char lower = letter >= 'A' && letter <= 'H' ? static_cast<char>(letter - 'A' + 'a') : letter;
+  const char lower =
+      letter >= 'A' && letter <= 'H' ? static_cast<char>(letter - 'A' + 'a') : letter;
   if (lower < 'a' || lower > 'h' || digit < '1' || digit > '8')
     return -1;
   return 10 * (digit - '0') + (lower - 'a' + 1);

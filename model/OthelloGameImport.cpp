@@ -20,7 +20,9 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE *)>;
 constexpr std::size_t PGN_MOVE_TEXT_LIMIT = 16383;
 constexpr std::size_t PGN_TAG_TEXT_LIMIT = 511;
 
-void warn(int slot) { warning_message("%s", CurrentLanguage().Text(slot).utf8_str().data()); }
+void warn(int slot) {
+  warning_message("%s", CurrentLanguage().Text(slot).utf8_str().data());
+}
 
 // The text's one "%s" takes the path.
 void warn_about_file(int slot, const char *path) {
@@ -73,8 +75,9 @@ void OthelloGame::FinalizeGameImport(const CellBoard &start, int startSide,
     for (int row = 1; row <= 8; ++row) {
       for (int column = 1; column <= 8; ++column) {
         const int cell = cells[10 * row + column];
-        const PieceType piece =
-            cell == CELL_BLACK ? BLACK_PIECE : cell == CELL_WHITE ? WHITE_PIECE : EMPTY_PIECE;
+        const PieceType piece = cell == CELL_BLACK   ? BLACK_PIECE
+                                : cell == CELL_WHITE ? WHITE_PIECE
+                                                     : EMPTY_PIECE;
         target.SetPiece(piece, SquareType(row, column));
       }
     }

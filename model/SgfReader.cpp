@@ -22,8 +22,8 @@ enum SgfKind : int {
   KIND_WHITE_SETUP = 256,
   KIND_BLACK_SETUP = 512,
   KIND_COLOR_REAL = 1024,
-  MODIFIER_RECORD_MOVE = 2048,   // with KIND_MOVE: the move belongs to the main line
-  MODIFIER_SETS_SIDE = 4096,     // with KIND_COLOR: the colour is the side to start
+  MODIFIER_RECORD_MOVE = 2048,  // with KIND_MOVE: the move belongs to the main line
+  MODIFIER_SETS_SIDE = 4096,    // with KIND_COLOR: the colour is the side to start
 };
 
 struct KnownProperty {
@@ -70,11 +70,17 @@ bool is_blank(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
 
-bool is_upper(int c) { return c >= 'A' && c <= 'Z'; }
+bool is_upper(int c) {
+  return c >= 'A' && c <= 'Z';
+}
 
-bool is_letter(int c) { return is_upper(c) || (c >= 'a' && c <= 'z'); }
+bool is_letter(int c) {
+  return is_upper(c) || (c >= 'a' && c <= 'z');
+}
 
 // Moves to the next character that is not white space, keeping the counters up to date.
 void sgf_next_char(SgfParser &p) {
@@ -152,9 +158,13 @@ bool sgf_text(SgfParser &p) {
   return true;
 }
 
-bool sgf_simple_text(SgfParser &p) { return sgf_text(p); }
+bool sgf_simple_text(SgfParser &p) {
+  return sgf_text(p);
+}
 
-bool sgf_none(SgfParser &) { return false; }
+bool sgf_none(SgfParser &) {
+  return false;
+}
 
 // A point takes exactly two characters, a letter and a digit, whether or not they name a square.
 bool sgf_point(SgfParser &p, PointMode mode) {
@@ -162,7 +172,8 @@ bool sgf_point(SgfParser &p, PointMode mode) {
     return false;
   const char letter = static_cast<char>(p.current);
   sgf_next_char(p);
-  const int cell = p.current == EOF ? -1 : cell_of_square_text(letter, static_cast<char>(p.current));
+  const int cell =
+      p.current == EOF ? -1 : cell_of_square_text(letter, static_cast<char>(p.current));
   if (cell < 0) {
     sgf_report(p, TXT_SGF_INVALID_MOVE, SGF_WARNING);
   } else if (mode == PointMode::WhiteSetup) {
@@ -189,17 +200,16 @@ bool sgf_color_real(SgfParser &p) {
 
 // Tries each kind the property allows, in a fixed order, until one matches.
 void sgf_value(SgfParser &p, int kinds) {
-  const bool matched = ((kinds & KIND_NUMBER) && sgf_number(p)) ||
-                       ((kinds & KIND_REAL) && sgf_real(p)) ||
-                       ((kinds & KIND_DOUBLE) && sgf_double(p)) ||
-                       ((kinds & KIND_COLOR) && sgf_color(p, (kinds & MODIFIER_SETS_SIDE) != 0)) ||
-                       ((kinds & KIND_TEXT) && sgf_text(p)) ||
-                       ((kinds & KIND_SIMPLE_TEXT) && sgf_simple_text(p)) ||
-                       ((kinds & KIND_NONE) && sgf_none(p)) ||
-                       ((kinds & KIND_MOVE) && sgf_move(p, (kinds & MODIFIER_RECORD_MOVE) != 0)) ||
-                       ((kinds & KIND_WHITE_SETUP) && sgf_point(p, PointMode::WhiteSetup)) ||
-                       ((kinds & KIND_BLACK_SETUP) && sgf_point(p, PointMode::BlackSetup)) ||
-                       ((kinds & KIND_COLOR_REAL) && sgf_color_real(p));
+  const bool matched =
+      ((kinds & KIND_NUMBER) && sgf_number(p)) || ((kinds & KIND_REAL) && sgf_real(p)) ||
+      ((kinds & KIND_DOUBLE) && sgf_double(p)) ||
+      ((kinds & KIND_COLOR) && sgf_color(p, (kinds & MODIFIER_SETS_SIDE) != 0)) ||
+      ((kinds & KIND_TEXT) && sgf_text(p)) || ((kinds & KIND_SIMPLE_TEXT) && sgf_simple_text(p)) ||
+      ((kinds & KIND_NONE) && sgf_none(p)) ||
+      ((kinds & KIND_MOVE) && sgf_move(p, (kinds & MODIFIER_RECORD_MOVE) != 0)) ||
+      ((kinds & KIND_WHITE_SETUP) && sgf_point(p, PointMode::WhiteSetup)) ||
+      ((kinds & KIND_BLACK_SETUP) && sgf_point(p, PointMode::BlackSetup)) ||
+      ((kinds & KIND_COLOR_REAL) && sgf_color_real(p));
   if (!matched)
     sgf_report(p, TXT_SGF_CANNOT_PARSE_PROPERTY, SGF_ERROR);
 }

@@ -21,7 +21,7 @@ enum ImportCode {
 
 // A replayed game: the final position and each colour's moves in the order played.
 struct ImportedGame {
-  CellBoard board{};  // the position after the last move
+  CellBoard board{};      // the position after the last move
   int side = SIDE_BLACK;  // the side after the last move, whether or not it can move
   // Squares 10 * row + column, or -1 for an inserted pass; the first black_count and white_count
   // entries are used. A pass only ever comes before a move of the other colour, so neither list
@@ -47,8 +47,8 @@ int sequence_corrupt(std::string_view moves, const CellBoard &start, int start_s
                      ImportedGame &result);
 
 // Takes every letter a to h (either case) directly followed by a digit 1 to 8 as a square and
-// skips everything else. Returns an ImportCode; the result is written for IMPORT_OK and, holding the
-// start position, for IMPORT_NO_MOVES.
+// skips everything else. Returns an ImportCode; the result is written for IMPORT_OK and, holding
+// the start position, for IMPORT_NO_MOVES.
 int import_text_string(std::string_view text, const CellBoard &start, int start_side,
                        ImportedGame &result);
 

@@ -43,9 +43,8 @@ class GameImportTest : public ::testing::Test {
     warnings.clear();
     previous = SetReportPresenter(record_warning);
     directory = std::filesystem::temp_directory_path() /
-                ("gvorna-import-" + std::string(::testing::UnitTest::GetInstance()
-                                                     ->current_test_info()
-                                                     ->name()));
+                ("gvorna-import-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(directory);
     // A game in progress that every refused import must leave alone.
     game.EnterTextGame("f5d6c3");
@@ -100,7 +99,8 @@ TEST_F(GameImportTest, TypedTextRefusals) {
       {"no squares here", {english(TXT_TEXT_NO_MOVES)}},
       {"f5f5", {english(TXT_TEXT_INVALID_GAME)}},
       {"Game1 f5 d6", {english(TXT_TEXT_INVALID_GAME)}},
-      {"a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1"
+      {"a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1a"
+       "1"
        "a1a1a1a1a1a1a1a1a1a1a1a1a1a1a1",
        {english(TXT_TEXT_TOO_MANY_MOVES)}},
   };
@@ -114,7 +114,8 @@ TEST_F(GameImportTest, TypedTextRefusals) {
 }
 
 TEST_F(GameImportTest, TextFiles) {
-  ASSERT_TRUE(game.ImportTextGame(File("game.txt", "Game of the day\n1. f5 d6\n2. c3 d3\n").c_str()));
+  ASSERT_TRUE(
+      game.ImportTextGame(File("game.txt", "Game of the day\n1. f5 d6\n2. c3 d3\n").c_str()));
   EXPECT_EQ(moves_of(game), "f5d6c3d3");
 
   game.EnterTextGame("f5d6c3");
@@ -122,7 +123,8 @@ TEST_F(GameImportTest, TextFiles) {
   const std::string missing = (directory / "missing.txt").string();
   const std::string empty = File("empty.txt", "nothing\n");
   const std::string illegal = File("illegal.txt", "f5 f5\n");
-  const std::string long_game = File("long.txt", std::string(61, ' ') + "a1b2c3d4e5f6g7h8a1b2c3"
+  const std::string long_game = File("long.txt", std::string(61, ' ') +
+                                                     "a1b2c3d4e5f6g7h8a1b2c3"
                                                      "d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8"
                                                      "a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5"
                                                      "f6g7h8a1b2c3d4e5f6g7h8");
@@ -193,11 +195,10 @@ TEST_F(GameImportTest, PgnFiles) {
     const char *moves;
     const char *info;
   } cases[] = {
-      {"tags on one line each",
-       "[Event \"Open\"]\n[Black \"A\"]\n\n1. f5 d6 2. c3 d3\n3. c4 *\n", "f5d6c3d3c4",
-       "Event \"Open\"\nBlack \"A\"\n"},
-      {"tag spread over two lines", "[Event \"World\n Championship\"]\r\n1. f5 d6\r\n",
-       "f5d6", "Event \"World Championship\"\n"},
+      {"tags on one line each", "[Event \"Open\"]\n[Black \"A\"]\n\n1. f5 d6 2. c3 d3\n3. c4 *\n",
+       "f5d6c3d3c4", "Event \"Open\"\nBlack \"A\"\n"},
+      {"tag spread over two lines", "[Event \"World\n Championship\"]\r\n1. f5 d6\r\n", "f5d6",
+       "Event \"World Championship\"\n"},
       {"moves joined across lines", "[Site \"x\"] 1. f5 d\n6 2. c\n3\n", "f5d6c3", "Site \"x\"\n"},
   };
   for (const auto &c : cases) {

@@ -43,7 +43,8 @@ struct TreeCase {
 
 const TreeCase tree_cases[] = {
     {"plain game", start + ";B[f5];W[d6])", SGF_OK, -1, "f5d6"},
-    {"blanks everywhere", " ( ; GM [ 2 ]\nAB[e 4][d5]AW[d4]\r\n[e5]PL[B];B[f\t5]) \n", SGF_OK, -1, "f5"},
+    {"blanks everywhere", " ( ; GM [ 2 ]\nAB[e 4][d5]AW[d4]\r\n[e5]PL[B];B[f\t5]) \n", SGF_OK, -1,
+     "f5"},
     {"upper-case moves kept as written", start + ";B[F5];W[D6])", SGF_OK, -1, "F5D6"},
     {"first variation is the main line", start + ";B[f5](;W[d6];B[c3])(;W[f6]))", SGF_OK, -1,
      "f5d6c3"},
@@ -67,14 +68,13 @@ const TreeCase tree_cases[] = {
     {"three-letter identifier", start + "ABC[e4])", SGF_ERROR, TXT_SGF_TREE_NOT_CLOSED, ""},
     {"file ends inside a text", start + "GC[abc", SGF_ERROR, TXT_SGF_TREE_NOT_CLOSED, ""},
     {"file ends inside the tree", start + ";B[f5]", SGF_ERROR, TXT_SGF_TREE_NOT_CLOSED, "f5"},
-    {"no side to start", "(;GM[2]AB[e4][d5]AW[d4][e5];B[f5])", SGF_ERROR,
-     TXT_SGF_NEED_PL, "f5"},
+    {"no side to start", "(;GM[2]AB[e4][d5]AW[d4][e5];B[f5])", SGF_ERROR, TXT_SGF_NEED_PL, "f5"},
     {"empty file", "", SGF_ERROR, TXT_SGF_NEED_PL, ""},
     {"centre square empty", "(;GM[2]AB[e4][d5]PL[B];B[f5])", SGF_ERROR, TXT_SGF_CENTER_NOT_OCCUPIED,
      "f5"},
     {"characters after the last tree", start + ";B[f5]) x", SGF_ERROR, TXT_SGF_CORRUPT, "f5"},
-    {"first error wins over later ones", start + ";B[]XX", SGF_ERROR,
-     TXT_SGF_CANNOT_PARSE_PROPERTY, ""},
+    {"first error wins over later ones", start + ";B[]XX", SGF_ERROR, TXT_SGF_CANNOT_PARSE_PROPERTY,
+     ""},
     {"error wins over an earlier warning", start + "AB[z5];B[])", SGF_ERROR,
      TXT_SGF_CANNOT_PARSE_PROPERTY, ""},
 };
@@ -98,8 +98,7 @@ TEST(SgfReader, JudgesEachTreeAndKeepsOneMessage) {
 }
 
 TEST(SgfReader, ReadsPositionAndSideToStart) {
-  const ReadResult result =
-      read_sgf("(;GM[2]AB[E4][d5][c3]AW[d4][e5]AW[f6]PL[W]AB[i5];W[f5])");
+  const ReadResult result = read_sgf("(;GM[2]AB[E4][d5][c3]AW[d4][e5]AW[f6]PL[W]AB[i5];W[f5])");
   EXPECT_EQ(result.status, SGF_WARNING);
   EXPECT_EQ(result.parser.side_to_move, SIDE_WHITE);
   CellBoard expected{};
