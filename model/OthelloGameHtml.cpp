@@ -83,7 +83,12 @@ int picture_square_size(HtmlBoardPictures &pictures, int pictureSize) {
 }
 
 void write_js_board_function(std::FILE *out, const HtmlBoardPictures &p) {
-  const auto name = [](const std::string &file) { return "\"" + html_in_js_string(file) + "\""; };
+  const auto name = [](const std::string &file) {
+    std::string quoted(1, '"');
+    quoted += html_in_js_string(file);
+    quoted += '"';
+    return quoted;
+  };
   std::fputs("function disp_board( board ) {\n", out);
   for (const bool west : {true, false}) {
     std::fputs(west ? "  var west = new Array( " : "  var east = new Array( ", out);
