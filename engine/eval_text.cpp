@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr int text_capacity = 32;
+// Room for every text before it is cut to the longest text a record has (31 characters).
+constexpr int text_capacity = 64;
+constexpr std::size_t longest_text = 31;
 
 // Integer division rounding toward minus infinity.
 int floor_div(int value, int divisor) {
@@ -117,5 +119,5 @@ std::string produce_eval_text(EvaluationType record, int short_form) {
   std::string result = text;
   if (record.is_book)
     result += " (book)";
-  return result.substr(0, text_capacity - 1);
+  return result.substr(0, longest_text);
 }

@@ -10,7 +10,7 @@
 #include "moves.h"
 
 int sorted_move_order[64][64];
-int list_inherited[61];
+int list_inherited[64];
 int evals[61][128];
 
 namespace {

@@ -14,8 +14,9 @@ inline constexpr std::array<int, 60> position_list = {
 // places 0..59 are used. Reset by setup_search, reordered by the searches.
 extern int sorted_move_order[64][64];
 
-// [ply]: 1 once the row of that ply has taken over the order of an earlier ply this game.
-extern int list_inherited[61];
+// [ply]: 1 once the row of that ply has taken over the order of an earlier ply this game (a search
+// may target ply 61, one past the last move).
+extern int list_inherited[64];
 
 // [ply][square]: the latest score of each move at that ply, set by the searches.
 extern int evals[61][128];

@@ -1,6 +1,6 @@
 // The engine's call-backs into the front-end during a search and while the book learns.
 #include "engine/callbacks.h"
-#include "engine/midgame.h"
+#include "engine/globals.h"
 #include "OthelloProgram.h"
 #include "ProgramGlobals.h"
 

@@ -1,0 +1,213 @@
+// Searches a set of positions to a fixed depth and prints, per position, the best move, score,
+// depth, nodes and time, then the totals and the speed. The node counts are a signature of the
+// search: any change of search behaviour changes them.
+//
+// Usage: engine_bench [options] midgame [POSITION_FILE]
+//   --depth N       search depth (default 10)
+//   --hash-bits B   transposition table of 2^B entries, 15 to 24 (default 20)
+//   --position K    only the K-th position of the file (1 first)
+//   --data DIR      directory holding coeffs2.bin (default: the source tree's data/)
+// A position file has one position per line: 64 characters a1, b1, ..., h1, a2, ..., h8 ('X' or
+// '*' black, 'O' white, '-' empty), a blank and the side to move ('X' or 'O'); text after ';' is
+// a comment.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/constants.h"
+#include "engine/counter.h"
+#include "engine/eval_text.h"
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "engine/hash.h"
+#include "engine/midgame.h"
+#include "engine/move_order.h"
+#include "engine/myrandom.h"
+#include "engine/setup.h"
+#include "engine/timer.h"
+
+namespace {
+
+struct BenchPosition {
+  int cells[64];
+  int side;
+  std::string comment;
+};
+
+struct Options {
+  int depth = 10;
+  int hash_bits = 20;
+  int only = 0;
+  std::string data_directory = GVORNA_DATA_DIR;
+  std::string mode;
+  std::string file = GVORNA_BENCH_DIR "/positions.txt";
+};
+
+[[noreturn]] void usage(const char *problem) {
+  std::fprintf(stderr, "engine_bench: %s\n", problem);
+  std::fprintf(stderr,
+               "usage: engine_bench [--depth N] [--hash-bits B] [--position K] [--data DIR] midgame "
+               "[POSITION_FILE]\n");
+  std::exit(2);
+}
+
+int number_argument(int argc, char **argv, int &i) {
+  if (i + 1 >= argc)
+    usage("an option lacks its value");
+  char *end;
+  const long value = std::strtol(argv[++i], &end, 10);
+  if (*end != '\0')
+    usage("an option's value is not a number");
+  return static_cast<int>(value);
+}
+
+Options parse_options(int argc, char **argv) {
+  Options options;
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; i++) {
+    if (std::strcmp(argv[i], "--depth") == 0)
+      options.depth = number_argument(argc, argv, i);
+    else if (std::strcmp(argv[i], "--hash-bits") == 0)
+      options.hash_bits = number_argument(argc, argv, i);
+    else if (std::strcmp(argv[i], "--position") == 0)
+      options.only = number_argument(argc, argv, i);
+    else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc)
+      options.data_directory = argv[++i];
+    else
+      words.emplace_back(argv[i]);
+  }
+  if (words.empty() || words.size() > 2)
+    usage("give the mode and at most one position file");
+  options.mode = words[0];
+  if (options.mode != "midgame")
+    usage("the only mode is \"midgame\"");
+  if (words.size() == 2)
+    options.file = words[1];
+  if (options.depth < 1 || options.depth > 60)
+    usage("the depth must be 1 to 60");
+  if (options.hash_bits < MIN_HASH_BITS || options.hash_bits > MAX_HASH_BITS)
+    usage("the hash bits must be 15 to 24");
+  return options;
+}
+
+// Parses "cells side [; comment]"; false for a malformed line.
+bool parse_position(const std::string &line, BenchPosition &position) {
+  const std::size_t comment = line.find(';');
+  const std::string text = line.substr(0, comment);
+  if (text.size() < 66 || text[64] != ' ')
+    return false;
+  for (int i = 0; i < 64; i++) {
+    const char c = text[i];
+    if (c == 'X' || c == '*')
+      position.cells[i] = BLACK_SQUARE;
+    else if (c == 'O')
+      position.cells[i] = WHITE_SQUARE;
+    else if (c == '-')
+      position.cells[i] = EMPTY_SQUARE;
+    else
+      return false;
+  }
+  const char side = text[65];
+  if (side != 'X' && side != 'O')
+    return false;
+  for (std::size_t i = 66; i < text.size(); i++) {
+    if (text[i] != ' ' && text[i] != '\t' && text[i] != '\r')
+      return false;
+  }
+  position.side = side == 'X' ? BLACK_SQUARE : WHITE_SQUARE;
+  position.comment = comment == std::string::npos ? "" : line.substr(comment + 1);
+  return true;
+}
+
+std::vector<BenchPosition> read_positions(const std::string &file) {
+  std::ifstream input(file);
+  if (!input) {
+    std::fprintf(stderr, "engine_bench: cannot read %s\n", file.c_str());
+    std::exit(1);
+  }
+  std::vector<BenchPosition> positions;
+  std::string line;
+  for (int number = 1; std::getline(input, line); number++) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos || line[line.find_first_not_of(" \t\r")] == ';')
+      continue;
+    BenchPosition position;
+    if (!parse_position(line, position)) {
+      std::fprintf(stderr, "engine_bench: %s:%d: not a position\n", file.c_str(), number);
+      std::exit(1);
+    }
+    positions.push_back(position);
+  }
+  return positions;
+}
+
+// Puts the position on the engine board as a new game, with a fresh table and fixed random
+// numbers, so that every position's search is the same whether it runs alone or in the set.
+void set_up(const BenchPosition &position) {
+  int side;
+  game_init(nullptr, &side);
+  my_srandom(1);
+  setup_hash(1);
+  int discs = 0;
+  for (int i = 0; i < 64; i++) {
+    board[square_of(i / 8 + 1, i % 8 + 1)] = position.cells[i];
+    discs += position.cells[i] != EMPTY_SQUARE;
+  }
+  disks_played = discs - 4;
+  force_return = 0;
+}
+
+std::string square_text(int move) {
+  if (move < 0)
+    return "--";
+  return {static_cast<char>('a' + move % 10 - 1), static_cast<char>('0' + move / 10)};
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  const Options options = parse_options(argc, argv);
+  const std::vector<BenchPosition> positions = read_positions(options.file);
+  if (options.only < 0 || options.only > static_cast<int>(positions.size()))
+    usage("no such position");
+  if (chdir(options.data_directory.c_str()) != 0) {
+    std::perror(options.data_directory.c_str());
+    return 1;
+  }
+  toggle_status_log(0);
+  global_setup(0, options.hash_bits);
+  set_perturbation(0);
+
+  std::printf("%-4s %-5s %4s %9s %5s %14s %9s  %s\n", "pos", "discs", "move", "score", "depth", "nodes", "seconds",
+              "comment");
+  double total_nodes = 0.0;
+  double total_seconds = 0.0;
+  for (int index = 0; index < static_cast<int>(positions.size()); index++) {
+    if (options.only != 0 && index + 1 != options.only)
+      continue;
+    const BenchPosition &position = positions[index];
+    set_up(position);
+    const int discs = disks_played + 4;
+    start_move(1.0e7, 0, discs);
+    const auto start = std::chrono::steady_clock::now();
+    EvaluationType eval;
+    const int move = compute_move(position.side, 1, 10000000, 0, 0, 0, options.depth, 0, 0, 1, &eval);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int depth;
+    double node_count;
+    get_search_statistics(&depth, &node_count);
+    total_nodes += node_count;
+    total_seconds += seconds;
+    std::printf("%-4d %-5d %4s %9s %5d %14.0f %9.3f  %s\n", index + 1, discs, square_text(move).c_str(),
+                produce_eval_text(eval, 1).c_str(), depth, node_count, seconds, position.comment.c_str());
+  }
+  std::printf("total nodes %.0f in %.3f s: %.0f nodes/s\n", total_nodes, total_seconds,
+              total_seconds > 0.0 ? total_nodes / total_seconds : 0.0);
+  global_terminate();
+  return 0;
+}

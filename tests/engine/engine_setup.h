@@ -1,0 +1,29 @@
+// Test helper: the whole engine set up in a scratch directory with coefficients made by the test,
+// so that searches and their node counts do not depend on the shipped coefficient file.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "coeff_files.h"
+
+enum class Coefficients { varied, zero };
+
+class EngineSetUp {
+ public:
+  // Sets the engine up (log file as given, seeded with 1, no root noise); the working directory is
+  // a fresh scratch directory until the object goes.
+  explicit EngineSetUp(Coefficients coefficients = Coefficients::varied, bool log = false);
+  ~EngineSetUp();
+  EngineSetUp(const EngineSetUp &) = delete;
+  EngineSetUp &operator=(const EngineSetUp &) = delete;
+
+ private:
+  ScratchDirectory scratch_;
+};
+
+// Positions of random games (fixed seed) with min_discs to max_discs discs and a legal move for
+// the side to move, as (64 squares, side).
+std::vector<std::pair<std::string, int>> random_game_positions(int count, int min_discs, int max_discs,
+                                                               unsigned seed);
