@@ -76,12 +76,16 @@ int read_game_database(const char *path) {
     return 0;
   ThorDatabase &database = thor_databases.emplace_front();
   database.prolog = contents.header;
-  database.games.resize(static_cast<std::size_t>(contents.count));
-  for (int i = 0; i < contents.count; i++) {
+  const auto count = static_cast<std::size_t>(contents.count);
+  database.games.resize(count);
+  database.black_counts_by_ply.resize(61 * count);
+  for (std::size_t i = 0; i < count; i++) {
     ThorGame &game = database.games[i];
-    read_thor_game_record(contents.bytes.data() + static_cast<std::size_t>(i) * game_record_size, game);
+    read_thor_game_record(contents.bytes.data() + i * game_record_size, game);
     preprocess_thor_game(game);
     game.database = &database;
+    for (std::size_t k = 0; k <= 60; k++)
+      database.black_counts_by_ply[k * count + i] = game.black_disc_count[k];
   }
   database_count++;
   total_game_count += contents.count;

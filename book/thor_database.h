@@ -38,6 +38,9 @@ struct ThorGame {
 struct ThorDatabase {
   ThorFileHeader prolog;
   std::vector<ThorGame> games;  // in file order
+  // The games' black disc counts ply by ply: entry k * games + i is black_disc_count[k] of game i,
+  // so that the search's first test reads one contiguous byte per game.
+  std::vector<std::int8_t> black_counts_by_ply;
 };
 
 struct ThorDatabaseInfo {

@@ -19,8 +19,33 @@ namespace {
 
 constexpr int draw_score = 32;
 
+// Matches are dropped into their place of the sort order and gathered in that order, touching only
+// the places used: a search costs no sort and nothing in proportion to the games it rejects.
+struct SortedPlaces {
+  std::vector<ThorGame *> games;       // by sort position; null between searches
+  std::vector<std::uint64_t> occupied;  // bit p: games[p] holds a match
+
+  void place(ThorGame &game) {
+    const auto p = static_cast<std::size_t>(game.sort_order);
+    games[p] = &game;
+    occupied[p / 64] |= std::uint64_t{1} << (p % 64);
+  }
+
+  // Moves the placed games, in sort order, to the list and empties every place.
+  void gather(std::vector<ThorGame *> &list) {
+    list.clear();
+    for (std::size_t word = 0; word < occupied.size(); word++)
+      for (; occupied[word] != 0; occupied[word] &= occupied[word] - 1) {
+        const std::size_t p = 64 * word + std::countr_zero(occupied[word]);
+        list.push_back(games[p]);
+        games[p] = nullptr;
+      }
+  }
+};
+
 struct SearchResults {
-  std::vector<ThorGame *> matches;  // the sorted games, then the matches of the last search
+  SortedPlaces places;
+  std::vector<ThorGame *> matches;  // of the last search, in sort order
   int match_count = 0;
   int black_wins = 0;
   int draws = 0;
@@ -90,14 +115,18 @@ void refresh_filter_and_sort() {
     filter_all_thor_games();
     thor_filter.filter_stale = false;
   }
-  if (thor_filter.sort_stale || results.matches.size() != static_cast<std::size_t>(get_total_game_count())) {
-    results.matches.clear();
+  const auto total = static_cast<std::size_t>(get_total_game_count());
+  if (thor_filter.sort_stale || results.places.games.size() != total) {
+    std::vector<ThorGame *> sorted;
+    sorted.reserve(total);
     for (ThorDatabase &database : thor_databases)
       for (ThorGame &game : database.games)
-        results.matches.push_back(&game);
-    sort_thor_matches(results.matches);
-    for (std::size_t i = 0; i < results.matches.size(); i++)
-      results.matches[i]->sort_order = static_cast<int>(i);
+        sorted.push_back(&game);
+    sort_thor_matches(sorted);
+    for (std::size_t i = 0; i < sorted.size(); i++)
+      sorted[i]->sort_order = static_cast<int>(i);
+    results.places.games.assign(total, nullptr);
+    results.places.occupied.assign((total + 63) / 64, 0);
     thor_filter.sort_stale = false;
   }
 }
@@ -180,13 +209,14 @@ void database_search(const int *board, int side_to_move) {
   }
   refresh_filter_and_sort();
   const SearchedPosition position = describe_position(board, side_to_move, n);
-  std::vector<ThorGame *> &slots = results.matches;
-  std::fill(slots.begin(), slots.end(), nullptr);
-  for (ThorDatabase &database : thor_databases)
-    for (ThorGame &game : database.games) {
-      if (game.passes_filter == 0 || game.black_disc_count[n] != black || !thor_game_matches_position(game, position))
+  for (ThorDatabase &database : thor_databases) {
+    const std::size_t count = database.games.size();
+    const std::int8_t *black_counts = database.black_counts_by_ply.data() + n * count;
+    for (std::size_t i = 0; i < count; i++) {
+      ThorGame &game = database.games[i];
+      if (black_counts[i] != black || game.passes_filter == 0 || !thor_game_matches_position(game, position))
         continue;
-      slots[game.sort_order] = &game;
+      results.places.place(game);
       if (n < game.move_count) {
         const int square = thor_symmetry_map[game.matching_symmetry][std::abs(game.moves[n])];
         results.frequency[square]++;
@@ -195,8 +225,8 @@ void database_search(const int *board, int side_to_move) {
       histogram[game.actual_black_score]++;
       results.match_count++;
     }
-  if (results.match_count > 0 && results.match_count < static_cast<int>(slots.size()))
-    std::stable_partition(slots.begin(), slots.end(), [](const ThorGame *game) { return game != nullptr; });
+  }
+  results.places.gather(results.matches);
   summarize(histogram);
 }
 

@@ -1,0 +1,273 @@
+// ThorData: loading Thor databases and configuration files, and the settings passed to the Thor
+// module's filters and sort order.
+#include "ThorData.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "DatabaseListPresenter.h"
+#include "DisplayInterface.h"
+#include "ErrorReport.h"
+#include "book/thor.h"
+#include "texts/Language.h"
+#include "texts/TextSlot.h"
+
+namespace {
+
+constexpr int default_sort_order[ThorData::sort_key_count] = {2, 3, 1, 4, 5, 6, 0};
+
+// Configuration lines are read into a buffer of this size, line end included; a line that fills
+// it is corrupt.
+constexpr int configuration_line_size = 1024;
+
+constexpr const char *kind_words[] = {"player", "tournament", "game"};
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE *)>;
+
+// Selection flags of a list of count entries from ranges, each clipped to the list.
+std::vector<bool> selection_of(const SelectionRanges &ranges, int count) {
+  std::vector<bool> selected(static_cast<std::size_t>(count), false);
+  for (const auto &[first, last] : ranges)
+    for (int i = std::max(first, 0); i <= std::min(last, count - 1); i++)
+      selected[i] = true;
+  return selected;
+}
+
+std::vector<int> as_ints(const std::vector<bool> &selected) {
+  return std::vector<int>(selected.begin(), selected.end());
+}
+
+// Paths are shown as UTF-8, or byte for byte when they are not.
+wxString path_text(const char *path) {
+  const wxString text = wxString::FromUTF8(path);
+  return text.empty() && path[0] != '\0' ? wxString::From8BitData(path) : text;
+}
+
+}  // namespace
+
+wxString ThorNameText(const char *name) {
+  return wxString(name, wxConvISO8859_1);
+}
+
+ThorData::ThorData(DisplayInterface *owner)
+    : window(owner), language(owner != nullptr ? owner->GetLanguage() : &CurrentLanguage()) {
+  init_thor_database();
+  specify_game_categories(categories);
+  SetDefaultSortOrder();
+  PassYears();
+}
+
+void ThorData::SetLanguage(const Language *newLanguage) {
+  language = newLanguage;
+}
+
+void ThorData::Warn(int slot, const char *path) const {
+  const Language &texts = language != nullptr ? *language : CurrentLanguage();
+  warning_message("%s", wxString::Format(texts.Text(slot), path_text(path)).utf8_str().data());
+}
+
+void ThorData::SetDefaultSortOrder() {
+  SetSortOrder(default_sort_order);
+}
+
+void ThorData::GetSortOrder(int *order) const {
+  std::copy(sortOrder, sortOrder + sort_key_count, order);
+}
+
+void ThorData::SetSortOrder(const int *order) {
+  std::copy(order, order + sort_key_count, sortOrder);
+  specify_thor_sort_order(sort_key_count, sortOrder);
+}
+
+bool ThorData::ValidSortOrder(const int *order) const {
+  return std::all_of(order, order + sort_key_count, [](int key) { return key >= 0 && key <= 6; });
+}
+
+void ThorData::SetCategory(int bit, bool show) {
+  categories = show ? categories | bit : categories & ~bit;
+  specify_game_categories(categories);
+}
+
+void ThorData::DisplayHumanHumanGames(bool show) {
+  SetCategory(HumanHumanGames, show);
+}
+
+void ThorData::DisplayHumanProgramGames(bool show) {
+  SetCategory(HumanProgramGames, show);
+}
+
+void ThorData::DisplayProgramProgramGames(bool show) {
+  SetCategory(ProgramProgramGames, show);
+}
+
+void ThorData::SetPlayerFilter(PlayerFilterType filter) {
+  playerFilter = filter;
+  set_player_filter_type(filter);
+}
+
+void ThorData::PassYears() {
+  set_year_filter(firstYear, lastYear);
+}
+
+void ThorData::SetFirstYearFilter(int year) {
+  firstYear = year;
+  PassYears();
+}
+
+void ThorData::SetLastYearFilter(int year) {
+  lastYear = year;
+  PassYears();
+}
+
+int ThorData::GetDatabaseCount() const {
+  return get_database_count();
+}
+
+void ThorData::GetDatabaseYears(int *years) const {
+  std::vector<ThorDatabaseInfo> info(static_cast<std::size_t>(get_database_count()));
+  get_database_info(info.data());
+  for (const ThorDatabaseInfo &database : info)
+    *years++ = database.year;
+}
+
+void ThorData::GetDatabaseSizes(int *sizes) const {
+  std::vector<ThorDatabaseInfo> info(static_cast<std::size_t>(get_database_count()));
+  get_database_info(info.data());
+  for (const ThorDatabaseInfo &database : info)
+    *sizes++ = database.count;
+}
+
+wxString ThorData::GetPlayerName(int index) const {
+  return playerDatabaseLoaded ? ThorNameText(get_player_name(index)) : wxString();
+}
+
+wxString ThorData::GetTournamentName(int index) const {
+  return tournamentDatabaseLoaded ? ThorNameText(get_tournament_name(index)) : wxString();
+}
+
+void ThorData::GetPlayerSelection(bool *selected) const {
+  std::copy(playerSelection.begin(), playerSelection.end(), selected);
+}
+
+void ThorData::SetPlayerSelection(const bool *selected) {
+  if (!playerDatabaseLoaded)
+    return;
+  std::copy(selected, selected + GetPlayerCount(), playerSelection.begin());
+  TransferPlayerSelection();
+}
+
+void ThorData::TransferPlayerSelection() {
+  set_player_filter(as_ints(playerSelection).data());
+}
+
+void ThorData::GetTournamentSelection(bool *selected) const {
+  std::copy(tournamentSelection.begin(), tournamentSelection.end(), selected);
+}
+
+void ThorData::SetTournamentSelection(const bool *selected) {
+  if (!tournamentDatabaseLoaded)
+    return;
+  std::copy(selected, selected + GetTournamentCount(), tournamentSelection.begin());
+  TransferTournamentSelection();
+}
+
+void ThorData::TransferTournamentSelection() {
+  set_tournament_filter(as_ints(tournamentSelection).data());
+}
+
+void ThorData::LoadGameDatabase(const char *path) {
+  if (game_database_already_loaded(path)) {
+    Warn(TXT_DB_ALREADY_LOADED, path);
+  } else if (!read_game_database(path)) {
+    Warn(TXT_GAME_DB_CORRUPT, path);
+  } else {
+    gameDatabaseLoaded = true;
+    CreateNewEntry(GameDatabase, path);
+  }
+}
+
+void ThorData::LoadPlayerDatabase(const char *path) {
+  if (playerDatabaseLoaded)
+    return;
+  if (!read_player_database(path)) {
+    Warn(TXT_PLAYER_DB_CORRUPT, path);
+    return;
+  }
+  playerDatabaseLoaded = true;
+  playerSelection = selection_of(playerRanges, get_player_count());
+  CreateNewEntry(PlayerDatabase, path);
+  TransferPlayerSelection();
+}
+
+void ThorData::LoadTournamentDatabase(const char *path) {
+  if (tournamentDatabaseLoaded)
+    return;
+  if (!read_tournament_database(path)) {
+    Warn(TXT_TOURNAMENT_DB_CORRUPT, path);
+    return;
+  }
+  tournamentDatabaseLoaded = true;
+  tournamentSelection = selection_of(tournamentRanges, get_tournament_count());
+  CreateNewEntry(TournamentDatabase, path);
+  TransferTournamentSelection();
+}
+
+void ThorData::CreateNewEntry(DbType type, const char *path) {
+  loadedDatabases.push_back({type, path});
+}
+
+void ThorData::SaveDatabaseConfiguration(const char *path) {
+  File file(std::fopen(path, "w"), std::fclose);
+  if (!file) {
+    Warn(TXT_CONFIG_CANNOT_CREATE, path);
+    return;
+  }
+  for (const LoadedDatabase &database : loadedDatabases)
+    std::fprintf(file.get(), "%s %s\n", kind_words[database.type], database.path.c_str());
+  // A configuration that could not be written whole is no configuration.
+  if (std::ferror(file.get()) || std::fclose(file.release()) != 0)
+    Warn(TXT_CONFIG_CANNOT_CREATE, path);
+}
+
+bool ThorData::LoadConfigurationLine(const std::string &line) {
+  const std::size_t blank = line.find(' ');
+  if (blank == std::string::npos)
+    return false;
+  const std::string path = line.substr(blank + 1);
+  if (line.starts_with(kind_words[PlayerDatabase]))
+    LoadPlayerDatabase(path.c_str());
+  else if (line.starts_with(kind_words[TournamentDatabase]))
+    LoadTournamentDatabase(path.c_str());
+  else if (line.starts_with(kind_words[GameDatabase]))
+    LoadGameDatabase(path.c_str());
+  else
+    return false;
+  return true;
+}
+
+void ThorData::LoadDatabaseConfiguration(const char *path) {
+  File file(std::fopen(path, "r"), std::fclose);
+  if (!file) {
+    Warn(TXT_CONFIG_CANNOT_OPEN, path);
+    return;
+  }
+  bool corrupt = false;
+  char buffer[configuration_line_size];
+  while (!corrupt && std::fgets(buffer, sizeof buffer, file.get()) != nullptr) {
+    std::string line(buffer);
+    // The last line may lack its line end; a carriage return before it is no part of the path.
+    if (line.ends_with('\n'))
+      line.pop_back();
+    corrupt = static_cast<int>(line.size()) >= configuration_line_size - 2;
+    if (line.ends_with('\r'))
+      line.pop_back();
+    corrupt = corrupt || !LoadConfigurationLine(line);
+  }
+  file.reset();
+  if (corrupt)
+    Warn(TXT_CONFIG_CORRUPT, path);
+  else
+    ShowDatabaseList(window, *this);
+}
