@@ -25,6 +25,11 @@ TEST_F(GameExportTest, SgfOfAShortGame) {
   EXPECT_EQ(
       ReadFile(path),
       "(;GM[2]FF[4]\nSZ[8]\nAB[e4][d5]\nAW[d4][e5]\nPL[B]\nAP[Gvorna:4.0.1]\n;B[f5]\n;W[d6]\n)\n");
+  OthelloGame imported;
+  ASSERT_TRUE(imported.ImportSgfGame(path.c_str()));
+  EXPECT_TRUE(imported.GetBoard() == game.GetBoard());
+  EXPECT_EQ(imported.GetNumberOfMoves(), 2);
+  EXPECT_EQ(imported.GetAtMove(), BLACK_COLOR);
 }
 
 TEST_F(GameExportTest, SgfOfAGameWithoutMoves) {
