@@ -94,17 +94,20 @@ Loaded load_folder(const std::filesystem::path &folder) {
   return loaded;
 }
 
-// Lines of the opening tree's first entries cut at the depths given.
+// Positions inside the opening tree: three of its lines, each cut after 5, 10 and 15 moves.
 std::vector<Position> tree_positions() {
-  std::vector<Position> positions;
+  std::vector<std::string> lines;
   std::string line;
-  for (int i = 0; i < thor_opening_count && positions.size() < 4; i += thor_opening_count / 4) {
-    line = thor_opening_list[i].moves;
-    for (int depth : {5, 10, 15})
-      if (Position position; static_cast<int>(line.size()) >= 2 * depth &&
-                             position_after(line.substr(0, 2 * depth), position) && (i > 0) == (depth != 5))
-        positions.push_back(position);
+  for (int i = 0; i < thor_opening_count; i++) {
+    line = line.substr(0, 2 * thor_opening_list[i].branch_depth) + thor_opening_list[i].moves;
+    lines.push_back(line);
   }
+  std::vector<Position> positions;
+  for (std::size_t pick = 0; pick < 3 && !lines.empty(); pick++)
+    for (std::size_t depth : {5, 10, 15})
+      if (Position position; lines[pick * lines.size() / 3].size() >= 2 * depth &&
+                             position_after(lines[pick * lines.size() / 3].substr(0, 2 * depth), position))
+        positions.push_back(position);
   return positions;
 }
 
@@ -164,8 +167,8 @@ void report(const char *title, const std::vector<Position> &positions) {
   for (const Position &position : positions) {
     const double rate = searches_per_second(position);
     std::printf("  %-40s %7d matches  %6d-%d-%d  %9.0f searches/s\n",
-                position.moves.empty() ? "(start)" : position.moves.c_str(), get_match_count(),
-                get_black_win_count(), get_draw_count(), get_white_win_count(), rate);
+                position.moves.empty() ? "(start)" : position.moves.c_str(), get_match_count(), get_black_win_count(),
+                get_draw_count(), get_white_win_count(), rate);
   }
 }
 
@@ -186,8 +189,7 @@ void report_stepping(const ThorGame &game) {
     searches += 2 * static_cast<int>(steps.size());
     elapsed = cpu_seconds() - start;
   } while (elapsed < minimum_timing);
-  std::printf("\nStepping through a game of %d moves and back: %.0f searches/s\n", game.move_count,
-              searches / elapsed);
+  std::printf("\nStepping through a game of %d moves and back: %.0f searches/s\n", game.move_count, searches / elapsed);
 }
 
 }  // namespace
@@ -198,13 +200,11 @@ int main(int argc, char **argv) {
   const double memory_before = peak_memory_megabytes();
   const Loaded loaded = load_folder(folder);
   if (get_total_game_count() == 0 || get_player_count() == 0 || get_tournament_count() == 0) {
-    std::fprintf(stderr, "%s holds no complete set of Thor databases (games, players, tournaments)\n",
-                 folder.c_str());
+    std::fprintf(stderr, "%s holds no complete set of Thor databases (games, players, tournaments)\n", folder.c_str());
     return 1;
   }
-  std::printf("Loaded %d games from %d game files, %d players and %d tournaments in %.3f s\n",
-              get_total_game_count(), loaded.game_files, get_player_count(), get_tournament_count(),
-              loaded.seconds);
+  std::printf("Loaded %d games from %d game files, %d players and %d tournaments in %.3f s\n", get_total_game_count(),
+              loaded.game_files, get_player_count(), get_tournament_count(), loaded.seconds);
   std::printf("Memory: %zu bytes per game, %.1f MB of games; peak memory grew by %.1f MB\n", sizeof(ThorGame),
               get_total_game_count() * sizeof(ThorGame) / 1048576.0, peak_memory_megabytes() - memory_before);
 

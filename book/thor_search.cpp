@@ -22,7 +22,7 @@ constexpr int draw_score = 32;
 // Matches are dropped into their place of the sort order and gathered in that order, touching only
 // the places used: a search costs no sort and nothing in proportion to the games it rejects.
 struct SortedPlaces {
-  std::vector<ThorGame *> games;       // by sort position; null between searches
+  std::vector<ThorGame *> games;        // by sort position; null between searches
   std::vector<std::uint64_t> occupied;  // bit p: games[p] holds a match
 
   void place(ThorGame &game) {

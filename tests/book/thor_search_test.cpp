@@ -187,6 +187,27 @@ TEST_F(ThorSearch, GettersAnswerOutOfRangeQuestionsSafely) {
   EXPECT_EQ(get_move_frequency(100), 0);
 }
 
+TEST_F(ThorSearch, PrintsTheMatches) {
+  load_names(2, 1);
+  load_games({scored("f5d6c3", 40), scored("f5d6c5", 24)});
+  database_search(cells(board_after("f5d6")), 0);
+  std::FILE *stream = std::tmpfile();
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(print_thor_matches(stream, 1), 1) << "the first in sort order: black's 24 discs before 40";
+  print_thor_game(stream, thor_databases.front().games[1], 1);
+  std::rewind(stream);
+  std::string text(2000, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), stream));
+  std::fclose(stream);
+  std::string expected =
+      "\nTournament 0  2000\nPlayer 0 vs Player 1\n24 - 40   [ 32 - 32 perfect ]\n\n"
+      "Tournament 0  2000\nPlayer 0 vs Player 1\n24 - 40   [ 32 - 32 perfect ]\n"
+      " 56 64 53";
+  for (int k = 3; k < 60; k++)
+    expected += k % 20 == 19 ? " 0\n" : " 0";
+  EXPECT_EQ(text, expected + "\n");
+}
+
 TEST_F(ThorSearch, NothingIsFoundWithoutNameListsOrWithoutAPosition) {
   load_games({scored("f5d6", 33)});
   database_search(cells(ReferenceBoard()), 0);

@@ -274,8 +274,8 @@ TEST_F(ThorDataTest, ConfigurationLinesAreReadUpToTheFirstBadOne) {
   struct Case {
     const char *what;
     std::string text;
-    bool games_loaded;       // whether the 1990 games were loaded
-    std::string warning;     // "" when none
+    bool games_loaded;    // whether the 1990 games were loaded
+    std::string warning;  // "" when none
     bool list_shown;
   };
   const std::string long_path(1100, 'x');
