@@ -3,6 +3,7 @@
 #include "thor_database.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "thor_board.h"
 #include "thor_filter.h"
@@ -14,36 +15,39 @@ namespace {
 
 constexpr int game_record_size = 68;
 
+// Entries of a game's black disc counts: after 0 to 60 moves.
+constexpr std::size_t count_entries = std::size(ThorGame{}.black_disc_count);
+
 int database_count = 0;
 int total_game_count = 0;
 
-void corner_update(ThorGame &game) {
-  game.corner_word |= thor_corner_descriptor(thor_board[11], thor_board[81], thor_board[18], thor_board[88]);
+constexpr bool is_corner(int square) {
+  return square == 11 || square == 18 || square == 81 || square == 88;
 }
 
 // Replays the game on the replay board: signs the moves by colour, records black's disc count
 // after every move, the corner configurations and the opening node.
 void preprocess_thor_game(ThorGame &game) {
   reset_thor_board();
-  int discs[3] = {2, 0, 2};
+  int discs[3] = {2, 0, 2};  // by colour code: black 0, white 2
   int k = 0;
   game.corner_word = 0;
   for (; k < 60; k++) {
-    game.black_disc_count[k] = static_cast<std::int8_t>(discs[0]);
+    game.black_disc_count[k] = static_cast<std::int8_t>(discs[BLACK_SQUARE]);
     const int square = game.moves[k];
     const int flipped = play_thor_move(square);
     if (flipped == 0)
       break;
-    const int mover = 2 - thor_side_to_move;
+    const int mover = opponent_of(thor_side_to_move);
     discs[mover] += flipped + 1;
-    discs[2 - mover] -= flipped;
-    if (mover == 2)
+    discs[opponent_of(mover)] -= flipped;
+    if (mover == WHITE_SQUARE)
       game.moves[k] = static_cast<std::int8_t>(-square);
-    if (square == 11 || square == 18 || square == 81 || square == 88)
-      corner_update(game);
+    if (is_corner(square))
+      game.corner_word |= thor_corner_descriptor(thor_board[11], thor_board[81], thor_board[18], thor_board[88]);
   }
   game.move_count = static_cast<std::int16_t>(k);
-  game.black_disc_count[k] = static_cast<std::int8_t>(discs[0]);
+  game.black_disc_count[k] = static_cast<std::int8_t>(discs[BLACK_SQUARE]);
   for (int rest = k + 1; rest <= 60; rest++)
     game.black_disc_count[rest] = -1;
   // What follows the last playable move is no move: clear it so no later reader mistakes a stray
@@ -78,13 +82,13 @@ int read_game_database(const char *path) {
   database.prolog = contents.header;
   const auto count = static_cast<std::size_t>(contents.count);
   database.games.resize(count);
-  database.black_counts_by_ply.resize(61 * count);
+  database.black_counts_by_ply.resize(count_entries * count);
   for (std::size_t i = 0; i < count; i++) {
     ThorGame &game = database.games[i];
     read_thor_game_record(contents.bytes.data() + i * game_record_size, game);
     preprocess_thor_game(game);
     game.database = &database;
-    for (std::size_t k = 0; k <= 60; k++)
+    for (std::size_t k = 0; k < count_entries; k++)
       database.black_counts_by_ply[k * count + i] = game.black_disc_count[k];
   }
   database_count++;

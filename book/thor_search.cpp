@@ -86,7 +86,7 @@ bool thor_game_matches_position(ThorGame &game, const SearchedPosition &position
   const int n = position.n;
   if (n > game.move_count)
     return false;
-  if (n < game.move_count && (position.side_to_move == 0 ? game.moves[n] < 0 : game.moves[n] > 0))
+  if (n < game.move_count && (position.side_to_move == BLACK_SQUARE ? game.moves[n] < 0 : game.moves[n] > 0))
     return false;
   if (game.opening_node != nullptr && game.opening_node->matching != ThorUndecided) {
     game.matching_symmetry = static_cast<std::int16_t>(game.opening_node->matching_symmetry);
@@ -185,7 +185,7 @@ void clear_results() {
 double points_for_mover(int black_discs, int side_to_move) {
   if (black_discs == draw_score)
     return 0.5;
-  return (black_discs > draw_score) == (side_to_move == 0) ? 1.0 : 0.0;
+  return (black_discs > draw_score) == (side_to_move == BLACK_SQUARE) ? 1.0 : 0.0;
 }
 
 const ThorGame *match(int index) {
