@@ -1,0 +1,135 @@
+// The endgame solver's driver and tree search against a plain negamax, its stops and its tables.
+#include "engine/end.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/constants.h"
+#include "engine/endsearch.h"
+#include "engine/globals.h"
+#include "engine/hash.h"
+#include "engine/midgame.h"
+#include "engine/moves.h"
+#include "engine/pv.h"
+#include "engine_setup.h"
+#include "reference_othello.h"
+#include "test_position.h"
+
+namespace {
+
+using reference::Board;
+
+Board board_of(const std::string &cells) {
+  Board position = reference::empty_board();
+  const std::vector<int> squares = reference::squares();
+  for (int i = 0; i < 64; i++)
+    position[squares[i]] = cells[i] == 'X' ? reference::black : (cells[i] == 'O' ? reference::white : reference::empty);
+  return position;
+}
+
+// Plays a line of moves (passes left out) to the end of the game; the final score for side.
+int final_score_of_line(Board position, int side, const int *line, int length) {
+  const int root_side = side;
+  for (int i = 0; i < length; i++) {
+    if (!reference::has_move(position, side))
+      side = 2 - side;
+    if (reference::play(position, line[i], side) == 0)
+      return 1000;  // not a legal line
+    side = 2 - side;
+  }
+  if (reference::has_move(position, side) || reference::has_move(position, 2 - side))
+    return 2000;  // the line stops before the end
+  return reference::final_score(position, root_side);
+}
+
+class EndgameDriver : public ::testing::Test {
+ protected:
+  EngineSetUp engine_{Coefficients::varied};
+};
+
+TEST_F(EndgameDriver, ExactAndWinLossDrawSolvesMatchNegamax) {
+  int solved = 0;
+  for (const auto &[cells, side] : random_game_positions(10, 50, 52, 77)) {
+    const Board position = board_of(cells);
+    const int exact = reference::exact_score(position, side);
+
+    place_position(cells, side);
+    EvaluationType eval{};
+    const int move = end_game(side, 0, 0, 0, 0, &eval);
+    EXPECT_EQ(root_eval, exact) << cells;
+    EXPECT_EQ(eval.kind, EVAL_EXACT);
+    EXPECT_EQ(eval.score, 128 * exact);
+    EXPECT_EQ(board_text(), cells);
+    const std::uint32_t keys[2] = {hash1, hash2};
+    determine_hash_values(side, board);
+    EXPECT_EQ(keys[0], hash1);
+    EXPECT_EQ(keys[1], hash2);
+    Board after = position;
+    ASSERT_GT(reference::play(after, move, side), 0) << cells;
+    EXPECT_EQ(-reference::exact_score(after, 2 - side), exact) << cells;
+    // The line completed after the solve leads to the exact score.
+    EXPECT_EQ(final_score_of_line(position, side, pv[0], pv_depth[0]), exact) << cells;
+
+    place_position(cells, side);
+    end_game(side, 1, 0, 0, 0, &eval);
+    EXPECT_EQ(eval.kind, EVAL_WLD);
+    EXPECT_EQ(root_eval > 0, exact > 0) << cells;
+    EXPECT_EQ(root_eval < 0, exact < 0) << cells;
+    EXPECT_EQ(root_eval % 2, 0);
+    solved++;
+  }
+  EXPECT_EQ(get_earliest_full_solve(), 64 - 50);
+  EXPECT_EQ(solved, 10);
+}
+
+TEST_F(EndgameDriver, ClampedSearchScoresWithinTheBoard) {
+  for (const auto &[cells, side] : random_game_positions(4, 50, 50, 5)) {
+    place_position(cells, side);
+    EXPECT_EQ(clamped_endgame_search(0, 14, side, -100, 100, 0, 1), reference::exact_score(board_of(cells), side));
+  }
+}
+
+// A stop before any result still gives a legal move and a set record, whatever pv held before.
+TEST_F(EndgameDriver, StopWithoutAResultGivesALegalMove) {
+  const auto [cells, side] = random_game_positions(1, 44, 44, 9)[0];
+  place_position(cells, side);
+  pv[0][0] = 44;
+  pv_depth[0] = 1;
+  force_return = 1;
+  EvaluationType eval{};
+  const int move = end_game(side, 0, 0, 0, 0, &eval);
+  force_return = 0;
+  EXPECT_EQ(valid_move(move, side), 1);
+  EXPECT_EQ(eval.kind, EVAL_INCOMPLETE);
+  EXPECT_EQ(root_eval, SEARCH_ABORTED);
+  EXPECT_EQ(board_text(), cells);
+}
+
+TEST_F(EndgameDriver, OrderingThresholds) {
+  EXPECT_EQ(ordering_threshold[40][2], 249);
+  EXPECT_EQ(ordering_threshold[40][3], 472);
+  EXPECT_EQ(ordering_threshold[40][20], ordering_threshold[40][8]);
+  for (int depth = 0; depth < 9; depth++) {
+    EXPECT_EQ(ordering_threshold[49][depth], 12800);
+    EXPECT_EQ(ordering_threshold[20][depth], ordering_threshold[33][depth]);
+  }
+  EXPECT_EQ(ordering_threshold[40][0], 12800);
+  EXPECT_EQ(ordering_mobility_factor[40], 460);
+}
+
+TEST(EndgameBestMoves, NoteBestMoveKeepsTheListBestFirst) {
+  int list[4] = {11, 18, 81, 0};
+  int count = 3;
+  note_best_move(list, 81, 2, &count);  // a listed move moves to the front
+  EXPECT_EQ((std::vector<int>{list, list + 4}), (std::vector<int>{81, 11, 18, 0}));
+  EXPECT_EQ(count, 3);
+  note_best_move(list, 33, 5, &count);  // a new move pushes the others down
+  EXPECT_EQ((std::vector<int>{list, list + 4}), (std::vector<int>{33, 81, 11, 18}));
+  EXPECT_EQ(count, 4);
+  note_best_move(list, 44, 6, &count);  // the fourth drops out
+  EXPECT_EQ((std::vector<int>{list, list + 4}), (std::vector<int>{44, 33, 81, 11}));
+  EXPECT_EQ(count, 4);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The evaluation of all moves: every move scored, best first, the board left as it was.
+#include "engine/evaluate_all.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/globals.h"
+#include "engine/moves.h"
+#include "engine_setup.h"
+#include "reference_othello.h"
+#include "test_position.h"
+
+namespace {
+
+reference::Board board_of(const std::string &cells) {
+  reference::Board position = reference::empty_board();
+  const std::vector<int> squares = reference::squares();
+  for (int i = 0; i < 64; i++)
+    position[squares[i]] = cells[i] == 'X' ? reference::black : (cells[i] == 'O' ? reference::white : reference::empty);
+  return position;
+}
+
+class EvaluateAll : public ::testing::Test {
+ protected:
+  EngineSetUp engine_{Coefficients::varied};
+};
+
+TEST_F(EvaluateAll, SolvedEndgameScoresEveryMoveExactlyBestFirst) {
+  for (const auto &[cells, side] : random_game_positions(3, 51, 51, 21)) {
+    place_position(cells, side);
+    generate_all(side);
+    const int legal = move_count[disks_played];
+    const int best = extended_compute_move(side, 0, 0, 4, 13, 13);
+    EXPECT_EQ(board_text(), cells);
+    ASSERT_EQ(get_evaluated_count(), legal);
+    for (int i = 0; i < legal; i++) {
+      const ScoredMoveType entry = get_evaluated(i);
+      reference::Board after = board_of(cells);
+      ASSERT_GT(reference::play(after, entry.move, side), 0);
+      EXPECT_EQ(entry.eval.kind, EVAL_EXACT);
+      EXPECT_EQ(entry.eval.score, -128 * reference::exact_score(after, 2 - side)) << entry.move;
+      EXPECT_EQ(entry.pv[0], entry.move);
+      if (i > 0) {
+        EXPECT_GE(get_evaluated(i - 1).eval.score, entry.eval.score);
+      }
+    }
+    EXPECT_EQ(best, get_evaluated(0).move);
+  }
+}
+
+TEST_F(EvaluateAll, ShallowMidgameEvaluationListsEveryMove) {
+  const auto [cells, side] = random_game_positions(1, 20, 20, 3)[0];
+  place_position(cells, side);
+  generate_all(side);
+  const int legal = move_count[disks_played];
+  const int best = extended_compute_move(side, 0, 0, 3, 0, 0);
+  EXPECT_EQ(board_text(), cells);
+  EXPECT_EQ(get_evaluated_count(), legal);
+  EXPECT_EQ(best, get_evaluated(0).move);
+  EXPECT_EQ(get_evaluated(0).eval.kind, EVAL_MIDGAME);
+}
+
+}  // namespace
