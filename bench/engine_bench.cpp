@@ -2,7 +2,9 @@
 // depth, nodes and time, then the totals and the speed. The node counts are a signature of the
 // search: any change of search behaviour changes them.
 //
-// Usage: engine_bench [options] midgame [POSITION_FILE]
+// Usage: engine_bench [options] midgame|endgame|wld [POSITION_FILE]
+//   midgame: a midgame search to the depth; endgame: an exact solve; wld: a win/loss/draw solve
+//   (the endgame modes read endgame_positions.txt by default)
 //   --depth N       search depth (default 10)
 //   --hash-bits B   transposition table of 2^B entries, 15 to 24 (default 20)
 //   --position K    only the K-th position of the file (1 first)
@@ -52,7 +54,7 @@ struct Options {
 [[noreturn]] void usage(const char *problem) {
   std::fprintf(stderr, "engine_bench: %s\n", problem);
   std::fprintf(stderr,
-               "usage: engine_bench [--depth N] [--hash-bits B] [--position K] [--data DIR] midgame "
+               "usage: engine_bench [--depth N] [--hash-bits B] [--position K] [--data DIR] midgame|endgame|wld "
                "[POSITION_FILE]\n");
   std::exit(2);
 }
@@ -85,8 +87,10 @@ Options parse_options(int argc, char **argv) {
   if (words.empty() || words.size() > 2)
     usage("give the mode and at most one position file");
   options.mode = words[0];
+  if (options.mode != "midgame" && options.mode != "endgame" && options.mode != "wld")
+    usage("the modes are \"midgame\", \"endgame\" and \"wld\"");
   if (options.mode != "midgame")
-    usage("the only mode is \"midgame\"");
+    options.file = GVORNA_BENCH_DIR "/endgame_positions.txt";
   if (words.size() == 2)
     options.file = words[1];
   if (options.depth < 1 || options.depth > 60)
@@ -196,7 +200,9 @@ int main(int argc, char **argv) {
     start_move(1.0e7, 0, discs);
     const auto start = std::chrono::steady_clock::now();
     EvaluationType eval;
-    const int move = compute_move(position.side, 1, 10000000, 0, 0, 0, options.depth, 0, 0, 1, &eval);
+    const int exact = options.mode == "endgame" ? 60 : 0;
+    const int wld = options.mode == "midgame" ? 0 : 60;
+    const int move = compute_move(position.side, 1, 10000000, 0, 0, 0, options.depth, exact, wld, 1, &eval);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     int depth;
     double node_count;
