@@ -33,15 +33,6 @@ int value_for(const BookNode &book_node, int side) {
   return side == BLACK_SQUARE ? book_node.black_value : book_node.white_value;
 }
 
-// The book node reached by a move of side, or -1; the board is left as it was.
-int child_after(int side, int move) {
-  make_move_no_hash(side, move);
-  int orientation;
-  const int child = find_current_node(&orientation);
-  unmake_move_no_hash(side, move);
-  return child;
-}
-
 bool avoids_draws(int side) {
   const int mode = book_settings.draw_avoidance;
   return side == BLACK_SQUARE ? (mode == DRAWS_FOR_WHITE || mode == DRAWS_LOST)
@@ -147,7 +138,7 @@ int best_line_move(const BookNode &book_node, int orientation, int asker) {
   int best_value = NO_VALUE;
   for (int i = 0; i < move_count[ply]; i++) {
     const int move = move_list[ply][i];
-    const int child = child_after(side, move);
+    const int child = find_child_node(side, move);
     int value;
     if (child != -1)
       value = value_for(book.node[child], asker);
@@ -216,7 +207,7 @@ void fill_move_alternatives(int side, int mask) {
   const int ply = disks_played;
   for (int i = 0; i < move_count[ply]; i++) {
     const int move = move_list[ply][i];
-    const int child = child_after(side, move);
+    const int child = find_child_node(side, move);
     int value;
     int flags;
     if (child != -1) {

@@ -9,6 +9,7 @@
 #include "book_settings.h"
 #include "engine/callbacks.h"
 #include "engine/hash.h"
+#include "engine/setup.h"
 
 std::string book_file_name;
 int book_is_binary = 1;
@@ -17,6 +18,9 @@ namespace {
 
 // Nodes of room beyond a freshly read book, so that learning rarely reallocates.
 constexpr int READ_SPARE_NODES = 1000;
+
+// Hash bits of the transposition table when the book set-up starts the engine itself.
+constexpr int BOOK_ENGINE_HASH_BITS = 19;
 
 void announce(const char *what) {
   std::fputs(what, stdout);
@@ -50,7 +54,8 @@ void init_vbk(int flag) {
   clear_vbk();
   reset_book_search();
   reset_book_settings();
-  (void)flag;  // PENDING-SETUP
+  if (flag)
+    global_setup(0, BOOK_ENGINE_HASH_BITS);
 }
 
 void clear_vbk() {

@@ -24,7 +24,8 @@ bool parse_numbers(const std::string &text, std::vector<long long> &numbers, std
     long long value = 0;
     const auto [stop, status] = std::from_chars(text.data() + position, text.data() + end, value);
     if (status != std::errc() || stop != text.data() + end) {
-      error = "'" + text.substr(position, end - position) + "' is not a number";
+      const std::string_view token(text.data() + position, end - position);
+      error.assign(1, '\'').append(token).append("' is not a number");
       return false;
     }
     numbers.push_back(value);

@@ -6,6 +6,7 @@
 #include "book_keys.h"
 #include "engine/callbacks.h"
 #include "engine/constants.h"
+#include "engine/moves.h"
 
 BookTable book;
 
@@ -57,6 +58,14 @@ int find_current_node(int *orientation) {
   get_hash(&hash_val1, &hash_val2, orientation);
   const int slot = find_book_slot(hash_val1, hash_val2);
   return slot == -1 ? -1 : book.book_index[slot];
+}
+
+int find_child_node(int side, int move) {
+  make_move_no_hash(side, move);
+  int orientation;
+  const int child = find_current_node(&orientation);
+  unmake_move_no_hash(side, move);
+  return child;
 }
 
 void set_node_capacity(int capacity) {

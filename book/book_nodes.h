@@ -76,6 +76,9 @@ int find_book_slot(int hash_val1, int hash_val2);
 // The node of the engine board's position, or -1; orientation receives the board's orientation.
 int find_current_node(int *orientation);
 
+// The node reached by a legal move of side on the engine board, or -1; the board is unchanged.
+int find_child_node(int side, int move);
+
 // Resizes the node array (and enlarges the index when it would pass 0.8 full).
 void set_node_capacity(int capacity);
 void grow_node_capacity();

@@ -1,6 +1,9 @@
 // Helpers of the book tests.
 #include "book_fixture.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <stdexcept>
@@ -18,6 +21,17 @@ void prepare_book_module() {
   prepare_engine_tables();
   init_patterns();
   init_vbk(0);
+}
+
+bool prepare_book_engine() {
+  const char *source = std::getenv("GVORNA_SOURCE_DIR");
+  if (source == nullptr)
+    return false;
+  const std::filesystem::path working = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(source) / "data");
+  init_vbk(1);
+  std::filesystem::current_path(working);
+  return true;
 }
 
 std::vector<int> squares_of(const std::string &moves) {
@@ -118,4 +132,46 @@ ScratchDirectory::~ScratchDirectory() {
 
 std::string ScratchDirectory::path(const std::string &name) const {
   return root_ + "/" + name;
+}
+
+std::vector<short> signed_moves(const std::string &moves) {
+  std::vector<short> game;
+  place_start_position();
+  int side = BLACK_SQUARE;
+  for (int square : squares_of(moves)) {
+    const int mover = mover_for(square, side);
+    if (mover < 0)
+      throw std::invalid_argument("illegal line " + moves);
+    make_move(mover, square, 1);
+    game.push_back(static_cast<short>(mover == BLACK_SQUARE ? square : -square));
+    side = opponent_of(mover);
+  }
+  return game;
+}
+
+std::string random_game(unsigned seed) {
+  std::mt19937 random(seed);
+  place_start_position();
+  int side = BLACK_SQUARE;
+  std::string moves;
+  for (;;) {
+    generate_all(side);
+    if (move_count[disks_played] == 0) {
+      side = opponent_of(side);
+      generate_all(side);
+      if (move_count[disks_played] == 0)
+        return moves;
+    }
+    const int square = move_list[disks_played][random() % move_count[disks_played]];
+    make_move(side, square, 1);
+    moves += static_cast<char>('a' + square % 10 - 1);
+    moves += static_cast<char>('0' + square / 10);
+    side = opponent_of(side);
+  }
+}
+
+std::string printed_by(const std::function<void()> &call) {
+  testing::internal::CaptureStdout();
+  call();
+  return testing::internal::GetCapturedStdout();
 }

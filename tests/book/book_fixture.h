@@ -2,11 +2,16 @@
 // position, and small books grown along lines of play.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 // Engine move tables, line codes and a freshly set-up empty book; run by every book test.
 void prepare_book_module();
+
+// The whole engine set up for a book (coefficients from the source tree's data/); false when
+// the source tree is unknown.
+bool prepare_book_engine();
 
 // The squares of a move text such as "c4c3d3" (either case), or an empty list when it is not one.
 std::vector<int> squares_of(const std::string &moves);
@@ -31,6 +36,15 @@ struct KeyPair {
   int orientation;
 };
 KeyPair key_after(const std::string &moves);
+
+// The game as add_new_game takes it: black's moves positive, white's negative (passes left out).
+std::vector<short> signed_moves(const std::string &moves);
+
+// A legal game played to its end from the start with moves drawn from seed.
+std::string random_game(unsigned seed);
+
+// Standard output of a call.
+std::string printed_by(const std::function<void()> &call);
 
 // A scratch directory for files of one test, removed with the object.
 class ScratchDirectory {

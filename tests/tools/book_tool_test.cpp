@@ -1,0 +1,71 @@
+// The book tool from the command line, as a book-building pipeline runs it: a new book, a game
+// list imported and evaluated, lines exported; faulty input ends with a non-zero status.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class BookTool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char *source = std::getenv("GVORNA_SOURCE_DIR");
+    if (source == nullptr)
+      GTEST_SKIP() << "GVORNA_SOURCE_DIR is not set";
+    data_ = std::string(source) + "/data";
+    root_ = std::filesystem::temp_directory_path() / ("book_tool_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+  // The tool's exit status for the arguments (output discarded).
+  int run(const std::string &arguments) const {
+    const std::string command = std::string(BOOK_TOOL) + " -C '" + data_ + "' " + arguments + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string path(const std::string &name) const { return (root_ / name).string(); }
+  std::string data_;
+  std::filesystem::path root_;
+};
+
+TEST_F(BookTool, BuildsABookFromAGameList) {
+  const std::string book = path("book.bin");
+  std::ofstream(path("games.txt")) << "+d3-e3+f3-c3+b3-f4+f5-d6+d7 64\n";
+  ASSERT_EQ(run(book + " new"), 0);
+  EXPECT_EQ(std::filesystem::file_size(book), 8u);
+  ASSERT_EQ(run(book + " import " + path("games.txt") + " 100 64 0"), 0);
+  EXPECT_EQ(std::filesystem::file_size(book), 8u + 18u * 10u);
+  ASSERT_EQ(run(book + " validate 1"), 0);
+  ASSERT_EQ(run(book + " export " + path("lines.txt")), 0);
+  std::ifstream lines(path("lines.txt"));
+  std::stringstream text;
+  text << lines.rdbuf();
+  EXPECT_NE(text.str().find("d3e3f3c3b3f4f5d6d7\n"), std::string::npos);
+  ASSERT_EQ(run(book + " compress " + path("book.cmp")), 0);
+  ASSERT_EQ(run(path("unpacked.bin") + " unpack " + path("book.cmp")), 0);
+  EXPECT_EQ(std::filesystem::file_size(path("unpacked.bin")), 8u + 18u * 10u);
+}
+
+TEST_F(BookTool, FailuresExitNonZero) {
+  const std::string book = path("book.bin");
+  ASSERT_EQ(run(book + " new"), 0);
+  EXPECT_EQ(run(book + " nonsense"), 2);
+  EXPECT_EQ(run(book + " evaluate deep"), 2);
+  std::ofstream(path("bad.txt")) << "+d3-e 2\n";
+  EXPECT_NE(run(book + " import " + path("bad.txt") + " 100 64 0"), 0);
+  EXPECT_NE(run(path("missing.bin") + " statistics"), 0);
+  std::ofstream(path("broken.bin")) << "not a book";
+  EXPECT_NE(run(path("broken.bin") + " statistics"), 0);
+}
+
+}  // namespace
