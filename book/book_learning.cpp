@@ -243,3 +243,14 @@ int game_learnable(int finished, int length) {
       return 0;
   return finished || length >= GAME_MOVES - learn_cutoff;
 }
+
+void learn_game(int length, int private_game, int save) {
+  clear_panic_abort();
+  toggle_abort_check(0);
+  set_search_depth(learn_search_depth);
+  add_new_game(length, learn_moves, learn_cutoff, get_earliest_full_solve(), get_earliest_wld_solve(), 1,
+               private_game);
+  if (save)
+    write_book_back();
+  toggle_abort_check(1);
+}

@@ -20,3 +20,6 @@ void set_learning_parameters(int depth, int cutoff);
 void clear_stored_game();
 void store_move(int index, int move);
 int game_learnable(int finished, int length);
+// Learns the stored game with the learning parameters and the solve depths this game's endgame
+// searches reached; rewrites the book file when save is nonzero.
+void learn_game(int length, int private_game, int save);

@@ -100,6 +100,23 @@ TEST_F(BookLearning, AdapterLearningLogsTheGameAndRewritesTheBook) {
   EXPECT_EQ(book.book_size, size);
 }
 
+TEST_F(BookLearning, GamesCollectedMoveByMoveAreLearntWhenComplete) {
+  const std::string wipeout = "d3e3f3c3b3f4f5d6d7";
+  const std::vector<short> game = signed_moves(wipeout);
+  set_learning_parameters(2, 0);
+  clear_stored_game();
+  for (std::size_t i = 0; i + 1 < game.size(); i++)
+    store_move(static_cast<int>(i), game[i]);
+  EXPECT_FALSE(game_learnable(1, 9));  // the last move is missing
+  store_move(8, game[8]);
+  EXPECT_TRUE(game_learnable(1, 9));
+  EXPECT_FALSE(game_learnable(0, 9));  // unfinished and short of the cutoff
+  printed_by([] { learn_game(9, 1, 0); });
+  EXPECT_EQ(book.book_size, 10);
+  EXPECT_TRUE(node_after(wipeout.substr(0, 8)).flags & NODE_PRIVATE);
+  EXPECT_EQ(node_after(wipeout).black_value, 30064);
+}
+
 // Gives the node of the position after moves an alternative: its side's first legal move.
 void set_alternative(int number, const std::string &moves, int score) {
   play_line(moves);
