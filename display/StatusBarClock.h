@@ -1,0 +1,7 @@
+// The status bar's hook for the clock it shows.
+#pragma once
+
+class OthelloClock;
+
+// From now on the status bar draws both remaining times from this clock, which must outlive it.
+void SetStatusBarClock(OthelloClock &clock);
