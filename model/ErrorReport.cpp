@@ -73,6 +73,12 @@ void fatal_error(const char *format, ...) {
   std::exit(EXIT_FAILURE);
 }
 
+void warn_about_file(int textSlot, const char *path) {
+  wxString message = CurrentLanguage().Text(textSlot);
+  message.Replace("%s", wxString::FromUTF8(path), false);
+  warning_message("%s", message.utf8_str().data());
+}
+
 void warning_message(const char *format, ...) {
   std::va_list arguments;
   va_start(arguments, format);

@@ -15,6 +15,10 @@ const Language &CurrentLanguage();
 // Reports a failure the caller survives, printf-style.
 void warning_message(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
+// Warns with the current language's text of the slot, the path put in place of its "%s"; the
+// translated text is never used as a format.
+void warn_about_file(int textSlot, const char *path);
+
 enum class ReportKind { Fatal, Warning };
 
 // Shows a report to the user and returns when it has been seen. The window layer installs one that

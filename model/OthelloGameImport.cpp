@@ -24,12 +24,6 @@ void warn(int slot) {
   warning_message("%s", CurrentLanguage().Text(slot).utf8_str().data());
 }
 
-// The text's one "%s" takes the path.
-void warn_about_file(int slot, const char *path) {
-  const wxString message = wxString::Format(CurrentLanguage().Text(slot), wxString::FromUTF8(path));
-  warning_message("%s", message.utf8_str().data());
-}
-
 // A PGN file split into its move text and its tags: the tags' contents without brackets, one per
 // line, and everything outside brackets as the move text. Line ends are dropped.
 struct PgnTexts {

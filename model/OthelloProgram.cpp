@@ -1,21 +1,335 @@
-// The controller's registration of the main window, its language and its engine call-back.
+// The controller: construction, the main window's registration, sessions and settings.
 #include "OthelloProgram.h"
 
 #include "DisplayInterface.h"
 #include "ErrorReport.h"
+#include "ProgramAssert.h"
+#include "Vorna.h"
+#include "display/StatusBarClock.h"
+
+OthelloProgram::OthelloProgram() : colorDraw(std::random_device{}()) {
+  SetStatusBarClock(currentGame.GetClock());
+}
+
+OthelloProgram::~OthelloProgram() = default;
+
+void OthelloProgram::InvariantFailed(int line) {
+  program_assertion_failed("0", "OthelloProgram.cpp", line);
+}
 
 void OthelloProgram::AddOthelloWindow(DisplayInterface *window) {
   othelloWindow = window;
+  vorna = std::make_unique<Vorna>(this);
 }
 
-const Language *OthelloProgram::GetLanguage() const {
-  return othelloWindow != nullptr ? othelloWindow->GetLanguage() : nullptr;
+void OthelloProgram::RemoveOthelloWindow() {
+  othelloWindow = &detachedDisplay;
+  changeCount++;
+  closeAfterMove = false;
+  if (computerThinking || evaluatingAllMoves)
+    ForceComputerMove();
 }
 
-bool OthelloProgram::IdleAction() {
-  return false;
+const Language *OthelloProgram::GetLanguage() const { return othelloWindow->GetLanguage(); }
+
+void OthelloProgram::DisplayWarningMessage(const char *text) { warning_message("%s", text); }
+
+void OthelloProgram::BeginSession() {
+  noSessionYet = false;
+  changeCount++;
+  pendingAction = NO_ACTION;
+  pendingSquare = SquareType();
+  practiceFromReplay = false;
 }
 
-void OthelloProgram::DisplayWarningMessage(const char *text) {
-  warning_message("%s", text);
+void OthelloProgram::ResetClock(int black, int white) { currentGame.GetClock().ResetClock(black, white); }
+
+void OthelloProgram::DrawColors() {
+  const bool humanBlack = std::bernoulli_distribution(0.5)(colorDraw);
+  blackPlayer = humanBlack ? HUMAN_PLAYER : COMPUTER_PLAYER;
+  whitePlayer = humanBlack ? COMPUTER_PLAYER : HUMAN_PLAYER;
+}
+
+void OthelloProgram::InitGameSession() {
+  BeginSession();
+  forcedMovesEnabled = true;
+  FinishCurrentSession();
+  SetFileName("");
+  mode = GAME_MODE;
+  if (randomColor)
+    DrawColors();
+  currentGame.Reset();
+  ResetClock(blackTimeLimit, whiteTimeLimit);
+  mainLine = currentGame;
+  vorna->Reset();
+  othelloWindow->InitGame(currentGame);
+  othelloWindow->SetReadiness(ENGINE_WORKING);
+  othelloWindow->ClearStatusBar();
+  waitingForStart = true;
+  Proceed();
+}
+
+void OthelloProgram::InitPracticeSession() {
+  BeginSession();
+  FinishCurrentSession();
+  SetFileName("");
+  mode = PRACTICE_MODE;
+  currentGame.Reset();
+  ResetClock(0, 0);
+  mainLine = currentGame;
+  othelloWindow->InitPractice(currentGame);
+  othelloWindow->ClearStatusBar();
+  Proceed();
+}
+
+void OthelloProgram::InitReplaySession() {
+  BeginSession();
+  FinishCurrentSession();
+  mode = REPLAY_MODE;
+  currentGame.GetClock().StopBlackClock();
+  currentGame.GetClock().StopWhiteClock();
+  replayGame = currentGame;
+  currentGame.Rewind();
+  mainLine = currentGame;
+  othelloWindow->InitReplay(currentGame);
+  othelloWindow->ClearStatusBar();
+  Proceed();
+}
+
+void OthelloProgram::InitAnalysisSession() {
+  BeginSession();
+  if (mode != REPLAY_MODE) {
+    FinishCurrentSession();
+    ResetClock(blackTimeLimit, whiteTimeLimit);
+    replayGame = currentGame;
+    currentGame.Rewind();
+  }
+  mainLine = currentGame;
+  mode = ANALYSIS_MODE;
+  othelloWindow->ClearStatusBar();
+  othelloWindow->InitAnalysis(currentGame);
+}
+
+void OthelloProgram::InitRetrogradSession() {
+  BeginSession();
+  if (mode != REPLAY_MODE) {
+    FinishCurrentSession();
+    ResetClock(blackTimeLimit, whiteTimeLimit);
+    replayGame = currentGame;
+  }
+  mainLine = currentGame;
+  mode = RETROGRADE_MODE;
+  othelloWindow->ClearStatusBar();
+  othelloWindow->InitAnalysis(currentGame);
+}
+
+void OthelloProgram::InitSelfPlaySession() {
+  BeginSession();
+  FinishCurrentSession();
+  mode = SELF_PLAY_MODE;
+  othelloWindow->InitSelfPlay(currentGame);
+  othelloWindow->ClearStatusBar();
+  mainLine = currentGame;
+  waitingForStart = true;
+  Proceed();
+}
+
+void OthelloProgram::InitSetupSession() {
+  BeginSession();
+  FinishCurrentSession();
+  mode = SETUP_MODE;
+  othelloWindow->InitSetup(currentGame);
+}
+
+void OthelloProgram::FinishGameSession() {
+  if (currentGame.GetClock().IsActive()) {
+    currentGame.GetClock().StopBlackClock();
+    currentGame.GetClock().StopWhiteClock();
+  }
+  lastPlayingMode = GAME_MODE;
+}
+
+void OthelloProgram::FinishPracticeSession() { lastPlayingMode = PRACTICE_MODE; }
+
+void OthelloProgram::ReturnToPlayingMode() {
+  mode = lastPlayingMode == PRACTICE_MODE ? PRACTICE_MODE : GAME_MODE;
+  if (mode == PRACTICE_MODE) {
+    othelloWindow->InitPractice(currentGame);
+  } else {
+    othelloWindow->InitGame(currentGame);
+    waitingForStart = true;
+  }
+}
+
+void OthelloProgram::FinishReplaySession() {
+  changeCount++;
+  ReturnToPlayingMode();
+}
+
+void OthelloProgram::FinishAnalysisSession() { FinishReplaySession(); }
+
+void OthelloProgram::FinishRetrogradSession() { FinishReplaySession(); }
+
+void OthelloProgram::FinishSelfPlaySession() { FinishReplaySession(); }
+
+void OthelloProgram::FinishSetupSession() {
+  changeCount++;
+  othelloWindow->UpdateWindow(currentGame, false);
+  ReturnToPlayingMode();
+  if (mode == GAME_MODE)
+    vorna->Reset();
+}
+
+void OthelloProgram::FinishCurrentSession() {
+  switch (mode) {
+    case GAME_MODE:
+      FinishGameSession();
+      break;
+    case PRACTICE_MODE:
+      FinishPracticeSession();
+      break;
+    case REPLAY_MODE:
+      FinishReplaySession();
+      break;
+    case ANALYSIS_MODE:
+      FinishAnalysisSession();
+      break;
+    case RETROGRADE_MODE:
+      FinishRetrogradSession();
+      break;
+    case SELF_PLAY_MODE:
+      FinishSelfPlaySession();
+      break;
+    case SETUP_MODE:
+      FinishSetupSession();
+      break;
+    default:
+      break;
+  }
+}
+
+void OthelloProgram::CompleteSetupSession(const OthelloGame &game, bool accepted) {
+  BeginSession();
+  if (accepted) {
+    SetGame(game);
+    SetFileName("");
+    mainLine = currentGame;
+  }
+  FinishSetupSession();
+  Proceed();
+}
+
+void OthelloProgram::ProceedAsGameSession() {
+  BeginSession();
+  FinishCurrentSession();
+  mode = GAME_MODE;
+  ResetClock(blackTimeLimit, whiteTimeLimit);
+  othelloWindow->InitGame(currentGame);
+  vorna->Reset();
+  waitingForStart = true;
+  forcedMovesEnabled = true;
+  Proceed();
+}
+
+void OthelloProgram::ProceedAsPracticeSession() {
+  BeginSession();
+  FinishCurrentSession();
+  mode = PRACTICE_MODE;
+  ResetClock(0, 0);
+  othelloWindow->InitPractice(currentGame);
+  Proceed();
+}
+
+void OthelloProgram::StartGame() {
+  waitingForStart = false;
+  Proceed();
+}
+
+void OthelloProgram::SetComputerFunction(ComputerFunction function) {
+  switch (function) {
+    case RANDOM_COLOR_FUNCTION:
+      observe = false;
+      randomColor = true;
+      DrawColors();
+      break;
+    case PLAYS_BLACK_FUNCTION:
+    case PLAYS_WHITE_FUNCTION:
+      observe = false;
+      randomColor = false;
+      blackPlayer = function == PLAYS_BLACK_FUNCTION ? COMPUTER_PLAYER : HUMAN_PLAYER;
+      whitePlayer = function == PLAYS_WHITE_FUNCTION ? COMPUTER_PLAYER : HUMAN_PLAYER;
+      break;
+    case OBSERVE_FUNCTION:
+    case INACTIVE_FUNCTION:
+      observe = function == OBSERVE_FUNCTION;
+      randomColor = false;
+      blackPlayer = HUMAN_PLAYER;
+      whitePlayer = HUMAN_PLAYER;
+      break;
+    default:
+      return;
+  }
+  if (mode != GAME_MODE)
+    return;
+  othelloWindow->SetReadiness(READY);
+  othelloWindow->ShowPassButton(false);
+  othelloWindow->ShowStartButton(false);
+  Proceed();
+}
+
+void OthelloProgram::SetSearchLevel(int midgame, int exact, int wld) {
+  vorna->SetSearchLevel(midgame, exact, wld);
+  if (mode == PRACTICE_MODE)
+    Proceed();
+}
+
+void OthelloProgram::SetBookRandomness(int randomness) {
+  vorna->SetRandomness(randomness);
+  if (mode == PRACTICE_MODE)
+    Proceed();
+}
+
+void OthelloProgram::SetMidgameRandomness(int amplitude) { vorna->SetMidgameRandomness(amplitude); }
+
+void OthelloProgram::SetHashKeySize(int bits) { vorna->SetHashKeySize(bits); }
+
+void OthelloProgram::SetTime(int blackSeconds, int whiteSeconds) {
+  vorna->SetTimedLevel(blackSeconds != 0 || whiteSeconds != 0);
+  blackTimeLimit = blackSeconds;
+  whiteTimeLimit = whiteSeconds;
+  ResetClock(blackSeconds, whiteSeconds);
+  othelloWindow->UpdateClocks(currentGame.GetClock());
+}
+
+void OthelloProgram::SetObserveReplay(bool observe_) { observeReplay = observe_; }
+
+void OthelloProgram::SetOnlyBookPractice(bool only) {
+  onlyBookPractice = only;
+  if (mode == PRACTICE_MODE)
+    Proceed();
+}
+
+void OthelloProgram::SetUseOpeningBook(bool use) {
+  vorna->SetBookUse(use);
+  if (mode == PRACTICE_MODE)
+    Proceed();
+}
+
+void OthelloProgram::SetUseHumanOpenings(bool use) { vorna->SetHumanOpenings(use); }
+
+void OthelloProgram::SetUseThorMatchOpenings(bool use) { vorna->SetThorMatchOpenings(use); }
+
+void OthelloProgram::SetForcedOpening(const char *moves) { vorna->SetForcedOpening(moves); }
+
+void OthelloProgram::SetDeviationLevel(int depth) { vorna->SetDeviationLevel(depth); }
+
+void OthelloProgram::SetExactCorrection(int depth) { vorna->SetExactCorrection(depth); }
+
+void OthelloProgram::SetWldCorrection(int depth) { vorna->SetWldCorrection(depth); }
+
+void OthelloProgram::SetPause(int pause_) { pause = pause_ != 0; }
+
+void OthelloProgram::SetGame(const OthelloGame &game) {
+  currentGame = game;
+  SetStatusBarClock(currentGame.GetClock());
 }

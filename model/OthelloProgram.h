@@ -1,23 +1,260 @@
-// The controller: owns the games and the engine adapter and drives the main window.
+// The controller: owns the games and the engine adapter, runs the sessions and the play loop,
+// and drives the main window.
 #pragma once
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "ColorType.h"
+#include "DetachedDisplay.h"
+#include "ModeType.h"
+#include "OthelloBoard.h"
+#include "OthelloGame.h"
+#include "OthelloMove.h"
+#include "OthelloMoveList.h"
+#include "PlayerType.h"
+#include "SquareType.h"
+#include "display/GamePictures.h"
 
 class DisplayInterface;
 class Language;
+class Vorna;
 
+// One controller for the whole run, used on the GUI thread only. The engine searches inside the
+// controller's calls and calls back into IdleAction, where the window's pending events run; user
+// commands that arrive there are remembered and carried out once the engine has returned.
 class OthelloProgram {
  public:
-  // Registers the main window; from then on its language is the current one.
+  // The source of the elapsed time in milliseconds that the pause after a move is measured with.
+  using MillisecondSource = long long (*)();
+  // Replaces the GUI library's elapsed-time clock; null restores it.
+  static void SetMillisecondSource(MillisecondSource source);
+  // The pause between a human move and the computer's reply.
+  static constexpr long long PAUSE_MILLISECONDS = 2000;
+
+  OthelloProgram();
+  ~OthelloProgram();
+  OthelloProgram(const OthelloProgram &) = delete;
+  OthelloProgram &operator=(const OthelloProgram &) = delete;
+
+  // Registers the main window, then creates the engine adapter, which loads the opening book and
+  // sets the engine up.
   void AddOthelloWindow(DisplayInterface *window);
-
-  // The main window's current text record, or nullptr before a window is registered.
+  // The main window tells the controller that it is closing: the controller never calls it again
+  // and lets every running session end.
+  void RemoveOthelloWindow();
+  // The main window's current text record, or nullptr while no window is registered.
   const Language *GetLanguage() const;
-
-  // The engine's periodic call-back during a search; true asks the search to stop now.
-  bool IdleAction();
 
   // Shows the text as a warning, taken literally rather than as a format.
   void DisplayWarningMessage(const char *text);
 
+  // Sessions.
+  void InitGameSession();
+  void InitPracticeSession();
+  void InitReplaySession();
+  void InitAnalysisSession();
+  void InitRetrogradSession();
+  void InitSelfPlaySession();
+  void InitSetupSession();
+  void FinishGameSession();
+  void FinishPracticeSession();
+  void FinishReplaySession();
+  void FinishAnalysisSession();
+  void FinishRetrogradSession();
+  void FinishSelfPlaySession();
+  void FinishSetupSession();
+  void FinishCurrentSession();
+  // The board set-up has ended, accepted or not.
+  void CompleteSetupSession(const OthelloGame &game, bool accepted);
+  // Go on from the current position as a game or as practice.
+  void ProceedAsGameSession();
+  void ProceedAsPracticeSession();
+  // "Start game!", also the start of an analysis run.
+  void StartGame();
+
+  // Players and settings.
+  void SetComputerFunction(ComputerFunction function);
+  void SetSearchLevel(int midgame, int exact, int wld);
+  void SetBookRandomness(int randomness);
+  void SetMidgameRandomness(int amplitude);
+  void SetHashKeySize(int bits);
+  void SetTime(int blackSeconds, int whiteSeconds);
+  void SetObserveReplay(bool observe);
+  void SetOnlyBookPractice(bool only);
+  void SetUseOpeningBook(bool use);
+  void SetUseHumanOpenings(bool use);
+  void SetUseThorMatchOpenings(bool use);
+  void SetForcedOpening(const char *moves);
+  void SetDeviationLevel(int depth);
+  void SetExactCorrection(int depth);
+  void SetWldCorrection(int depth);
+  void SetPause(int pause_);
+
+  // Accessors.
+  OthelloGame &GetGame() { return currentGame; }
+  OthelloGame &GetReplayGame() { return replayGame; }
+  void SetGame(const OthelloGame &game);
+  ModeType GetMode() const { return mode; }
+  int GetBlackTimeLimit() const { return blackTimeLimit; }
+  int GetWhiteTimeLimit() const { return whiteTimeLimit; }
+  bool GetForcedMovesEnabled() const { return forcedMovesEnabled; }
+
+  // The play loop: the next step of the running session.
+  void Proceed();
+  OthelloMove GetComputerMove();
+  OthelloMove GetComputerEvaluation();
+  OthelloMoveList GetCompleteComputerEvaluation(bool bookOnly);
+  // Shows the evaluation of every legal move while replaying.
+  void EvaluateAllMoves();
+  void GetPlayerMove();
+  // The user's move, or one played for the user.
+  void PlayerMovePerformed(OthelloMove move);
+  void TakeBackRequested();
+  // Plays the move in the current game; false when it was illegal.
+  bool MakeMove(OthelloMove move, bool fromEngine);
+  void UpdateOpeningName();
+  // The engine's call-back during a search; true asks the search to stop now.
+  bool IdleAction();
+  void ForceComputerMove();
+  // The main window's close while the engine works: the window is closed once the engine has
+  // returned.
+  void ExitProgram();
+
+  // Files.
+  void SetFileName(const std::string &name);
+  std::string GetFileName() const { return currentGame.GetFileName(); }
+  std::string GetBaseFileName() const { return currentGame.GetBaseFileName(); }
+  bool SaveGame(const char *path);
+  bool LoadGame(const char *path);
+  void ReleaseGame();
+  bool EnterTextGame(const char *text);
+  bool ImportTextGame(const char *path);
+  bool ImportSgfGame(const char *path);
+  bool ImportPgnGame(const char *path);
+  void ImportThorGame(const char *moveText);
+  void FinalizeImport();
+
+  // Exports of the current game or position; a failure is reported with the path.
+  bool ExportAsciiGame(const char *path);
+  bool ExportSgfGame(const char *path);
+  bool ExportHtmlGame(const char *path, const char *pictureDirectory, bool applet,
+                      int pictureSize);
+  bool ExportEpsGame(const char *path, int points, bool discBackground, int firstMove,
+                     FrameType frame);
+  bool ExportPngGame(const char *path, int pixels, int firstMove);
+  bool ExportEpsBoard(const char *path, int points, bool lastMove, bool flippedDiscs,
+                      FrameType frame);
+  bool ExportBmpBoard(const char *path, int pixels);
+  bool ExportPngBoard(const char *path, int pixels);
+
+  // Symmetries of the current game, the replay source and the main line.
+  void TransposeInDownDiagonal();
+  void TransposeInUpDiagonal();
+  void Rotate90Degrees();
+
+  // Navigation.
+  void StepForwardRequested();
+  void GotoFinalPositionRequested();
+  void GotoInitialPositionRequested();
+  void GotoMove(int moveCount);
+  void BreakReplay();
+  bool CanStepForward() const;
+  OthelloMove GetForwardMove() const;
+  int GetMainLineLength() const;
+
+  // The opening book and the stable discs.
+  void LearnCurrentGame();
+  void NegamaxBook();
+  OthelloBoard GetStabilityBoard(const OthelloBoard &board, ColorType side);
+
  private:
-  DisplayInterface *othelloWindow = nullptr;
+  // What the user did while the engine worked, carried out once it has returned.
+  enum PendingAction { NO_ACTION = 0, PENDING_MOVE = 1, PENDING_TAKE_BACK = 2 };
+
+  // Common start of every session and of every replacement of the game: play may begin, nothing
+  // remembered from before applies any more.
+  void BeginSession();
+  // The main window's preparation for the game or practice session that play returns to.
+  void ReturnToPlayingMode();
+  // The continuation after a game was loaded or imported.
+  void ContinueWithNewGame();
+  // True when nothing changed the session or the game since the count was taken: a caller that
+  // let events run checks this before it goes on.
+  bool Unchanged(unsigned long long count) const { return count == changeCount && HasWindow(); }
+  bool HasWindow() const { return othelloWindow != &detachedDisplay; }
+  bool IsComputer(ColorType color) const;
+  void ResetClock(int black, int white);
+  void StartClockOf(ColorType color);
+  void StopClockOf(ColorType color);
+  // Changes of the current game that callers letting events run must notice.
+  void RewindGame();
+  // The player kinds drawn at random, one of them human.
+  void DrawColors();
+  // The replay source's moves played into the current game until it has the given number.
+  void PlayReplayMovesUpTo(int moveCount);
+  void TakeBackTo(int moveCount);
+  // The display after an engine call: statistics, then the close the user asked for meanwhile.
+  void ShowSearchStatistics(const OthelloMove &move);
+  void CloseIfRequested();
+  // The pause after a human move; it ends early when the user changes the game or the session.
+  void PauseAfterMove();
+  // Session steps of the play loop.
+  void ProceedInGame();
+  void ProceedInPractice();
+  void ProceedInReplay();
+  void ProceedInAnalysis();
+  void ProceedInRetrograde();
+  void ProceedInSelfPlay();
+  void ShowNextMoveAnalysis();
+  void TakeBackInGame();
+  void TakeBackLastMove();
+  // The game-over announcement with the two player kinds.
+  void AnnounceGameOver();
+  // The export's result, reported when it failed.
+  bool Exported(bool ok, const char *path);
+  void ShowTransformedGame();
+  // Reports a broken invariant of the controller from the given line and ends the program.
+  [[noreturn]] static void InvariantFailed(int line);
+
+  std::unique_ptr<Vorna> vorna;
+  DetachedDisplay detachedDisplay;
+  DisplayInterface *othelloWindow = &detachedDisplay;
+  OthelloGame currentGame;
+  OthelloGame replayGame;
+  OthelloGame mainLine;
+  ModeType mode = GAME_MODE;
+  ModeType lastPlayingMode = GAME_MODE;
+  PlayerType blackPlayer = HUMAN_PLAYER;
+  PlayerType whitePlayer = COMPUTER_PLAYER;
+  bool noSessionYet = true;
+  bool computerThinking = false;
+  bool evaluatingAllMoves = false;
+  bool observe = false;
+  bool randomColor = false;
+  bool observeReplay = false;
+  bool onlyBookPractice = false;
+  bool pause = false;
+  bool waitingForStart = false;
+  bool forcedMovesEnabled = true;
+  int blackTimeLimit = 0;
+  int whiteTimeLimit = 0;
+  bool practiceFromReplay = false;
+  int branchMoveCount = 0;
+  bool forceMove = false;
+  bool stopAnalysis = false;
+  bool stopSelfPlay = false;
+  bool closeAfterMove = false;
+  int pendingAction = NO_ACTION;
+  SquareType pendingSquare;
+  // Counts every change of the session, the game or the window, so that a caller that let the
+  // window's events run can tell whether it may go on.
+  unsigned long long changeCount = 0;
+  // The pause after a human move is running: the computer is to move, so moves are ignored.
+  bool pausing = false;
+  // The signature of the evaluation list last shown while the engine evaluated.
+  int shownSignature = 0;
+  // Draws the computer's colour; seeded once per run.
+  std::mt19937 colorDraw;
 };

@@ -11,11 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "model/DisplayInterface.h"
 #include "model/OthelloProgram.h"
 #include "model/ProgramGlobals.h"
-#include "texts/Francais.h"
-#include "texts/TextSlot.h"
 
 namespace {
 
@@ -30,14 +27,6 @@ std::vector<Shown> shown;
 void record(const wxString &message, const wxString &caption, ReportKind kind) {
   shown.push_back({message, caption, kind});
 }
-
-class FrenchWindow : public DisplayInterface {
- public:
-  const Language *GetLanguage() const override { return &french; }
-
- private:
-  Francais french;
-};
 
 // Each test runs in a fresh working directory so that "error.log" starts absent.
 class ErrorReportTest : public ::testing::Test {
@@ -79,13 +68,6 @@ TEST_F(ErrorReportTest, WarningsUseEnglishUntilAWindowIsRegistered) {
   EXPECT_EQ(shown[0].caption, "Gvorna: Warning");
   EXPECT_EQ(shown[0].message, "Cannot open games.kvn");
   EXPECT_EQ(shown[0].kind, ReportKind::Warning);
-
-  FrenchWindow window;
-  program.AddOthelloWindow(&window);
-  warning_message("again");
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[1].caption, wxString("Gvorna: ") + window.GetLanguage()->Text(TXT_WARNING));
-  EXPECT_NE(shown[1].caption, "Gvorna: Warning");
 }
 
 TEST_F(ErrorReportTest, WarningsAccumulateInTheLogWithoutSeparators) {

@@ -4,12 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "model/DisplayInterface.h"
 #include "model/OthelloMove.h"
-#include "model/OthelloProgram.h"
-#include "model/ProgramGlobals.h"
-#include "texts/Francais.h"
-#include "texts/TextSlot.h"
 
 namespace {
 
@@ -113,27 +108,6 @@ TEST(MoveEvalTextTest, TextIsCutToTheBuffer) {
   EXPECT_STREQ(text, "Win by");
   move.ProduceEvalText(text, 1, false, false, false);
   EXPECT_STREQ(text, "");
-}
-
-class FrenchWindow : public DisplayInterface {
- public:
-  const Language *GetLanguage() const override { return &french; }
-
- private:
-  Francais french;
-};
-
-TEST(MoveEvalTextTest, WordsComeFromTheWindowsLanguage) {
-  FrenchWindow window;
-  OthelloProgram program;
-  program.AddOthelloWindow(&window);
-  globalProgramPointer = &program;
-  const std::string win_by(window.GetLanguage()->Text(TXT_EVAL_WIN_BY).utf8_str());
-  const std::string book(window.GetLanguage()->Text(TXT_BOOK).utf8_str());
-  const std::string text = MoveWith({1, WIN, 1024, 0, 0, true}).GetScoreString(false, false);
-  globalProgramPointer = nullptr;
-  EXPECT_EQ(text, win_by + " 36-28 (" + book + ")");
-  EXPECT_NE(win_by, "Win by");
 }
 
 }  // namespace

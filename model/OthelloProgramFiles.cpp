@@ -1,0 +1,273 @@
+// The controller's file commands, exports, board symmetries, replay navigation and book
+// learning.
+#include "OthelloProgram.h"
+
+#include <cstdio>
+
+#include "DisplayInterface.h"
+#include "ErrorReport.h"
+#include "Vorna.h"
+#include "texts/TextSlot.h"
+
+namespace {
+
+constexpr const char *PROGRAM_TITLE = "Gvorna";
+// Where the invariant check of the navigation reports from.
+constexpr int INITIAL_POSITION_MODE_LINE = 1275;
+
+bool CanBeOpened(const char *path) {
+  std::FILE *file = std::fopen(path, "rb");
+  if (file == nullptr)
+    return false;
+  std::fclose(file);
+  return true;
+}
+
+}  // namespace
+
+void OthelloProgram::SetFileName(const std::string &name) {
+  currentGame.SetFileName(name);
+  const std::string title = name.empty() ? PROGRAM_TITLE : std::string(PROGRAM_TITLE) + ": " + name;
+  othelloWindow->SetTitle(title.c_str());
+}
+
+bool OthelloProgram::SaveGame(const char *path) {
+  if (!currentGame.SaveGame(path)) {
+    warn_about_file(TXT_CANNOT_OPEN_FOR_WRITING, path);
+    return false;
+  }
+  SetFileName(path);
+  return true;
+}
+
+bool OthelloProgram::LoadGame(const char *path) {
+  if (!currentGame.LoadGame(path)) {
+    // The reader has said what is wrong with a file it could open.
+    if (!CanBeOpened(path))
+      warn_about_file(TXT_CANNOT_OPEN_FOR_READING, path);
+    return false;
+  }
+  SetFileName(path);
+  ContinueWithNewGame();
+  return true;
+}
+
+void OthelloProgram::ReleaseGame() { SetFileName(""); }
+
+bool OthelloProgram::EnterTextGame(const char *text) {
+  const bool ok = currentGame.EnterTextGame(text);
+  if (ok)
+    FinalizeImport();
+  return ok;
+}
+
+bool OthelloProgram::ImportTextGame(const char *path) {
+  const bool ok = currentGame.ImportTextGame(path);
+  if (ok)
+    FinalizeImport();
+  return ok;
+}
+
+bool OthelloProgram::ImportSgfGame(const char *path) {
+  const bool ok = currentGame.ImportSgfGame(path);
+  if (ok)
+    FinalizeImport();
+  return ok;
+}
+
+bool OthelloProgram::ImportPgnGame(const char *path) {
+  const bool ok = currentGame.ImportPgnGame(path);
+  if (ok)
+    FinalizeImport();
+  return ok;
+}
+
+void OthelloProgram::ImportThorGame(const char *moveText) {
+  currentGame.ImportThorGame(moveText);
+  FinalizeImport();
+}
+
+void OthelloProgram::FinalizeImport() {
+  SetFileName("");
+  ContinueWithNewGame();
+}
+
+void OthelloProgram::ContinueWithNewGame() {
+  BeginSession();
+  mainLine = currentGame;
+  if (mode == PRACTICE_MODE) {
+    othelloWindow->InitPractice(currentGame);
+  } else {
+    mode = GAME_MODE;
+    othelloWindow->InitGame(currentGame);
+    waitingForStart = true;
+  }
+  Proceed();
+}
+
+bool OthelloProgram::Exported(bool ok, const char *path) {
+  if (!ok)
+    warn_about_file(TXT_CANNOT_OPEN_FOR_WRITING, path);
+  return ok;
+}
+
+bool OthelloProgram::ExportAsciiGame(const char *path) {
+  return Exported(currentGame.ExportAsciiGame(path), path);
+}
+
+bool OthelloProgram::ExportSgfGame(const char *path) {
+  return Exported(currentGame.ExportSgfGame(path), path);
+}
+
+bool OthelloProgram::ExportHtmlGame(const char *path, const char *pictureDirectory, bool applet,
+                                    int pictureSize) {
+  return Exported(currentGame.ExportHtmlGame(path, pictureDirectory, applet, pictureSize), path);
+}
+
+bool OthelloProgram::ExportEpsGame(const char *path, int points, bool discBackground,
+                                   int firstMove, FrameType frame) {
+  return Exported(currentGame.ExportEpsGame(path, points, discBackground, firstMove, frame), path);
+}
+
+bool OthelloProgram::ExportPngGame(const char *path, int pixels, int firstMove) {
+  return Exported(currentGame.ExportPngGame(path, pixels, firstMove), path);
+}
+
+bool OthelloProgram::ExportEpsBoard(const char *path, int points, bool lastMove,
+                                    bool flippedDiscs, FrameType frame) {
+  return Exported(currentGame.ExportEpsBoard(path, points, lastMove, flippedDiscs, frame), path);
+}
+
+bool OthelloProgram::ExportBmpBoard(const char *path, int pixels) {
+  return Exported(currentGame.ExportBmpBoard(GetLanguage(), path, pixels), path);
+}
+
+bool OthelloProgram::ExportPngBoard(const char *path, int pixels) {
+  return Exported(currentGame.ExportPngBoard(GetLanguage(), path, pixels), path);
+}
+
+void OthelloProgram::TransposeInDownDiagonal() {
+  currentGame.TransposeInDownDiagonal();
+  replayGame.TransposeInDownDiagonal();
+  mainLine.TransposeInDownDiagonal();
+  ShowTransformedGame();
+}
+
+void OthelloProgram::TransposeInUpDiagonal() {
+  currentGame.TransposeInUpDiagonal();
+  replayGame.TransposeInUpDiagonal();
+  mainLine.TransposeInUpDiagonal();
+  ShowTransformedGame();
+}
+
+void OthelloProgram::Rotate90Degrees() {
+  currentGame.Rotate90Degrees();
+  replayGame.Rotate90Degrees();
+  mainLine.Rotate90Degrees();
+  ShowTransformedGame();
+}
+
+void OthelloProgram::ShowTransformedGame() {
+  othelloWindow->UpdateWindow(currentGame, false);
+  // The evaluation list on screen names the squares before the transform: evaluate again.
+  if (mode == PRACTICE_MODE)
+    Proceed();
+}
+
+void OthelloProgram::PlayReplayMovesUpTo(int moveCount) {
+  while (currentGame.GetNumberOfMoves() < moveCount &&
+         currentGame.GetNumberOfMoves() < replayGame.GetNumberOfMoves()) {
+    // Without a window no move is made, and the loop would never end.
+    if (!MakeMove(replayGame.GetMove(currentGame.GetNumberOfMoves() + 1), false))
+      return;
+  }
+}
+
+void OthelloProgram::TakeBackTo(int moveCount) {
+  while (currentGame.GetNumberOfMoves() > moveCount) currentGame.TakeBackMove();
+  changeCount++;
+}
+
+void OthelloProgram::RewindGame() {
+  currentGame.Rewind();
+  changeCount++;
+}
+
+void OthelloProgram::StepForwardRequested() {
+  if (mode != REPLAY_MODE)
+    return;
+  PlayReplayMovesUpTo(currentGame.GetNumberOfMoves() + 1);
+  Proceed();
+}
+
+void OthelloProgram::GotoFinalPositionRequested() {
+  if (mode != REPLAY_MODE)
+    return;
+  PlayReplayMovesUpTo(replayGame.GetNumberOfMoves());
+  Proceed();
+}
+
+void OthelloProgram::GotoInitialPositionRequested() {
+  switch (mode) {
+    case GAME_MODE:
+      ResetClock(blackTimeLimit, whiteTimeLimit);
+      [[fallthrough]];
+    case PRACTICE_MODE:
+      RewindGame();
+      othelloWindow->ClearStatusBar();
+      othelloWindow->ShowPassButton(false);
+      break;
+    case REPLAY_MODE:
+      RewindGame();
+      othelloWindow->ClearStatusBar();
+      break;
+    default:
+      InvariantFailed(INITIAL_POSITION_MODE_LINE);
+  }
+  Proceed();
+}
+
+void OthelloProgram::GotoMove(int moveCount) {
+  if (mode == REPLAY_MODE) {
+    if (currentGame.GetNumberOfMoves() < moveCount)
+      PlayReplayMovesUpTo(moveCount);
+    else
+      TakeBackTo(moveCount);
+    Proceed();
+  } else if (mode == PRACTICE_MODE) {
+    TakeBackTo(moveCount);
+    Proceed();
+    forcedMovesEnabled = false;
+  }
+}
+
+void OthelloProgram::BreakReplay() {
+  FinishReplaySession();
+  Proceed();
+}
+
+bool OthelloProgram::CanStepForward() const {
+  return mainLine.GetNumberOfMoves() > currentGame.GetNumberOfMoves();
+}
+
+OthelloMove OthelloProgram::GetForwardMove() const {
+  return mainLine.GetMove(currentGame.GetNumberOfMoves() + 1);
+}
+
+int OthelloProgram::GetMainLineLength() const {
+  if (mode == PRACTICE_MODE && practiceFromReplay)
+    return branchMoveCount - 1;
+  return currentGame.GetNumberOfMoves();
+}
+
+void OthelloProgram::LearnCurrentGame() {
+  // The book learns only finished games from the standard start; any other would not replay.
+  if (currentGame.IsLearnable())
+    vorna->LearnGame(currentGame);
+}
+
+void OthelloProgram::NegamaxBook() { vorna->NegamaxBook(); }
+
+OthelloBoard OthelloProgram::GetStabilityBoard(const OthelloBoard &board, ColorType side) {
+  return vorna->GetStabilityBoard(board, side);
+}

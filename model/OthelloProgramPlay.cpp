@@ -1,0 +1,585 @@
+// The controller's play loop: the next step of each session, the computer's and the user's
+// moves, take-backs and the engine's call-back.
+#include "OthelloProgram.h"
+
+#include <cstdio>
+
+#include <wx/time.h>
+#include <wx/utils.h>
+
+#include "DisplayInterface.h"
+#include "ErrorReport.h"
+#include "OthelloClock.h"
+#include "Vorna.h"
+#include "texts/Language.h"
+#include "texts/TextSlot.h"
+
+namespace {
+
+constexpr const char *MOVE_TRACE_NAME = "foo.log";
+// How long the pause after a move sleeps between two rounds of event dispatch.
+constexpr unsigned long PAUSE_POLL_MILLISECONDS = 10;
+// Where the invariant checks of the play loop report from.
+constexpr int PROCEED_MODE_LINE = 1760;
+constexpr int PLAYER_MOVE_MODE_LINE = 1074;
+
+long long GuiMilliseconds() { return wxGetLocalTimeMillis().GetValue(); }
+
+OthelloProgram::MillisecondSource millisecondSource = GuiMilliseconds;
+
+void TraceMove(int mode, const OthelloMove &move) {
+  if (std::FILE *trace = std::fopen(MOVE_TRACE_NAME, "a")) {
+    std::fprintf(trace, "mode=%d move=%s\n", mode, move.GetMoveString().c_str());
+    std::fclose(trace);
+  }
+}
+
+// The principal variation of a move as a text.
+std::string VariationOf(const OthelloMove &move) {
+  char text[OthelloMove::TEXT_SIZE];
+  move.GetPrincipalVariationString(text, sizeof text);
+  return text;
+}
+
+}  // namespace
+
+void OthelloProgram::SetMillisecondSource(MillisecondSource source) {
+  millisecondSource = source != nullptr ? source : GuiMilliseconds;
+}
+
+void OthelloProgram::Proceed() {
+  if (noSessionYet || !HasWindow())
+    return;
+  if (mode == PRACTICE_MODE && practiceFromReplay &&
+      currentGame.GetNumberOfMoves() < branchMoveCount) {
+    FinishCurrentSession();
+    practiceFromReplay = false;
+    mode = REPLAY_MODE;
+    othelloWindow->InitReplay(currentGame);
+    othelloWindow->ClearStatusBar();
+  }
+  othelloWindow->UpdateWindow(currentGame, pendingAction != NO_ACTION);
+  switch (mode) {
+    case GAME_MODE:
+      return ProceedInGame();
+    case PRACTICE_MODE:
+      return ProceedInPractice();
+    case REPLAY_MODE:
+      return ProceedInReplay();
+    case ANALYSIS_MODE:
+      return ProceedInAnalysis();
+    case RETROGRADE_MODE:
+      return ProceedInRetrograde();
+    case SELF_PLAY_MODE:
+      return ProceedInSelfPlay();
+    case SETUP_MODE:
+      return;
+    default:
+      InvariantFailed(PROCEED_MODE_LINE);
+  }
+}
+
+void OthelloProgram::ProceedInGame() {
+  if (currentGame.IsGameOver()) {
+    waitingForStart = false;
+    // A take-back asked for during the computer's last move.
+    if (pendingAction == PENDING_TAKE_BACK) {
+      pendingAction = NO_ACTION;
+      TakeBackRequested();
+    }
+    return;
+  }
+  const ColorType side = currentGame.GetAtMove();
+  if (IsComputer(side)) {
+    if (waitingForStart) {
+      othelloWindow->AskForStart();
+      return;
+    }
+    othelloWindow->SetReadiness(ENGINE_WORKING);
+    const unsigned long long before = changeCount;
+    const OthelloMove move = GetComputerMove();
+    if (!Unchanged(before))
+      return;
+    MakeMove(move, true);
+    const unsigned long long after = changeCount;
+    othelloWindow->UpdateWindow(currentGame, pendingAction != NO_ACTION);
+    othelloWindow->SetReadiness(READY);
+    if (currentGame.IsGameOver())
+      AnnounceGameOver();
+    if (Unchanged(after))
+      Proceed();
+    return;
+  }
+  if (!IsComputer(OpponentOf(side)) && observe && !waitingForStart) {
+    othelloWindow->SetReadiness(ENGINE_WORKING);
+    const unsigned long long before = changeCount;
+    OthelloMove evaluation = GetComputerEvaluation();
+    if (!Unchanged(before))
+      return;
+    othelloWindow->UpdateComputerEvaluations(evaluation);
+    othelloWindow->SetReadiness(READY);
+  }
+  GetPlayerMove();
+}
+
+void OthelloProgram::ProceedInPractice() {
+  if (currentGame.IsGameOver())
+    return;
+  othelloWindow->SetReadiness(ENGINE_WORKING);
+  OthelloMoveList empty;
+  othelloWindow->ShowEvaluationList(empty);
+  const unsigned long long before = changeCount;
+  OthelloMoveList evaluated = GetCompleteComputerEvaluation(onlyBookPractice);
+  if (!Unchanged(before))
+    return;
+  othelloWindow->ShowEvaluationList(evaluated);
+  othelloWindow->SetReadiness(READY);
+  GetPlayerMove();
+}
+
+void OthelloProgram::ProceedInReplay() {
+  if (observeReplay) {
+    othelloWindow->SetReadiness(ENGINE_WORKING);
+    const unsigned long long before = changeCount;
+    OthelloMove evaluation = GetComputerEvaluation();
+    if (!Unchanged(before))
+      return;
+    othelloWindow->UpdateComputerEvaluations(evaluation);
+    othelloWindow->SetReadiness(READY);
+  }
+  if (currentGame.GetNumberOfMoves() < replayGame.GetNumberOfMoves()) {
+    ShowNextMoveAnalysis();
+  } else {
+    othelloWindow->ClearInfoPanelAnalysisInfo();
+    othelloWindow->ClearStatusBar();
+  }
+  GetPlayerMove();
+}
+
+void OthelloProgram::ShowNextMoveAnalysis() {
+  const int played = currentGame.GetNumberOfMoves();
+  const int total = replayGame.GetNumberOfMoves();
+  OthelloMove &next = replayGame.GetMove(played + 1);
+  othelloWindow->UpdateComputerEvaluations(next);
+  const std::string variation = VariationOf(next);
+  std::string bestMove;
+  std::string bestScore;
+  if (!variation.empty()) {
+    bestMove = variation.size() == 1 ? next.GetMoveString() : variation.substr(0, 2);
+    bestScore = next.GetShortScoreString(false, true);
+  }
+  const std::string playedMove = next.GetMoveString();
+  std::string playedScore;
+  if (bestMove == playedMove) {
+    playedScore = bestScore;
+  } else if (played + 2 <= total) {
+    const OthelloMove &reply = replayGame.GetMove(played + 2);
+    if (!reply.IsPass())
+      playedScore = reply.GetShortScoreString(true, true);
+    else if (played + 3 <= total)
+      playedScore = replayGame.GetMove(played + 3).GetShortScoreString(false, true);
+  }
+  othelloWindow->UpdateInfoPanelAnalysisInfo(playedMove.c_str(), playedScore.c_str(),
+                                             bestMove.c_str(), bestScore.c_str());
+}
+
+void OthelloProgram::ProceedInAnalysis() {
+  if (waitingForStart) {
+    othelloWindow->AskForStart();
+    return;
+  }
+  othelloWindow->SetReadiness(ENGINE_WORKING);
+  othelloWindow->ClearAnalysis();
+  while (currentGame.GetNumberOfMoves() < replayGame.GetNumberOfMoves() && !stopAnalysis) {
+    const int next = currentGame.GetNumberOfMoves() + 1;
+    OthelloMove move = replayGame.GetMove(next);
+    const unsigned long long before = changeCount;
+    const OthelloMove evaluation = GetComputerEvaluation();
+    if (!Unchanged(before))
+      return;
+    move.CopyEvalInfo(evaluation);
+    replayGame.GetMove(next).CopyEvalInfo(evaluation);
+    othelloWindow->UpdateAnalysis(replayGame, next);
+    MakeMove(move, false);
+    othelloWindow->UpdateWindow(currentGame, false);
+  }
+  if (stopAnalysis) {
+    PlayReplayMovesUpTo(replayGame.GetNumberOfMoves());
+    stopAnalysis = false;
+  }
+  othelloWindow->SetReadiness(READY);
+  FinishAnalysisSession();
+  Proceed();
+}
+
+void OthelloProgram::ProceedInRetrograde() {
+  if (waitingForStart) {
+    othelloWindow->AskForStart();
+    return;
+  }
+  const int last = currentGame.GetNumberOfMoves();
+  othelloWindow->SetReadiness(ENGINE_WORKING);
+  othelloWindow->ClearAnalysis();
+  for (int k = last; k >= 1 && !stopAnalysis; k--) {
+    RewindGame();
+    PlayReplayMovesUpTo(k - 1);
+    othelloWindow->UpdateWindow(currentGame, false);
+    const unsigned long long before = changeCount;
+    const OthelloMove evaluation = GetComputerEvaluation();
+    if (!Unchanged(before))
+      return;
+    replayGame.GetMove(k).CopyEvalInfo(evaluation);
+    othelloWindow->UpdateAnalysis(replayGame, k);
+  }
+  RewindGame();
+  PlayReplayMovesUpTo(replayGame.GetNumberOfMoves());
+  stopAnalysis = false;
+  othelloWindow->SetReadiness(READY);
+  FinishRetrogradSession();
+  Proceed();
+}
+
+void OthelloProgram::ProceedInSelfPlay() {
+  if (waitingForStart) {
+    othelloWindow->AskForStart();
+    return;
+  }
+  othelloWindow->SetReadiness(ENGINE_WORKING);
+  while (!currentGame.IsGameOver() && !stopSelfPlay) {
+    const unsigned long long before = changeCount;
+    const OthelloMove move = GetComputerMove();
+    if (!Unchanged(before))
+      return;
+    // A move the game refuses has been reported; asking again would only repeat it.
+    if (!MakeMove(move, true))
+      break;
+    othelloWindow->UpdateWindow(currentGame, false);
+  }
+  stopSelfPlay = false;
+  othelloWindow->SetReadiness(READY);
+  FinishSelfPlaySession();
+  Proceed();
+}
+
+OthelloMove OthelloProgram::GetComputerMove() {
+  computerThinking = true;
+  // A force asked for after the last search had ended concerns no search of this one.
+  forceMove = false;
+  const ColorType side = currentGame.GetAtMove();
+  OthelloClock &clock = currentGame.GetClock();
+  if (clock.IsActive())
+    StartClockOf(side);
+  const OthelloMove move = vorna->GetComputerMove(currentGame.GetBoard(), side, clock, false);
+  StopClockOf(side);
+  ShowSearchStatistics(move);
+  CloseIfRequested();
+  computerThinking = false;
+  return move;
+}
+
+OthelloMove OthelloProgram::GetComputerEvaluation() {
+  computerThinking = true;
+  forceMove = false;
+  const ColorType side = currentGame.GetAtMove();
+  OthelloMove move;
+  if (mode == ANALYSIS_MODE) {
+    OthelloClock &clock = currentGame.GetClock();
+    const bool timed = clock.IsActive();
+    if (timed)
+      StartClockOf(side);
+    move = vorna->GetComputerMove(currentGame.GetBoard(), side, clock, true);
+    if (timed)
+      StopClockOf(side);
+  } else {
+    OthelloClock unlimited;
+    move = vorna->GetComputerMove(currentGame.GetBoard(), side, unlimited, true);
+  }
+  ShowSearchStatistics(move);
+  CloseIfRequested();
+  computerThinking = false;
+  return move;
+}
+
+OthelloMoveList OthelloProgram::GetCompleteComputerEvaluation(bool bookOnly) {
+  evaluatingAllMoves = true;
+  forceMove = false;
+  // The list on screen is empty now; the first partial list must be drawn whatever it holds.
+  shownSignature = 0;
+  const OthelloBoard &board = currentGame.GetBoard();
+  const ColorType side = currentGame.GetAtMove();
+  OthelloMoveList moves = bookOnly ? vorna->GetBookMoves(board, side) : vorna->GetAllMoves(board, side);
+  vorna->UpdateStatistics();
+  othelloWindow->UpdateComputerStats(vorna->GetComputerStats());
+  othelloWindow->UpdatePrincipalVariation(vorna->GetPrincipalVariation().c_str());
+  othelloWindow->UpdateCurrentScore(vorna->GetCurrentScore().c_str());
+  CloseIfRequested();
+  evaluatingAllMoves = false;
+  return moves;
+}
+
+void OthelloProgram::ShowSearchStatistics(const OthelloMove &move) {
+  othelloWindow->UpdateComputerStats(vorna->GetComputerStats());
+  othelloWindow->UpdatePrincipalVariation(VariationOf(move).c_str());
+}
+
+void OthelloProgram::CloseIfRequested() {
+  if (!closeAfterMove)
+    return;
+  closeAfterMove = false;
+  othelloWindow->SetReadiness(READY);
+  othelloWindow->RequestClose();
+}
+
+void OthelloProgram::EvaluateAllMoves() {
+  if (currentGame.IsGameOver())
+    return;
+  othelloWindow->SetReadiness(ENGINE_WORKING);
+  OthelloMoveList empty;
+  othelloWindow->ShowEvaluationList(empty);
+  const unsigned long long before = changeCount;
+  OthelloMoveList evaluated = GetCompleteComputerEvaluation(false);
+  if (!Unchanged(before))
+    return;
+  othelloWindow->ShowEvaluationList(evaluated);
+  othelloWindow->SetReadiness(WAITING_FOR_USER);
+  // No move is asked for afterwards, so a take-back asked for meanwhile is carried out now.
+  if (pendingAction == PENDING_TAKE_BACK) {
+    pendingAction = NO_ACTION;
+    TakeBackRequested();
+  }
+}
+
+void OthelloProgram::GetPlayerMove() {
+  if (HasWindow()) {
+    switch (mode) {
+      case GAME_MODE:
+        if (currentGame.GetClock().IsActive())
+          StartClockOf(currentGame.GetAtMove());
+        [[fallthrough]];
+      case PRACTICE_MODE:
+        if (currentGame.ValidMove(OthelloMove(SquareType(), currentGame.GetAtMove()))) {
+          othelloWindow->AskForPass();
+        } else {
+          SquareType square;
+          if (pendingAction == PENDING_MOVE) {
+            pendingAction = NO_ACTION;
+            square = pendingSquare;
+          }
+          othelloWindow->GetPlayerMove(currentGame, square.row, square.column);
+        }
+        break;
+      case REPLAY_MODE:
+        othelloWindow->GetPlayerMove(currentGame, 0, 0);
+        break;
+      default:
+        InvariantFailed(PLAYER_MOVE_MODE_LINE);
+    }
+  }
+  if (pendingAction == PENDING_TAKE_BACK) {
+    pendingAction = NO_ACTION;
+    TakeBackRequested();
+  }
+}
+
+void OthelloProgram::PlayerMovePerformed(OthelloMove move) {
+  if (evaluatingAllMoves) {
+    if (pendingAction == NO_ACTION) {
+      pendingAction = PENDING_MOVE;
+      pendingSquare = move.GetSquare();
+      ForceComputerMove();
+    }
+    return;
+  }
+  // While the engine chooses or evaluates a move, or during the pause before its reply, the
+  // computer is to move or the position is being searched: no move of the user's applies.
+  if (computerThinking || pausing)
+    return;
+  if (currentGame.GetClock().IsActive())
+    StopClockOf(move.GetColor());
+  MakeMove(move, false);
+  forcedMovesEnabled = true;
+  const unsigned long long after = changeCount;
+  if (mode == GAME_MODE) {
+    if (currentGame.IsGameOver()) {
+      othelloWindow->UpdateWindow(currentGame, false);
+      AnnounceGameOver();
+    } else if (pause && (IsComputer(BLACK_COLOR) || IsComputer(WHITE_COLOR))) {
+      othelloWindow->UpdateWindow(currentGame, false);
+      PauseAfterMove();
+    }
+    if (!Unchanged(after))
+      return;
+  }
+  if (mode == REPLAY_MODE) {
+    practiceFromReplay = true;
+    branchMoveCount = currentGame.GetNumberOfMoves();
+    FinishCurrentSession();
+    mode = PRACTICE_MODE;
+    ResetClock(0, 0);
+    mainLine = currentGame;
+    othelloWindow->InitPractice(currentGame);
+  }
+  Proceed();
+}
+
+void OthelloProgram::PauseAfterMove() {
+  pausing = true;
+  const unsigned long long after = changeCount;
+  const long long start = millisecondSource();
+  while (millisecondSource() - start < PAUSE_MILLISECONDS && Unchanged(after)) {
+    othelloWindow->SleepingAction();
+    wxMilliSleep(PAUSE_POLL_MILLISECONDS);
+  }
+  pausing = false;
+}
+
+void OthelloProgram::TakeBackRequested() {
+  if (computerThinking || evaluatingAllMoves) {
+    if (pendingAction == NO_ACTION) {
+      pendingAction = PENDING_TAKE_BACK;
+      ForceComputerMove();
+    }
+    return;
+  }
+  switch (mode) {
+    case GAME_MODE:
+      return TakeBackInGame();
+    case PRACTICE_MODE:
+      othelloWindow->ClearStatusBar();
+      othelloWindow->ShowPassButton(false);
+      return TakeBackLastMove();
+    case REPLAY_MODE:
+      return TakeBackLastMove();
+    default:
+      return;
+  }
+}
+
+void OthelloProgram::TakeBackInGame() {
+  OthelloClock &clock = currentGame.GetClock();
+  clock.StopBlackClock();
+  clock.StopWhiteClock();
+  const bool blackComputer = IsComputer(BLACK_COLOR);
+  const bool whiteComputer = IsComputer(WHITE_COLOR);
+  const bool anyColor = !blackComputer && !whiteComputer;
+  ColorType chosen;
+  if (blackComputer != whiteComputer)
+    chosen = blackComputer ? WHITE_COLOR : BLACK_COLOR;
+  else
+    chosen = OpponentOf(currentGame.GetAtMove());
+  int found = 0;
+  for (int k = currentGame.GetNumberOfMoves(); k >= 1 && found == 0; k--) {
+    const OthelloMove &move = currentGame.GetMove(k);
+    if (!move.IsPass() && (anyColor || move.GetColor() == chosen))
+      found = k;
+  }
+  if (found > 0) {
+    if (blackComputer)
+      clock.ResetBlackClock();
+    if (whiteComputer)
+      clock.ResetWhiteClock();
+    TakeBackTo(found - 1);
+  }
+  othelloWindow->ClearStatusBar();
+  othelloWindow->ShowPassButton(false);
+  forcedMovesEnabled = false;
+  Proceed();
+}
+
+void OthelloProgram::TakeBackLastMove() {
+  if (currentGame.GetNumberOfMoves() == 0)
+    return;
+  const bool pass = currentGame.GetLastMove().IsPass();
+  int remaining = currentGame.GetNumberOfMoves() - 1;
+  if (pass && remaining > 0)
+    remaining--;
+  TakeBackTo(remaining);
+  Proceed();
+}
+
+bool OthelloProgram::MakeMove(OthelloMove move, bool fromEngine) {
+  TraceMove(mode, move);
+  if (!HasWindow())
+    return false;
+  const bool ok = currentGame.MakeMove(move, true);
+  if (ok) {
+    changeCount++;
+    waitingForStart = false;
+    if (!currentGame.IsPrefixOf(mainLine))
+      mainLine = currentGame;
+  } else if (fromEngine) {
+    warning_message("%s", CurrentLanguage().Text(TXT_NO_VALID_MOVE).utf8_str().data());
+    waitingForStart = true;
+  } else {
+    fatal_error("%s", CurrentLanguage().Text(TXT_ILLEGAL_MOVE).utf8_str().data());
+  }
+  UpdateOpeningName();
+  return ok;
+}
+
+void OthelloProgram::UpdateOpeningName() { vorna->SetOpeningName(currentGame); }
+
+bool OthelloProgram::IdleAction() {
+  if (!HasWindow())
+    return true;
+  OthelloClock &clock = currentGame.GetClock();
+  if (clock.IsActive())
+    othelloWindow->UpdateClocks(clock);
+  vorna->UpdateStatistics();
+  othelloWindow->UpdateComputerStats(vorna->GetComputerStats());
+  othelloWindow->UpdatePrincipalVariation(vorna->GetPrincipalVariation().c_str());
+  othelloWindow->UpdateCurrentScore(vorna->GetCurrentScore().c_str());
+  if (evaluatingAllMoves || (mode == PRACTICE_MODE && !onlyBookPractice)) {
+    int signature;
+    OthelloMoveList partial = vorna->GetCurrentMoveList(&signature);
+    if (signature != shownSignature) {
+      othelloWindow->ShowEvaluationList(partial);
+      shownSignature = signature;
+    }
+  }
+  othelloWindow->SleepingAction();
+  if (!HasWindow() || forceMove) {
+    forceMove = false;
+    return true;
+  }
+  return false;
+}
+
+void OthelloProgram::ForceComputerMove() {
+  forceMove = true;
+  if (mode == ANALYSIS_MODE || mode == RETROGRADE_MODE)
+    stopAnalysis = true;
+  if (mode == SELF_PLAY_MODE)
+    stopSelfPlay = true;
+}
+
+void OthelloProgram::ExitProgram() {
+  // Through the force, so that an analysis or self-play run ends instead of going on.
+  ForceComputerMove();
+  closeAfterMove = true;
+  // With no engine call to return from, the close must not wait for one.
+  if (!computerThinking && !evaluatingAllMoves)
+    CloseIfRequested();
+}
+
+bool OthelloProgram::IsComputer(ColorType color) const {
+  return (color == BLACK_COLOR ? blackPlayer : whitePlayer) == COMPUTER_PLAYER;
+}
+
+void OthelloProgram::StartClockOf(ColorType color) {
+  if (color == BLACK_COLOR)
+    currentGame.GetClock().StartBlackClock();
+  else
+    currentGame.GetClock().StartWhiteClock();
+}
+
+void OthelloProgram::StopClockOf(ColorType color) {
+  if (color == BLACK_COLOR)
+    currentGame.GetClock().StopBlackClock();
+  else
+    currentGame.GetClock().StopWhiteClock();
+}
+
+void OthelloProgram::AnnounceGameOver() {
+  othelloWindow->AnnounceGameOver(currentGame, blackPlayer, whitePlayer);
+}

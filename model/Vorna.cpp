@@ -1,0 +1,216 @@
+// The engine adapter: set-up, translation of positions and evaluations, the computer's move and
+// the settings.
+#include "Vorna.h"
+
+#include <string>
+
+#include "OthelloClock.h"
+#include "OthelloProgram.h"
+#include "ProgramGlobals.h"
+#include "book/book_file.h"
+#include "book/book_settings.h"
+#include "engine/constants.h"
+#include "engine/eval_info.h"
+#include "engine/eval_text.h"
+#include "engine/game.h"
+#include "engine/getcoeff.h"
+#include "engine/globals.h"
+#include "engine/hash.h"
+#include "engine/midgame.h"
+#include "engine/setup.h"
+#include "engine/timer.h"
+
+namespace {
+
+constexpr const char *BOOK_FILE_NAME = "book.bin";
+// Longest principal variation the engine keeps.
+constexpr int ENGINE_VARIATION_CAPACITY = 64;
+// Book deviation values of a new game: plies where the bonus starts to shrink and ends, and the
+// bonus itself.
+constexpr int NEW_GAME_DEVIATION_LOW = 16;
+constexpr int NEW_GAME_DEVIATION_HIGH = 32;
+// The book's game mode for play against a user, and the draw mode in which no side avoids draws.
+constexpr int BOOK_GAME_MODE = 1;
+
+int DiscsOnEngineBoard() {
+  int discs = 0;
+  for (int cell = 0; cell < 100; cell++)
+    if (board[cell] == BLACK_SQUARE || board[cell] == WHITE_SQUARE)
+      discs++;
+  return discs;
+}
+
+}  // namespace
+
+wxString Vorna::BookPath() { return globalHomeDirectory + "/" + BOOK_FILE_NAME; }
+
+Vorna::Vorna(OthelloProgram *program_) : program(program_), statistics(program_->GetLanguage()) {
+  init_learn(BookPath().utf8_str().data(), 1);
+  global_setup(1, hashBits);
+  setup_hash(1);
+}
+
+Vorna::~Vorna() { global_terminate(); }
+
+void Vorna::Reset() {
+  int ignoredSide;
+  game_init(nullptr, &ignoredSide);
+  setup_hash(1);
+  set_slack(0);
+  reset_book_search();
+  for (int i = 0; i < 60; i++) {
+    black_moves[i] = PASS_MOVE;
+    white_moves[i] = PASS_MOVE;
+  }
+  set_deviation_value(NEW_GAME_DEVIATION_LOW, NEW_GAME_DEVIATION_HIGH, 0.0);
+  set_draw_mode(DRAWS_NEUTRAL);
+  set_game_mode(BOOK_GAME_MODE);
+}
+
+int Vorna::ConvertColor(ColorType color) const {
+  return color == BLACK_COLOR ? BLACK_SQUARE : WHITE_SQUARE;
+}
+
+int Vorna::ConvertDisc(PieceType piece) const {
+  switch (piece) {
+    case BLACK_PIECE:
+      return BLACK_SQUARE;
+    case WHITE_PIECE:
+      return WHITE_SQUARE;
+    default:
+      return EMPTY_SQUARE;
+  }
+}
+
+MoveEvaluationType Vorna::ConvertEvaluation(const EvaluationType &evaluation) const {
+  MoveEvaluationType converted;
+  converted.type = evaluation.kind;
+  converted.result = evaluation.result;
+  converted.score = evaluation.score;
+  converted.probability = evaluation.confidence;
+  converted.depth = evaluation.search_depth;
+  converted.book = evaluation.is_book != 0;
+  return converted;
+}
+
+void Vorna::WriteEngineCells(const OthelloBoard &position, int *cells) const {
+  for (int cell = 0; cell < 100; cell++) cells[cell] = OUTSIDE_SQUARE;
+  for (int row = 1; row <= 8; row++)
+    for (int column = 1; column <= 8; column++) {
+      const SquareType square(row, column);
+      cells[square.GetIndex()] = ConvertDisc(position.GetPiece(square));
+    }
+}
+
+void Vorna::TranslateBoard(const OthelloBoard &position) { WriteEngineCells(position, board); }
+
+void Vorna::UpdateBoard(const OthelloBoard &position, ColorType side) {
+  int ignoredSide;
+  game_init(nullptr, &ignoredSide);
+  TranslateBoard(position);
+  disks_played = DiscsOnEngineBoard() - 4;
+  remove_coeffs(disks_played);
+  if (hashResizePending) {
+    resize_hash(hashBits);
+    hashResizePending = false;
+  }
+  determine_hash_values(ConvertColor(side), board);
+}
+
+std::string Vorna::VariationText(const int *moves, int count, bool quietPass) {
+  std::string text;
+  for (int i = 0; i < count && i < SHOWN_VARIATION_MOVES; i++) {
+    if (!text.empty())
+      text += ' ';
+    const SquareType square = quietPass && moves[i] == PASS_MOVE ? SquareType() : SquareType(moves[i]);
+    text += OthelloMove(square, BLACK_COLOR).GetMoveString();
+  }
+  return text;
+}
+
+std::string Vorna::EngineVariationText(bool quietPass) {
+  int moves[ENGINE_VARIATION_CAPACITY];
+  const int count = get_pv(moves, ENGINE_VARIATION_CAPACITY);
+  return VariationText(moves, count, quietPass);
+}
+
+int Vorna::SecondsForSearch(ColorType side, OthelloClock &clock) const {
+  if (clock.IsActive())
+    return side == BLACK_COLOR ? clock.BlackSecondsLeft() : clock.WhiteSecondsLeft();
+  return exactDepth == 64 ? UNCLOCKED_TIMED_SECONDS : UNLIMITED_SECONDS;
+}
+
+void Vorna::PlainOpenings() {
+  set_slack(0);
+  toggle_human_openings(0);
+  toggle_thor_match_openings(0);
+  set_forced_opening(nullptr);
+}
+
+OthelloMove Vorna::GetComputerMove(const OthelloBoard &position, ColorType side,
+                                   OthelloClock &clock, bool plain) {
+  UpdateBoard(position, side);
+  const int engineSide = ConvertColor(side);
+  if (plain) {
+    PlainOpenings();
+  } else {
+    set_slack(bookRandomness);
+    toggle_human_openings(humanOpenings ? 1 : 0);
+    toggle_thor_match_openings(thorMatchOpenings ? 1 : 0);
+    set_forced_opening(hasForcedOpening ? forcedOpening.c_str() : nullptr);
+  }
+  force_return = 0;
+  const int timeLeft = SecondsForSearch(side, clock);
+  start_move(timeLeft, 0.0, DiscsOnEngineBoard());
+  statistics.StartMove();
+  EvaluationType evaluation{};
+  const bool timed = exactDepth == 64;
+  const int move = compute_move(engineSide, 1, timeLeft, 0, timed ? 1 : 0, useBook ? 1 : 0,
+                                midgameDepth, exactDepth, wldDepth, 0, &evaluation);
+  statistics.StopMove();
+  int depth;
+  double nodes;
+  get_search_statistics(&depth, &nodes);
+  statistics.UpdateStatistics(depth, nodes);
+  principalVariation = EngineVariationText(true);
+  const SquareType square = move == PASS_MOVE ? SquareType() : SquareType(move);
+  return OthelloMove(square, side, ConvertEvaluation(evaluation), principalVariation.c_str(), "",
+                     depth, statistics.GetMoveTime());
+}
+
+void Vorna::SetSearchLevel(int midgame, int exact, int wld) {
+  midgameDepth = midgame;
+  exactDepth = exact;
+  wldDepth = wld;
+  timedLevel = midgame == 64 && exact == 64 && wld == 64;
+}
+
+void Vorna::SetHashKeySize(int bits) {
+  if (bits == hashBits)
+    return;
+  hashBits = bits;
+  hashResizePending = true;
+}
+
+void Vorna::SetForcedOpening(const char *moves) {
+  hasForcedOpening = moves != nullptr;
+  forcedOpening = hasForcedOpening ? moves : "";
+}
+
+void Vorna::SetMidgameRandomness(int amplitude) { set_perturbation(amplitude); }
+
+void Vorna::UpdateStatistics() {
+  int depth;
+  double nodes;
+  get_search_statistics(&depth, &nodes);
+  statistics.UpdateStatistics(depth, nodes);
+  principalVariation = EngineVariationText(false);
+  currentScore = produce_eval_text(get_current_eval(), 1);
+}
+
+void Vorna::PonderMove(const OthelloBoard &position, ColorType &side) {
+  UpdateBoard(position, side);
+  pondering = true;
+  force_return = 0;
+  ponder_move(ConvertColor(side), useBook ? 1 : 0, midgameDepth, exactDepth, wldDepth);
+}

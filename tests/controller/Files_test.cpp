@@ -1,0 +1,210 @@
+// The controller's files, replay navigation, symmetries and book learning: window titles,
+// warnings, the session a loaded game continues in, and the main line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ProgramFixture.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class Files : public ProgramFixture {
+ protected:
+  // A game between two humans with the given moves, in a game session.
+  void HumanGame(const std::vector<std::string> &moves) {
+    program->SetComputerFunction(INACTIVE_FUNCTION);
+    program->InitGameSession();
+    PlayUserMoves(moves);
+  }
+};
+
+TEST_F(Files, SaveAndLoadNameTheFileInTheTitle) {
+  HumanGame({"f5", "d6", "c3"});
+  ASSERT_TRUE(program->SaveGame("game.kvn"));
+  EXPECT_EQ(window->title, "Gvorna: game.kvn");
+  EXPECT_EQ(program->GetBaseFileName(), "game");
+  program->InitGameSession();
+  EXPECT_EQ(window->title, "Gvorna");
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 0);
+  ASSERT_TRUE(program->LoadGame("game.kvn"));
+  EXPECT_EQ(window->title, "Gvorna: game.kvn");
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 3);
+  EXPECT_EQ(program->GetMode(), GAME_MODE);
+  program->ReleaseGame();
+  EXPECT_EQ(window->title, "Gvorna");
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(Files, FailedSaveAndLoadWarnAndKeepTheTitle) {
+  HumanGame({"f5"});
+  ASSERT_TRUE(program->SaveGame("game.kvn"));
+  EXPECT_FALSE(program->SaveGame("missing/game.kvn"));
+  EXPECT_FALSE(program->LoadGame("missing.kvn"));
+  EXPECT_EQ(warnings, (Calls{"Cannot open file missing/game.kvn for writing.",
+                             "Cannot open file missing.kvn for reading."}));
+  // A file that opens but is no game gets the reader's own warning only.
+  std::ofstream("junk.kvn") << "not a game";
+  warnings.clear();
+  EXPECT_FALSE(program->LoadGame("junk.kvn"));
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(window->title, "Gvorna: game.kvn");
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 1);
+}
+
+TEST_F(Files, TitleTextsOfTranslationsAreNotFormats) {
+  HumanGame({"f5"});
+  EXPECT_FALSE(program->SaveGame("missing/%s%n.kvn"));
+  EXPECT_EQ(warnings, (Calls{"Cannot open file missing/%s%n.kvn for writing."}));
+}
+
+TEST_F(Files, ImportsContinueInTheSessionAndClearTheTitle) {
+  HumanGame({"f5"});
+  ASSERT_TRUE(program->SaveGame("game.kvn"));
+  program->InitPracticeSession();
+  ASSERT_TRUE(program->EnterTextGame("f5 d6 c3 d3"));
+  EXPECT_EQ(window->title, "Gvorna");
+  EXPECT_EQ(program->GetMode(), PRACTICE_MODE);
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 4);
+  EXPECT_EQ(window->CallsStartingWith("InitPractice").size(), 2u);
+  // A failed import changes nothing.
+  EXPECT_FALSE(program->EnterTextGame("f5 f5"));
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 4);
+}
+
+TEST_F(Files, LoadingInReplayReturnsToAGameWaitingForStart) {
+  HumanGame({"f5", "d6", "c3", "d3", "c4"});
+  ASSERT_TRUE(program->SaveGame("long.kvn"));
+  program->InitReplaySession();
+  program->GotoMove(2);
+  HumanGame({"f5"});
+  ASSERT_TRUE(program->SaveGame("short.kvn"));
+  program->InitReplaySession();
+  ASSERT_TRUE(program->LoadGame("long.kvn"));
+  EXPECT_EQ(program->GetMode(), GAME_MODE);
+  EXPECT_EQ(program->GetReplayGame().GetNumberOfMoves(), 1);
+  ASSERT_TRUE(program->LoadGame("short.kvn"));
+  // The main line is the loaded game: nothing to step forward to.
+  EXPECT_FALSE(program->CanStepForward());
+}
+
+TEST_F(Files, ReplayNavigation) {
+  HumanGame({"f5", "d6", "c3", "d3", "c4"});
+  std::filesystem::remove("foo.log");
+  program->InitReplaySession();
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 0);
+  program->StepForwardRequested();
+  EXPECT_EQ(FileLines("foo.log"), (Calls{"mode=3 move=f5"}));
+  program->GotoMove(99);
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 5);
+  // At the end a step forward plays nothing and clears the analysis information.
+  window->ClearCalls();
+  program->StepForwardRequested();
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 5);
+  EXPECT_EQ(window->CallsStartingWith("ClearInfoPanelAnalysisInfo").size(), 1u);
+  program->GotoMove(0);
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 0);
+  program->GotoFinalPositionRequested();
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 5);
+  program->GotoInitialPositionRequested();
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 0);
+  program->BreakReplay();
+  EXPECT_EQ(program->GetMode(), GAME_MODE);
+}
+
+TEST_F(Files, ReplayShowsTheAnalysisOfTheNextMove) {
+  HumanGame({"f5", "d6"});
+  program->InitAnalysisSession();
+  program->InitReplaySession();
+  const std::string last = window->CallsStartingWith("UpdateInfoPanelAnalysisInfo").back();
+  EXPECT_EQ(last.rfind("UpdateInfoPanelAnalysisInfo(f5,", 0), 0u) << last;
+}
+
+TEST_F(Files, MoveInReplayBranchesIntoPracticeUntilTakenBack) {
+  HumanGame({"f5", "d6", "c3", "d3", "c4", "f4", "c5", "b3", "c2", "e6", "c6", "b4"});
+  program->InitReplaySession();
+  program->GotoMove(12);
+  program->GotoMove(11);
+  ASSERT_EQ(program->GetGame().GetNumberOfMoves(), 11);
+  ASSERT_TRUE(ClickFirstLegalMove());
+  EXPECT_EQ(program->GetMode(), PRACTICE_MODE);
+  EXPECT_EQ(program->GetMainLineLength(), 11);
+  window->TakeBack();
+  EXPECT_EQ(program->GetMode(), REPLAY_MODE);
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 11);
+}
+
+TEST_F(Files, ReplacingTheGameEndsPracticeFromReplay) {
+  HumanGame({"f5", "d6", "c3", "d3"});
+  program->InitReplaySession();
+  program->GotoMove(3);
+  ASSERT_TRUE(ClickFirstLegalMove());
+  ASSERT_EQ(program->GetMode(), PRACTICE_MODE);
+  // A shorter game entered in practice is no branch of the old replay.
+  ASSERT_TRUE(program->EnterTextGame("f5"));
+  window->TakeBack();
+  EXPECT_EQ(program->GetMode(), PRACTICE_MODE);
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 0);
+  EXPECT_EQ(program->GetMainLineLength(), 0);
+}
+
+TEST_F(Files, InitialPositionOfPracticeFromReplayReturnsToTheReplay) {
+  HumanGame({"f5", "d6", "c3"});
+  program->InitReplaySession();
+  program->GotoMove(1);
+  ASSERT_TRUE(ClickFirstLegalMove());
+  program->GotoInitialPositionRequested();
+  EXPECT_EQ(program->GetMode(), REPLAY_MODE);
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 0);
+}
+
+TEST_F(Files, SymmetriesTransformTheMainLine) {
+  HumanGame({"f5", "d6", "c3", "d3"});
+  window->TakeBack();
+  window->TakeBack();
+  window->TakeBack();
+  ASSERT_EQ(program->GetGame().GetNumberOfMoves(), 1);
+  program->TransposeInDownDiagonal();
+  EXPECT_EQ(program->GetGame().GetMove(1).GetMoveString(), "e6");
+  ASSERT_TRUE(program->CanStepForward());
+  EXPECT_EQ(program->GetForwardMove().GetMoveString(), "f4");
+  window->calls.clear();
+  program->PlayerMovePerformed(program->GetForwardMove());
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 2);
+}
+
+TEST_F(Files, SetupAcceptedOrCancelled) {
+  HumanGame({"f5"});
+  program->InitSetupSession();
+  EXPECT_EQ(window->calls.back(), "InitSetup(1)");
+  program->CompleteSetupSession(OthelloGame(), false);
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 1);
+  EXPECT_EQ(program->GetMode(), GAME_MODE);
+  program->InitSetupSession();
+  program->CompleteSetupSession(OthelloGame(), true);
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 0);
+  EXPECT_EQ(window->title, "Gvorna");
+}
+
+TEST_F(Files, LearningAFinishedGameRewritesTheBook) {
+  const auto before = std::filesystem::file_size("book.bin");
+  program->InitGameSession();
+  program->SetGame(FinishedGame());
+  program->LearnCurrentGame();
+  EXPECT_GT(std::filesystem::file_size("book.bin"), before);
+  EXPECT_EQ(FileLines("learn.log").size(), 1u);
+  program->NegamaxBook();
+  EXPECT_GT(std::filesystem::file_size("book.bin"), before);
+}
+
+TEST_F(Files, UnfinishedGamesAreNotLearnt) {
+  HumanGame({"f5"});
+  program->LearnCurrentGame();
+  EXPECT_FALSE(std::filesystem::exists("learn.log"));
+}
+
+}  // namespace

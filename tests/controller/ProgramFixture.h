@@ -1,0 +1,55 @@
+// The controller set up as at start-up, with the real engine, in a fresh working directory that
+// holds copies of the shipped coefficients and opening book; the recording window is registered.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RecordingWindow.h"
+#include "model/ErrorReport.h"
+#include "model/OthelloProgram.h"
+
+// A fresh working directory, also the home directory, with the engine's data files; reports
+// are recorded instead of shown.
+class EngineDirectory : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Warnings shown during the test, and their captions.
+  static std::vector<std::string> warnings;
+  static std::vector<wxString> captions;
+  static void RecordReport(const wxString &message, const wxString &caption, ReportKind kind);
+  // The lines of a text file in the working directory; none when it does not exist.
+  static std::vector<std::string> FileLines(const std::string &name);
+
+  std::filesystem::path directory;
+  std::filesystem::path previousDirectory;
+};
+
+class ProgramFixture : public EngineDirectory {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Plays the squares, given as texts like "f5", in the current game through the user's road:
+  // each becomes a click once the window waits for it.
+  void PlayUserMoves(const std::vector<std::string> &squares);
+  // A whole game between two humans, made of the first legal move in every position.
+  static OthelloGame FinishedGame();
+  static SquareType Square(const std::string &text);
+  // The moves of a game from the start that end with a black move, a white move, black's pass
+  // and a white move, with black to move and the game not over.
+  static std::vector<OthelloMove> GameWithBlackPass();
+  // Clicks the first legal square of the side to move; false when it has none.
+  bool ClickFirstLegalMove();
+  // Plays the moves as the two human players, through the window.
+  void PlayAsHumans(const std::vector<OthelloMove> &moves);
+
+  std::unique_ptr<OthelloProgram> program;
+  std::unique_ptr<RecordingWindow> window;
+};
