@@ -4,8 +4,9 @@
 #include "DisplayInterface.h"
 
 // Stands in before the main window registers and after it has closed, so that nothing the
-// controller does can reach a window that does not exist.
-class DetachedDisplay final : public DisplayInterface {
+// controller does can reach a window that does not exist. Also a base for displays that show
+// only part of what the controller sends.
+class DetachedDisplay : public DisplayInterface {
  public:
   const Language *GetLanguage() const override { return nullptr; }
   void SetTitle(const char *) override {}

@@ -6,6 +6,7 @@
 #include "OthelloProgram.h"
 #include "engine/constants.h"
 #include "engine/evaluate_all.h"
+#include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/stable.h"
 #include "texts/Language.h"

@@ -10,7 +10,7 @@
 
 #include "book/thor.h"
 #include "model/DatabaseListPresenter.h"
-#include "model/DisplayInterface.h"
+#include "model/DetachedDisplay.h"
 #include "model/ErrorReport.h"
 #include "tests/book/thor_files.h"
 #include "texts/English.h"
@@ -46,7 +46,7 @@ void record_list(DisplayInterface *, const ThorData &data) {
   shown_lists.push_back(shown);
 }
 
-class EnglishWindow : public DisplayInterface {
+class EnglishWindow : public DetachedDisplay {
  public:
   const Language *GetLanguage() const override { return &english; }
 
