@@ -43,7 +43,8 @@ const char *usage_text =
     "  statistics [full]                print the book's statistics\n"
     "  line black|white                 print the preferred line\n"
     "  to-text FILE | from-text FILE    convert to and from the text form\n"
-    "  compress FILE | unpack FILE      convert to and from the compressed form\n";
+    "  compress FILE | unpack FILE      convert to and from the compressed form\n"
+    "A book from a game list: new, import, evaluate DEPTH, minimax.\n";
 
 [[noreturn]] void usage() {
   std::fputs(usage_text, stderr);
