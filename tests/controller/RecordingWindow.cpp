@@ -205,6 +205,7 @@ void RecordingWindow::ClearInfoPanelAnalysisInfo() { Record("ClearInfoPanelAnaly
 
 void RecordingWindow::RequestClose() {
   Record("RequestClose");
-  // The close handler: the engine is idle now, so the close is accepted.
-  AcceptClose();
+  // The close handler: the engine is idle now, so the close is accepted unless the user refuses.
+  if (!refuseClose)
+    AcceptClose();
 }

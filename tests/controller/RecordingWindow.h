@@ -36,6 +36,8 @@ class RecordingWindow : public DisplayInterface {
   void After(const std::string &call, Action action) { triggers[call] = std::move(action); }
   // Plays a lone legal move in a game by itself, as with the option to make forced moves.
   bool autoForcedMoves = false;
+  // The close handler refuses, as when the user answers no to "Really quit?".
+  bool refuseClose = false;
 
   // The user's commands, through the same guards as the real window.
   void ClickSquare(int row, int column);

@@ -159,6 +159,21 @@ TEST_F(Sessions, CloseWhileTheComputerThinksClosesAfterItsMove) {
   EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 1);
 }
 
+TEST_F(Sessions, RefusedCloseIsNotAskedForAgain) {
+  program->InitGameSession();
+  program->SetSearchLevel(DEEP, 4, 4);
+  window->refuseClose = true;
+  window->duringSleep.push_back([this] { window->Close(); });
+  PlayUserMoves({"f5"});
+  EXPECT_FALSE(window->destroyed);
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 2);
+  // The next search ends normally and sends no second close.
+  window->duringSleep.push_back([this] { window->Force(); });
+  ASSERT_TRUE(ClickFirstLegalMove());
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 4);
+  EXPECT_EQ(window->CallsStartingWith("RequestClose").size(), 1u);
+}
+
 TEST_F(Sessions, TakeBackWhileTheComputerThinksWaitsForItsMove) {
   program->InitGameSession();
   ClickFirstLegalMove();
