@@ -1,8 +1,10 @@
 // Disc-count tables and the edge, corner and X-square terms of the edge pattern.
 #include "coeff_features.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "eval_patterns.h"
 
@@ -60,9 +62,15 @@ std::int16_t disc_count_entry(int table, int index) {
 }
 
 void fill_disc_count_tables(std::int16_t *entries) {
-  for (int table = 0; table < PATTERN_TABLE_COUNT; table++)
-    for (int index = 0; index < pattern_table_size[table]; index++)
-      entries[pattern_table_offset[table] + index] = disc_count_entry(table, index);
+  // The tables depend on the patterns only, so they are computed once.
+  static const std::vector<std::int16_t> tables = [] {
+    std::vector<std::int16_t> computed(STAGE_ENTRY_COUNT);
+    for (int table = 0; table < PATTERN_TABLE_COUNT; table++)
+      for (int index = 0; index < pattern_table_size[table]; index++)
+        computed[pattern_table_offset[table] + index] = disc_count_entry(table, index);
+    return computed;
+  }();
+  std::copy(tables.begin(), tables.end(), entries);
 }
 
 double edge_feature_term(int index, double edge, double corner, double x_square) {

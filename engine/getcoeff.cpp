@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "callbacks.h"
@@ -100,15 +101,19 @@ void read_stage_list(gzFile file) {
   mark_stored(FINAL_STAGE);
 }
 
-MirrorMaps build_mirror_maps() {
-  MirrorMaps maps(PATTERN_TABLE_COUNT);
-  for (int table = 0; table < PATTERN_TABLE_COUNT; table++) {
-    if (coeff_stored_entries[table] == pattern_table_size[table])
-      continue;
-    maps[table].resize(pattern_table_size[table]);
-    for (int index = 0; index < pattern_table_size[table]; index++)
-      maps[table][index] = std::min(index, coeff_mirror_index(table, index));
-  }
+// The maps depend on the patterns only: built at the first set-up and kept for later ones.
+const MirrorMaps &mirror_maps() {
+  static const MirrorMaps maps = [] {
+    MirrorMaps built(PATTERN_TABLE_COUNT);
+    for (int table = 0; table < PATTERN_TABLE_COUNT; table++) {
+      if (coeff_stored_entries[table] == pattern_table_size[table])
+        continue;
+      built[table].resize(pattern_table_size[table]);
+      for (int index = 0; index < pattern_table_size[table]; index++)
+        built[table][index] = std::min(index, coeff_mirror_index(table, index));
+    }
+    return built;
+  }();
   return maps;
 }
 
@@ -131,21 +136,26 @@ void read_stage_block(gzFile file, int stage, const MirrorMaps &maps) {
     read_table_with_mirror(file, coeff_stages[stage].table[table], pattern_table_size[table], maps[table]);
 }
 
+// Closes the coefficient file however reading ends, a fatal error included: a front-end whose
+// fatal_error does not end the program loses nothing.
+struct GzCloser {
+  void operator()(gzFile file) const { gzclose(file); }
+};
+using CoeffFile = std::unique_ptr<gzFile_s, GzCloser>;
+
 void read_coeff_file() {
-  gzFile file = gzopen(COEFF_FILE_NAME, "rb");
+  const CoeffFile file(gzopen(COEFF_FILE_NAME, "rb"));
   if (file == nullptr)
     fatal_error("%s '%s'\n", "Unable to open coefficient file", COEFF_FILE_NAME);
-  const int word1 = get_word(file);
-  const int word2 = get_word(file);
+  const int word1 = get_word(file.get());
+  const int word2 = get_word(file.get());
   if (word1 != COEFF_CHECK_WORD1 || word2 != COEFF_CHECK_WORD2)
     fatal_error("%s: %s", COEFF_FILE_NAME, "Wrong checksum, might be an old version");
   for (CoeffStage &record : coeff_stages)
     record.stored = record.ready = 0;
-  read_stage_list(file);
-  const MirrorMaps maps = build_mirror_maps();
+  read_stage_list(file.get());
   for (int i = 0; i < stage_count - 1; i++)
-    read_stage_block(file, stage_list[i], maps);
-  gzclose(file);
+    read_stage_block(file.get(), stage_list[i], mirror_maps());
 }
 
 void build_final_stage() {
