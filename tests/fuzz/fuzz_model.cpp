@@ -1,0 +1,88 @@
+// Silent reports and the use of what the model's readers read.
+#include "fuzz_model.h"
+
+#include <algorithm>
+#include <string>
+
+#include "book/thor.h"
+#include "fuzz_input.h"
+#include "fuzz_thor_samples.h"
+#include "model/ErrorReport.h"
+#include "model/OthelloGame.h"
+#include "model/TextGameImport.h"
+#include "model/ThorData.h"
+
+namespace {
+
+// The database matches window lists at most this many.
+constexpr int listed_matches = 100;
+
+// A fatal error still ends the program once it has been presented.
+void ignore_report(const wxString &, const wxString &, ReportKind) {}
+
+std::string move_text(int count, const int *moves) {
+  std::string text;
+  for (int i = 0; i < count; i++) {
+    text += static_cast<char>('a' + moves[i] % 10 - 1);
+    text += static_cast<char>('0' + moves[i] / 10);
+  }
+  return text;
+}
+
+void read_matches() {
+  get_black_win_count();
+  get_draw_count();
+  get_white_win_count();
+  get_black_average_score();
+  get_black_median_score();
+  for (int square = 11; square <= 88; square++) {
+    get_move_frequency(square);
+    get_move_win_rate(square);
+  }
+  for (int i = 0; i < std::min(get_match_count(), listed_matches); i++) {
+    get_thor_game(i);
+    for (int k = 0; k < get_thor_game_move_count(i); k++)
+      get_thor_game_move(i, k);
+  }
+}
+
+}  // namespace
+
+void prepare_model_target() {
+  enter_fuzz_directory();
+  SetReportPresenter(ignore_report);
+}
+
+void use_game(const OthelloGame &game) {
+  game.ExportSgfGame("fuzz-export.sgf");
+  game.ExportAsciiGame("fuzz-export.txt");
+  OthelloGame steps = game;
+  while (steps.GetNumberOfMoves() > 0)
+    steps.TakeBackMove();
+}
+
+std::unique_ptr<ThorData> new_thor_data() {
+  write_thor_partner_files();
+  auto thor = std::make_unique<ThorData>(nullptr);
+  thor->InitPlayerSelection({{0, 100000}});
+  thor->InitTournamentSelection({{0, 100000}});
+  return thor;
+}
+
+void use_thor_databases() {
+  CellBoard board;
+  int side;
+  SetupImportStartPosition(board, side);
+  database_search(board.data(), side);
+  read_matches();
+  if (get_match_count() > 0) {
+    int count;
+    int moves[60];
+    get_thor_game_moves(0, &count, moves);
+    OthelloGame game;
+    game.ImportThorGame(move_text(count, moves).c_str());
+  }
+  board[55] = board[56] = CELL_BLACK;  // after f5
+  database_search(board.data(), SIDE_WHITE);
+  read_matches();
+}

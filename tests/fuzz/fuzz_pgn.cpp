@@ -1,0 +1,16 @@
+// Fuzz target: a PGN file, imported as the Import menu imports it.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_input.h"
+#include "fuzz_model.h"
+#include "model/OthelloGame.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  prepare_model_target();
+  const FuzzInputFile input(data, size);
+  OthelloGame game;
+  if (game.ImportPgnGame(input.path()))
+    use_game(game);
+  return 0;
+}

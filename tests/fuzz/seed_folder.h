@@ -1,0 +1,28 @@
+// The folder of one fuzz target's seed corpus, for the seed writers.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+class SeedFolder {
+ public:
+  // Creates corpus/target.
+  SeedFolder(const std::filesystem::path &corpus, const std::string &target) : folder_(corpus / target) {
+    std::filesystem::create_directories(folder_);
+  }
+
+  std::string path(const std::string &name) const { return (folder_ / name).string(); }
+
+  void write(const std::string &name, const std::string &text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+  }
+
+  void write(const std::string &name, const std::vector<unsigned char> &bytes) const {
+    write(name, std::string(bytes.begin(), bytes.end()));
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
