@@ -181,7 +181,8 @@ bool decode_text_book(const std::string &text, std::vector<BookNode> &nodes, std
   }
   const long long count = numbers.size() >= 3 ? numbers[2] : -1;
   const long long fields = static_cast<long long>(numbers.size()) - 3;
-  if (count < 0 || fields != 7 * count) {
+  // Compared by division: seven times a hostile count need not fit.
+  if (count < 0 || fields % 7 != 0 || fields / 7 != count) {
     error = "Damaged book file: it announces " + std::to_string(count) + " nodes but holds " +
             std::to_string(fields < 0 ? 0 : fields) + " numbers of nodes";
     return false;

@@ -157,6 +157,7 @@ TEST_F(BookFile, DamagedTextBooksAreRefused) {
       {"no count", "2718\n2818\n", "announces -1 nodes"},
       {"negative count", "2718\n2818\n-5\n", "announces -5 nodes"},
       {"missing node", "2718\n2818\n2\n1 2 0 0 -1 9999 1\n", "announces 2 nodes"},
+      {"count beyond any file", "2718\n2818\n1444444444444444444\n1 2 0 0 -1 9999 1\n", "announces 1444444444444444444"},
       {"word in a node", "2718\n2818\n1\n1 2 x 0 -1 9999 1\n", "'x' is not a number"},
       {"value beyond 16 bits", "2718\n2818\n1\n1 2 40000 0 -1 9999 1\n", "value out of range"},
       {"flags beyond 16 bits", "2718\n2818\n1\n1 2 0 0 -1 9999 65536\n", "flags out of range"},
