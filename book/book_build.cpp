@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "book_io.h"
@@ -48,7 +49,8 @@ ListedGame parse_game_line(const char *line, int line_number) {
 
 void build_tree(const char *file_name, int lines, int max_diff, int min_empties) {
   std::printf("Importing game list...\n");
-  std::FILE *stream = std::fopen(file_name, "r");
+  const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(file_name, "r"), std::fclose);
+  std::FILE *stream = file.get();
   if (stream == nullptr)
     fatal_error("%s '%s'\n", "Could not open game file", file_name);
   if (min_empties < 0 || min_empties > GAME_MOVES)
@@ -71,7 +73,6 @@ void build_tree(const char *file_name, int lines, int max_diff, int min_empties)
     std::fflush(stdout);
     imported++;
   }
-  std::fclose(stream);
   std::printf("\ndone (took %d s)\n", seconds_since(start));
   std::printf("%d games read; %d games imported\n", read, imported);
   std::printf("Games with final difference <= %d were read until %d empties.\n", max_diff, min_empties);
