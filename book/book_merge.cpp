@@ -1,14 +1,17 @@
 // Merging the results of an outside solver into the book: the result file is the script that
-// correct_tree wrote with every board line replaced by a result line.
+// correct_tree wrote with every board line replaced by a result line. A fault in either file ends
+// the run through fatal_error, which in the tools prints the message on the standard error stream
+// and exits with status 1.
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "book_keys.h"
 #include "book_tools.h"
 #include "book_walk.h"
+#include "engine/callbacks.h"
 #include "engine/constants.h"
 #include "engine/globals.h"
 #include "engine/moves.h"
@@ -17,10 +20,10 @@ namespace {
 
 constexpr int MERGE_LINE_LIMIT = 1024;
 
-[[noreturn]] void fail(const char *format, auto... values) {
-  std::fprintf(stderr, format, values...);
-  std::exit(EXIT_FAILURE);
-}
+struct FileCloser {
+  void operator()(std::FILE *stream) const { std::fclose(stream); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // The next line without trailing characters that are not graphic; false at the end.
 bool next_line(std::FILE *stream, std::string &line, int line_number) {
@@ -28,7 +31,7 @@ bool next_line(std::FILE *stream, std::string &line, int line_number) {
   if (std::fgets(buffer, sizeof buffer, stream) == nullptr)
     return false;
   if (std::strchr(buffer, '\n') == nullptr && !std::feof(stream))
-    fail("Line %d is longer than %d characters\n", line_number, MERGE_LINE_LIMIT);
+    fatal_error("Line %d is longer than %d characters\n", line_number, MERGE_LINE_LIMIT);
   line = buffer;
   while (!line.empty() && !std::isgraph(static_cast<unsigned char>(line.back())))
     line.pop_back();
@@ -47,20 +50,23 @@ int cell_of(char c) {
 // Puts the script's board line on the engine board; returns the side to move.
 int place_board_line(const std::string &line, int line_number) {
   if (line.size() < 66)
-    fail("\nBoard on line %d is shorter than 66 characters\n\n", line_number);
+    fatal_error("\nBoard on line %d is shorter than 66 characters\n\n", line_number);
   for (int cell = 0; cell < 100; cell++)
     board[cell] = is_playable_square(cell) ? EMPTY_SQUARE : OUTSIDE_SQUARE;
   int discs = 0;
   for (int i = 0; i < 64; i++) {
     const int cell = cell_of(line[i]);
     if (cell < 0)
-      fail("\nBad character '%c' in board on line %d\n\n", line[i], line_number);
+      fatal_error("\nBad character '%c' in board on line %d\n\n", line[i], line_number);
     board[square_of(i / 8 + 1, i % 8 + 1)] = cell;
     discs += cell != EMPTY_SQUARE;
   }
+  // The move number is the disc count less the four discs every game starts with.
+  if (discs < 4)
+    fatal_error("\nBoard on line %d holds %d discs, fewer than any game\n\n", line_number, discs);
   const int side = cell_of(line[65]);
   if (side != BLACK_SQUARE && side != WHITE_SQUARE)
-    fail("\nBad side to move '%c' in board on line %d\n\n", line[65], line_number);
+    fatal_error("\nBad side to move '%c' in board on line %d\n\n", line[65], line_number);
   disks_played = discs - 4;
   set_ply_disc_counts();
   return side;
@@ -136,7 +142,7 @@ void merge_best_move(const MergeResult &r, int side, int line_number, MergeCount
   const int square = square_of(row, column);
   if (column < 1 || column > 8 || row < 1 || row > 8 || board[square] != EMPTY_SQUARE ||
       !make_move_no_hash(side, square))
-    fail("Line %d: The PV move '%s' is invalid\n", line_number, r.move.c_str());
+    fatal_error("Line %d: The PV move '%s' is invalid\n", line_number, r.move.c_str());
   int next = opponent_of(side);
   generate_all(next);
   if (move_count[disks_played] == 0)
@@ -166,7 +172,7 @@ void merge_position(const std::string &board_line, const std::string &result_lin
   int orientation;
   const int found = find_current_node(&orientation);
   if (found == -1)
-    fail("Position on line %d not found in book\n", line_number);
+    fatal_error("Position on line %d not found in book\n", line_number);
   BookNode &n = book.node[found];
   const bool conflict = conflicts(n, r, line_number, "", &counts);
   if (conflict || r.exact || !(n.flags & NODE_EXACT_SOLVED))
@@ -182,12 +188,12 @@ void merge_position(const std::string &board_line, const std::string &result_lin
 }  // namespace
 
 void merge_position_list(const char *script_name, const char *result_name) {
-  std::FILE *script = std::fopen(script_name, "r");
+  const File script(std::fopen(script_name, "r"));
   if (script == nullptr)
-    fail("Can't open %s\n", script_name);
-  std::FILE *results = std::fopen(result_name, "r");
+    fatal_error("Can't open %s\n", script_name);
+  const File results(std::fopen(result_name, "r"));
   if (results == nullptr)
-    fail("Can't open %s\n", result_name);
+    fatal_error("Can't open %s\n", result_name);
   reset_visit_marks();
   MergeCounts counts;
   int line_number = 0;
@@ -196,18 +202,16 @@ void merge_position_list(const char *script_name, const char *result_name) {
   bool script_more = true;
   bool result_more = true;
   for (;;) {
-    script_more = next_line(script, script_line, line_number + 1);
-    result_more = next_line(results, result_line, line_number + 1);
+    script_more = next_line(script.get(), script_line, line_number + 1);
+    result_more = next_line(results.get(), result_line, line_number + 1);
     if (!script_more || !result_more)
       break;
     line_number++;
     if (line_number % 4 == 3)
       merge_position(script_line, result_line, line_number, counts);
     else if (script_line != result_line)
-      fail("Script and result files differ unexpectedly on line %d\n", line_number);
+      fatal_error("Script and result files differ unexpectedly on line %d\n", line_number);
   }
-  std::fclose(script);
-  std::fclose(results);
   reset_visit_marks();
   std::printf("%d lines read from the script and result files\n", line_number);
   if (script_more != result_more)

@@ -141,6 +141,9 @@ TEST_F(BookTools, CorrectionScriptMergesBack) {
   EXPECT_EQ(exact, 10);
   EXPECT_EXIT(merge_position_list(script.c_str(), write_file("short.txt", "%\n").c_str()),
               testing::ExitedWithCode(1), "differ unexpectedly on line 1");
+  // A board with fewer discs than any game has is refused before it is placed.
+  const std::string few = write_file("few.txt", "% d3\n% 1 2\nXXX" + std::string(61, '-') + " X\n%\n");
+  EXPECT_EXIT(merge_position_list(few.c_str(), few.c_str()), testing::ExitedWithCode(1), "3 discs");
 }
 
 TEST_F(BookTools, ToolsOnAnEmptyBookDoNothing) {
