@@ -5,7 +5,9 @@
 
 #include "engine/coeff_features.h"
 #include "engine/coeff_format.h"
+#include "engine/constants.h"
 #include "engine/hash.h"
+#include "engine/moves.h"
 #include "engine/setup.h"
 #include "fuzz_input.h"
 #include "tools/coeff_writer.h"
@@ -37,4 +39,14 @@ void start_engine() {
     return true;
   }();
   (void)started;
+}
+
+int play_from_start(const std::string &moves) {
+  int side;
+  game_init(nullptr, &side);
+  for (std::size_t i = 0; i + 1 < moves.size(); i += 2) {
+    make_move(side, square_of(moves[i + 1] - '0', moves[i] - 'a' + 1), 1);
+    side = opponent_of(side);
+  }
+  return side;
 }

@@ -12,3 +12,7 @@ void write_sample_coefficients(const std::string &path, const std::vector<int> &
 // Once per process: enters the fuzz directory, writes a one-stage "coeffs2.bin" there and sets the
 // engine up without its log, with the smallest transposition table.
 void start_engine();
+
+// Starts a game in the engine (game_init) and plays the moves, letter-digit pairs such as "f5d6";
+// returns the side to move.
+int play_from_start(const std::string &moves);

@@ -2,31 +2,20 @@
 // own writers, one folder per target. Usage: make_engine_seeds CORPUS_FOLDER
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
-#include "../book/reference_board.h"
+#include "book/book_compressed.h"
 #include "book/book_file.h"
-#include "book/book_keys.h"
-#include "book/book_nodes.h"
+#include "book/book_tools.h"
 #include "engine/constants.h"
 #include "engine/globals.h"
-#include "engine/moves.h"
 #include "engine/setup.h"
+#include "fuzz_book.h"
 #include "fuzz_engine.h"
 #include "seed_folder.h"
 
 namespace {
-
-// Starts a game in the engine and plays the moves (letter-digit pairs); returns the side to move.
-int play_from_start(const std::string &moves) {
-  int side;
-  game_init(nullptr, &side);
-  for (std::size_t i = 0; i + 1 < moves.size(); i += 2) {
-    make_move(side, thor_test::parse_square(moves.substr(i, 2)), 1);
-    side = opponent_of(side);
-  }
-  return side;
-}
 
 // The position file text of the engine board: '*' black, 'O' white, '-' empty, then the side to move.
 std::string position_text(int side) {
@@ -37,25 +26,6 @@ std::string position_text(int side) {
       text += cell == BLACK_SQUARE ? '*' : cell == WHITE_SQUARE ? 'O' : '-';
     }
   return text + "\n" + (side == BLACK_SQUARE ? "B" : "W") + "\n";
-}
-
-// Book nodes for the positions of a line not yet in the book, scored, with an alternative.
-void add_book_line(const std::string &moves) {
-  for (std::size_t length = 0; length <= moves.size(); length += 2) {
-    const int side = play_from_start(moves.substr(0, length));
-    int orientation;
-    if (find_current_node(&orientation) >= 0)
-      continue;
-    int h1, h2;
-    get_hash(&h1, &h2, &orientation);
-    const int flags = side == BLACK_SQUARE ? NODE_BLACK_MOVES : NODE_WHITE_MOVES;
-    BookNode &added = book.node[new_book_node(h1, h2, flags)];
-    added.black_value = added.white_value = static_cast<std::int16_t>(64 * static_cast<int>(length) - 128);
-    generate_all(side);
-    const int last_move = move_list[disks_played][move_count[disks_played] - 1];
-    added.alt_move = static_cast<std::int16_t>(book_symmetry[orientation][last_move]);
-    added.alt_score = -100;
-  }
 }
 
 void write_coefficient_seeds(const std::filesystem::path &corpus) {
@@ -75,12 +45,28 @@ void write_position_seeds(const std::filesystem::path &corpus) {
 }
 
 void write_book_seeds(const std::filesystem::path &corpus) {
-  init_vbk(0);
-  add_book_line("f5d6c3d3c4");
-  add_book_line("f5f6e6f4");
-  add_book_line("f5f4");
+  make_sample_book();
   write_binary_database(SeedFolder(corpus, "book_binary").path("small-book").c_str());
   write_text_database(SeedFolder(corpus, "book_text").path("small-book").c_str());
+  write_compressed_database(SeedFolder(corpus, "book_compressed").path("small-book").c_str());
+
+  const SeedFolder list(corpus, "book_game_list");
+  list.write("three-games", "+f5-d6+c3-d3+c4 4\n+f5-f6+e6-f4 -2\n+f5-f4 0\n");
+
+  // The script of the book's positions, and a result file that solves each: the two files make one
+  // input, the script first, separated by a zero byte.
+  const std::string script = SeedFolder(corpus, "book_merge").path("script");
+  set_output_script_name(script.c_str());
+  correct_tree(60, 1);
+  set_output_script_name(nullptr);
+  std::ifstream stream(script);
+  std::string script_text, result_text, line;
+  for (int number = 1; std::getline(stream, line); number++) {
+    script_text += line + "\n";
+    result_text += (number % 4 == 3 ? (number % 8 == 3 ? "Draw" : "34 - 30") : line) + "\n";
+  }
+  std::filesystem::remove(script);
+  SeedFolder(corpus, "book_merge").write("solved", script_text + '\0' + result_text);
 }
 
 }  // namespace
