@@ -13,22 +13,26 @@ using namespace bitboard_rays;
 template <int Bit>
 int test_flips(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low) {
   const std::uint64_t mover = join_bits(my_high, my_low);
-  int count = 0;
-  const std::uint64_t flipped = flips<Bit>(mover, join_bits(opp_high, opp_low), count);
+  const std::uint64_t flipped = flips<Bit>(mover, join_bits(opp_high, opp_low));
   bb_flips = split_bits(mover | flipped | (std::uint64_t{1} << Bit));
-  return count;
+  return bit_count(flipped);
+}
+
+template <int Bit>
+std::uint64_t flipped_discs(std::uint64_t mover, std::uint64_t opponent) {
+  return flips<Bit>(mover, opponent);
 }
 
 template <int Bit>
 int count_last_flips(unsigned int my_high, unsigned int my_low) {
   const std::uint64_t mover = join_bits(my_high, my_low);
-  return flip_count<Bit>(mover, last_square_opponent<Bit>(mover));
+  return last_flip_count<Bit>(mover);
 }
 
 template <int Bit>
 int valid_last_move(unsigned int my_high, unsigned int my_low) {
   const std::uint64_t mover = join_bits(my_high, my_low);
-  return is_legal<Bit>(mover, last_square_opponent<Bit>(mover)) ? 1 : 0;
+  return last_move_legal<Bit>(mover) ? 1 : 0;
 }
 
 struct TestFlipsFamily {
@@ -37,6 +41,17 @@ struct TestFlipsFamily {
   static constexpr Function entry() {
     if constexpr (is_playable_square(Square))
       return &test_flips<bit_of_square(Square)>;
+    else
+      return nullptr;
+  }
+};
+
+struct SquareFlipsFamily {
+  using Function = FlipFunction;
+  template <int Square>
+  static constexpr Function entry() {
+    if constexpr (is_playable_square(Square))
+      return &flipped_discs<bit_of_square(Square)>;
     else
       return nullptr;
   }
@@ -72,3 +87,5 @@ constexpr std::array<LastSquareFunction, 89> CountFlips_bitboard =
     square_table<CountFlipsFamily>(std::make_index_sequence<89>());
 constexpr std::array<LastSquareFunction, 89> ValidOneEmpty_bitboard =
     square_table<ValidOneEmptyFamily>(std::make_index_sequence<89>());
+constexpr std::array<FlipFunction, 89> square_flips =
+    square_table<SquareFlipsFamily>(std::make_index_sequence<89>());

@@ -48,73 +48,66 @@ constexpr std::uint64_t far_end(int bit, int direction) {
 static_assert(ray(0, 0) == 0xFEull && ray(0, 6) == 0x8040201008040200ull);
 static_assert(can_flip(0, 0) && !can_flip(0, 1) && !can_flip(6, 0));
 
-// The first square along the ray that does not hold an opponent disc, as a bit index; the far end
-// stands in when the whole ray is the opponent's (the mover cannot hold it then).
+// The square next to bit along the direction.
+constexpr std::uint64_t neighbour(int bit, int direction) { return std::uint64_t{1} << (bit + bit_step(direction)); }
+
+// Number of set bits without a loop or a table (the processor's own count instruction is not
+// assumed).
+constexpr int bit_count(std::uint64_t bits) {
+  bits -= (bits >> 1) & 0x5555555555555555ull;
+  bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((bits * 0x0101010101010101ull) >> 56);
+}
+
+// Index of the first ray square from bit along the direction that is in stops; the far end of
+// the ray when none is (callers check what that square holds).
 template <int Bit, int Direction>
-inline int run_end(std::uint64_t opponent) {
-  constexpr std::uint64_t mask = ray(Bit, Direction);
-  const std::uint64_t stop = (mask & ~opponent) | far_end(Bit, Direction);
+inline int first_in(std::uint64_t stops) {
+  const std::uint64_t found = (stops & ray(Bit, Direction)) | far_end(Bit, Direction);
   if constexpr (bit_step(Direction) > 0)
-    return std::countr_zero(stop);
+    return std::countr_zero(found);
   else
-    return 63 - std::countl_zero(stop);
+    return 63 - std::countl_zero(found);
 }
 
-// Discs the mover flips along one direction; adds their number to count.
+// Discs the mover flips along one direction: the ray squares between bit and the mover's disc
+// that ends the opponent's run. Towards higher bits, adding the neighbour's bit to the opponent's
+// discs (every square off the ray set) carries through the run and stops at the first square that
+// is not the opponent's; towards lower bits that square is the highest ray square not held by the
+// opponent.
 template <int Bit, int Direction>
-inline std::uint64_t flips_along(std::uint64_t mover, std::uint64_t opponent, int &count) {
+inline std::uint64_t flips_along(std::uint64_t mover, std::uint64_t opponent) {
   if constexpr (!can_flip(Bit, Direction)) {
     return 0;
   } else {
-    constexpr int step = bit_step(Direction);
-    const int end = run_end<Bit, Direction>(opponent);
-    if (((mover >> end) & 1) == 0)
-      return 0;
-    count += (end - Bit) / step - 1;
-    const std::uint64_t between = step > 0 ? (std::uint64_t{1} << end) - 1 : ~((std::uint64_t{2} << end) - 1);
-    return between & ray(Bit, Direction);
-  }
-}
-
-// Number of discs the mover flips along one direction.
-template <int Bit, int Direction>
-inline int count_along(std::uint64_t mover, std::uint64_t opponent) {
-  if constexpr (!can_flip(Bit, Direction)) {
-    return 0;
-  } else {
-    const int end = run_end<Bit, Direction>(opponent);
-    return ((mover >> end) & 1) ? (end - Bit) / bit_step(Direction) - 1 : 0;
+    constexpr std::uint64_t mask = ray(Bit, Direction);
+    if constexpr (bit_step(Direction) > 0) {
+      const std::uint64_t outflank = ((opponent | ~mask) + neighbour(Bit, Direction)) & mask & mover;
+      return (outflank - static_cast<std::uint64_t>(outflank != 0)) & mask;
+    } else {
+      const std::uint64_t outflank = (std::uint64_t{1} << first_in<Bit, Direction>(~opponent)) & mover;
+      return (0 - (outflank << 1)) & mask;
+    }
   }
 }
 
 // True when the mover flips at least one disc along one direction.
 template <int Bit, int Direction>
 inline bool flips_any_along(std::uint64_t mover, std::uint64_t opponent) {
-  if constexpr (!can_flip(Bit, Direction)) {
+  if constexpr (!can_flip(Bit, Direction))
     return false;
-  } else {
-    constexpr std::uint64_t neighbour = std::uint64_t{1} << (Bit + bit_step(Direction));
-    if ((opponent & neighbour) == 0)
-      return false;
-    return (mover >> run_end<Bit, Direction>(opponent)) & 1;
-  }
+  else
+    return (opponent & neighbour(Bit, Direction)) != 0 && ((mover >> first_in<Bit, Direction>(~opponent)) & 1) != 0;
 }
 
-// All discs a move at Bit flips; count receives their number.
+// All discs a move at Bit flips.
 template <int Bit>
-inline std::uint64_t flips(std::uint64_t mover, std::uint64_t opponent, int &count) {
-  return flips_along<Bit, 0>(mover, opponent, count) | flips_along<Bit, 1>(mover, opponent, count) |
-         flips_along<Bit, 2>(mover, opponent, count) | flips_along<Bit, 3>(mover, opponent, count) |
-         flips_along<Bit, 4>(mover, opponent, count) | flips_along<Bit, 5>(mover, opponent, count) |
-         flips_along<Bit, 6>(mover, opponent, count) | flips_along<Bit, 7>(mover, opponent, count);
-}
-
-template <int Bit>
-inline int flip_count(std::uint64_t mover, std::uint64_t opponent) {
-  return count_along<Bit, 0>(mover, opponent) + count_along<Bit, 1>(mover, opponent) +
-         count_along<Bit, 2>(mover, opponent) + count_along<Bit, 3>(mover, opponent) +
-         count_along<Bit, 4>(mover, opponent) + count_along<Bit, 5>(mover, opponent) +
-         count_along<Bit, 6>(mover, opponent) + count_along<Bit, 7>(mover, opponent);
+inline std::uint64_t flips(std::uint64_t mover, std::uint64_t opponent) {
+  return flips_along<Bit, 0>(mover, opponent) | flips_along<Bit, 1>(mover, opponent) |
+         flips_along<Bit, 2>(mover, opponent) | flips_along<Bit, 3>(mover, opponent) |
+         flips_along<Bit, 4>(mover, opponent) | flips_along<Bit, 5>(mover, opponent) |
+         flips_along<Bit, 6>(mover, opponent) | flips_along<Bit, 7>(mover, opponent);
 }
 
 // True when a move at Bit flips anything; stops at the first direction that does.
@@ -126,11 +119,44 @@ inline bool is_legal(std::uint64_t mover, std::uint64_t opponent) {
          flips_any_along<Bit, 6>(mover, opponent) || flips_any_along<Bit, 7>(mover, opponent);
 }
 
-// With one empty square left, everything the mover does not hold (but that square) is the
-// opponent's.
+// At the last empty square every square the mover does not hold is the opponent's, so a
+// direction flips the squares before the mover's nearest disc on it.
+template <int Bit, int Direction>
+inline int last_flips_along(std::uint64_t mover) {
+  if constexpr (!can_flip(Bit, Direction)) {
+    return 0;
+  } else {
+    constexpr int step = bit_step(Direction);
+    const int end = first_in<Bit, Direction>(mover);
+    const int between = static_cast<int>(static_cast<unsigned int>(step > 0 ? end - Bit : Bit - end) /
+                                         static_cast<unsigned int>(step > 0 ? step : -step)) - 1;
+    return static_cast<int>((mover >> end) & 1) * between;
+  }
+}
+
 template <int Bit>
-constexpr std::uint64_t last_square_opponent(std::uint64_t mover) {
-  return ~mover & ~(std::uint64_t{1} << Bit);
+inline int last_flip_count(std::uint64_t mover) {
+  return last_flips_along<Bit, 0>(mover) + last_flips_along<Bit, 1>(mover) + last_flips_along<Bit, 2>(mover) +
+         last_flips_along<Bit, 3>(mover) + last_flips_along<Bit, 4>(mover) + last_flips_along<Bit, 5>(mover) +
+         last_flips_along<Bit, 6>(mover) + last_flips_along<Bit, 7>(mover);
+}
+
+// At the last empty square a direction allows the move when its neighbour is not the mover's
+// and a farther square is.
+template <int Bit, int Direction>
+constexpr bool last_move_along(std::uint64_t mover) {
+  if constexpr (!can_flip(Bit, Direction))
+    return false;
+  else
+    return (mover & neighbour(Bit, Direction)) == 0 &&
+           (mover & ray(Bit, Direction) & ~neighbour(Bit, Direction)) != 0;
+}
+
+template <int Bit>
+constexpr bool last_move_legal(std::uint64_t mover) {
+  return last_move_along<Bit, 0>(mover) || last_move_along<Bit, 1>(mover) || last_move_along<Bit, 2>(mover) ||
+         last_move_along<Bit, 3>(mover) || last_move_along<Bit, 4>(mover) || last_move_along<Bit, 5>(mover) ||
+         last_move_along<Bit, 6>(mover) || last_move_along<Bit, 7>(mover);
 }
 
 // A table of 89 entries indexed by square: Family::entry<square>() holds the member of a playable

@@ -17,6 +17,7 @@ namespace {
 
 using endsolve_detail::count_node;
 using endsolve_detail::game_over_score;
+using endsolve_detail::passed;
 using endsolve_detail::Position;
 using endsolve_detail::try_move;
 
@@ -59,12 +60,10 @@ EmptySquareNode *find_empty_node(int square) {
 
 // The position with the side to move changed, keys included, searched by search and changed back.
 template <typename Search>
-int search_after_pass(const Position &position, int alpha, int beta, int colour, int empties, int diff,
-                      Search search) {
+int search_after_pass(Position position, int alpha, int beta, int colour, int empties, int diff, Search search) {
   hash1 ^= hash_flip_color1;
   hash2 ^= hash_flip_color2;
-  const int score = -search(position.opp_high, position.opp_low, position.my_high, position.my_low, -beta, -alpha,
-                            2 - colour, empties, -diff, 0);
+  const int score = -search(passed(position), -beta, -alpha, 2 - colour, empties, -diff, 0);
   hash1 ^= hash_flip_color1;
   hash2 ^= hash_flip_color2;
   return score;
@@ -81,9 +80,11 @@ struct OrderedMove {
   int goodness;
 };
 
+int mobility_search(Position position, int alpha, int beta, int colour, int empties, int diff, int pass_legal);
+
 // Plays the move at node on the engine board (keys, list and parity too), searches the rest with
 // the mobility-ordered search and takes it all back.
-int play_and_search(EmptySquareNode *node, const Position &child, int alpha, int beta, int colour, int empties,
+int play_and_search(EmptySquareNode *node, Position child, int alpha, int beta, int colour, int empties,
                     int child_diff) {
   const int square = node->square;
   const std::uint32_t saved_hash1 = hash1;
@@ -94,8 +95,7 @@ int play_and_search(EmptySquareNode *node, const Position &child, int alpha, int
   hash2 ^= hash_update2 ^ hash_put_value2[colour][square];
   unlink_empty(node);
   quadrant_parity ^= node->region;
-  const int score = -mobility_ordered_search(child.my_high, child.my_low, child.opp_high, child.opp_low, -beta,
-                                             -alpha, 2 - colour, empties - 1, child_diff, 1);
+  const int score = -mobility_search(child, -beta, -alpha, 2 - colour, empties - 1, child_diff, 1);
   quadrant_parity ^= node->region;
   relink_empty(node);
   UndoFlips(flipped, 2 - colour);
@@ -107,7 +107,7 @@ int play_and_search(EmptySquareNode *node, const Position &child, int alpha, int
 
 // Lists the legal moves with their goodness: the square's weight, 128 for the table's move, less
 // the opponent's weighted mobility after the move (counted only as far as it can matter).
-int order_by_mobility(const Position &position, int hash_move, OrderedMove *moves, int *best_index) {
+int order_by_mobility(Position position, int hash_move, OrderedMove *moves, int *best_index) {
   int count = 0;
   int reference = NO_SCORE_YET;
   for (EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next) {
@@ -119,8 +119,10 @@ int order_by_mobility(const Position &position, int hash_move, OrderedMove *move
     int goodness = mobility_order_weight[(node->region & quadrant_parity) != 0][node->square];
     if (node->square == hash_move)
       goodness += 128;
-    goodness -= WeightedMobility(empty_list_head.next, quadrant_parity ^ node->region, child.my_high, child.my_low,
-                                 child.opp_high, child.opp_low, goodness - reference);
+    const BoardBits mover = split_bits(child.mover);
+    const BoardBits opponent = split_bits(child.opponent);
+    goodness -= WeightedMobility(empty_list_head.next, quadrant_parity ^ node->region, mover.high, mover.low,
+                                 opponent.high, opponent.low, goodness - reference);
     relink_empty(node);
     if (count == 0)
       reference = goodness;
@@ -131,16 +133,7 @@ int order_by_mobility(const Position &position, int hash_move, OrderedMove *move
   return count;
 }
 
-}  // namespace
-
-void reset_move_memory() {
-  for (RememberedMove &entry : occupancy_move_table)
-    entry.key = 0;
-}
-
-int hashed_parity_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
-                         int alpha, int beta, int colour, int empties, int diff, int pass_legal) {
-  const Position position{my_high, my_low, opp_high, opp_low};
+int hashed_search(Position position, int alpha, int beta, int colour, int empties, int diff, int pass_legal) {
   const int original_alpha = alpha;
   // 1. The transposition table.
   count_node();
@@ -154,8 +147,9 @@ int hashed_parity_search(unsigned int my_high, unsigned int my_low, unsigned int
   if (endsolve_detail::stability_cut(position, colour, empties, alpha, beta, &score))
     return score;
   // 3. The remembered move first, when it is still an empty square and legal.
-  const std::uint32_t h = my_high | opp_high;
-  const std::uint32_t l = my_low | opp_low;
+  const std::uint64_t occupied = position.mover | position.opponent;
+  const auto h = static_cast<std::uint32_t>(occupied >> 32);
+  const auto l = static_cast<std::uint32_t>(occupied);
   const std::uint32_t m = h ^ (h << 3) ^ (h >> 6) ^ (h >> 11) ^ (h >> 13) ^ (h >> 16) ^ (l << 4) ^ l ^ (l >> 3) ^
                           (l >> 5) ^ (l >> 11) ^ (l >> 16);
   const int index = static_cast<int>(m & (move_memory_size - 1));
@@ -212,7 +206,7 @@ int hashed_parity_search(unsigned int my_high, unsigned int my_low, unsigned int
   // 5. No move: pass, or the game is over.
   if (!moved) {
     if (pass_legal)
-      return search_after_pass(position, alpha, beta, colour, empties, diff, hashed_parity_search);
+      return search_after_pass(position, alpha, beta, colour, empties, diff, hashed_search);
     return game_over_score(diff, empties);
   }
   // 6. Store the result.
@@ -221,13 +215,10 @@ int hashed_parity_search(unsigned int my_high, unsigned int my_low, unsigned int
   return best;
 }
 
-int mobility_ordered_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high,
-                            unsigned int opp_low, int alpha, int beta, int colour, int empties, int diff,
-                            int pass_legal) {
+int mobility_search(Position position, int alpha, int beta, int colour, int empties, int diff, int pass_legal) {
   // 1. Few empty squares: the hashed parity search.
   if (empties <= 8)
-    return hashed_parity_search(my_high, my_low, opp_high, opp_low, alpha, beta, colour, empties, diff, pass_legal);
-  const Position position{my_high, my_low, opp_high, opp_low};
+    return hashed_search(position, alpha, beta, colour, empties, diff, pass_legal);
   const int original_alpha = alpha;
   // 2. The transposition table.
   count_node();
@@ -248,7 +239,7 @@ int mobility_ordered_search(unsigned int my_high, unsigned int my_low, unsigned 
   // 5. No move: pass, or the game is over.
   if (count == 0) {
     if (pass_legal)
-      return search_after_pass(position, alpha, beta, colour, empties, diff, mobility_ordered_search);
+      return search_after_pass(position, alpha, beta, colour, empties, diff, mobility_search);
     return game_over_score(diff, empties);
   }
   // 6. and 7. The best-ordered move first, then the others by decreasing goodness.
@@ -283,4 +274,24 @@ int mobility_ordered_search(unsigned int my_high, unsigned int my_low, unsigned 
   solver_best_move = best_square;
   add_hash(1, best, best_square, best > original_alpha ? exact_flags : upper_bound_flags, empties, 0);
   return best;
+}
+
+}  // namespace
+
+void reset_move_memory() {
+  for (RememberedMove &entry : occupancy_move_table)
+    entry.key = 0;
+}
+
+int hashed_parity_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
+                         int alpha, int beta, int colour, int empties, int diff, int pass_legal) {
+  return hashed_search(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low), alpha, beta, colour,
+                       empties, diff, pass_legal);
+}
+
+int mobility_ordered_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high,
+                            unsigned int opp_low, int alpha, int beta, int colour, int empties, int diff,
+                            int pass_legal) {
+  return mobility_search(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low), alpha, beta, colour,
+                         empties, diff, pass_legal);
 }

@@ -46,8 +46,11 @@ int WeightedMobility(const EmptySquareNode *list, int region_mask, unsigned int 
   const std::uint64_t opponent = join_bits(opp_high, opp_low);
   int sum = 0;
   for (const EmptySquareNode *node = list; node != nullptr; node = node->next) {
-    const int square = node->square;
-    if (!is_playable_square(square) || !legality_test[square](mover, opponent))
+    // Border cells have no test; a move needs an opponent disc next to it.
+    const auto square = static_cast<unsigned int>(node->square);
+    if (square >= legality_test.size() || legality_test[square] == nullptr ||
+        (opponent & join_bits(contact_mask[square].high, contact_mask[square].low)) == 0 ||
+        !legality_test[square](mover, opponent))
       continue;
     sum += mobility_weight[(node->region & region_mask) != 0 ? 1 : 0][square];
     if (sum > cutoff)

@@ -50,6 +50,7 @@ TEST_F(Bitboards, DispatchTablesHoldExactlyThePlayableSquares) {
   for (int square = 0; square < 89; square++) {
     const bool playable = reference::playable(square);
     EXPECT_EQ(TestFlips_bitboard[square] != nullptr, playable) << square;
+    EXPECT_EQ(square_flips[square] != nullptr, playable) << square;
     EXPECT_EQ(CountFlips_bitboard[square] != nullptr, playable) << square;
     EXPECT_EQ(ValidOneEmpty_bitboard[square] != nullptr, playable) << square;
   }
@@ -86,7 +87,8 @@ TEST_F(Bitboards, BitReversalAndPopcounts) {
   }
 }
 
-// Every empty square of many random boards of every density, for both colours.
+// Every empty square of many random boards of every density, for both colours; the 64-bit form
+// the searches use flips the same discs.
 TEST_F(Bitboards, TestFlipsMatchesTheFlipRuleOnEverySquare) {
   std::mt19937 random(2024);
   for (int trial = 0; trial < 3000; trial++) {
@@ -103,6 +105,7 @@ TEST_F(Bitboards, TestFlipsMatchesTheFlipRuleOnEverySquare) {
         ASSERT_EQ(TestFlips_bitboard[square](my.high, my.low, opp.high, opp.low), std::popcount(expected)) << square;
         const std::uint64_t square_bit = bits_of_squares({square});
         ASSERT_EQ(join_bits(bb_flips.high, bb_flips.low), mover | square_bit | expected) << square;
+        ASSERT_EQ(square_flips[square](mover, opponent), expected) << square;
       }
     }
   }
@@ -128,6 +131,9 @@ TEST_F(Bitboards, TestFlipsHandlesRunsUpToSixDiscsAcrossTheHalves) {
         const BoardBits opp = split_bits(reference::bits_of(board, reference::white));
         const int expected = std::popcount(engine_board_flips(board, c.square, reference::black));
         EXPECT_EQ(TestFlips_bitboard[c.square](my.high, my.low, opp.high, opp.low), expected)
+            << c.square << " " << c.offset << " " << run << " " << ending;
+        EXPECT_EQ(std::popcount(square_flips[c.square](join_bits(my.high, my.low), join_bits(opp.high, opp.low))),
+                  expected)
             << c.square << " " << c.offset << " " << run << " " << ending;
       }
     }
