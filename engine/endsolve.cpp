@@ -79,7 +79,11 @@ int score_before_last_square(Position after, int other, int v, int alpha, int be
   return v + 2;
 }
 
-int solve_two(Position position, int square1, int square2, int alpha, int beta, int diff, int pass_legal) {
+int solve_two_after_pass(Position position, int square1, int square2, int alpha, int beta, int diff);
+
+// Inlined into the three-square solver, the caller of nearly every two-square position.
+[[gnu::always_inline]] inline int solve_two(Position position, int square1, int square2, int alpha, int beta,
+                                            int diff, int pass_legal) {
   count_node();
   Position after;
   int best = NO_SCORE_YET;
@@ -99,8 +103,13 @@ int solve_two(Position position, int square1, int square2, int alpha, int beta, 
   if (best != NO_SCORE_YET)
     return best;
   if (pass_legal)
-    return -solve_two(passed(position), square1, square2, -beta, -alpha, -diff, 0);
+    return solve_two_after_pass(position, square1, square2, alpha, beta, diff);
   return game_over_score(diff, 2);
+}
+
+// The two-square position when the mover has to pass.
+int solve_two_after_pass(Position position, int square1, int square2, int alpha, int beta, int diff) {
+  return -solve_two(passed(position), square1, square2, -beta, -alpha, -diff, 0);
 }
 
 // The squares of a small solver in their given order, passed by value so they stay in registers.

@@ -46,11 +46,12 @@ int WeightedMobility(const EmptySquareNode *list, int region_mask, unsigned int 
   const std::uint64_t opponent = join_bits(opp_high, opp_low);
   int sum = 0;
   for (const EmptySquareNode *node = list; node != nullptr; node = node->next) {
-    // Border cells have no test; a move needs an opponent disc next to it.
+    // A move needs an opponent disc next to it; border cells have no neighbours in the masks.
     const auto square = static_cast<unsigned int>(node->square);
-    if (square >= legality_test.size() || legality_test[square] == nullptr ||
-        (opponent & join_bits(contact_mask[square].high, contact_mask[square].low)) == 0 ||
-        !legality_test[square](mover, opponent))
+    if (square >= contact_mask.size())
+      continue;
+    const BoardBits &contact = contact_mask[square];
+    if ((opponent & join_bits(contact.high, contact.low)) == 0 || !legality_test[square](mover, opponent))
       continue;
     sum += mobility_weight[(node->region & region_mask) != 0 ? 1 : 0][square];
     if (sum > cutoff)
