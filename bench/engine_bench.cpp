@@ -1,6 +1,6 @@
 // Searches a set of positions to a fixed depth and prints, per position, the best move, score,
-// depth, nodes and time, then the totals and the speed. The node counts are a signature of the
-// search: any change of search behaviour changes them.
+// depth, nodes and processor time, then the totals and the speed. The node counts are a signature
+// of the search: any change of search behaviour changes them.
 //
 // Usage: engine_bench [options] midgame|endgame|wld [POSITION_FILE]
 //   midgame: a midgame search to the depth; endgame: an exact solve; wld: a win/loss/draw solve
@@ -10,20 +10,23 @@
 //   --position K    only the K-th position of the file (1 first)
 //   --data DIR      directory holding coeffs2.bin (default: the source tree's data/)
 // A position file has one position per line: 64 characters a1, b1, ..., h1, a2, ..., h8 ('X' or
-// '*' black, 'O' white, '-' empty), a blank and the side to move ('X' or 'O'); text after ';' is
-// a comment.
+// '*' black, 'O' white, '-' empty), a blank and the side to move ('X' or 'O'), optionally a blank
+// and the exact final disc difference for the side to move; text after ';' is a comment. The
+// endgame modes check their results against the recorded differences (the sign in wld mode) and
+// end with status 1 when one disagrees.
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/constants.h"
 #include "engine/counter.h"
+#include "engine/eval_info.h"
 #include "engine/eval_text.h"
 #include "engine/game.h"
 #include "engine/globals.h"
@@ -39,6 +42,8 @@ namespace {
 struct BenchPosition {
   int cells[64];
   int side;
+  bool has_score;  // the exact final disc difference is recorded
+  int score;       // that difference for the side to move
   std::string comment;
 };
 
@@ -100,7 +105,7 @@ Options parse_options(int argc, char **argv) {
   return options;
 }
 
-// Parses "cells side [; comment]"; false for a malformed line.
+// Parses "cells side [score] [; comment]"; false for a malformed line.
 bool parse_position(const std::string &line, BenchPosition &position) {
   const std::size_t comment = line.find(';');
   const std::string text = line.substr(0, comment);
@@ -120,11 +125,20 @@ bool parse_position(const std::string &line, BenchPosition &position) {
   const char side = text[65];
   if (side != 'X' && side != 'O')
     return false;
-  for (std::size_t i = 66; i < text.size(); i++) {
-    if (text[i] != ' ' && text[i] != '\t' && text[i] != '\r')
-      return false;
-  }
   position.side = side == 'X' ? BLACK_SQUARE : WHITE_SQUARE;
+  const std::string rest = text.substr(66);
+  const std::size_t start = rest.find_first_not_of(" \t\r");
+  position.has_score = start != std::string::npos;
+  if (position.has_score) {
+    if (start == 0)
+      return false;
+    char *end;
+    const long score = std::strtol(rest.c_str() + start, &end, 10);
+    if (end == rest.c_str() + start || score < -64 || score > 64 ||
+        rest.find_first_not_of(" \t\r", static_cast<std::size_t>(end - rest.c_str())) != std::string::npos)
+      return false;
+    position.score = static_cast<int>(score);
+  }
   position.comment = comment == std::string::npos ? "" : line.substr(comment + 1);
   return true;
 }
@@ -166,6 +180,27 @@ void set_up(const BenchPosition &position) {
   force_return = 0;
 }
 
+double processor_seconds() {
+  timespec now;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// "ok" when the solve agrees with the recorded exact difference (its sign for a win/loss/draw
+// solve), "WRONG" when not, "" when there is nothing to check.
+const char *check_text(const BenchPosition &position, const std::string &mode, const EvaluationType &eval) {
+  if (mode == "midgame" || !position.has_score)
+    return "";
+  bool agrees;
+  if (mode == "endgame") {
+    agrees = eval.kind == EVAL_EXACT && eval.score == 128 * position.score;
+  } else {
+    const int expected = position.score > 0 ? RESULT_WIN : (position.score < 0 ? RESULT_LOSS : RESULT_DRAW);
+    agrees = (eval.kind == EVAL_WLD || eval.kind == EVAL_EXACT) && eval.result == expected;
+  }
+  return agrees ? "ok" : "WRONG";
+}
+
 std::string square_text(int move) {
   if (move < 0)
     return "--";
@@ -187,10 +222,11 @@ int main(int argc, char **argv) {
   global_setup(0, options.hash_bits);
   set_perturbation(0);
 
-  std::printf("%-4s %-5s %4s %9s %5s %14s %9s  %s\n", "pos", "discs", "move", "score", "depth", "nodes", "seconds",
-              "comment");
+  std::printf("%-4s %-5s %4s %9s %5s %14s %9s %5s  %s\n", "pos", "discs", "move", "score", "depth", "nodes",
+              "seconds", "check", "comment");
   double total_nodes = 0.0;
   double total_seconds = 0.0;
+  int wrong = 0;
   for (int index = 0; index < static_cast<int>(positions.size()); index++) {
     if (options.only != 0 && index + 1 != options.only)
       continue;
@@ -198,22 +234,28 @@ int main(int argc, char **argv) {
     set_up(position);
     const int discs = disks_played + 4;
     start_move(1.0e7, 0, discs);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = processor_seconds();
     EvaluationType eval;
     const int exact = options.mode == "endgame" ? 60 : 0;
     const int wld = options.mode == "midgame" ? 0 : 60;
     const int move = compute_move(position.side, 1, 10000000, 0, 0, 0, options.depth, exact, wld, 1, &eval);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = processor_seconds() - start;
     int depth;
     double node_count;
     get_search_statistics(&depth, &node_count);
     total_nodes += node_count;
     total_seconds += seconds;
-    std::printf("%-4d %-5d %4s %9s %5d %14.0f %9.3f  %s\n", index + 1, discs, square_text(move).c_str(),
-                produce_eval_text(eval, 1).c_str(), depth, node_count, seconds, position.comment.c_str());
+    const char *check = check_text(position, options.mode, eval);
+    wrong += std::strcmp(check, "WRONG") == 0;
+    std::printf("%-4d %-5d %4s %9s %5d %14.0f %9.3f %5s  %s\n", index + 1, discs, square_text(move).c_str(),
+                produce_eval_text(eval, 1).c_str(), depth, node_count, seconds, check, position.comment.c_str());
+    std::fflush(stdout);
   }
   std::printf("total nodes %.0f in %.3f s: %.0f nodes/s\n", total_nodes, total_seconds,
               total_seconds > 0.0 ? total_nodes / total_seconds : 0.0);
+  if (wrong > 0)
+    std::printf("%d result%s disagree%s with the recorded scores\n", wrong, wrong == 1 ? "" : "s",
+                wrong == 1 ? "s" : "");
   global_terminate();
-  return 0;
+  return wrong > 0 ? 1 : 0;
 }
