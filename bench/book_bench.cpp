@@ -1,6 +1,8 @@
 // Times the opening book's hot paths and prints their rates: key pairs with index look-ups of
 // positions from random games, growing a book of a million nodes, and writing and reading it.
 // Usage: book_bench [SCRATCH_DIRECTORY]
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -28,10 +30,8 @@ double cpu_seconds() {
 }
 
 void start_position() {
-  for (int cell = 0; cell < 100; cell++)
-    board[cell] = is_playable_square(cell) ? EMPTY_SQUARE : OUTSIDE_SQUARE;
-  board[44] = board[55] = WHITE_SQUARE;
-  board[45] = board[54] = BLACK_SQUARE;
+  const std::array<int, 100> start = start_position_cells();
+  std::copy(start.begin(), start.end(), board);
   disks_played = 0;
   init_flip_stack();
 }

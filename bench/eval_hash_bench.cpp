@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -55,10 +56,8 @@ std::vector<Position> random_game_positions() {
   std::vector<Position> positions;
   my_srandom(1);
   for (int game = 0; game < GAME_COUNT; game++) {
-    for (int cell = 0; cell < 100; cell++)
-      board[cell] = is_playable_square(cell) ? EMPTY_SQUARE : OUTSIDE_SQUARE;
-    board[44] = board[55] = WHITE_SQUARE;
-    board[45] = board[54] = BLACK_SQUARE;
+    const std::array<int, 100> start = start_position_cells();
+    std::copy(start.begin(), start.end(), board);
     disks_played = 0;
     init_flip_stack();
     piece_count[BLACK_SQUARE][0] = piece_count[WHITE_SQUARE][0] = 2;

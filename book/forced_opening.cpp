@@ -2,6 +2,7 @@
 // the board turns the sequence's position into the current one.
 #include "book.h"
 
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -45,13 +46,6 @@ void play_unchecked(int *position, int square, int mover) {
   position[square] = mover;
 }
 
-void start_position(int *position) {
-  for (int cell = 0; cell < 100; cell++)
-    position[cell] = is_playable_square(cell) ? EMPTY_SQUARE : OUTSIDE_SQUARE;
-  position[44] = position[55] = WHITE_SQUARE;
-  position[45] = position[54] = BLACK_SQUARE;
-}
-
 // The engine board shows the position under symmetry k: board[q] = position[map k of q].
 bool matches_under(const int *position, int k) {
   for (int row = 1; row <= 8; row++)
@@ -70,8 +64,8 @@ int check_forced_opening(int side, const char *opening) {
   const int moves = static_cast<int>(squares.size());
   if (disks_played >= moves)
     return -1;
-  int position[100];
-  start_position(position);
+  std::array<int, 100> start = start_position_cells();
+  int *position = start.data();
   for (int i = 0; i < disks_played; i++)
     play_unchecked(position, squares[i], i % 2 == 0 ? BLACK_SQUARE : WHITE_SQUARE);
   const int next_side = disks_played % 2 == 0 ? BLACK_SQUARE : WHITE_SQUARE;

@@ -7,21 +7,7 @@
 #include "engine/doflip.h"
 #include "thor_database.h"
 
-namespace {
-
-// The start position inside its border of outside cells.
-constexpr std::array<int, 100> start_board() {
-  std::array<int, 100> cells{};
-  for (int cell = 0; cell < 100; cell++)
-    cells[cell] = is_playable_square(cell) ? EMPTY_SQUARE : OUTSIDE_SQUARE;
-  cells[44] = cells[55] = WHITE_SQUARE;
-  cells[45] = cells[54] = BLACK_SQUARE;
-  return cells;
-}
-
-}  // namespace
-
-std::array<int, 100> thor_board = start_board();
+std::array<int, 100> thor_board = start_position_cells();
 int thor_side_to_move = 0;
 
 namespace {
@@ -70,11 +56,7 @@ constexpr int corner_code(int cell) {
 }  // namespace
 
 void reset_thor_board() {
-  for (int row = 1; row <= 8; row++)
-    for (int column = 1; column <= 8; column++)
-      thor_board[square_of(row, column)] = EMPTY_SQUARE;
-  thor_board[44] = thor_board[55] = WHITE_SQUARE;
-  thor_board[45] = thor_board[54] = BLACK_SQUARE;
+  thor_board = start_position_cells();
   thor_side_to_move = BLACK_SQUARE;
 }
 

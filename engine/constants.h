@@ -1,6 +1,8 @@
 // Board cell codes, square numbering and score units shared by every part of the engine.
 #pragma once
 
+#include <array>
+
 // Contents of a board cell. BLACK_SQUARE and WHITE_SQUARE also name the side to move.
 enum SquareCode : int { BLACK_SQUARE = 0, EMPTY_SQUARE = 1, WHITE_SQUARE = 2, OUTSIDE_SQUARE = 3 };
 
@@ -15,6 +17,16 @@ constexpr int square_of(int row, int column) { return 10 * row + column; }
 // True for the 64 cells of the 10 x 10 grid that are squares of the 8 x 8 board.
 constexpr bool is_playable_square(int cell) {
   return cell >= 11 && cell <= 88 && cell % 10 >= 1 && cell % 10 <= 8;
+}
+
+// The start position inside its border of outside cells: d4 and e5 white, d5 and e4 black.
+constexpr std::array<int, 100> start_position_cells() {
+  std::array<int, 100> cells{};
+  for (int cell = 0; cell < 100; cell++)
+    cells[cell] = is_playable_square(cell) ? EMPTY_SQUARE : OUTSIDE_SQUARE;
+  cells[44] = cells[55] = WHITE_SQUARE;
+  cells[45] = cells[54] = BLACK_SQUARE;
+  return cells;
 }
 
 // Score units: 1/128 of a disc from the side to move's view.

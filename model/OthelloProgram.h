@@ -203,6 +203,9 @@ class OthelloProgram {
   // Session steps of the play loop.
   void ProceedInGame();
   void ProceedInPractice();
+  // Evaluates every move of the current position and shows the list, then sets the readiness;
+  // false when the game is over or the session changed meanwhile.
+  bool ShowCompleteEvaluation(bool bookOnly, InterfaceStatus readinessAfter);
   void ProceedInReplay();
   void ProceedInAnalysis();
   void ProceedInRetrograde();

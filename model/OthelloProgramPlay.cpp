@@ -123,18 +123,8 @@ void OthelloProgram::ProceedInGame() {
 }
 
 void OthelloProgram::ProceedInPractice() {
-  if (currentGame.IsGameOver())
-    return;
-  othelloWindow->SetReadiness(ENGINE_WORKING);
-  OthelloMoveList empty;
-  othelloWindow->ShowEvaluationList(empty);
-  const unsigned long long before = changeCount;
-  OthelloMoveList evaluated = GetCompleteComputerEvaluation(onlyBookPractice);
-  if (!Unchanged(before))
-    return;
-  othelloWindow->ShowEvaluationList(evaluated);
-  othelloWindow->SetReadiness(READY);
-  GetPlayerMove();
+  if (ShowCompleteEvaluation(onlyBookPractice, READY))
+    GetPlayerMove();
 }
 
 void OthelloProgram::ProceedInReplay() {
@@ -330,18 +320,24 @@ void OthelloProgram::CloseIfRequested() {
   othelloWindow->RequestClose();
 }
 
-void OthelloProgram::EvaluateAllMoves() {
+bool OthelloProgram::ShowCompleteEvaluation(bool bookOnly, InterfaceStatus readinessAfter) {
   if (currentGame.IsGameOver())
-    return;
+    return false;
   othelloWindow->SetReadiness(ENGINE_WORKING);
   OthelloMoveList empty;
   othelloWindow->ShowEvaluationList(empty);
   const unsigned long long before = changeCount;
-  OthelloMoveList evaluated = GetCompleteComputerEvaluation(false);
+  OthelloMoveList evaluated = GetCompleteComputerEvaluation(bookOnly);
   if (!Unchanged(before))
-    return;
+    return false;
   othelloWindow->ShowEvaluationList(evaluated);
-  othelloWindow->SetReadiness(WAITING_FOR_USER);
+  othelloWindow->SetReadiness(readinessAfter);
+  return true;
+}
+
+void OthelloProgram::EvaluateAllMoves() {
+  if (!ShowCompleteEvaluation(false, WAITING_FOR_USER))
+    return;
   // No move is asked for afterwards, so a take-back asked for meanwhile is carried out now.
   if (pendingAction == PENDING_TAKE_BACK) {
     pendingAction = NO_ACTION;

@@ -2,6 +2,8 @@
 // replayed, and its positions at 20, 30 and 40 discs are printed in the position-file format of
 // the engine benchmark.
 // Usage: make_bench_positions THOR_FILE GAME_COUNT GAP > positions.txt
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -23,10 +25,8 @@ constexpr int moves_offset = 8;
 constexpr int sampled_discs[] = {20, 30, 40};
 
 void start_position() {
-  for (int cell = 0; cell < 100; cell++)
-    board[cell] = is_playable_square(cell) ? EMPTY_SQUARE : OUTSIDE_SQUARE;
-  board[44] = board[55] = WHITE_SQUARE;
-  board[45] = board[54] = BLACK_SQUARE;
+  const std::array<int, 100> start = start_position_cells();
+  std::copy(start.begin(), start.end(), board);
   disks_played = 0;
   init_flip_stack();
 }

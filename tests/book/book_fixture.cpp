@@ -119,21 +119,6 @@ KeyPair key_after(const std::string &moves) {
   return key;
 }
 
-ScratchDirectory::ScratchDirectory() {
-  std::random_device seed;
-  root_ = (std::filesystem::temp_directory_path() / ("book_test_" + std::to_string(seed()))).string();
-  std::filesystem::create_directories(root_);
-}
-
-ScratchDirectory::~ScratchDirectory() {
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
-}
-
-std::string ScratchDirectory::path(const std::string &name) const {
-  return root_ + "/" + name;
-}
-
 std::vector<short> signed_moves(const std::string &moves) {
   std::vector<short> game;
   place_start_position();

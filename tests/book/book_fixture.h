@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ScratchDirectory.h"
+
 // Engine move tables, line codes and a freshly set-up empty book; run by every book test.
 void prepare_book_module();
 
@@ -46,15 +48,3 @@ std::string random_game(unsigned seed);
 // Standard output of a call.
 std::string printed_by(const std::function<void()> &call);
 
-// A scratch directory for files of one test, removed with the object.
-class ScratchDirectory {
- public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory &) = delete;
-  ScratchDirectory &operator=(const ScratchDirectory &) = delete;
-  std::string path(const std::string &name) const;
-
- private:
-  std::string root_;
-};

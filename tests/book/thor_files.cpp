@@ -1,10 +1,7 @@
 // Test files in the Thor formats.
 #include "thor_files.h"
 
-#include <atomic>
 #include <cstdlib>
-#include <fstream>
-#include <unistd.h>
 
 namespace thor_test {
 
@@ -68,42 +65,19 @@ std::vector<unsigned char> name_file_bytes(const std::vector<std::string> &names
   return bytes;
 }
 
-TempFolder::TempFolder() {
-  static std::atomic<int> serial{0};
-  folder_ = std::filesystem::temp_directory_path() /
-            ("gvorna_thor_" + std::to_string(getpid()) + "_" + std::to_string(serial++));
-  std::filesystem::create_directories(folder_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
-}
-
-std::string TempFolder::write(const std::string &name, const std::vector<unsigned char> &bytes) const {
-  const std::string file = path(name);
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return file;
-}
-
-std::string TempFolder::path(const std::string &name) const {
-  return (folder_ / name).string();
-}
-
-std::string write_game_file(const TempFolder &folder, const std::string &name, const std::vector<GameRecord> &games,
+std::string write_game_file(const ScratchDirectory &folder, const std::string &name, const std::vector<GameRecord> &games,
                             int year, FileDate date) {
   return folder.write(name, game_file_bytes(games, year, date));
 }
 
-std::string write_player_file(const TempFolder &folder, int count) {
+std::string write_player_file(const ScratchDirectory &folder, int count) {
   std::vector<std::string> names;
   for (int i = 0; i < count; i++)
     names.push_back("Player " + std::to_string(i));
   return folder.write("players.jou", name_file_bytes(names, 20));
 }
 
-std::string write_tournament_file(const TempFolder &folder, int count) {
+std::string write_tournament_file(const ScratchDirectory &folder, int count) {
   std::vector<std::string> names;
   for (int i = 0; i < count; i++)
     names.push_back("Tournament " + std::to_string(i));

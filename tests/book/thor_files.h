@@ -3,12 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "reference_board.h"
+#include "support/ScratchDirectory.h"
 
 namespace thor_test {
 
@@ -37,29 +37,13 @@ std::vector<unsigned char> game_file_bytes(const std::vector<GameRecord> &games,
 std::vector<unsigned char> name_file_bytes(const std::vector<std::string> &names, int field_size,
                                            std::optional<long long> announced = {});
 
-// A fresh temporary folder, removed with the object.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder &) = delete;
-  TempFolder &operator=(const TempFolder &) = delete;
-
-  // Writes the bytes to a file of the folder and returns its path.
-  std::string write(const std::string &name, const std::vector<unsigned char> &bytes) const;
-  std::string path(const std::string &name) const;
-
- private:
-  std::filesystem::path folder_;
-};
-
 // Writes a game file of the records into the folder and returns its path.
-std::string write_game_file(const TempFolder &folder, const std::string &name, const std::vector<GameRecord> &games,
+std::string write_game_file(const ScratchDirectory &folder, const std::string &name, const std::vector<GameRecord> &games,
                             int year, FileDate date = {});
 
 // Player and tournament files of generated names "Player 0" ..., "Tournament 0" ....
-std::string write_player_file(const TempFolder &folder, int count);
-std::string write_tournament_file(const TempFolder &folder, int count);
+std::string write_player_file(const ScratchDirectory &folder, int count);
+std::string write_tournament_file(const ScratchDirectory &folder, int count);
 
 // The public Thor archive beside the project, or an empty path when it is absent.
 std::filesystem::path public_thor_folder();

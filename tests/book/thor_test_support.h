@@ -18,7 +18,7 @@ class ThorTest : public ::testing::Test {
     ASSERT_EQ(read_tournament_database(write_tournament_file(folder, tournaments).c_str()), 1);
   }
 
-  TempFolder folder;
+  ScratchDirectory folder;
 };
 
 // The engine's 100-cell board of a reference board.

@@ -1,8 +1,6 @@
 // The controller with the real engine in a scratch directory.
 #include "ProgramFixture.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -35,16 +33,10 @@ void EngineDirectory::RecordReport(const wxString &message, const wxString &capt
 }
 
 void EngineDirectory::SetUp() {
-  previousDirectory = std::filesystem::current_path();
-  directory = std::filesystem::temp_directory_path() /
-              ("gvorna-controller-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::remove_all(directory);
-  std::filesystem::create_directories(directory);
+  directory.emplace(ScratchDirectory::WorkIn::Yes);
   for (const char *name : {"coeffs2.bin", "book.bin"})
-    std::filesystem::copy_file(SourceDirectory() / "data" / name, directory / name);
-  std::filesystem::current_path(directory);
-  globalHomeDirectory = wxString::FromUTF8(directory.string());
+    std::filesystem::copy_file(SourceDirectory() / "data" / name, directory->path(name));
+  globalHomeDirectory = wxString::FromUTF8(directory->root().string());
   warnings.clear();
   captions.clear();
   SetReportPresenter(RecordReport);
@@ -53,8 +45,7 @@ void EngineDirectory::SetUp() {
 void EngineDirectory::TearDown() {
   SetReportPresenter(nullptr);
   globalHomeDirectory.clear();
-  std::filesystem::current_path(previousDirectory);
-  std::filesystem::remove_all(directory);
+  directory.reset();
 }
 
 void ProgramFixture::SetUp() {

@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "RecordingWindow.h"
 #include "model/ErrorReport.h"
 #include "model/OthelloProgram.h"
+#include "support/ScratchDirectory.h"
 
 // A fresh working directory, also the home directory, with the engine's data files; reports
 // are recorded instead of shown.
@@ -27,8 +29,7 @@ class EngineDirectory : public ::testing::Test {
   // The lines of a text file in the working directory; none when it does not exist.
   static std::vector<std::string> FileLines(const std::string &name);
 
-  std::filesystem::path directory;
-  std::filesystem::path previousDirectory;
+  std::optional<ScratchDirectory> directory;
 };
 
 class ProgramFixture : public EngineDirectory {

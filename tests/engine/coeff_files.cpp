@@ -2,7 +2,6 @@
 #include "coeff_files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,20 +10,6 @@
 
 #include "engine/coeff_format.h"
 #include "engine/getcoeff.h"
-
-ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path()) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "gvorna-coeffs-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr)
-    throw std::runtime_error("cannot create a scratch directory");
-  path_ = pattern;
-  std::filesystem::current_path(path_);
-}
-
-ScratchDirectory::~ScratchDirectory() {
-  std::error_code ignored;
-  std::filesystem::current_path(previous_, ignored);
-  std::filesystem::remove_all(path_, ignored);
-}
 
 CoeffStageValues stage_with(int stage, int constant, int parity, const std::function<int(int, int)> &value) {
   CoeffStageValues values;

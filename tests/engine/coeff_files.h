@@ -6,21 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ScratchDirectory.h"
 #include "tools/coeff_writer.h"
-
-// Makes a fresh directory the working directory for the life of the object, so that tests
-// running side by side never share "coeffs2.bin"; removes it afterwards.
-class ScratchDirectory {
- public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory &) = delete;
-  ScratchDirectory &operator=(const ScratchDirectory &) = delete;
-
- private:
-  std::string previous_;
-  std::string path_;
-};
 
 // A stage whose entry of table t at index i is value(t, i), taken from the smaller of the index
 // and its mirror so that mirrored entries agree.

@@ -20,7 +20,7 @@ class EngineSetUp {
   EngineSetUp &operator=(const EngineSetUp &) = delete;
 
  private:
-  ScratchDirectory scratch_;
+  ScratchDirectory scratch_{ScratchDirectory::WorkIn::Yes};
 };
 
 // Positions of random games (fixed seed) with min_discs to max_discs discs and a legal move for

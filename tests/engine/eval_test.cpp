@@ -92,7 +92,7 @@ class EvaluationTest : public ::testing::Test {
     init_patterns();
   }
 
-  ScratchDirectory directory_;
+  ScratchDirectory directory_{ScratchDirectory::WorkIn::Yes};
 };
 
 TEST_F(EvaluationTest, AgreesWithTheReferenceOnRandomPositionsForBothSides) {

@@ -62,7 +62,7 @@ class ThorMoveChoice : public ::testing::Test {
   }
 
   EngineSetUp engine{Coefficients::varied, true};
-  thor_test::TempFolder folder;
+  ScratchDirectory folder;
 };
 
 std::string log_text() {

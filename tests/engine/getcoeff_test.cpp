@@ -48,7 +48,7 @@ class CoeffLoadTest : public ::testing::Test {
  protected:
   void SetUp() override { init_patterns(); }
 
-  ScratchDirectory directory_;
+  ScratchDirectory directory_{ScratchDirectory::WorkIn::Yes};
 };
 
 CoeffStageValues zero_stage(int stage) {
@@ -201,7 +201,6 @@ TEST_F(CoeffLoadTest, ShippedCoefficientsLoad) {
 class CoeffFileDeathTest : public CoeffLoadTest {};
 
 TEST_F(CoeffFileDeathTest, MalformedFilesAreFatal) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::vector<std::int16_t> good = coeff_words({zero_stage(10), zero_stage(20)});
   const auto changed = [&](int position, int word) {
     std::vector<std::int16_t> words = good;
@@ -237,7 +236,6 @@ TEST_F(CoeffFileDeathTest, MalformedFilesAreFatal) {
 }
 
 TEST_F(CoeffFileDeathTest, MissingOrDamagedFileIsFatal) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(init_coeffs(), ::testing::ExitedWithCode(1), "Unable to open coefficient file 'coeffs2.bin'");
   // A gzip header followed by garbage.
   write_text_file(COEFF_FILE_NAME, std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10) + "garbage!");

@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/OthelloProgram.h"
 #include "model/ProgramGlobals.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 
@@ -32,12 +28,6 @@ void record(const wxString &message, const wxString &caption, ReportKind kind) {
 class ErrorReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_directory = std::filesystem::current_path();
-    directory = std::filesystem::temp_directory_path() /
-                ("gvorna-error-report-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(directory);
-    std::filesystem::current_path(directory);
     shown.clear();
     SetReportPresenter(record);
   }
@@ -45,19 +35,11 @@ class ErrorReportTest : public ::testing::Test {
   void TearDown() override {
     SetReportPresenter(nullptr);
     globalProgramPointer = nullptr;
-    std::filesystem::current_path(previous_directory);
-    std::filesystem::remove_all(directory);
   }
 
-  static std::string error_log() {
-    std::ifstream log("error.log", std::ios::binary);
-    std::stringstream contents;
-    contents << log.rdbuf();
-    return contents.str();
-  }
+  std::string error_log() const { return directory.read("error.log"); }
 
-  std::filesystem::path previous_directory;
-  std::filesystem::path directory;
+  ScratchDirectory directory{ScratchDirectory::WorkIn::Yes};
 };
 
 TEST_F(ErrorReportTest, WarningsUseEnglishUntilAWindowIsRegistered) {

@@ -5,25 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "model/OthelloGame.h"
+#include "support/ScratchDirectory.h"
 
 class ExportTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    directory = std::filesystem::temp_directory_path() /
-                ("gvorna-export-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(directory);
-    std::filesystem::create_directories(directory);
-  }
-  void TearDown() override { std::filesystem::remove_all(directory); }
-
-  std::string Path(const std::string &name) const { return (directory / name).string(); }
+  std::string Path(const std::string &name) const { return scratch.path(name); }
 
   static std::string ReadFile(const std::string &path) {
     std::ifstream file(path, std::ios::binary);
@@ -87,5 +78,5 @@ class ExportTest : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path directory;
+  ScratchDirectory scratch;
 };

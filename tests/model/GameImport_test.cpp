@@ -2,13 +2,12 @@
 // and the game left alone after every refusal.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "model/ErrorReport.h"
 #include "model/OthelloGame.h"
+#include "support/ScratchDirectory.h"
 #include "texts/English.h"
 #include "texts/TextSlot.h"
 
@@ -42,24 +41,15 @@ class GameImportTest : public ::testing::Test {
   void SetUp() override {
     warnings.clear();
     previous = SetReportPresenter(record_warning);
-    directory = std::filesystem::temp_directory_path() /
-                ("gvorna-import-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(directory);
     // A game in progress that every refused import must leave alone.
     game.EnterTextGame("f5d6c3");
     game.SetGameInfo("kept");
     warnings.clear();
   }
-  void TearDown() override {
-    SetReportPresenter(previous);
-    std::filesystem::remove_all(directory);
-  }
+  void TearDown() override { SetReportPresenter(previous); }
 
   std::string File(const std::string &name, const std::string &contents) {
-    const std::string path = (directory / name).string();
-    std::ofstream(path, std::ios::binary) << contents;
-    return path;
+    return directory.write(name, contents);
   }
 
   void ExpectUnchanged() {
@@ -70,7 +60,7 @@ class GameImportTest : public ::testing::Test {
   }
 
   ReportPresenter previous = nullptr;
-  std::filesystem::path directory;
+  ScratchDirectory directory;
   OthelloGame game;
 };
 
@@ -120,7 +110,7 @@ TEST_F(GameImportTest, TextFiles) {
 
   game.EnterTextGame("f5d6c3");
   game.SetGameInfo("kept");
-  const std::string missing = (directory / "missing.txt").string();
+  const std::string missing = directory.path("missing.txt");
   const std::string empty = File("empty.txt", "nothing\n");
   const std::string illegal = File("illegal.txt", "f5 f5\n");
   const std::string long_game = File("long.txt", std::string(61, ' ') +
@@ -167,7 +157,7 @@ TEST_F(GameImportTest, SgfFiles) {
 
   game.EnterTextGame("f5d6c3");
   game.SetGameInfo("kept");
-  const std::string missing = (directory / "missing.sgf").string();
+  const std::string missing = directory.path("missing.sgf");
   const struct {
     std::string path;
     std::vector<std::string> warnings;

@@ -37,7 +37,6 @@ bool strings_closed(const std::string &line) {
 class HtmlExportTest : public ExportTest {
  protected:
   void SetUp() override {
-    ExportTest::SetUp();
     previousHome = globalHomeDirectory;
     std::filesystem::create_directories(Path("home"));
     std::ofstream(Path("home/Trelvane.jar")) << "applet";
@@ -45,7 +44,6 @@ class HtmlExportTest : public ExportTest {
   }
   void TearDown() override {
     globalHomeDirectory = previousHome;
-    ExportTest::TearDown();
   }
 
   std::string Page(const OthelloGame &game, bool applet, const std::string &name = "page.html") {

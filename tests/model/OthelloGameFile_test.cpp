@@ -1,8 +1,6 @@
 // The native game file: its byte layout, round trips, the older revision and format, damaged files.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "FileFixtures.h"
 #include "model/ErrorReport.h"
 #include "model/OthelloGame.h"
+#include "support/ScratchDirectory.h"
 #include "texts/English.h"
 #include "texts/TextSlot.h"
 
@@ -97,21 +96,11 @@ std::string MovesOf(const OthelloGame &game) {
 class GameFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous = std::filesystem::current_path();
-    directory = std::filesystem::temp_directory_path() /
-                ("gvorna-game-file-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(directory);
-    std::filesystem::current_path(directory);
     shown.clear();
     SetReportPresenter(Record);
   }
 
-  void TearDown() override {
-    SetReportPresenter(nullptr);
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(directory);
-  }
+  void TearDown() override { SetReportPresenter(nullptr); }
 
   static void Write(const char *path, const Bytes &bytes) {
     std::ofstream(path, std::ios::binary)
@@ -124,8 +113,7 @@ class GameFileTest : public ::testing::Test {
     return Bytes(std::istreambuf_iterator<char>(file), {});
   }
 
-  std::filesystem::path previous;
-  std::filesystem::path directory;
+  ScratchDirectory scratch{ScratchDirectory::WorkIn::Yes};
 };
 
 // Moves f5 and d6 from the start position: black to move, with the first move evaluated.

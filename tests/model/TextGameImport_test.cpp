@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/ScratchDirectory.h"
 
 namespace {
 
@@ -38,21 +38,6 @@ std::vector<int> moves_of(const ImportedGame &game, int side) {
   const int count = side == SIDE_BLACK ? game.black_count : game.white_count;
   return {list.begin(), list.begin() + count};
 }
-
-class TempFile {
- public:
-  explicit TempFile(const std::string &contents)
-      : path(std::filesystem::temp_directory_path() /
-             ("gvorna-text-import-" + std::to_string(counter++) + ".txt")) {
-    std::ofstream(path, std::ios::binary) << contents;
-  }
-  ~TempFile() { std::filesystem::remove(path); }
-  const char *Path() const { return path.c_str(); }
-
- private:
-  static inline int counter = 0;
-  std::filesystem::path path;
-};
 
 TEST(TextGameImport, StartPosition) {
   const Start start;
@@ -172,23 +157,25 @@ TEST(TextGameImport, Files) {
   EXPECT_EQ(import_text_file("/nonexistent/game.txt", start.board, start.side, game),
             IMPORT_CANNOT_OPEN);
 
-  const TempFile lines("Game of the year\n1. f5 d6\n2. c3 d3\r\n3. c4 f4 4. f6 f3");
-  ASSERT_EQ(import_text_file(lines.Path(), start.board, start.side, game), IMPORT_OK);
+  const ScratchDirectory files;
+  const std::string lines = files.write("lines.txt", "Game of the year\n1. f5 d6\n2. c3 d3\r\n3. c4 f4 4. f6 f3");
+  ASSERT_EQ(import_text_file(lines.c_str(), start.board, start.side, game), IMPORT_OK);
   EXPECT_EQ(game.black_count + game.white_count, 8);
 
   game.black_count = 77;
-  const TempFile nothing("no squares here\n");
-  EXPECT_EQ(import_text_file(nothing.Path(), start.board, start.side, game), IMPORT_NO_MOVES);
+  const std::string nothing = files.write("nothing.txt", "no squares here\n");
+  EXPECT_EQ(import_text_file(nothing.c_str(), start.board, start.side, game), IMPORT_NO_MOVES);
   EXPECT_EQ(game.black_count, 77) << "a file without squares writes nothing";
 
   // Squares anywhere on very long lines are found, also across the old 9999-character pieces.
-  const TempFile long_line(std::string(9998, ' ') + "f5" + std::string(30000, '-') + "d6\n");
-  ASSERT_EQ(import_text_file(long_line.Path(), start.board, start.side, game), IMPORT_OK);
+  const std::string long_line =
+      files.write("long.txt", std::string(9998, ' ') + "f5" + std::string(30000, '-') + "d6\n");
+  ASSERT_EQ(import_text_file(long_line.c_str(), start.board, start.side, game), IMPORT_OK);
   EXPECT_EQ(moves_of(game, SIDE_BLACK), std::vector<int>{56});
   EXPECT_EQ(moves_of(game, SIDE_WHITE), std::vector<int>{64});
 
-  const TempFile too_many(std::string(full_game) + "\n" + "a1\n");
-  EXPECT_EQ(import_text_file(too_many.Path(), start.board, start.side, game),
+  const std::string too_many = files.write("too-many.txt", std::string(full_game) + "\na1\n");
+  EXPECT_EQ(import_text_file(too_many.c_str(), start.board, start.side, game),
             IMPORT_TOO_MANY_MOVES);
 }
 

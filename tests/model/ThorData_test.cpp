@@ -19,7 +19,6 @@
 namespace {
 
 using thor_test::GameRecord;
-using thor_test::TempFolder;
 
 std::vector<std::string> warnings;
 
@@ -93,7 +92,7 @@ class ThorDataTest : public ::testing::Test {
     return path;
   }
 
-  TempFolder folder;
+  ScratchDirectory folder;
   std::filesystem::path previous_directory;
   std::string players, tournaments, games_1990, games_1980;
   EnglishWindow window;

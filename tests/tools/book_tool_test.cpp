@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "support/ScratchDirectory.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ class BookTool : public ::testing::Test {
     if (source == nullptr)
       GTEST_SKIP() << "GVORNA_SOURCE_DIR is not set";
     data_ = std::string(source) + "/data";
-    root_ = std::filesystem::temp_directory_path() / ("book_tool_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
   }
   // The tool's exit status for the arguments (output discarded).
   int run(const std::string &arguments) const {
@@ -33,9 +28,9 @@ class BookTool : public ::testing::Test {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string path(const std::string &name) const { return (root_ / name).string(); }
+  std::string path(const std::string &name) const { return scratch_.path(name); }
   std::string data_;
-  std::filesystem::path root_;
+  ScratchDirectory scratch_;
 };
 
 TEST_F(BookTool, BuildsABookFromAGameList) {

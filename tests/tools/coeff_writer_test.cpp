@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/coeff_format.h"
+#include "support/ScratchDirectory.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ TEST(CoeffWriter, OneStageFileHoldsHeaderAndOneBlockHighByteFirst) {
   EXPECT_EQ(std::vector<std::int16_t>(words.begin(), words.begin() + 7),
             (std::vector<std::int16_t>{5358, 9793, 2, 30, 400, -4, -12}));
 
-  const std::string path = (std::filesystem::temp_directory_path() / "gvorna-writer-test.bin").string();
+  const ScratchDirectory scratch;
+  const std::string path = scratch.path("coeffs2.bin");
   ASSERT_TRUE(write_coeff_words(path, words, error)) << error;
   const std::string bytes = uncompressed_contents(path);
-  std::filesystem::remove(path);
   ASSERT_EQ(bytes.size(), 227766u);
   EXPECT_EQ(bytes.substr(0, 8), std::string("\x14\xee\x26\x41\x00\x02\x00\x1e", 8));
   EXPECT_EQ(bytes.substr(bytes.size() - 2), std::string("\xff\xf4", 2)) << "-12, the last entry of table 10";
