@@ -177,6 +177,41 @@ TEST_F(EndgameSolvers, MobilityOrderedSearchMatchesNegamaxAndRestoresTheBoard) {
   }
 }
 
+// With h3, b4, c4, a6, f6, b7, c7, a8, e8 and h8 empty, the move memory's key of the occupied
+// squares is 0, the key every entry has after a reset, whose move (none) is no empty square: the
+// search must pass it over and still solve the position.
+TEST_F(EndgameSolvers, RememberedMoveThatIsNoEmptySquareIsPassedOver) {
+  const std::vector<int> empties = {38, 42, 43, 61, 66, 72, 73, 81, 85, 88};
+  std::mt19937 random(3);
+  int solved = 0;
+  for (int trial = 0; solved < 12; trial++) {
+    Board position = reference::empty_board();
+    for (int square : reference::squares())
+      position[square] = random() % 2 == 0 ? reference::black : reference::white;
+    for (int square : empties)
+      position[square] = reference::empty;
+    const int side = trial % 2 == 0 ? reference::black : reference::white;
+    if (!reference::has_move(position, side))
+      continue;
+    const std::uint64_t occupied = ~reference::bits_of(position, reference::empty);
+    const auto h = static_cast<std::uint32_t>(occupied >> 32);
+    const auto l = static_cast<std::uint32_t>(occupied);
+    ASSERT_EQ((h << 3) ^ (h >> 6) ^ (h >> 11) ^ (h >> 13) ^ (h >> 16) ^ (l << 4) ^ l ^ (l >> 3) ^ (l >> 5) ^
+                  (l >> 11) ^ (l >> 16),
+              0u);
+    reset_move_memory();
+    place_position(cells_of(position), side);
+    build_empty_list(board);
+    const BoardBits my = split_bits(reference::bits_of(position, side));
+    const BoardBits opp = split_bits(reference::bits_of(position, 2 - side));
+    EXPECT_EQ(hashed_parity_search(my.high, my.low, opp.high, opp.low, -64, 64, side, 10,
+                                   disc_difference(position, side), 1),
+              reference::exact_score(position, side))
+        << trial;
+    solved++;
+  }
+}
+
 // Two empty squares (g8, h8) where neither side can move: the lead takes the empty squares.
 TEST_F(EndgameSolvers, FinishedGameGivesTheEmptySquaresToTheWinner) {
   // Black discs only off every line through g8 and h8, so no run can be flipped.
