@@ -54,10 +54,10 @@ EvaluationType finished_record(int side) {
 
 // The candidate's record: solved values become exact or win/loss/draw results.
 EvaluationType candidate_record(const BookCandidate &candidate) {
-  const int solved = candidate.flags & candidate.parent_flags & (4 | 16);
+  const int solved = candidate.flags & candidate.parent_flags & NODE_SOLVED;
   if (solved == 0)
     return plain_record(EVAL_MIDGAME, candidate.score, 1);
-  const int kind = (solved & 16) ? EVAL_EXACT : EVAL_WLD;
+  const int kind = (solved & NODE_EXACT_SOLVED) ? EVAL_EXACT : EVAL_WLD;
   if (candidate.score > 0)
     return create_eval_info(kind, RESULT_WIN, (candidate.score - 30000) * 128, 0.0, 0, 1);
   if (candidate.score < 0)
