@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,14 @@ constexpr int LINE_LIMIT = 1023;
 constexpr const char *HEADER_NAME = "opname.h";
 constexpr const char *SOURCE_NAME = "opname.c";
 
-[[noreturn]] void fail(const std::string &message) {
+void print_on_standard_output(const std::string &message) {
   std::fputs(message.c_str(), stdout);
+}
+
+OpeningListFailure report_failure = print_on_standard_output;
+
+[[noreturn]] void fail(const std::string &message) {
+  report_failure(message);
   std::exit(EXIT_FAILURE);
 }
 
@@ -33,6 +40,10 @@ std::string formatted(const char *format, auto... values) {
   std::snprintf(buffer, sizeof buffer, format, values...);
   return buffer;
 }
+
+struct FileCloser {
+  void operator()(std::FILE *stream) const { std::fclose(stream); }
+};
 
 // The next line without its line break; false at the end of the file. Longer lines are faults.
 bool read_line(std::FILE *stream, std::string &line, int line_number) {
@@ -154,8 +165,13 @@ std::string table_text(std::FILE *stream, int count, const char *stamp) {
 
 }  // namespace
 
+void set_opening_list_failure(OpeningListFailure failure) {
+  report_failure = failure != nullptr ? failure : print_on_standard_output;
+}
+
 void convert_opening_list(const char *file_name) {
-  std::FILE *stream = std::fopen(file_name, "r");
+  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(file_name, "r"));
+  std::FILE *stream = file.get();
   if (stream == nullptr)
     fail(formatted("Cannot open opening file '%s'\n", file_name));
   std::string first;
@@ -166,7 +182,6 @@ void convert_opening_list(const char *file_name) {
   const char *stamp = std::ctime(&now);
   const std::string header = header_text(count, stamp);
   const std::string source = table_text(stream, count, stamp);
-  std::fclose(stream);
   if (!replace_file(HEADER_NAME, header.data(), header.size()))
     fail(formatted("Cannot create header file '%s'\n", HEADER_NAME));
   if (!replace_file(SOURCE_NAME, source.data(), source.size()))
