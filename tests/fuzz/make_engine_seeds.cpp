@@ -67,6 +67,9 @@ void write_book_seeds(const std::filesystem::path &corpus) {
   }
   std::filesystem::remove(script);
   SeedFolder(corpus, "book_merge").write("solved", script_text + '\0' + result_text);
+
+  SeedFolder(corpus, "opening_list")
+      .write("nested", "4\nC4c3 Diagonal\nC4c3D3c5 Main line\nC4c3D3c5B2 Deeper line\nC4e3 Perpendicular\n");
 }
 
 }  // namespace
