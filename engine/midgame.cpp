@@ -304,12 +304,12 @@ int tree_search(int level, int max_depth, int side, int alpha, int beta, int use
 
 namespace {
 
-// The last ply: every legal move scored statically.
-int last_ply_search(int side, int beta, int &best_place) {
+// Plays each legal move of side in this ply's move order, calls visit(place) with the move on the
+// board and takes it back; stops after a visit that returns true.
+template <typename Visit>
+void visit_ordered_moves(int side, Visit visit) {
   const int ply = disks_played;
-  const int opponent = opponent_of(side);
   const int *order = sorted_move_order[ply];
-  int best = -INFINITE_EVAL;
   int seen = 0;
   for (int place = 0; place < 60 && seen < 60 - ply; place++) {
     const int square = order[place];
@@ -318,33 +318,34 @@ int last_ply_search(int side, int beta, int &best_place) {
     seen++;
     if (!make_move_no_hash(side, square))
       continue;
-    const int score = -static_score(opponent);
+    const bool stop = visit(place);
     unmake_move_no_hash(side, square);
-    nodes.lo++;
-    if (score > best) {
-      best = score;
-      best_place = place;
-      if (score >= beta)
-        return score;
-    }
+    if (stop)
+      return;
   }
+}
+
+// The last ply: every legal move scored statically.
+int last_ply_search(int side, int beta, int &best_place) {
+  const int opponent = opponent_of(side);
+  int best = -INFINITE_EVAL;
+  visit_ordered_moves(side, [&](int place) {
+    const int score = -static_score(opponent);
+    nodes.lo++;
+    if (score <= best)
+      return false;
+    best = score;
+    best_place = place;
+    return score >= beta;
+  });
   return best;
 }
 
 // Two plies from the leaves: a principal-variation search over the last-ply searches.
 int two_ply_search(int level, int max_depth, int side, int alpha, int beta, int use_hash, int &best_place) {
-  const int ply = disks_played;
   const int opponent = opponent_of(side);
-  const int *order = sorted_move_order[ply];
   int best = -INFINITE_EVAL;
-  int seen = 0;
-  for (int place = 0; place < 60 && seen < 60 - ply; place++) {
-    const int square = order[place];
-    if (board[square] != EMPTY_SQUARE)
-      continue;
-    seen++;
-    if (!make_move_no_hash(side, square))
-      continue;
+  visit_ordered_moves(side, [&](int place) {
     int score;
     if (best_place < 0) {
       score = -shallow_tree_search(level + 1, max_depth, opponent, -beta, -alpha, use_hash, 1);
@@ -354,14 +355,12 @@ int two_ply_search(int level, int max_depth, int side, int alpha, int beta, int 
       if (score > a && score < beta)
         score = -shallow_tree_search(level + 1, max_depth, opponent, -beta, INFINITE_EVAL, use_hash, 1);
     }
-    unmake_move_no_hash(side, square);
-    if (score > best || best_place < 0) {
-      best = score;
-      best_place = place;
-      if (score >= beta)
-        return score;
-    }
-  }
+    if (score <= best && best_place >= 0)
+      return false;
+    best = score;
+    best_place = place;
+    return score >= beta;
+  });
   return best;
 }
 
