@@ -1,0 +1,114 @@
+// Plays the engine with one coefficient file against the engine with another, from the commonest
+// openings of the Thor games, each with both colours, at a fixed depth, and prints the first
+// file's wins, draws, losses, share of the points and mean disc difference.
+// Usage: coeff_match [options] FIRST_FILE SECOND_FILE
+#include <signal.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "training/match.h"
+
+namespace {
+
+const char *usage_text =
+    "usage: coeff_match [options] FIRST_FILE SECOND_FILE\n"
+    "  --depth N       midgame search depth of both engines (default 6)\n"
+    "  --exact N       both solve the game from N empty squares on (default 0: never)\n"
+    "  --openings N    openings, each played with both colours (default 150)\n"
+    "  --plies N       moves of each opening (default 8)\n"
+    "  --thor DIR      the Thor game files the openings come from (default: ../shared/thor)\n"
+    "  --workers N     games played at once (default: the number of processors)\n"
+    "  --require P     exit with status 1 unless the first file scores at least P per cent\n";
+
+[[noreturn]] void usage(const char *problem) {
+  std::fprintf(stderr, "coeff_match: %s\n%s", problem, usage_text);
+  std::exit(2);
+}
+
+int integer_value(const char *text, int low, int high) {
+  int value = 0;
+  const char *end = text + std::strlen(text);
+  const auto [stop, status] = std::from_chars(text, end, value);
+  if (status != std::errc() || stop != end || value < low || value > high)
+    usage("a number is missing or out of range");
+  return value;
+}
+
+struct Options {
+  EnginePlayerOptions player;
+  int openings = 150;
+  int plies = 8;
+  int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int require = -1;
+  std::string thor = GVORNA_SOURCE_DIR "/../shared/thor";
+  std::string first, second;
+};
+
+Options parse_options(int argc, char **argv) {
+  Options options;
+  for (int i = 1; i < argc; i++) {
+    const std::string option = argv[i];
+    if (option.starts_with("--") && i + 1 >= argc)
+      usage("an option lacks its value");
+    if (option == "--depth")
+      options.player.depth = integer_value(argv[++i], 1, 20);
+    else if (option == "--exact")
+      options.player.exact = integer_value(argv[++i], 0, 30);
+    else if (option == "--openings")
+      options.openings = integer_value(argv[++i], 1, 100000);
+    else if (option == "--plies")
+      options.plies = integer_value(argv[++i], 0, 40);
+    else if (option == "--workers")
+      options.workers = integer_value(argv[++i], 1, 256);
+    else if (option == "--require")
+      options.require = integer_value(argv[++i], 0, 100);
+    else if (option == "--thor")
+      options.thor = argv[++i];
+    else if (option.starts_with("--"))
+      usage("unknown option");
+    else if (options.first.empty())
+      options.first = option;
+    else if (options.second.empty())
+      options.second = option;
+    else
+      usage("too many files");
+  }
+  if (options.second.empty())
+    usage("two coefficient files are needed");
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  const Options options = parse_options(argc, argv);
+  // A player that dies must fail its game, not end the match by a signal.
+  signal(SIGPIPE, SIG_IGN);
+  std::vector<SignedMoves> games;
+  std::string error;
+  if (!read_thor_games(options.thor, games, error)) {
+    std::fprintf(stderr, "coeff_match: %s\n", error.c_str());
+    return 1;
+  }
+  const std::vector<SignedMoves> openings = common_openings(games, options.plies, options.openings);
+  std::printf("%s against %s: %zu openings of %d moves, both colours, depth %d%s\n", options.first.c_str(),
+              options.second.c_str(), openings.size(), options.plies, options.player.depth,
+              options.player.exact > 0 ? (", solved from " + std::to_string(options.player.exact) + " empty squares").c_str()
+                                       : "");
+  std::vector<GameOutcome> outcomes;
+  if (!run_match(options.first, options.second, options.player, openings, options.workers, outcomes, error)) {
+    std::fprintf(stderr, "coeff_match: %s\n", error.c_str());
+    return 1;
+  }
+  const MatchSummary summary = summarise(outcomes);
+  const double share = summary.games > 0 ? 100.0 * summary.points / summary.games : 0.0;
+  std::printf("%d games: %d wins, %d draws, %d losses for the first file; %.1f%% of the points; mean disc "
+              "difference %+.2f\n",
+              summary.games, summary.wins, summary.draws, summary.losses, share, summary.mean_discs);
+  return options.require >= 0 && share < options.require ? 1 : 0;
+}

@@ -1,0 +1,94 @@
+// Trains the evaluation coefficients from the Thor games and self-play games; see the README.
+// Usage: train_coefficients [options] WORK_DIRECTORY
+// The run keeps its intermediate results in WORK_DIRECTORY and resumes where it stopped; the
+// trained file is WORK_DIRECTORY/coeffs2.bin.
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "training/pipeline.h"
+
+namespace {
+
+const char *usage_text =
+    "usage: train_coefficients [options] WORK_DIRECTORY\n"
+    "  --thor DIRECTORY          the Thor game files (default: ../shared/thor beside the sources)\n"
+    "  --self-play FILE          coefficients of the engine that plays the self-play games\n"
+    "                            (default: the shipped data/coeffs2.bin)\n"
+    "  --workers N               worker processes (default: the number of processors)\n"
+    "  --games N                 self-play games (default 30000)\n"
+    "  --exact N                 positions with at most N empty squares are solved (default 16)\n"
+    "  --depth N                 search depth of the other labels, 2 to 8 (default 4)\n"
+    "  --held-out N              every N-th Thor game is kept out of the training (default 50)\n"
+    "  --regularisation X        weight of the squared table values (default 8)\n";
+
+[[noreturn]] void usage(const char *problem) {
+  std::fprintf(stderr, "train_coefficients: %s\n%s", problem, usage_text);
+  std::exit(2);
+}
+
+int integer_value(const char *text, int low, int high) {
+  int value = 0;
+  const char *end = text + std::strlen(text);
+  const auto [stop, status] = std::from_chars(text, end, value);
+  if (status != std::errc() || stop != end || value < low || value > high)
+    usage("a number is missing or out of range");
+  return value;
+}
+
+TrainingOptions parse_options(int argc, char **argv) {
+  TrainingOptions options;
+  options.thor_directory = GVORNA_SOURCE_DIR "/../shared/thor";
+  options.self_play_coefficients = GVORNA_DATA_DIR "/coeffs2.bin";
+  options.workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  for (int i = 1; i < argc; i++) {
+    const std::string option = argv[i];
+    if (option.starts_with("--") && i + 1 >= argc)
+      usage("an option lacks its value");
+    if (option == "--thor")
+      options.thor_directory = argv[++i];
+    else if (option == "--self-play")
+      options.self_play_coefficients = argv[++i];
+    else if (option == "--workers")
+      options.workers = integer_value(argv[++i], 1, 256);
+    else if (option == "--games")
+      options.self_play_games = integer_value(argv[++i], 0, 10000000);
+    else if (option == "--exact")
+      options.exact_empties = integer_value(argv[++i], 0, 20);
+    else if (option == "--depth")
+      options.label_depth = integer_value(argv[++i], 2, 8);
+    else if (option == "--held-out")
+      options.heldout_every = integer_value(argv[++i], 2, 1000000);
+    else if (option == "--regularisation")
+      options.fit.regularisation = std::strtod(argv[++i], nullptr);
+    else if (option.starts_with("--") || !options.work_directory.empty())
+      usage("unknown option or extra argument");
+    else
+      options.work_directory = option;
+  }
+  if (options.work_directory.empty())
+    usage("the work directory is missing");
+  if (!(options.fit.regularisation > 0.0))
+    usage("the regularisation must be positive");
+  options.fit.threads = options.workers;
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  const TrainingOptions options = parse_options(argc, argv);
+  std::printf("train_coefficients: Thor games from %s, self-play by %s, %d workers, %d self-play games, exact "
+              "labels up to %d empty squares, search labels at depth %d, regularisation %g\n",
+              options.thor_directory.c_str(), options.self_play_coefficients.c_str(), options.workers,
+              options.self_play_games, options.exact_empties, options.label_depth, options.fit.regularisation);
+  std::string error;
+  if (!train_coefficients(options, error)) {
+    std::fprintf(stderr, "train_coefficients: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,139 @@
+// The engine player's child process and its line protocol: "new" answers "ok"; "move", the 64
+// squares a1..h8 ('X' black, 'O' white, '-' empty) and 'X' or 'O' for the side to move answers
+// the chosen square.
+#include "engine_player.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/bitboard.h"
+#include "engine/constants.h"
+#include "engine/eval_info.h"
+#include "engine/game.h"
+#include "engine/globals.h"
+#include "engine/hash.h"
+#include "engine/setup.h"
+#include "labelling.h"
+
+namespace {
+
+std::string board_line(const TrainingPosition &position, bool black_to_move) {
+  const std::uint64_t black = black_to_move ? position.own : position.opp;
+  const std::uint64_t white = black_to_move ? position.opp : position.own;
+  std::string line;
+  for (int bit = 0; bit < 64; bit++)
+    line += ((black >> bit) & 1) ? 'X' : (((white >> bit) & 1) ? 'O' : '-');
+  return line + (black_to_move ? " X" : " O");
+}
+
+// Puts the request's position on the engine board; the side to move comes back.
+int set_up_board(const char *cells) {
+  int side;
+  game_init(nullptr, &side);
+  int discs = 0;
+  for (int bit = 0; bit < 64; bit++) {
+    const char c = cells[bit];
+    board[square_of_bit(bit)] = c == 'X' ? BLACK_SQUARE : (c == 'O' ? WHITE_SQUARE : EMPTY_SQUARE);
+    discs += c == 'X' || c == 'O';
+  }
+  disks_played = discs - 4;
+  return cells[65] == 'X' ? BLACK_SQUARE : WHITE_SQUARE;
+}
+
+// The child: a private directory with the coefficient file, then requests until the pipe closes.
+[[noreturn]] void serve(const std::string &coefficient_file, const EnginePlayerOptions &options, int input,
+                        int output) {
+  // Pipes of other players inherited from the parent would keep them from seeing their end.
+  for (int descriptor = 3; descriptor < 1024; descriptor++)
+    if (descriptor != input && descriptor != output)
+      close(descriptor);
+  std::string directory = (std::filesystem::temp_directory_path() / "gvorna-player-XXXXXX").string();
+  std::error_code failure;
+  if (mkdtemp(directory.data()) == nullptr ||
+      !std::filesystem::copy_file(coefficient_file, directory + "/coeffs2.bin", failure))
+    _exit(1);
+  set_up_labelling_engine(directory, options.hash_bits);
+  std::filesystem::remove_all(directory, failure);
+  std::FILE *in = fdopen(input, "r");
+  std::FILE *out = fdopen(output, "w");
+  char line[128];
+  while (std::fgets(line, sizeof line, in) != nullptr) {
+    if (std::strncmp(line, "new", 3) == 0) {
+      setup_hash(1);
+      std::fputs("ok\n", out);
+    } else if (std::strncmp(line, "move ", 5) == 0 && std::strlen(line) >= 5 + 66) {
+      const int side = set_up_board(line + 5);
+      EvaluationType eval;
+      const int move = compute_move(side, 1, 0, 0, 0, 0, options.depth, options.exact, options.exact, 0, &eval);
+      std::fprintf(out, "%d\n", move);
+    } else {
+      std::fputs("?\n", out);
+    }
+    std::fflush(out);
+  }
+  _exit(0);
+}
+
+}  // namespace
+
+EnginePlayer::EnginePlayer(const std::string &coefficient_file, const EnginePlayerOptions &options) {
+  int requests[2], replies[2];
+  if (pipe(requests) != 0)
+    return;
+  if (pipe(replies) != 0) {
+    close(requests[0]);
+    close(requests[1]);
+    return;
+  }
+  std::fflush(nullptr);
+  child_ = fork();
+  if (child_ == 0) {
+    close(requests[1]);
+    close(replies[0]);
+    serve(coefficient_file, options, requests[0], replies[1]);
+  }
+  close(requests[0]);
+  close(replies[1]);
+  if (child_ < 0) {
+    close(requests[1]);
+    close(replies[0]);
+    return;
+  }
+  to_child_ = fdopen(requests[1], "w");
+  from_child_ = fdopen(replies[0], "r");
+}
+
+EnginePlayer::~EnginePlayer() {
+  if (to_child_ != nullptr)
+    std::fclose(to_child_);
+  if (from_child_ != nullptr)
+    std::fclose(from_child_);
+  if (child_ > 0)
+    waitpid(child_, nullptr, 0);
+}
+
+bool EnginePlayer::request(const std::string &line, std::string &reply) {
+  if (!running() || std::fputs((line + "\n").c_str(), to_child_) < 0 || std::fflush(to_child_) != 0)
+    return false;
+  char text[32];
+  if (std::fgets(text, sizeof text, from_child_) == nullptr)
+    return false;
+  reply = text;
+  return true;
+}
+
+bool EnginePlayer::new_game() {
+  std::string reply;
+  return request("new", reply) && reply == "ok\n";
+}
+
+int EnginePlayer::choose_move(const TrainingPosition &position, bool black_to_move) {
+  std::string reply;
+  if (!request("move " + board_line(position, black_to_move), reply))
+    return 0;
+  return std::atoi(reply.c_str());
+}

@@ -1,0 +1,41 @@
+// An engine with a coefficient file of its own, in a child process that answers move requests
+// over pipes: two engines with different coefficients can then play each other, although the
+// engine keeps its state in globals.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "training_position.h"
+
+struct EnginePlayerOptions {
+  int depth = 6;   // midgame search depth
+  int exact = 0;   // empty squares from which the game is solved (0: never)
+  int hash_bits = 20;
+};
+
+class EnginePlayer {
+ public:
+  // Starts the child process with its engine set up on the coefficient file.
+  EnginePlayer(const std::string &coefficient_file, const EnginePlayerOptions &options);
+  ~EnginePlayer();
+  EnginePlayer(const EnginePlayer &) = delete;
+  EnginePlayer &operator=(const EnginePlayer &) = delete;
+
+  // False when the child could not be started.
+  bool running() const { return to_child_ != nullptr && from_child_ != nullptr; }
+
+  // Forgets what the engine learnt in the last game (its transposition table).
+  bool new_game();
+
+  // The engine's move (10 * row + column) in the position, with the side to move's colour;
+  // 0 when the child fails.
+  int choose_move(const TrainingPosition &position, bool black_to_move);
+
+ private:
+  bool request(const std::string &line, std::string &reply);
+
+  int child_ = -1;
+  std::FILE *to_child_ = nullptr;
+  std::FILE *from_child_ = nullptr;
+};

@@ -1,0 +1,77 @@
+// Labelling searches on the engine board.
+#include "labelling.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/bitboard.h"
+#include "engine/constants.h"
+#include "engine/endlist.h"
+#include "engine/endsolve.h"
+#include "engine/eval.h"
+#include "engine/eval_info.h"
+#include "engine/globals.h"
+#include "engine/hash.h"
+#include "engine/midgame.h"
+#include "engine/move_order.h"
+#include "engine/moves.h"
+#include "engine/setup.h"
+#include "engine/timer.h"
+
+namespace {
+
+constexpr int deepest_full_width_search = 8;
+
+// Puts the position on the engine board as a new game with black to move.
+void set_up_position(const TrainingPosition &position) {
+  int side;
+  game_init(nullptr, &side);
+  put_on_board(position, board);
+  disks_played = discs_played(position);
+  piece_count[BLACK_SQUARE][disks_played] = disc_count(BLACK_SQUARE);
+  piece_count[WHITE_SQUARE][disks_played] = disc_count(WHITE_SQUARE);
+  determine_hash_values(BLACK_SQUARE, board);
+  force_return = 0;
+}
+
+}  // namespace
+
+void set_up_labelling_engine(const std::string &directory, int hash_bits) {
+  std::filesystem::current_path(directory);
+  toggle_status_log(0);
+  global_setup(0, hash_bits);
+  setup_hash(1);
+  toggle_perturbation_usage(0);
+  set_perturbation(0);
+  toggle_abort_check(0);
+  toggle_midgame_abort_check(0);
+  toggle_thor_match_openings(0);
+  toggle_human_openings(0);
+}
+
+int exact_score(const TrainingPosition &position) {
+  set_up_position(position);
+  BoardBits own, opp;
+  set_bitboards(board, BLACK_SQUARE, &own, &opp);
+  build_empty_list(board);
+  const int empties = 60 - disks_played;
+  const int diff = disc_count(BLACK_SQUARE) - disc_count(WHITE_SQUARE);
+  return mobility_ordered_search(own.high, own.low, opp.high, opp.low, -64, 64, BLACK_SQUARE, empties, diff, 1);
+}
+
+int search_score(const TrainingPosition &position, int depth) {
+  set_up_position(position);
+  clear_hash_drafts();
+  EvaluationType eval;
+  middle_game(BLACK_SQUARE, std::min(depth, deepest_full_width_search), 0, &eval);
+  return eval.score;
+}
+
+int static_evaluation(const TrainingPosition &position) {
+  set_up_position(position);
+  return pattern_evaluation(BLACK_SQUARE);
+}
+
+std::int16_t label_of_score(int score) {
+  return static_cast<std::int16_t>(std::clamp(score, -64 * 128, 64 * 128));
+}

@@ -1,0 +1,28 @@
+// The whole training run of the evaluation coefficients: self-play games, positions from the
+// Thor games and the self-play games, exact labels near the end of the game, then stage by
+// stage from the end backwards: search labels with the stages already fitted, and the fit.
+// Every step keeps its results in the work directory and is skipped when they are there.
+#pragma once
+
+#include <string>
+
+#include "self_play.h"
+#include "stage_fit.h"
+
+struct TrainingOptions {
+  std::string work_directory;
+  std::string thor_directory;
+  std::string self_play_coefficients;  // the coefficient file of the engine that plays itself
+  int workers = 8;                     // labelling and self-play processes
+  int self_play_games = 30000;
+  SelfPlayOptions self_play;
+  int heldout_every = 50;  // every so many Thor games are kept out of the training
+  int exact_empties = 16;  // positions with at most this many empty squares are solved
+  int label_depth = 4;     // the search depth of the other labels
+  int hash_bits = 18;      // the labelling engines' tables
+  FitOptions fit;
+};
+
+// Runs every step that is not done yet and writes the trained file into the work directory
+// (TrainingStore::result). False with a message when a step fails.
+bool train_coefficients(const TrainingOptions &options, std::string &error);
