@@ -19,8 +19,9 @@ const char *usage_text =
     "  --self-play FILE          coefficients of the engine that plays the self-play games\n"
     "                            (default: the shipped data/coeffs2.bin)\n"
     "  --workers N               worker processes (default: the number of processors)\n"
-    "  --games N                 self-play games (default 30000)\n"
-    "  --exact N                 positions with at most N empty squares are solved (default 16)\n"
+    "  --games N                 self-play games (default 60000)\n"
+    "  --positions N             training positions labelled per ply, a sample (default 100000)\n"
+    "  --exact N                 positions with at most N empty squares are solved (default 14)\n"
     "  --depth N                 search depth of the other labels, 2 to 8 (default 4)\n"
     "  --held-out N              every N-th Thor game is kept out of the training (default 50)\n"
     "  --regularisation X        weight of the squared table values (default 8)\n";
@@ -56,6 +57,8 @@ TrainingOptions parse_options(int argc, char **argv) {
       options.workers = integer_value(argv[++i], 1, 256);
     else if (option == "--games")
       options.self_play_games = integer_value(argv[++i], 0, 10000000);
+    else if (option == "--positions")
+      options.positions_per_ply = integer_value(argv[++i], 1, 100000000);
     else if (option == "--exact")
       options.exact_empties = integer_value(argv[++i], 0, 20);
     else if (option == "--depth")
@@ -81,10 +84,11 @@ TrainingOptions parse_options(int argc, char **argv) {
 
 int main(int argc, char **argv) {
   const TrainingOptions options = parse_options(argc, argv);
-  std::printf("train_coefficients: Thor games from %s, self-play by %s, %d workers, %d self-play games, exact "
-              "labels up to %d empty squares, search labels at depth %d, regularisation %g\n",
+  std::printf("train_coefficients: Thor games from %s, self-play by %s, %d workers, %d self-play games, %d "
+              "positions per ply, exact labels up to %d empty squares, search labels at depth %d, regularisation %g\n",
               options.thor_directory.c_str(), options.self_play_coefficients.c_str(), options.workers,
-              options.self_play_games, options.exact_empties, options.label_depth, options.fit.regularisation);
+              options.self_play_games, options.positions_per_ply, options.exact_empties, options.label_depth,
+              options.fit.regularisation);
   std::string error;
   if (!train_coefficients(options, error)) {
     std::fprintf(stderr, "train_coefficients: %s\n", error.c_str());

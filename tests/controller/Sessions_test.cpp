@@ -12,8 +12,9 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// A midgame depth that makes every search reach the engine's call-back before it ends.
-constexpr int DEEP = 14;
+// A midgame depth that makes every search reach the engine's call-back (every 100000 nodes) before
+// it ends, even with an evaluation that orders the moves well; the tests cut the searches short.
+constexpr int DEEP = 24;
 
 class Sessions : public ProgramFixture {
  protected:

@@ -57,6 +57,22 @@ TEST(Labelling, ExactAndDecidedSearchScoresMatchPlainMinimaxPositionAfterPositio
   global_terminate();
 }
 
+// Positions where the side to move cannot play: a pass to the opponent, and a wipe-out (the
+// empty square goes to the winner).
+TEST(Labelling, ExactScoresOfPositionsWithoutAMoveForTheSideToMove) {
+  constexpr std::uint64_t h8 = 1ULL << 63, g8 = 1ULL << 62, h7 = 1ULL << 55, g7 = 1ULL << 54;
+  const TrainingPosition must_pass{g8 | g7 | h7, ~(g8 | g7 | h7 | h8)};
+  const TrainingPosition finished{0, ~h8};
+  prepare_engine_tables();
+  ScratchDirectory scratch;
+  write_coeff_words_file(coeff_words({random_stage(30, 2)}));
+  set_up_labelling_engine(std::filesystem::current_path().string(), 16);
+  for (const TrainingPosition &position : {must_pass, finished, passed(finished)})
+    EXPECT_EQ(exact_score(position), slow_exact(position));
+  EXPECT_EQ(exact_score(finished), -64);
+  global_terminate();
+}
+
 TEST(Labelling, LabelsStayWithinAFinishedGamesRange) {
   EXPECT_EQ(label_of_score(100 * 128), 64 * 128);
   EXPECT_EQ(label_of_score(-29000), -64 * 128);

@@ -2,12 +2,12 @@
 #include "labelling.h"
 
 #include <algorithm>
+#include <bit>
 #include <filesystem>
 
 #include "engine/bitboard.h"
 #include "engine/constants.h"
-#include "engine/endlist.h"
-#include "engine/endsolve.h"
+#include "engine/end.h"
 #include "engine/eval.h"
 #include "engine/eval_info.h"
 #include "engine/globals.h"
@@ -51,12 +51,19 @@ void set_up_labelling_engine(const std::string &directory, int hash_bits) {
 
 int exact_score(const TrainingPosition &position) {
   set_up_position(position);
-  BoardBits own, opp;
-  set_bitboards(board, BLACK_SQUARE, &own, &opp);
-  build_empty_list(board);
-  const int empties = 60 - disks_played;
-  const int diff = disc_count(BLACK_SQUARE) - disc_count(WHITE_SQUARE);
-  return mobility_ordered_search(own.high, own.low, opp.high, opp.low, -64, 64, BLACK_SQUARE, empties, diff, 1);
+  // The solver needs a move to play: a pass hands the position to the opponent.
+  for (int side : {BLACK_SQUARE, WHITE_SQUARE}) {
+    generate_all(side);
+    if (move_count[disks_played] > 0) {
+      EvaluationType eval;
+      end_game(side, 0, 0, 0, 0, &eval);
+      return side == BLACK_SQUARE ? root_eval : -root_eval;
+    }
+  }
+  // Neither side can move: the empty squares go to the winner.
+  const int own = std::popcount(position.own), opp = std::popcount(position.opp);
+  const int empties = 64 - own - opp;
+  return own > opp ? own - opp + empties : own < opp ? own - opp - empties : 0;
 }
 
 int search_score(const TrainingPosition &position, int depth) {

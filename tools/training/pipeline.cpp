@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "engine/coeff_features.h"
@@ -90,17 +91,39 @@ bool write_text_file(const std::string &path, const std::string &text, std::stri
   return !failure;
 }
 
-// Step 1: the self-play games, played by an engine with the given coefficients.
-bool play_games(const TrainingOptions &options, const TrainingStore &store, std::string &error) {
-  const std::string engine_directory = store.directory() + "/self-play/engine";
+// The settings that decide the intermediate results, kept in the work directory: a run with other
+// settings would mix its results with those there, and is refused.
+bool check_settings(const TrainingOptions &options, const TrainingStore &store, std::string &error) {
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "self-play games %d\nheld-out every %d\npositions per ply %d\nexact empties %d\nlabel depth %d\n"
+                "regularisation %g\n",
+                options.self_play_games, options.heldout_every, options.positions_per_ply, options.exact_empties,
+                options.label_depth, options.fit.regularisation);
+  if (!file_exists(store.settings()))
+    return write_text_file(store.settings(), text, error);
+  std::ifstream file(store.settings());
+  const std::string kept{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (kept != text)
+    error = store.directory() + " holds the work of other settings (" + store.settings() +
+            "): give the same options, or another work directory";
+  return kept == text;
+}
+
+// The engine that plays the self-play games and orders the moves of the exact solves.
+bool install_self_play_engine(const TrainingOptions &options, const TrainingStore &store, std::string &error) {
+  const std::string engine_directory = store.self_play_engine_directory();
   std::error_code failure;
   std::filesystem::create_directories(engine_directory, failure);
   std::filesystem::copy_file(options.self_play_coefficients, engine_directory + "/" + COEFF_FILE_NAME,
                              std::filesystem::copy_options::overwrite_existing, failure);
-  if (failure) {
+  if (failure)
     error = "cannot copy " + options.self_play_coefficients + ": " + failure.message();
-    return false;
-  }
+  return !failure;
+}
+
+// Step 1: the self-play games.
+bool play_games(const TrainingOptions &options, const TrainingStore &store, std::string &error) {
   std::vector<Job> jobs;
   for (int first = 0; first < options.self_play_games; first += games_per_chunk) {
     const int end = std::min(first + games_per_chunk, options.self_play_games);
@@ -115,7 +138,7 @@ bool play_games(const TrainingOptions &options, const TrainingStore &store, std:
                       return write_text_file(store.self_play_chunk(first / games_per_chunk), text, e);
                     }});
   }
-  return run_jobs(options, engine_directory, jobs, "self-play", error);
+  return run_jobs(options, store.self_play_engine_directory(), jobs, "self-play", error);
 }
 
 using PositionsByPly = std::vector<std::vector<TrainingPosition>>;
@@ -177,10 +200,24 @@ bool collect_positions(const TrainingOptions &options, const TrainingStore &stor
   return write_text_file(store.positions_done(), summary, error);
 }
 
-// Positions of every set and ply, read on first use and kept for the forked workers.
+// Keeps an evenly spaced sample of at most count positions; the list is sorted by the discs of
+// the side to move, which spreads the sample over all kinds of positions.
+void keep_even_sample(std::vector<TrainingPosition> &positions, std::size_t count) {
+  if (positions.size() <= count)
+    return;
+  std::vector<TrainingPosition> sample;
+  sample.reserve(count);
+  for (std::size_t i = 0; i < count; i++)
+    sample.push_back(positions[i * positions.size() / count]);
+  positions = std::move(sample);
+}
+
+// Positions of every set and ply, read on first use and kept for the forked workers; of the
+// training positions, the sample that is labelled.
 class PositionCache {
  public:
-  explicit PositionCache(const TrainingStore &store) : store_(store) {}
+  PositionCache(const TrainingStore &store, int positions_per_ply)
+      : store_(store), positions_per_ply_(static_cast<std::size_t>(positions_per_ply)) {}
 
   // The positions, or null with a message when their file cannot be read.
   const std::vector<TrainingPosition> *get(PositionSet set, int ply, std::string &error) {
@@ -190,6 +227,8 @@ class PositionCache {
       std::vector<TrainingPosition> positions;
       if (!read_positions(store_.positions(set, ply), positions, error))
         return nullptr;
+      if (set == PositionSet::train)
+        keep_even_sample(positions, positions_per_ply_);
       found = cache_.emplace(key, std::move(positions)).first;
     }
     return &found->second;
@@ -197,6 +236,7 @@ class PositionCache {
 
  private:
   const TrainingStore &store_;
+  std::size_t positions_per_ply_;
   std::map<std::pair<PositionSet, int>, std::vector<TrainingPosition>> cache_;
 };
 
@@ -289,17 +329,16 @@ bool write_coefficients(const TrainingStore &store, const std::string &path, std
   return write_coeff_file(path, stages, error);
 }
 
-// Step 3: the exact labels of the positions near the end, which need no coefficients.
+// Step 3: the exact labels of the positions near the end. The scores need no coefficients; the
+// solver orders its moves with those of the self-play engine.
 bool solve_late_positions(const TrainingOptions &options, const TrainingStore &store, PositionCache &cache,
                           std::string &error) {
-  if (!write_coefficients(store, store.engine_coefficients(), error))
-    return false;
   std::vector<Job> jobs;
   for (int ply = 60 - options.exact_empties; ply <= last_ply; ply++)
     for (PositionSet set : {PositionSet::train, PositionSet::heldout})
       if (!add_label_jobs(options, store, cache, set, ply, jobs, error))
         return false;
-  return run_jobs(options, store.engine_directory(), jobs, "exact labels", error);
+  return run_jobs(options, store.self_play_engine_directory(), jobs, "exact labels", error);
 }
 
 // Step 4 for one stage: its search labels, then the fit, drawn towards the prior: the stage after
@@ -348,11 +387,13 @@ bool train_coefficients(const TrainingOptions &options, std::string &error) {
   if (!store.create(error))
     return false;
   log("training in %s", store.directory().c_str());
+  if (!check_settings(options, store, error) || !install_self_play_engine(options, store, error))
+    return false;
   if (!file_exists(store.positions_done()) && !play_games(options, store, error))
     return false;
   if (!collect_positions(options, store, error))
     return false;
-  PositionCache cache(store);
+  PositionCache cache(store, options.positions_per_ply);
   if (!solve_late_positions(options, store, cache, error))
     return false;
   // The last stage is drawn towards the tables of the full board, which count the discs.

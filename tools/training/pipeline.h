@@ -14,11 +14,14 @@ struct TrainingOptions {
   std::string thor_directory;
   std::string self_play_coefficients;  // the coefficient file of the engine that plays itself
   int workers = 8;                     // labelling and self-play processes
-  int self_play_games = 30000;
+  int self_play_games = 60000;
   SelfPlayOptions self_play;
   int heldout_every = 50;  // every so many Thor games are kept out of the training
-  int exact_empties = 16;  // positions with at most this many empty squares are solved
+  int exact_empties = 14;  // positions with at most this many empty squares are solved
   int label_depth = 4;     // the search depth of the other labels
+  // Training positions labelled and fitted per ply, an even sample of the distinct ones; the
+  // held-out positions are all kept.
+  int positions_per_ply = 100000;
   int hash_bits = 18;      // the labelling engines' tables
   FitOptions fit;
 };

@@ -39,9 +39,13 @@ bool TrainingStore::create(std::string &error) const {
   return true;
 }
 
+std::string TrainingStore::settings() const { return directory_ + "/settings.txt"; }
+
 std::string TrainingStore::self_play_chunk(int chunk) const {
   return directory_ + "/self-play/" + numbered("games_%04d.txt", chunk);
 }
+
+std::string TrainingStore::self_play_engine_directory() const { return directory_ + "/self-play/engine"; }
 
 std::string TrainingStore::positions_done() const { return directory_ + "/positions/complete"; }
 

@@ -23,7 +23,11 @@ class TrainingStore {
   bool create(std::string &error) const;
 
   const std::string &directory() const { return directory_; }
+  // The settings the work was done with, which a resumed run must share.
+  std::string settings() const;
   std::string self_play_chunk(int chunk) const;
+  // The directory of the self-play engine's "coeffs2.bin".
+  std::string self_play_engine_directory() const;
   std::string positions_done() const;
   std::string positions(PositionSet set, int discs) const;
   std::string label_chunk(PositionSet set, int discs, int chunk) const;
