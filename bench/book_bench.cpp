@@ -42,14 +42,7 @@ std::vector<std::vector<int>> random_positions() {
   for (int game = 0; game < GAME_COUNT; game++) {
     start_position();
     int side = BLACK_SQUARE;
-    for (;;) {
-      generate_all(side);
-      if (move_count[disks_played] == 0) {
-        side = opponent_of(side);
-        generate_all(side);
-        if (move_count[disks_played] == 0)
-          break;
-      }
+    while (generate_for_mover(side)) {
       make_move_no_hash(side, move_list[disks_played][my_random() % move_count[disks_played]]);
       positions.emplace_back(board, board + 100);
       side = opponent_of(side);

@@ -100,6 +100,15 @@ void generate_all(int side) {
   move_count[disks_played] = count;
 }
 
+bool generate_for_mover(int &side) {
+  generate_all(side);
+  if (move_count[disks_played] > 0)
+    return true;
+  side = opponent_of(side);
+  generate_all(side);
+  return move_count[disks_played] > 0;
+}
+
 int count_all(int side, int empties) {
   const int *order = sorted_move_order[disks_played];
   int seen = 0;

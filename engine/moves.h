@@ -48,6 +48,10 @@ int generate_move(int side);
 // Fills move_list and move_count at the current ply with every legal move of side.
 void generate_all(int side);
 
+// generate_all for the side to move; when it has no move it passes: side becomes the opponent,
+// whose moves are generated. False when neither side can move (the game is over).
+bool generate_for_mover(int &side);
+
 // The number of legal moves of side, stopping once empties empty squares have been seen.
 int count_all(int side, int empties);
 

@@ -139,20 +139,14 @@ std::string random_game(unsigned seed) {
   place_start_position();
   int side = BLACK_SQUARE;
   std::string moves;
-  for (;;) {
-    generate_all(side);
-    if (move_count[disks_played] == 0) {
-      side = opponent_of(side);
-      generate_all(side);
-      if (move_count[disks_played] == 0)
-        return moves;
-    }
+  while (generate_for_mover(side)) {
     const int square = move_list[disks_played][random() % move_count[disks_played]];
     make_move(side, square, 1);
     moves += static_cast<char>('a' + square % 10 - 1);
     moves += static_cast<char>('0' + square / 10);
     side = opponent_of(side);
   }
+  return moves;
 }
 
 std::string printed_by(const std::function<void()> &call) {

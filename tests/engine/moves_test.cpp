@@ -293,6 +293,32 @@ TEST_F(MovesTest, GameInProgressSeesEitherSide) {
   EXPECT_EQ(game_in_progress(), 0);
 }
 
+TEST_F(MovesTest, GenerateForMoverPassesOnlyWhenTheMoverIsStuck) {
+  struct Case {
+    std::string cells;
+    int side;
+    bool in_progress;
+    int mover;
+    int moves;
+  };
+  const std::string white_stuck = "XO-" + std::string(61, 'O');
+  const Case cases[] = {
+      {"", BLACK_SQUARE, true, BLACK_SQUARE, 4},
+      {white_stuck, WHITE_SQUARE, true, BLACK_SQUARE, 1},
+      {std::string(63, 'X') + "-", BLACK_SQUARE, false, WHITE_SQUARE, 0},
+  };
+  for (const Case &c : cases) {
+    if (c.cells.empty())
+      place_start_position();
+    else
+      place_position(c.cells, c.side);
+    int side = c.side;
+    EXPECT_EQ(generate_for_mover(side), c.in_progress) << c.cells;
+    EXPECT_EQ(side, c.mover) << c.cells;
+    EXPECT_EQ(move_count[disks_played], c.moves) << c.cells;
+  }
+}
+
 TEST_F(MovesTest, ConsoleMoveReadsNumbersAndLetters) {
   place_start_position();
   std::FILE *input = std::tmpfile();

@@ -27,14 +27,7 @@ SignedMoves play_self_play_game(std::uint64_t seed, const SelfPlayOptions &optio
   SignedMoves game;
   int side;
   game_init(nullptr, &side);
-  for (;;) {
-    generate_all(side);
-    if (move_count[disks_played] == 0) {
-      side = opponent_of(side);
-      generate_all(side);
-      if (move_count[disks_played] == 0)
-        break;
-    }
+  while (generate_for_mover(side)) {
     int move;
     if (static_cast<int>(game.size()) < opening_moves || deviates(random)) {
       move = random_legal_move(side, random);
