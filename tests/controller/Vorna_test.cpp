@@ -126,7 +126,9 @@ TEST_F(VornaTest, EvaluatesEveryLegalMoveWithOneDepthAndTime) {
 TEST_F(VornaTest, TimedLevelEvaluatesAtFixedDepthsWithAWarning) {
   vorna->SetSearchLevel(64, 64, 64);
   const OthelloGame start;
-  EXPECT_EQ(vorna->GetBookMoves(start.GetBoard(), BLACK_COLOR).Size(), 0);
+  // The shipped book holds all four first moves (one up to symmetry) or none of them.
+  const int bookMoves = vorna->GetBookMoves(start.GetBoard(), BLACK_COLOR).Size();
+  EXPECT_TRUE(bookMoves == 0 || bookMoves == 4) << bookMoves;
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].rfind("Time dependent search depths not applicable", 0), 0u);
 }

@@ -24,7 +24,7 @@ TEST(ShippedData, EnginePlaysAWholeGameWithTheShippedCoefficientsAndBook) {
   const char *source = std::getenv("GVORNA_SOURCE_DIR");
   if (source == nullptr)
     GTEST_SKIP() << "GVORNA_SOURCE_DIR is not set";
-  ScratchDirectory scratch;
+  ScratchDirectory scratch(ScratchDirectory::WorkIn::Yes);
   const std::filesystem::path data = std::filesystem::path(source) / "data";
   std::filesystem::copy_file(data / "coeffs2.bin", "coeffs2.bin");
   // As the engine adapter starts: the book first, then the engine with its coefficients.

@@ -45,7 +45,7 @@ std::vector<TrainingPosition> late_positions() {
 
 TEST(Labelling, ExactAndDecidedSearchScoresMatchPlainMinimaxPositionAfterPosition) {
   const std::vector<TrainingPosition> positions = late_positions();
-  ScratchDirectory scratch;
+  ScratchDirectory scratch(ScratchDirectory::WorkIn::Yes);
   write_coeff_words_file(coeff_words({random_stage(30, 2)}));
   set_up_labelling_engine(std::filesystem::current_path().string(), 16);
   for (const TrainingPosition &position : positions) {
@@ -64,7 +64,7 @@ TEST(Labelling, ExactScoresOfPositionsWithoutAMoveForTheSideToMove) {
   const TrainingPosition must_pass{g8 | g7 | h7, ~(g8 | g7 | h7 | h8)};
   const TrainingPosition finished{0, ~h8};
   prepare_engine_tables();
-  ScratchDirectory scratch;
+  ScratchDirectory scratch(ScratchDirectory::WorkIn::Yes);
   write_coeff_words_file(coeff_words({random_stage(30, 2)}));
   set_up_labelling_engine(std::filesystem::current_path().string(), 16);
   for (const TrainingPosition &position : {must_pass, finished, passed(finished)})

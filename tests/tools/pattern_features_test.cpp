@@ -15,7 +15,7 @@
 namespace {
 
 TEST(PatternFeatures, LookUpsAddUpToTheEnginesEvaluation) {
-  ScratchDirectory scratch;
+  ScratchDirectory scratch(ScratchDirectory::WorkIn::Yes);
   prepare_engine_tables();
   const CoeffStageValues stage = random_stage(30, 5);
   load_coeffs({stage});  // every ply up to 30 uses stage 30 itself
