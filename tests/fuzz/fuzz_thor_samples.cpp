@@ -49,7 +49,9 @@ FileBytes sample_tournament_file() {
 void write_thor_partner_files() {
   static const bool written = [] {
     enter_fuzz_directory();
-    write_file(SAMPLE_GAME_FILE, sample_game_file(1, 20, 1971));
+    // As few games as bring in every player and tournament, one of them short: the targets load and
+    // search them with every input.
+    write_file(SAMPLE_GAME_FILE, sample_game_file(1, sample_players, 1971));
     write_file(SAMPLE_PLAYER_FILE, sample_player_file());
     write_file(SAMPLE_TOURNAMENT_FILE, sample_tournament_file());
     return true;

@@ -118,7 +118,7 @@ void write_game_seeds(const std::filesystem::path &corpus) {
 }
 
 void write_thor_seeds(const std::filesystem::path &corpus) {
-  SeedFolder(corpus, "thor_games").write("games.wtb", sample_game_file(2, 30, 1972));
+  SeedFolder(corpus, "thor_games").write("games.wtb", sample_game_file(2, 10, 1972));
   SeedFolder(corpus, "thor_players").write("players.jou", sample_player_file());
   SeedFolder(corpus, "thor_tournaments").write("tournaments.trn", sample_tournament_file());
   const SeedFolder config(corpus, "thor_config");
