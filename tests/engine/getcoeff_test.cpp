@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -42,6 +43,30 @@ TEST(CoeffLayout, SquareCountsAndStoredEntriesFollowTheInstances) {
   }
   EXPECT_EQ(STAGE_ENTRY_COUNT * sizeof(std::int16_t), 334530u);
   EXPECT_EQ(pattern_table_offset[10], 108216);
+}
+
+TEST(CoeffWords, AdjustedValuesTruncateTowardZeroAndKeepTheirLow16Bits) {
+  const struct {
+    double value;
+    int expected;
+  } cases[] = {
+      {1.9, 1},
+      {-1.9, -1},
+      {32767.9, 32767},
+      {32768.0, -32768},
+      {-32769.5, 32767},
+      {65536.0 * 3 + 5.5, 5},
+      {-(65536.0 * 3 + 5.5), -5},
+      {0x1p62 - 1024, -1024},  // the largest values converted directly
+      {0x1p62 + 3072, 3072},   // and the smallest beyond them
+      {-0x1p62 - 3072, -3072},
+      {1e300, 0},
+      {std::nan(""), 0},
+      {HUGE_VAL, 0},
+      {-HUGE_VAL, 0},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(truncate_to_short(c.value), c.expected) << c.value;
 }
 
 class CoeffLoadTest : public ::testing::Test {
