@@ -4,12 +4,10 @@
 // The book is written after every round of at most BATCH searches, so an interrupted run loses
 // one round at most and goes on from there when started again.
 // Usage: book_evaluate [-C DIRECTORY] BOOK DEPTH [--workers N] [--batch N]
-#include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -21,6 +19,7 @@
 #include "book/book_tools.h"
 #include "book/book_walk.h"
 #include "training/record_file.h"
+#include "training/tool_usage.h"
 #include "training/worker_processes.h"
 
 namespace {
@@ -28,22 +27,11 @@ namespace {
 constexpr std::uint32_t share_file_check = 0x47424531;  // "GBE1"
 constexpr int deepest_level = 63;
 
-[[noreturn]] void usage(const char *problem) {
-  std::fprintf(stderr,
-               "book_evaluate: %s\nusage: book_evaluate [-C DIRECTORY] BOOK DEPTH [--workers N] [--batch N]\n"
-               "  -C DIRECTORY   where the evaluation coefficients are (default: the working directory)\n",
-               problem);
-  std::exit(2);
-}
+const char *usage_text =
+    "usage: book_evaluate [-C DIRECTORY] BOOK DEPTH [--workers N] [--batch N]\n"
+    "  -C DIRECTORY   where the evaluation coefficients are (default: the working directory)\n";
 
-int integer_value(const char *text, int low, int high) {
-  int value = 0;
-  const char *end = text + std::strlen(text);
-  const auto [stop, status] = std::from_chars(text, end, value);
-  if (status != std::errc() || stop != end || value < low || value > high)
-    usage("a number is missing or out of range");
-  return value;
-}
+const ToolUsage usage("book_evaluate", usage_text);
 
 struct Options {
   std::string directory = ".";
@@ -59,22 +47,22 @@ Options parse_options(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
     const std::string option = argv[i];
     if ((option == "-C" || option.starts_with("--")) && i + 1 >= argc)
-      usage("an option lacks its value");
+      usage.fail("an option lacks its value");
     if (option == "-C")
       options.directory = argv[++i];
     else if (option == "--workers")
-      options.workers = integer_value(argv[++i], 1, 256);
+      options.workers = usage.integer(argv[++i], 1, 256);
     else if (option == "--batch")
-      options.batch = integer_value(argv[++i], 1, 100000000);
+      options.batch = usage.integer(argv[++i], 1, 100000000);
     else if (option.starts_with("-"))
-      usage("unknown option");
+      usage.fail("unknown option");
     else
       words.push_back(option);
   }
   if (words.size() != 2)
-    usage("give the book and the depth");
+    usage.fail("give the book and the depth");
   options.book = std::filesystem::absolute(words[0]).string();
-  options.depth = integer_value(words[1].c_str(), 1, 60);
+  options.depth = usage.integer(words[1].c_str(), 1, 60);
   return options;
 }
 

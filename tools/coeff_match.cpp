@@ -4,14 +4,13 @@
 // Usage: coeff_match [options] FIRST_FILE SECOND_FILE
 #include <signal.h>
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 
 #include "training/match.h"
+#include "training/tool_usage.h"
 
 namespace {
 
@@ -25,19 +24,7 @@ const char *usage_text =
     "  --workers N     games played at once (default: the number of processors)\n"
     "  --require P     exit with status 1 unless the first file scores at least P per cent\n";
 
-[[noreturn]] void usage(const char *problem) {
-  std::fprintf(stderr, "coeff_match: %s\n%s", problem, usage_text);
-  std::exit(2);
-}
-
-int integer_value(const char *text, int low, int high) {
-  int value = 0;
-  const char *end = text + std::strlen(text);
-  const auto [stop, status] = std::from_chars(text, end, value);
-  if (status != std::errc() || stop != end || value < low || value > high)
-    usage("a number is missing or out of range");
-  return value;
-}
+const ToolUsage usage("coeff_match", usage_text);
 
 struct Options {
   EnginePlayerOptions player;
@@ -54,32 +41,32 @@ Options parse_options(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
     const std::string option = argv[i];
     if (option.starts_with("--") && i + 1 >= argc)
-      usage("an option lacks its value");
+      usage.fail("an option lacks its value");
     if (option == "--depth")
-      options.player.depth = integer_value(argv[++i], 1, 20);
+      options.player.depth = usage.integer(argv[++i], 1, 20);
     else if (option == "--exact")
-      options.player.exact = integer_value(argv[++i], 0, 30);
+      options.player.exact = usage.integer(argv[++i], 0, 30);
     else if (option == "--openings")
-      options.openings = integer_value(argv[++i], 1, 100000);
+      options.openings = usage.integer(argv[++i], 1, 100000);
     else if (option == "--plies")
-      options.plies = integer_value(argv[++i], 0, 40);
+      options.plies = usage.integer(argv[++i], 0, 40);
     else if (option == "--workers")
-      options.workers = integer_value(argv[++i], 1, 256);
+      options.workers = usage.integer(argv[++i], 1, 256);
     else if (option == "--require")
-      options.require = integer_value(argv[++i], 0, 100);
+      options.require = usage.integer(argv[++i], 0, 100);
     else if (option == "--thor")
       options.thor = argv[++i];
     else if (option.starts_with("--"))
-      usage("unknown option");
+      usage.fail("unknown option");
     else if (options.first.empty())
       options.first = option;
     else if (options.second.empty())
       options.second = option;
     else
-      usage("too many files");
+      usage.fail("too many files");
   }
   if (options.second.empty())
-    usage("two coefficient files are needed");
+    usage.fail("two coefficient files are needed");
   return options;
 }
 

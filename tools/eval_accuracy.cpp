@@ -4,12 +4,10 @@
 // evaluation is compared with the exact scores: the mean absolute error in discs per number of
 // empty squares and overall.
 // Usage: eval_accuracy [options] WORK_DIRECTORY COEFFICIENT_FILE...
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -18,6 +16,7 @@
 
 #include "training/game_record.h"
 #include "training/labelling.h"
+#include "training/tool_usage.h"
 #include "training/training_store.h"
 #include "training/worker_processes.h"
 
@@ -31,19 +30,7 @@ const char *usage_text =
     "  --empties LOW HIGH  numbers of empty squares (default 20 30)\n"
     "  --workers N         solving processes (default: the number of processors)\n";
 
-[[noreturn]] void usage(const char *problem) {
-  std::fprintf(stderr, "eval_accuracy: %s\n%s", problem, usage_text);
-  std::exit(2);
-}
-
-int integer_value(const char *text, int low, int high) {
-  int value = 0;
-  const char *end = text + std::strlen(text);
-  const auto [stop, status] = std::from_chars(text, end, value);
-  if (status != std::errc() || stop != end || value < low || value > high)
-    usage("a number is missing or out of range");
-  return value;
-}
+const ToolUsage usage("eval_accuracy", usage_text);
 
 struct Options {
   std::string thor = GVORNA_SOURCE_DIR "/../shared/thor";
@@ -61,20 +48,20 @@ Options parse_options(int argc, char **argv) {
     const std::string option = argv[i];
     const int values = option == "--empties" ? 2 : 1;
     if (option.starts_with("--") && i + values >= argc)
-      usage("an option lacks its value");
+      usage.fail("an option lacks its value");
     if (option == "--thor") {
       options.thor = argv[++i];
     } else if (option == "--held-out") {
-      options.heldout_every = integer_value(argv[++i], 2, 1000000);
+      options.heldout_every = usage.integer(argv[++i], 2, 1000000);
     } else if (option == "--positions") {
-      options.positions = integer_value(argv[++i], 1, 100000);
+      options.positions = usage.integer(argv[++i], 1, 100000);
     } else if (option == "--empties") {
-      options.low = integer_value(argv[++i], 1, 59);
-      options.high = integer_value(argv[++i], options.low, 59);
+      options.low = usage.integer(argv[++i], 1, 59);
+      options.high = usage.integer(argv[++i], options.low, 59);
     } else if (option == "--workers") {
-      options.workers = integer_value(argv[++i], 1, 256);
+      options.workers = usage.integer(argv[++i], 1, 256);
     } else if (option.starts_with("--")) {
-      usage("unknown option");
+      usage.fail("unknown option");
     } else if (options.work.empty()) {
       options.work = std::filesystem::absolute(option).string();
     } else {
@@ -82,7 +69,7 @@ Options parse_options(int argc, char **argv) {
     }
   }
   if (options.files.empty())
-    usage("give the work directory and at least one coefficient file");
+    usage.fail("give the work directory and at least one coefficient file");
   return options;
 }
 

@@ -2,14 +2,13 @@
 // Usage: train_coefficients [options] WORK_DIRECTORY
 // The run keeps its intermediate results in WORK_DIRECTORY and resumes where it stopped; the
 // trained file is WORK_DIRECTORY/coeffs2.bin.
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 
 #include "training/pipeline.h"
+#include "training/tool_usage.h"
 
 namespace {
 
@@ -26,19 +25,7 @@ const char *usage_text =
     "  --held-out N              every N-th Thor game is kept out of the training (default 50)\n"
     "  --regularisation X        weight of the squared table values (default 8)\n";
 
-[[noreturn]] void usage(const char *problem) {
-  std::fprintf(stderr, "train_coefficients: %s\n%s", problem, usage_text);
-  std::exit(2);
-}
-
-int integer_value(const char *text, int low, int high) {
-  int value = 0;
-  const char *end = text + std::strlen(text);
-  const auto [stop, status] = std::from_chars(text, end, value);
-  if (status != std::errc() || stop != end || value < low || value > high)
-    usage("a number is missing or out of range");
-  return value;
-}
+const ToolUsage usage("train_coefficients", usage_text);
 
 TrainingOptions parse_options(int argc, char **argv) {
   TrainingOptions options;
@@ -48,34 +35,34 @@ TrainingOptions parse_options(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
     const std::string option = argv[i];
     if (option.starts_with("--") && i + 1 >= argc)
-      usage("an option lacks its value");
+      usage.fail("an option lacks its value");
     if (option == "--thor")
       options.thor_directory = argv[++i];
     else if (option == "--self-play")
       options.self_play_coefficients = argv[++i];
     else if (option == "--workers")
-      options.workers = integer_value(argv[++i], 1, 256);
+      options.workers = usage.integer(argv[++i], 1, 256);
     else if (option == "--games")
-      options.self_play_games = integer_value(argv[++i], 0, 10000000);
+      options.self_play_games = usage.integer(argv[++i], 0, 10000000);
     else if (option == "--positions")
-      options.positions_per_ply = integer_value(argv[++i], 1, 100000000);
+      options.positions_per_ply = usage.integer(argv[++i], 1, 100000000);
     else if (option == "--exact")
-      options.exact_empties = integer_value(argv[++i], 0, 20);
+      options.exact_empties = usage.integer(argv[++i], 0, 20);
     else if (option == "--depth")
-      options.label_depth = integer_value(argv[++i], 2, 8);
+      options.label_depth = usage.integer(argv[++i], 2, 8);
     else if (option == "--held-out")
-      options.heldout_every = integer_value(argv[++i], 2, 1000000);
+      options.heldout_every = usage.integer(argv[++i], 2, 1000000);
     else if (option == "--regularisation")
       options.fit.regularisation = std::strtod(argv[++i], nullptr);
     else if (option.starts_with("--") || !options.work_directory.empty())
-      usage("unknown option or extra argument");
+      usage.fail("unknown option or extra argument");
     else
       options.work_directory = option;
   }
   if (options.work_directory.empty())
-    usage("the work directory is missing");
+    usage.fail("the work directory is missing");
   if (!(options.fit.regularisation > 0.0))
-    usage("the regularisation must be positive");
+    usage.fail("the regularisation must be positive");
   options.fit.threads = options.workers;
   return options;
 }
