@@ -206,6 +206,12 @@ class OthelloProgram {
   // Evaluates every move of the current position and shows the list, then sets the readiness;
   // false when the game is over or the session changed meanwhile.
   bool ShowCompleteEvaluation(bool bookOnly, InterfaceStatus readinessAfter);
+  // Evaluates the current position and shows the engine's view of it; false when the session
+  // changed meanwhile.
+  bool ShowComputerEvaluation();
+  // Evaluates the current position into the replayed game's move `number` and shows it in the
+  // analysis; false when the session changed meanwhile.
+  bool AnalyseReplayMove(int number);
   void ProceedInReplay();
   void ProceedInAnalysis();
   void ProceedInRetrograde();

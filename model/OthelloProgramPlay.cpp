@@ -111,15 +111,21 @@ void OthelloProgram::ProceedInGame() {
     return;
   }
   if (!IsComputer(OpponentOf(side)) && observe && !waitingForStart) {
-    othelloWindow->SetReadiness(ENGINE_WORKING);
-    const unsigned long long before = changeCount;
-    OthelloMove evaluation = GetComputerEvaluation();
-    if (!Unchanged(before))
+    if (!ShowComputerEvaluation())
       return;
-    othelloWindow->UpdateComputerEvaluations(evaluation);
-    othelloWindow->SetReadiness(READY);
   }
   GetPlayerMove();
+}
+
+bool OthelloProgram::ShowComputerEvaluation() {
+  othelloWindow->SetReadiness(ENGINE_WORKING);
+  const unsigned long long before = changeCount;
+  OthelloMove evaluation = GetComputerEvaluation();
+  if (!Unchanged(before))
+    return false;
+  othelloWindow->UpdateComputerEvaluations(evaluation);
+  othelloWindow->SetReadiness(READY);
+  return true;
 }
 
 void OthelloProgram::ProceedInPractice() {
@@ -129,13 +135,8 @@ void OthelloProgram::ProceedInPractice() {
 
 void OthelloProgram::ProceedInReplay() {
   if (observeReplay) {
-    othelloWindow->SetReadiness(ENGINE_WORKING);
-    const unsigned long long before = changeCount;
-    OthelloMove evaluation = GetComputerEvaluation();
-    if (!Unchanged(before))
+    if (!ShowComputerEvaluation())
       return;
-    othelloWindow->UpdateComputerEvaluations(evaluation);
-    othelloWindow->SetReadiness(READY);
   }
   if (currentGame.GetNumberOfMoves() < replayGame.GetNumberOfMoves()) {
     ShowNextMoveAnalysis();
@@ -182,15 +183,9 @@ void OthelloProgram::ProceedInAnalysis() {
   othelloWindow->ClearAnalysis();
   while (currentGame.GetNumberOfMoves() < replayGame.GetNumberOfMoves() && !stopAnalysis) {
     const int next = currentGame.GetNumberOfMoves() + 1;
-    OthelloMove move = replayGame.GetMove(next);
-    const unsigned long long before = changeCount;
-    const OthelloMove evaluation = GetComputerEvaluation();
-    if (!Unchanged(before))
+    if (!AnalyseReplayMove(next))
       return;
-    move.CopyEvalInfo(evaluation);
-    replayGame.GetMove(next).CopyEvalInfo(evaluation);
-    othelloWindow->UpdateAnalysis(replayGame, next);
-    MakeMove(move, false);
+    MakeMove(replayGame.GetMove(next), false);
     othelloWindow->UpdateWindow(currentGame, false);
   }
   if (stopAnalysis) {
@@ -200,6 +195,16 @@ void OthelloProgram::ProceedInAnalysis() {
   othelloWindow->SetReadiness(READY);
   FinishAnalysisSession();
   Proceed();
+}
+
+bool OthelloProgram::AnalyseReplayMove(int number) {
+  const unsigned long long before = changeCount;
+  const OthelloMove evaluation = GetComputerEvaluation();
+  if (!Unchanged(before))
+    return false;
+  replayGame.GetMove(number).CopyEvalInfo(evaluation);
+  othelloWindow->UpdateAnalysis(replayGame, number);
+  return true;
 }
 
 void OthelloProgram::ProceedInRetrograde() {
@@ -214,12 +219,8 @@ void OthelloProgram::ProceedInRetrograde() {
     RewindGame();
     PlayReplayMovesUpTo(k - 1);
     othelloWindow->UpdateWindow(currentGame, false);
-    const unsigned long long before = changeCount;
-    const OthelloMove evaluation = GetComputerEvaluation();
-    if (!Unchanged(before))
+    if (!AnalyseReplayMove(k))
       return;
-    replayGame.GetMove(k).CopyEvalInfo(evaluation);
-    othelloWindow->UpdateAnalysis(replayGame, k);
   }
   RewindGame();
   PlayReplayMovesUpTo(replayGame.GetNumberOfMoves());
