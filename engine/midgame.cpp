@@ -21,10 +21,6 @@
 
 namespace {
 
-constexpr int midgame_lower = FROM_MIDGAME | SCORE_LOWER;  // 9
-constexpr int midgame_upper = FROM_MIDGAME | SCORE_UPPER;  // 10
-constexpr int midgame_exact = FROM_MIDGAME | SCORE_EXACT;  // 12
-
 bool search_stopped() {
   return is_panic_abort() || force_return;
 }
@@ -281,20 +277,16 @@ int tree_search(int level, int max_depth, int side, int alpha, int beta, int use
       note_best_move(best_moves, move);
       take_child_line(level, move);
       // Step 11: a cut-off.
-      if (best >= beta) {
-        promote_in_order(ply, best_place);
-        if (use_table && midgame_state.hash_write)
-          add_hash_extended(0, best, best_moves, midgame_lower, remaining, selectivity);
-        return best;
-      }
+      if (best >= beta)
+        break;
     }
   }
 
-  // Step 12: all moves searched, or none to search.
+  // Step 12: a cut-off, all moves searched, or none to search.
   if (moves.searched() > 0) {
     promote_in_order(ply, best_place);
     if (use_table && midgame_state.hash_write)
-      add_hash_extended(0, best, best_moves, best > alpha ? midgame_exact : midgame_upper, remaining, selectivity);
+      add_hash_extended(0, best, best_moves, midgame_bound_flags(best, alpha, beta), remaining, selectivity);
     return best;
   }
   return pass_or_finish(level, side, alpha, beta, pass_legal, [&](int a, int b) {
@@ -395,9 +387,7 @@ int shallow_tree_search(int level, int max_depth, int side, int alpha, int beta,
   }
   midgame_state.shallow_best_move = sorted_move_order[ply][best_place];
   promote_in_order(ply, best_place);
-  if (use_table && midgame_state.hash_write) {
-    const int flags = best >= beta ? midgame_lower : (best > alpha ? midgame_exact : midgame_upper);
-    add_hash(0, best, midgame_state.shallow_best_move, flags, remaining, 0);
-  }
+  if (use_table && midgame_state.hash_write)
+    add_hash(0, best, midgame_state.shallow_best_move, midgame_bound_flags(best, alpha, beta), remaining, 0);
   return best;
 }

@@ -6,6 +6,7 @@
 
 #include "constants.h"
 #include "globals.h"
+#include "hash.h"
 #include "midgame.h"
 #include "midgame_state.h"
 #include "move_order.h"
@@ -120,6 +121,16 @@ class NodeMoves {
   int searched_ = 0;
   int place_ = -1;
 };
+
+// Table flags of midgame results.
+constexpr int midgame_lower = FROM_MIDGAME | SCORE_LOWER;  // 9
+constexpr int midgame_upper = FROM_MIDGAME | SCORE_UPPER;  // 10
+constexpr int midgame_exact = FROM_MIDGAME | SCORE_EXACT;  // 12
+
+// The flags of a node's score by where it fell against the window (alpha, beta).
+constexpr int midgame_bound_flags(int score, int alpha, int beta) {
+  return score >= beta ? midgame_lower : (score > alpha ? midgame_exact : midgame_upper);
+}
 
 // Moves the square at position place of the ply's order one place forward (cut-off and best
 // moves climb the static order).

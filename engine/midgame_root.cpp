@@ -26,10 +26,6 @@ int root_eval;
 
 namespace {
 
-constexpr int midgame_lower = FROM_MIDGAME | SCORE_LOWER;
-constexpr int midgame_exact = FROM_MIDGAME | SCORE_EXACT;
-constexpr int midgame_upper = FROM_MIDGAME | SCORE_UPPER;
-
 // Root noise is added only to scores of undecided games.
 constexpr int largest_perturbed_score = 24999;
 
@@ -154,12 +150,8 @@ int root_tree_search(int level, int max_depth, int side, int alpha, int beta, in
       best_place = moves.place();
       note_best_move(best_moves, move);
       take_child_line(level, move);
-      if (best >= beta) {
-        promote_in_order(ply, best_place);
-        if (use_table && midgame_state.hash_write)
-          add_hash_extended(0, best, best_moves, midgame_lower, remaining, selectivity);
-        return best;
-      }
+      if (best >= beta)
+        break;
     }
 
     // Step 7: the four first moves are equivalent.
@@ -169,11 +161,11 @@ int root_tree_search(int level, int max_depth, int side, int alpha, int beta, in
     }
   }
 
-  // Step 8.
+  // Step 8: a cut-off, or all moves searched.
   if (moves.searched() > 0) {
     promote_in_order(ply, best_place);
     if (use_table && midgame_state.hash_write)
-      add_hash_extended(0, best, best_moves, best > alpha ? midgame_exact : midgame_upper, remaining, selectivity);
+      add_hash_extended(0, best, best_moves, midgame_bound_flags(best, alpha, beta), remaining, selectivity);
     return best;
   }
   if (!pass_legal) {
