@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "book/book_file.h"
 #include "book/book_keys.h"
@@ -56,31 +58,41 @@ int mover_for(int square, int side) {
   return valid_move(square, opponent_of(side)) ? opponent_of(side) : -1;
 }
 
+// Plays the line from the start position, a side passing where only its opponent can play. The
+// moves played, black's positive and white's negative, and in side the colour whose turn follows;
+// nothing at the first illegal move.
+std::optional<std::vector<short>> replay_line(const std::string &moves, int &side) {
+  std::vector<short> game;
+  place_start_position();
+  side = BLACK_SQUARE;
+  for (int square : squares_of(moves)) {
+    const int mover = mover_for(square, side);
+    if (mover < 0)
+      return std::nullopt;
+    make_move(mover, square, 1);
+    game.push_back(static_cast<short>(mover == BLACK_SQUARE ? square : -square));
+    side = opponent_of(mover);
+  }
+  return game;
+}
+
+std::vector<short> replay_legal_line(const std::string &moves, int &side) {
+  std::optional<std::vector<short>> game = replay_line(moves, side);
+  if (!game)
+    throw std::invalid_argument("illegal line " + moves);
+  return *std::move(game);
+}
+
 }  // namespace
 
 bool play_line(const std::string &moves) {
-  place_start_position();
-  int side = BLACK_SQUARE;
-  for (int square : squares_of(moves)) {
-    const int mover = mover_for(square, side);
-    if (mover < 0)
-      return false;
-    make_move(mover, square, 1);
-    side = opponent_of(mover);
-  }
-  return true;
+  int side;
+  return replay_line(moves, side).has_value();
 }
 
 int side_after_line(const std::string &moves) {
-  place_start_position();
-  int side = BLACK_SQUARE;
-  for (int square : squares_of(moves)) {
-    const int mover = mover_for(square, side);
-    if (mover < 0)
-      throw std::invalid_argument("illegal line " + moves);
-    make_move(mover, square, 1);
-    side = opponent_of(mover);
-  }
+  int side;
+  replay_legal_line(moves, side);
   generate_all(side);
   if (move_count[disks_played] == 0) {
     generate_all(opponent_of(side));
@@ -120,18 +132,8 @@ KeyPair key_after(const std::string &moves) {
 }
 
 std::vector<short> signed_moves(const std::string &moves) {
-  std::vector<short> game;
-  place_start_position();
-  int side = BLACK_SQUARE;
-  for (int square : squares_of(moves)) {
-    const int mover = mover_for(square, side);
-    if (mover < 0)
-      throw std::invalid_argument("illegal line " + moves);
-    make_move(mover, square, 1);
-    game.push_back(static_cast<short>(mover == BLACK_SQUARE ? square : -square));
-    side = opponent_of(mover);
-  }
-  return game;
+  int side;
+  return replay_legal_line(moves, side);
 }
 
 std::string random_game(unsigned seed) {
