@@ -1,6 +1,5 @@
 // Writes the seed corpus of the engine's and the book's fuzz targets: small sound files made by our
 // own writers, one folder per target. Usage: make_engine_seeds CORPUS_FOLDER
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -75,11 +74,7 @@ void write_book_seeds(const std::filesystem::path &corpus) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
-    return 2;
-  }
-  const std::filesystem::path corpus = std::filesystem::absolute(argv[1]);
+  const std::filesystem::path corpus = corpus_argument(argc, argv);
   start_engine();
   write_coefficient_seeds(corpus);
   write_position_seeds(corpus);

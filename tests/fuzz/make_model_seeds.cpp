@@ -1,6 +1,5 @@
 // Writes the seed corpus of the game model's fuzz targets: small sound files made by our own
 // writers, one folder per target. Usage: make_model_seeds CORPUS_FOLDER
-#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -130,11 +129,7 @@ void write_thor_seeds(const std::filesystem::path &corpus) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
-    return 2;
-  }
-  const std::filesystem::path corpus = std::filesystem::absolute(argv[1]);
+  const std::filesystem::path corpus = corpus_argument(argc, argv);
   prepare_model_target();
   write_game_seeds(corpus);
   write_thor_seeds(corpus);
