@@ -13,6 +13,9 @@ function(gvorna_wx_target name libs)
   foreach(flag IN LISTS cxxflags)
     if(flag MATCHES "^-I(.*)")
       list(APPEND includes ${CMAKE_MATCH_1})
+    elseif(flag STREQUAL "-DwxUSE_GUI=0")
+      # Not passed on: it would reach the window code through the model, whose headers use wxBase
+      # only, and switch the GUI classes off there.
     else()
       list(APPEND options ${flag})
     endif()
