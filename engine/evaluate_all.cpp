@@ -23,12 +23,18 @@ namespace {
 ScoredMoveType evaluated[60];
 int evaluated_count;
 
-// What one call keeps: the moves still searched in each pass, their table masks, and the best.
+// A move searched in every pass, with the table masks its searches use: they go with the move
+// when the list is reordered, so that each pass finds the table entries of the move's last one.
+struct UnsearchedMove {
+  int move;
+  unsigned int masks[2];
+};
+
+// What one call keeps: the moves still searched in each pass, and the best.
 struct Evaluation {
   int side;
-  int unsearched[60];
+  UnsearchedMove unsearched[60];
   int unsearched_count = 0;
-  unsigned int masks[60][2];
   int best_score = -INFINITE_EVAL;
   int result = PASS_MOVE;
   int line[60];
@@ -119,22 +125,25 @@ void order_unsearched(Evaluation &evaluation, const int *moves, int move_total, 
       listed = listed || evaluated[j].move == move;
     if (listed)
       continue;
-    evaluation.unsearched[evaluation.unsearched_count++] = move;
+    evaluation.unsearched[evaluation.unsearched_count++] = UnsearchedMove{move, {0, 0}};
     make_move(side, move, 1);
     evals[ply][move] = search_reply(side, depth, 0, 0).score;
     unmake_move(side, move);
   }
   std::stable_sort(evaluation.unsearched, evaluation.unsearched + evaluation.unsearched_count,
-                   [ply](int a, int b) { return evals[ply][a] > evals[ply][b]; });
+                   [ply](const UnsearchedMove &a, const UnsearchedMove &b) {
+                     return evals[ply][a.move] > evals[ply][b.move];
+                   });
 }
 
 // One pass over the unsearched moves at the given depths; false when force_return cut it short.
 bool evaluation_pass(Evaluation &evaluation, bool first_pass, int mid_level, int exact_level, int wld_level) {
   const int side = evaluation.side;
   for (int i = 0; i < evaluation.unsearched_count && !force_return; i++) {
-    const int move = evaluation.unsearched[i];
+    const UnsearchedMove &unsearched = evaluation.unsearched[i];
+    const int move = unsearched.move;
     ScoredMoveType &entry = evaluated[entry_of(move)];
-    set_hash_transformation(evaluation.masks[i][0], evaluation.masks[i][1]);
+    set_hash_transformation(unsearched.masks[0], unsearched.masks[1]);
     set_prefix_move(move);
     make_move(side, move, 1);
     const EvaluationType record = search_reply(side, mid_level, exact_level, wld_level);
@@ -160,8 +169,9 @@ bool evaluation_pass(Evaluation &evaluation, bool first_pass, int mid_level, int
   }
   // The next pass searches the moves in the order of their scores.
   for (int i = evaluated_count - 1; i >= 0; i--) {
-    int *found = std::find(evaluation.unsearched, evaluation.unsearched + evaluation.unsearched_count,
-                           evaluated[i].move);
+    UnsearchedMove *found =
+        std::find_if(evaluation.unsearched, evaluation.unsearched + evaluation.unsearched_count,
+                     [i](const UnsearchedMove &unsearched) { return unsearched.move == evaluated[i].move; });
     if (found != evaluation.unsearched + evaluation.unsearched_count)
       std::rotate(evaluation.unsearched, found, found + 1);
   }
@@ -265,11 +275,12 @@ int extended_compute_move(int side, int book_only, int use_book, int mid, int ex
     const int quick_depth = empties <= 11 ? 1 : (std::max({mid, exact, wld}) >= 16 ? 6 : 4);
     order_unsearched(evaluation, moves, move_total, quick_depth);
     for (int i = 0; i < evaluation.unsearched_count; i++) {
-      const int move = evaluation.unsearched[i];
-      evaluated[evaluated_count + i] = ScoredMoveType{plain_record(EVAL_NONE, 0, 0), side, move, 1, {move}};
+      UnsearchedMove &unsearched = evaluation.unsearched[i];
+      evaluated[evaluated_count + i] =
+          ScoredMoveType{plain_record(EVAL_NONE, 0, 0), side, unsearched.move, 1, {unsearched.move}};
       const bool masked = std::max(exact, wld) < empties;
-      evaluation.masks[i][0] = masked ? static_cast<unsigned int>(std::labs(my_random())) : 0;
-      evaluation.masks[i][1] = masked ? static_cast<unsigned int>(std::labs(my_random())) : 0;
+      unsearched.masks[0] = masked ? static_cast<unsigned int>(std::labs(my_random())) : 0;
+      unsearched.masks[1] = masked ? static_cast<unsigned int>(std::labs(my_random())) : 0;
     }
     // 7. to 9. Passes at growing depths.
     const int saved_echo = echo;

@@ -32,6 +32,9 @@ constexpr int largest_perturbed_score = 24999;
 // The score middle_game reports for a search stopped before any result.
 constexpr int interrupted_score = 27000;
 
+// disks_played once the board is full.
+constexpr int board_full_ply = 60;
+
 // [target ply]: the score of the last finished search that ended at that ply, from black's view.
 struct StoredScores {
   bool set[64] = {};
@@ -243,8 +246,15 @@ int interrupted_result(int side, int target) {
   return interrupted_score;
 }
 
+// Scores of finished games (MIDGAME_WIN plus the disc difference) are results, not estimates.
+bool is_finished_game_score(int score) {
+  return score > MIDGAME_WIN || score <= -MIDGAME_WIN;
+}
+
 // Keeps the score for the target ply, and reports the mean of the scores of the last two target
-// plies to smooth the odd-even swing of the search.
+// plies to smooth the odd-even swing of the search. A search that reaches the end of the game has
+// no such swing, and a finished game's score is never averaged: the mean of a result and an
+// estimate is neither.
 int smoothed_score(int side, int depth, int target, int score) {
   const HashRecord entry = find_hash(0);
   const bool confirmed = !search_stopped() && entry.draft == depth && valid_move(entry.move[0], side);
@@ -255,7 +265,9 @@ int smoothed_score(int side, int depth, int target, int score) {
   }
   int this_ply;
   int previous_ply;
-  if (score == interrupted_score || !stored_for(target, &this_ply) || !stored_for(target - 1, &previous_ply))
+  if (score == interrupted_score || target >= board_full_ply || is_finished_game_score(score) ||
+      !stored_for(target, &this_ply) || !stored_for(target - 1, &previous_ply) ||
+      is_finished_game_score(this_ply) || is_finished_game_score(previous_ply))
     return score;
   const int mean = (this_ply + previous_ply) / 2;
   return side == BLACK_SQUARE ? mean : -mean;

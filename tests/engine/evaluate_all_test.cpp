@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "engine/globals.h"
+#include "engine/hash.h"
 #include "engine/moves.h"
+#include "engine/myrandom.h"
 #include "engine_setup.h"
 #include "reference_othello.h"
 #include "test_position.h"
@@ -57,6 +64,48 @@ TEST_F(EvaluateAll, ShallowMidgameEvaluationListsEveryMove) {
   EXPECT_EQ(get_evaluated_count(), legal);
   EXPECT_EQ(best, get_evaluated(0).move);
   EXPECT_EQ(get_evaluated(0).eval.kind, EVAL_MIDGAME);
+}
+
+TEST_F(EvaluateAll, EachMoveKeepsItsTableMasksThroughEveryPass) {
+  // 11 empty squares: a quick order by the evaluation (no random numbers drawn), then passes at
+  // depths 6, 8 and 10, between which the moves are reordered by their scores. Each move's searches
+  // keep the table masks drawn for it, so the position after each move is in the table under
+  // exactly one of the pairs drawn, stored by the last pass, and every pair belongs to one move.
+  resize_hash(20);
+  constexpr int seed = 7;
+  for (const auto &[cells, side] : random_game_positions(3, 53, 53, 17)) {
+    SCOPED_TRACE(cells);
+    place_position(cells, side);
+    generate_all(side);
+    const std::vector<int> moves(move_list[disks_played], move_list[disks_played] + move_count[disks_played]);
+    setup_hash(1);
+    my_srandom(seed);
+    extended_compute_move(side, 0, 0, 10, 0, 0);
+    my_srandom(seed);
+    std::vector<std::pair<unsigned, unsigned>> pairs;
+    for (std::size_t i = 0; i < moves.size(); i++) {
+      const auto first = static_cast<unsigned>(std::labs(my_random()));
+      pairs.emplace_back(first, static_cast<unsigned>(std::labs(my_random())));
+    }
+    std::set<std::size_t> used;
+    for (const int move : moves) {
+      make_move(side, move, 1);
+      int found = 0;
+      for (std::size_t k = 0; k < pairs.size(); k++) {
+        set_hash_transformation(pairs[k].first, pairs[k].second);
+        const HashRecord entry = find_hash(0);
+        if (entry.draft > 0) {
+          found++;
+          used.insert(k);
+          EXPECT_EQ(entry.draft, 9) << "move " << move;
+        }
+      }
+      set_hash_transformation(0, 0);
+      unmake_move(side, move);
+      EXPECT_EQ(found, 1) << "move " << move;
+    }
+    EXPECT_EQ(used.size(), moves.size());
+  }
 }
 
 }  // namespace

@@ -78,29 +78,36 @@ TEST_F(MidgameTest, FullWidthSearchEqualsNegamaxAndBoundsHold) {
 }
 
 TEST_F(MidgameTest, SearchToTheEndGivesTheExactResult) {
-  // Up to 8 empty squares: the search is full-width (selective only above depth 8).
-  const auto positions = random_game_positions(12, 56, 60, 5);
+  // 2 to 8 empty squares: the search is full-width (selective only above depth 8). The search to
+  // the end runs alone, and as the last of a deepening whose scores are smoothed over two depths,
+  // which must leave a finished game's score alone.
+  const auto positions = random_game_positions(12, 56, 62, 5);
   for (const auto &[cells, side] : positions) {
     place_position(cells, side);
     const int empties = 60 - disks_played;
     const int expected = negamax(side, empties, false);
-    setup_hash(1);
-    EvaluationType record;
-    middle_game(side, empties, 0, &record);
-    if (expected > MIDGAME_WIN) {
-      EXPECT_EQ(record.kind, EVAL_EXACT);
-      EXPECT_EQ(record.result, RESULT_WIN);
-      EXPECT_EQ(record.score, (expected - MIDGAME_WIN) * 128);
-    } else if (expected < -MIDGAME_WIN) {
-      EXPECT_EQ(record.kind, EVAL_EXACT);
-      EXPECT_EQ(record.result, RESULT_LOSS);
-      EXPECT_EQ(record.score, (expected + MIDGAME_WIN) * 128);
-    } else {
-      EXPECT_EQ(record.score, expected) << "a draw";
+    for (const int update : {0, 1}) {
+      SCOPED_TRACE(cells + (update ? " deepened with smoothing" : " alone"));
+      setup_hash(1);
+      setup_midgame();
+      EvaluationType record;
+      for (int depth = update ? 1 : empties; depth <= empties; depth++)
+        middle_game(side, depth, update, &record);
+      if (expected > MIDGAME_WIN) {
+        EXPECT_EQ(record.kind, EVAL_EXACT);
+        EXPECT_EQ(record.result, RESULT_WIN);
+        EXPECT_EQ(record.score, (expected - MIDGAME_WIN) * 128);
+      } else if (expected < -MIDGAME_WIN) {
+        EXPECT_EQ(record.kind, EVAL_EXACT);
+        EXPECT_EQ(record.result, RESULT_LOSS);
+        EXPECT_EQ(record.score, (expected + MIDGAME_WIN) * 128);
+      } else {
+        EXPECT_EQ(record.score, expected) << "a draw";
+      }
+      EXPECT_EQ(record.search_depth, empties);
+      EXPECT_EQ(root_eval, expected);
+      EXPECT_EQ(board_text(), cells);
     }
-    EXPECT_EQ(record.search_depth, empties);
-    EXPECT_EQ(root_eval, expected);
-    EXPECT_EQ(board_text(), cells);
   }
 }
 
