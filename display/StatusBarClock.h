@@ -5,3 +5,6 @@ class OthelloClock;
 
 // From now on the status bar draws both remaining times from this clock, which must outlive it.
 void SetStatusBarClock(OthelloClock &clock);
+
+// The clock registered last; null before the first registration.
+OthelloClock *RegisteredStatusBarClock();

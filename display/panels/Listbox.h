@@ -1,0 +1,102 @@
+// The front-end's list control: a scrolled list of rows of coloured words, with a selection, a
+// double click and a right-click command that copies every row as text.
+#pragma once
+
+#include <vector>
+
+#include <wx/colour.h>
+#include <wx/font.h>
+#include <wx/scrolwin.h>
+#include <wx/string.h>
+
+class Language;
+class ListboxPanel;
+
+class Listbox : public wxScrolledWindow {
+ public:
+  // A white list with a vertical scroll bar and a sunken border besides the given style. The
+  // owner, when there is one, hears of clicks; the language labels the copy command.
+  Listbox(wxWindow *parent, ListboxPanel *owner, const Language *language, wxWindowID id,
+          const wxPoint &position, const wxSize &size, long style = 0);
+
+  // Removes every row and the selection and scrolls back to the top.
+  void Clear();
+  // A new last row of one word; without a colour the word takes the foreground colour.
+  void Append(const wxString &text);
+  void Append(const wxString &text, const wxColour &colour);
+  // A new row of one word before the given row (an index past the end appends).
+  void Insert(int row, const wxString &text);
+  // Replaces every word of an existing row by one word; other indexes are ignored.
+  void SetRow(int row, const wxString &text);
+  void SetRow(int row, const wxString &text, const wxColour &colour);
+  // Adds a word at the end of an existing row; other indexes are ignored.
+  void AddToRow(int row, const wxString &text);
+  void AddToRow(int row, const wxString &text, const wxColour &colour);
+  // Removes an existing row, the following rows moving up. A selection or first row that no longer
+  // exists is dropped; a selected index is not shifted when an earlier row goes.
+  void Delete(int row);
+
+  // The text colour of the selected row's words; the null colour highlights nothing.
+  void SetSelectionColor(const wxColour &colour) { selectionColour = colour; }
+  bool SetFont(const wxFont &font) override;
+  void SetLanguage(const Language *language_) { language = language_; }
+
+  // Scrolls the row to the top, as far as the scroll range allows, and keeps it there when the
+  // rows change.
+  void SetFirstItem(int row);
+  // Scrolls an existing row to the top unless the last repaint found it wholly visible; a row
+  // written since then always counts as not visible.
+  void MakeVisible(int row);
+
+  int Number() const { return static_cast<int>(rows.size()); }
+  // The selected row and the index of the clicked word in it; 0 without a selection.
+  int GetSelection() const { return hasSelection ? selectedRow : 0; }
+  int GetSelectionBlock() const { return hasSelection ? selectedBlock : 0; }
+  bool HasSelection() const { return hasSelection; }
+  // The row's words joined; empty for an index past the end.
+  wxString GetString(int row) const;
+  // Every row, each followed by a newline.
+  wxString GetAllRows() const;
+  // Rows are this many pixels high, at least one.
+  int GetRowHeight() const { return rowHeight; }
+
+ protected:
+  void OnDraw(wxDC &dc) override;
+
+ private:
+  struct Word {
+    wxString text;
+    wxColour colour;
+    int x = 0;  // left edge within the row
+  };
+  struct Row {
+    std::vector<Word> words;
+    int width = 0;
+    // Wholly inside the visible part at the last repaint.
+    bool fullyVisible = false;
+  };
+
+  bool IsRow(int row) const { return row >= 0 && row < Number(); }
+  void AddWord(Row &row, const wxString &text, const wxColour &colour) const;
+  // Measures every word again, after a font change.
+  void MeasureRows();
+  // Brings the scroll range up to date with the rows, keeps the first row at the top and
+  // repaints. Never called while painting.
+  void RowsChanged();
+
+  void OnLeftClick(wxMouseEvent &event);
+  void OnDoubleClick(wxMouseEvent &event);
+  void OnRightClick(wxMouseEvent &event);
+  void OnCopy(wxCommandEvent &event);
+
+  ListboxPanel *owner;
+  const Language *language;
+  std::vector<Row> rows;
+  wxFont font;
+  wxColour selectionColour;
+  int rowHeight = 1;
+  int selectedRow = 0;
+  int selectedBlock = 0;
+  bool hasSelection = false;
+  int firstItem = 0;
+};

@@ -1,0 +1,210 @@
+// The list control: rows of coloured words, selection by click, double click, scrolling and the
+// copy of every row.
+#include "display/panels/Listbox.h"
+
+#include <vector>
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/uiaction.h>
+
+#include "PanelTest.h"
+#include "display/panels/Font.h"
+#include "display/panels/ListboxPanel.h"
+#include "display/panels/PanelIds.h"
+#include "support/gui/GuiEvents.h"
+#include "support/gui/Screenshot.h"
+#include "texts/English.h"
+
+namespace {
+
+// Records what the list reports.
+struct RecordingOwner : ListboxPanel {
+  void Select(Listbox *list) override {
+    selections.push_back({list->GetSelection(), list->GetSelectionBlock()});
+  }
+  void DoubleClick(Listbox *list) override {
+    doubleClicks.push_back({list->GetSelection(), list->GetSelectionBlock()});
+  }
+  std::vector<std::pair<int, int>> selections;
+  std::vector<std::pair<int, int>> doubleClicks;
+};
+
+class ListboxTest : public PanelTest {
+ protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    list = new Listbox(host, &owner, &english, ID_LIST, wxPoint(10, 10), wxSize(180, 150));
+    list->SetFont(Font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+    RunPendingEvents();
+  }
+
+  // The screen point inside the given row, x pixels from the row's left edge.
+  wxPoint RowPoint(int row, int x) const {
+    const wxPoint inList = list->CalcScrolledPosition(
+        wxPoint(x, row * list->GetRowHeight() + list->GetRowHeight() / 2));
+    return list->ClientToScreen(inList);
+  }
+  void Click(wxPoint point) {
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(point);
+    RunPendingEvents();
+    mouse.MouseClick();
+    RunEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+  }
+  void DoubleClickAt(wxPoint point) {
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(point);
+    RunPendingEvents();
+    mouse.MouseDblClick();
+    RunEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+  }
+
+  English english;
+  RecordingOwner owner;
+  Listbox *list = nullptr;
+};
+
+wxString ClipboardText(bool primary) {
+  wxString text;
+  if (!wxTheClipboard->Open()) return text;
+  const bool previous = wxTheClipboard->IsUsingPrimarySelection();
+  wxTheClipboard->UsePrimarySelection(primary);
+  wxTextDataObject data;
+  if (wxTheClipboard->GetData(data)) text = data.GetText();
+  wxTheClipboard->UsePrimarySelection(previous);
+  wxTheClipboard->Close();
+  return text;
+}
+
+}  // namespace
+
+TEST_F(ListboxTest, RowsOfWords) {
+  list->Append("  1. f5 ");
+  list->AddToRow(0, "  2. d6", *wxRED);
+  list->Append("  3. c3 ");
+  list->Insert(0, "first");
+  list->Insert(99, "last");
+  ASSERT_EQ(list->Number(), 4);
+  EXPECT_EQ(list->GetString(0), "first");
+  EXPECT_EQ(list->GetString(1), "  1. f5   2. d6");
+  EXPECT_EQ(list->GetString(3), "last");
+  EXPECT_EQ(list->GetString(4), "");
+
+  list->SetRow(1, "replaced", *wxBLUE);
+  EXPECT_EQ(list->GetString(1), "replaced");
+  // Indexes past the end change nothing.
+  list->SetRow(4, "none");
+  list->AddToRow(4, "none");
+  list->Delete(4);
+  list->Delete(-1);
+  EXPECT_EQ(list->Number(), 4);
+  EXPECT_EQ(list->GetAllRows(), "first\nreplaced\n  3. c3 \nlast\n");
+
+  list->Delete(0);
+  EXPECT_EQ(list->GetAllRows(), "replaced\n  3. c3 \nlast\n");
+  list->Clear();
+  EXPECT_EQ(list->Number(), 0);
+  EXPECT_EQ(list->GetAllRows(), "");
+}
+
+TEST_F(ListboxTest, ClickSelectsTheRowAndTheWordUnderThePointer) {
+  list->SetSelectionColor(*wxRED);
+  for (const char *move : {"  1. f5 ", "  3. c3 ", "  5. d3 "}) list->Append(move);
+  list->AddToRow(0, "  2. d6");
+  list->AddToRow(1, "  4. c5");
+  // A row of an empty word is still a row to click.
+  list->Append("");
+  RunPendingEvents();
+
+  const int secondWord = list->GetTextExtent("  1. f5 ").x;
+  Click(RowPoint(0, 5));
+  Click(RowPoint(1, secondWord + 5));
+  Click(RowPoint(2, 170));
+  Click(RowPoint(3, 5));
+  const std::vector<std::pair<int, int>> expected = {{0, 0}, {1, 1}, {2, 0}, {3, 0}};
+  EXPECT_EQ(owner.selections, expected);
+  EXPECT_TRUE(list->HasSelection());
+  SaveScreenshot(list, "listbox-selection");
+
+  // Below the last row: no selection, nothing reported, and a double click reports nothing.
+  Click(RowPoint(6, 5));
+  EXPECT_FALSE(list->HasSelection());
+  EXPECT_EQ(list->GetSelection(), 0);
+  EXPECT_EQ(owner.selections.size(), 4u);
+  DoubleClickAt(RowPoint(6, 5));
+  EXPECT_TRUE(owner.doubleClicks.empty());
+
+  DoubleClickAt(RowPoint(1, secondWord + 5));
+  ASSERT_EQ(owner.doubleClicks.size(), 1u);
+  EXPECT_EQ(owner.doubleClicks[0], (std::pair{1, 1}));
+}
+
+TEST_F(ListboxTest, DeleteKeepsTheSelectedIndexWhileItExists) {
+  for (const char *row : {"a", "b", "c"}) list->Append(row);
+  RunPendingEvents();
+  Click(RowPoint(2, 2));
+  ASSERT_EQ(list->GetSelection(), 2);
+  list->Delete(0);
+  EXPECT_FALSE(list->HasSelection()) << "index 2 no longer exists";
+
+  list->Append("d");
+  Click(RowPoint(1, 2));
+  list->Delete(0);
+  EXPECT_TRUE(list->HasSelection());
+  EXPECT_EQ(list->GetSelection(), 1) << "the index stays; another row moved into it";
+}
+
+TEST_F(ListboxTest, ScrollsTheFirstItemToTheTopWithoutRepaintingInALoop) {
+  int paints = 0;
+  list->Bind(wxEVT_PAINT, [&paints](wxPaintEvent &event) {
+    ++paints;
+    event.Skip();
+  });
+  // The first item is set before the rows exist and before any repaint.
+  list->SetFirstItem(10);
+  for (int row = 0; row < 40; ++row) list->Append(wxString::Format("row %d", row));
+  RunEventsUntil([] { return false; }, std::chrono::milliseconds(200));
+  EXPECT_EQ(list->GetViewStart().y, 10);
+  const int settled = paints;
+  EXPECT_GE(settled, 1);
+  RunEventsUntil([] { return false; }, std::chrono::milliseconds(300));
+  EXPECT_EQ(paints, settled) << "an idle list must not repaint";
+
+  const int visibleRows = list->GetClientSize().y / list->GetRowHeight();
+  list->MakeVisible(12);
+  EXPECT_EQ(list->GetViewStart().y, 10) << "a wholly visible row stays where it is";
+  list->MakeVisible(10 + visibleRows + 2);
+  EXPECT_EQ(list->GetViewStart().y, 10 + visibleRows + 2);
+  list->SetRow(20, "rewritten");
+  list->MakeVisible(20);
+  EXPECT_EQ(list->GetViewStart().y, 20) << "a rewritten row counts as not visible";
+  list->MakeVisible(-1);
+  list->MakeVisible(40);
+  EXPECT_EQ(list->GetViewStart().y, 20);
+  // As far as the range allows.
+  list->SetFirstItem(39);
+  EXPECT_EQ(list->GetViewStart().y, 40 - visibleRows);
+  SaveScreenshot(list, "listbox-scrolled");
+}
+
+TEST_F(ListboxTest, CopyPutsEveryRowOnTheClipboardAndThePrimarySelection) {
+  list->Append("  1. f5 ");
+  list->AddToRow(0, "  2. d6");
+  list->Append("  3. c3 ");
+  wxCommandEvent copy(wxEVT_MENU, ID_COPY_LIST);
+  list->GetEventHandler()->ProcessEvent(copy);
+  EXPECT_FALSE(wxTheClipboard->IsUsingPrimarySelection()) << "the switch is restored";
+  EXPECT_EQ(ClipboardText(false), "  1. f5   2. d6\n  3. c3 \n");
+  EXPECT_EQ(ClipboardText(true), "  1. f5   2. d6\n  3. c3 \n");
+
+  list->Clear();
+  list->GetEventHandler()->ProcessEvent(copy);
+  EXPECT_EQ(ClipboardText(false), "");
+  EXPECT_EQ(ClipboardText(true), "");
+
+  // The clipboard frees only its current selection's data when the program ends.
+  wxTheClipboard->UsePrimarySelection(true);
+  wxTheClipboard->Clear();
+  wxTheClipboard->UsePrimarySelection(false);
+}
