@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "callbacks.h"
@@ -17,6 +18,13 @@ int stage_list[FINAL_STAGE + 1];
 int stage_of_disks[FINAL_STAGE + 1];
 
 namespace {
+
+std::string coeff_directory;
+
+// A data file's path in the coefficient directory.
+std::string coeff_path(const char *name) {
+  return coeff_directory.empty() ? name : coeff_directory + "/" + name;
+}
 
 // At most this many blocks of stage tables are ever allocated; a game needs at most 61.
 constexpr int MAX_COEFF_BLOCKS = 200;
@@ -144,9 +152,10 @@ struct GzCloser {
 using CoeffFile = std::unique_ptr<gzFile_s, GzCloser>;
 
 void read_coeff_file() {
-  const CoeffFile file(gzopen(COEFF_FILE_NAME, "rb"));
+  const std::string path = coeff_path(COEFF_FILE_NAME);
+  const CoeffFile file(gzopen(path.c_str(), "rb"));
   if (file == nullptr)
-    fatal_error("%s '%s'\n", "Unable to open coefficient file", COEFF_FILE_NAME);
+    fatal_error("%s '%s'\n", "Unable to open coefficient file", path.c_str());
   const int word1 = get_word(file.get());
   const int word2 = get_word(file.get());
   if (word1 != COEFF_CHECK_WORD1 || word2 != COEFF_CHECK_WORD2)
@@ -182,7 +191,7 @@ void apply_coeff_adjustments(double disc, double edge, double corner, double x_s
 }
 
 void read_adjustments() {
-  std::FILE *file = std::fopen(COEFF_ADJUST_FILE_NAME, "r");
+  std::FILE *file = std::fopen(coeff_path(COEFF_ADJUST_FILE_NAME).c_str(), "r");
   if (file == nullptr)
     return;
   // Numbers the file does not hold count as 0.
@@ -264,6 +273,8 @@ void remove_coeffs(int disks) {
   for (int stage = 0; stage < disks && stage <= FINAL_STAGE; stage++)
     release_stage(stage);
 }
+
+void set_coeff_directory(const std::string &directory) { coeff_directory = directory; }
 
 void clear_coeffs() { remove_coeffs(FINAL_STAGE + 1); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <zlib.h>
 
@@ -36,9 +37,13 @@ extern int stage_list[FINAL_STAGE + 1];
 // Set by init_coeffs.
 extern int stage_of_disks[FINAL_STAGE + 1];
 
-// Reads "coeffs2.bin" and "adjust.txt" from the working directory and builds the stored stages
-// and stage_of_disks. A missing or malformed coefficient file ends the program.
+// Reads "coeffs2.bin" and "adjust.txt" from the coefficient directory and builds the stored
+// stages and stage_of_disks. A missing or malformed coefficient file ends the program.
 void init_coeffs();
+
+// The directory init_coeffs reads from; empty, as at start, is the working directory. A front-end
+// whose data lies apart from where it writes its logs names it.
+void set_coeff_directory(const std::string &directory);
 
 // Releases the tables of stages 0 .. disks - 1 that were interpolated; nothing for disks <= 0.
 void remove_coeffs(int disks);

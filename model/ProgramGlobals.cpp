@@ -2,4 +2,6 @@
 #include "ProgramGlobals.h"
 
 wxString globalHomeDirectory;
+wxString globalSettingsDirectory;
+wxString globalLearningDirectory;
 OthelloProgram *globalProgramPointer = nullptr;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <wx/filefn.h>
+
 #include "OthelloClock.h"
 #include "OthelloProgram.h"
 #include "ProgramGlobals.h"
@@ -42,10 +44,22 @@ int DiscsOnEngineBoard() {
 
 }  // namespace
 
-wxString Vorna::BookPath() { return globalHomeDirectory + "/" + BOOK_FILE_NAME; }
+wxString Vorna::LearntBookPath() {
+  const wxString &directory =
+      globalLearningDirectory.empty() ? globalHomeDirectory : globalLearningDirectory;
+  return directory + "/" + BOOK_FILE_NAME;
+}
+
+wxString Vorna::BookPath() {
+  const wxString learnt = LearntBookPath();
+  return wxFileExists(learnt) ? learnt : globalHomeDirectory + "/" + BOOK_FILE_NAME;
+}
 
 Vorna::Vorna(OthelloProgram *program_) : program(program_), statistics(program_->GetLanguage()) {
+  set_coeff_directory(globalHomeDirectory.utf8_string());
   init_learn(BookPath().utf8_str().data(), 1);
+  // Learning writes where the user may write, which need not be where the book was read.
+  book_file_name = LearntBookPath().utf8_string();
   global_setup(1, hashBits);
   setup_hash(1);
 }

@@ -108,8 +108,10 @@ class Vorna {
  private:
   // The engine's principal variation as a variation text.
   static std::string EngineVariationText(bool quietPass);
-  // The opening book's file in the home directory.
+  // The opening book's file as learning last wrote it, else the one in the home directory.
   static wxString BookPath();
+  // Where learning and negamax write the book: the learning directory, else the home directory.
+  static wxString LearntBookPath();
   // The position's 100 cells in the engine's codes.
   void WriteEngineCells(const OthelloBoard &position, int *cells) const;
   // Switches book randomness and every opening source but the book off for one request.

@@ -32,7 +32,7 @@ void Vorna::NegamaxBook() {
   set_search_depth(deviationLevel);
   if (validate_tree() > 0)
     minimax_tree();
-  write_binary_database(BookPath().utf8_str().data());
+  write_binary_database(LearntBookPath().utf8_str().data());
 }
 
 void Vorna::SetOpeningName(OthelloGame &game) {

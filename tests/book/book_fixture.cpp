@@ -14,6 +14,7 @@
 #include "book/book_keys.h"
 #include "book/book_nodes.h"
 #include "engine/constants.h"
+#include "engine/getcoeff.h"
 #include "engine/globals.h"
 #include "engine/moves.h"
 #include "engine/patterns.h"
@@ -29,10 +30,10 @@ bool prepare_book_engine() {
   const char *source = std::getenv("GVORNA_SOURCE_DIR");
   if (source == nullptr)
     return false;
-  const std::filesystem::path working = std::filesystem::current_path();
-  std::filesystem::current_path(std::filesystem::path(source) / "data");
+  // The shipped coefficients, read where they lie; the engine's log stays in the test's folder.
+  set_coeff_directory((std::filesystem::path(source) / "data").string());
   init_vbk(1);
-  std::filesystem::current_path(working);
+  set_coeff_directory("");
   return true;
 }
 

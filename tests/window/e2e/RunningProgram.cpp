@@ -1,0 +1,318 @@
+// The real program driven from outside on the test's X display.
+#include "RunningProgram.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+// Last: Xlib's macros would rename words of the headers above.
+#include <X11/Xlib.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *PROGRAM_NAME = "gvorna";
+
+// Runs a helper program with its arguments (no shell); its standard output, and its exit status.
+std::string Run(const std::vector<std::string> &arguments, int *status = nullptr) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0)
+    throw std::runtime_error("pipe failed");
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    std::vector<char *> argv;
+    for (const std::string &argument : arguments)
+      argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    output.append(buffer, static_cast<size_t>(n));
+  close(pipeEnds[0]);
+  int childStatus = 0;
+  waitpid(child, &childStatus, 0);
+  if (status != nullptr)
+    *status = WIFEXITED(childStatus) ? WEXITSTATUS(childStatus) : -1;
+  return output;
+}
+
+// Polls the condition every 50 ms until it holds or the time is up.
+template <typename Condition>
+bool Eventually(std::chrono::milliseconds within, Condition condition) {
+  const auto end = std::chrono::steady_clock::now() + within;
+  while (true) {
+    if (condition())
+      return true;
+    if (std::chrono::steady_clock::now() > end)
+      return false;
+    std::this_thread::sleep_for(50ms);
+  }
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+    text.pop_back();
+  return text;
+}
+
+// The program and the data the build staged beside it (the build's list, ":" between files).
+void CopyHome(const fs::path &staged, const fs::path &home) {
+  fs::create_directories(home);
+  std::error_code error;
+  // The program never changes: a link spares copying it for every test.
+  fs::create_hard_link(staged / PROGRAM_NAME, home / PROGRAM_NAME, error);
+  if (error)
+    fs::copy_file(staged / PROGRAM_NAME, home / PROGRAM_NAME);
+  std::istringstream files(GVORNA_DATA_FILES);
+  for (std::string file; std::getline(files, file, ':');) {
+    fs::create_directories((home / file).parent_path());
+    fs::copy_file(staged / file, home / file);
+  }
+}
+
+// The side a screen colour belongs to: dark discs, light discs, anything else (the green cloth,
+// the move marks) empty.
+char Classify(const unsigned char *rgb) {
+  const int brightness = (rgb[0] + rgb[1] + rgb[2]) / 3;
+  const int spread = std::max({rgb[0], rgb[1], rgb[2]}) - std::min({rgb[0], rgb[1], rgb[2]});
+  if (brightness < 70 && spread < 40)
+    return 'X';
+  if (brightness > 170 && spread < 40)
+    return 'O';
+  return '.';
+}
+
+Screenshot ReadPpm(const fs::path &file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string magic;
+  int maximum = 0;
+  Screenshot shot;
+  in >> magic >> shot.width >> shot.height >> maximum;
+  in.get();
+  if (magic != "P6" || maximum != 255)
+    throw std::runtime_error("unexpected screenshot format");
+  shot.rgb.resize(3 * static_cast<size_t>(shot.width) * shot.height);
+  in.read(reinterpret_cast<char *>(shot.rgb.data()), static_cast<std::streamsize>(shot.rgb.size()));
+  return shot;
+}
+
+}  // namespace
+
+RunningProgram::RunningProgram(const Start &start) {
+  home = Scratch() / "home";
+  CopyHome(GVORNA_STAGED_HOME, home);
+  for (const auto &[name, contents] : start.homeFiles)
+    std::ofstream(home / name, std::ios::binary) << contents;
+  output = Scratch() / "program.out";
+  const fs::path startDirectory = Scratch() / start.startDirectory;
+  fs::create_directories(startDirectory);
+  for (const auto &[name, contents] : start.startFiles)
+    std::ofstream(startDirectory / name, std::ios::binary) << contents;
+  fs::path program = home / PROGRAM_NAME;
+  std::string searchPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin";
+  if (start.throughLinkOnPath) {
+    fs::create_directories(Scratch() / "bin");
+    fs::create_symlink(program, Scratch() / "bin" / PROGRAM_NAME);
+    searchPath = (Scratch() / "bin").string() + ":" + searchPath;
+    program = PROGRAM_NAME;
+  }
+
+  pid = fork();
+  if (pid == 0) {
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open((Scratch() / "program.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    if (chdir(startDirectory.c_str()) != 0)
+      _exit(126);
+    setenv("PATH", searchPath.c_str(), 1);
+    setenv("GVORNA_AUTOMATION", "1", 1);
+    setenv("GVORNA_FATAL_ASSERTIONS", "1", 1);
+    std::vector<char *> argv{const_cast<char *>(program.c_str())};
+    for (const std::string &argument : start.arguments)
+      argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  const std::string pidText = std::to_string(pid);
+  const bool shown = Eventually(60s, [&] {
+    const std::string found = Run({"xdotool", "search", "--all", "--onlyvisible", "--pid", pidText,
+                                   "--name", "^Gvorna($|: /)"});
+    if (found.empty())
+      return false;
+    mainWindow = std::stoul(found);
+    return true;
+  });
+  if (!shown)
+    throw std::runtime_error("the main window did not appear; see " + (Scratch() / "program.err").string());
+}
+
+RunningProgram::~RunningProgram() {
+  if (pid > 0 && !exitStatus) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+}
+
+std::string RunningProgram::HomeFile(const std::string &name) const {
+  std::ifstream in(home / name, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+std::string RunningProgram::Title(WindowId window) const {
+  return Trimmed(Run({"xdotool", "getwindowname", std::to_string(window)}));
+}
+
+std::optional<WindowId> RunningProgram::FindWindow(const std::string &title,
+                                                   std::chrono::milliseconds within) const {
+  std::optional<WindowId> window;
+  Eventually(within, [&] {
+    const std::string found =
+        Run({"xdotool", "search", "--onlyvisible", "--name", "^(" + title + ")$"});
+    if (!found.empty())
+      window = std::stoul(found);
+    return window.has_value();
+  });
+  return window;
+}
+
+bool RunningProgram::WaitForTitle(const std::string &title, std::chrono::milliseconds within) const {
+  return Eventually(within, [&] { return Title(mainWindow) == title; });
+}
+
+void RunningProgram::Key(WindowId window, const std::string &keys) const {
+  const std::string id = std::to_string(window);
+  Run({"xdotool", "windowfocus", "--sync", id});
+  Run({"xdotool", "key", "--clearmodifiers", keys});
+}
+
+void RunningProgram::Click(int x, int y, int button) const {
+  Run({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click",
+       std::to_string(button)});
+}
+
+RunningProgram::BoardPlace RunningProgram::Board() const {
+  const std::vector<std::string> places = Reports("board");
+  if (places.empty())
+    throw std::runtime_error("the program has not reported where its board is");
+  BoardPlace place{};
+  std::istringstream(places.back()) >> place.a1X >> place.a1Y >> place.step;
+  return place;
+}
+
+void RunningProgram::MoveToSquare(const std::string &square) const {
+  const BoardPlace board = Board();
+  const int x = board.a1X + (square[0] - 'a') * board.step;
+  const int y = board.a1Y + (square[1] - '1') * board.step;
+  Run({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)});
+}
+
+void RunningProgram::ClickSquare(const std::string &square, int button) const {
+  MoveToSquare(square);
+  Run({"xdotool", "click", std::to_string(button)});
+}
+
+void RunningProgram::PressOnSquare(const std::string &square, int button) const {
+  MoveToSquare(square);
+  Run({"xdotool", "mousedown", std::to_string(button)});
+}
+
+void RunningProgram::Release(int button) const { Run({"xdotool", "mouseup", std::to_string(button)}); }
+
+void RunningProgram::CloseWindow(WindowId window) const {
+  Display *display = XOpenDisplay(nullptr);
+  if (display == nullptr)
+    throw std::runtime_error("cannot open the X display");
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XCloseDisplay(display);
+}
+
+Screenshot RunningProgram::TakeScreenshot(const std::string &name) const {
+  const fs::path pixels = Scratch() / "screen.ppm";
+  Run({"/usr/bin/import", "-silent", "-window", "root", "-depth", "8", "ppm:" + pixels.string()});
+  const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path kept = fs::absolute("screenshots") /
+                        (std::string(test != nullptr ? test->name() : "outside") + "-" + name + ".png");
+  fs::create_directories(kept.parent_path());
+  Run({"/usr/bin/convert", pixels.string(), kept.string()});
+  return ReadPpm(pixels);
+}
+
+std::string RunningProgram::BoardState() const {
+  const BoardPlace board = Board();
+  const Screenshot shot = TakeScreenshot("board");
+  std::string state;
+  // A quarter square off the centre, clear of the marks drawn at the centre of a square.
+  const int offset = board.step / 4;
+  for (int row = 0; row < 8; row++)
+    for (int column = 0; column < 8; column++)
+      state += Classify(shot.At(board.a1X + column * board.step - offset,
+                                board.a1Y + row * board.step - offset));
+  return state;
+}
+
+bool RunningProgram::WaitForBoard(const std::string &state, std::chrono::milliseconds within) const {
+  return Eventually(within, [&] { return BoardState() == state; });
+}
+
+std::vector<std::string> RunningProgram::Reports(const std::string &topic) const {
+  std::ifstream in(output);
+  std::vector<std::string> found;
+  const std::string prefix = topic + " ";
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(prefix, 0) == 0)
+      found.push_back(line.substr(prefix.size()));
+  return found;
+}
+
+std::optional<std::string> RunningProgram::WaitForReport(const std::string &topic,
+                                                         const std::string &text,
+                                                         std::chrono::milliseconds within) const {
+  std::optional<std::string> report;
+  Eventually(within, [&] {
+    for (const std::string &line : Reports(topic))
+      if (line.find(text) != std::string::npos)
+        report = line;
+    return report.has_value();
+  });
+  return report;
+}
+
+std::optional<int> RunningProgram::WaitForExit(std::chrono::milliseconds within) {
+  Eventually(within, [&] {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) != pid)
+      return false;
+    exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return true;
+  });
+  return exitStatus;
+}

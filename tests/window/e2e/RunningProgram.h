@@ -1,0 +1,115 @@
+// The real program started on the test's X display from a private copy of its staged home, and
+// driven from outside as a user drives it: windows found by their titles, clicks and keys through
+// xdotool, screenshots through ImageMagick, the close box through the window manager's message.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "support/ScratchDirectory.h"
+
+using namespace std::chrono_literals;
+
+// An X window id.
+using WindowId = unsigned long;
+
+// A screenshot's pixels, row by row from the top, three bytes each.
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgb;
+  // The colour at a point of the screen.
+  const unsigned char *At(int x, int y) const { return &rgb[3 * (static_cast<size_t>(y) * width + x)]; }
+};
+
+class RunningProgram {
+ public:
+  struct Start {
+    // The command-line arguments after the program's name.
+    std::vector<std::string> arguments;
+    // The directory the program is started in, relative to the test's scratch directory.
+    std::string startDirectory = ".";
+    // Start the program by its bare name, found on the search path through a symbolic link in a
+    // directory of the scratch directory, instead of by its path.
+    bool throughLinkOnPath = false;
+    // Files written before the start, by name: into the home directory (a settings file, say)
+    // and into the start directory (a game to load).
+    std::map<std::string, std::string> homeFiles;
+    std::map<std::string, std::string> startFiles;
+  };
+
+  // Copies the staged home, starts the program and waits for its main window.
+  explicit RunningProgram(const Start &start);
+  RunningProgram() : RunningProgram(Start{}) {}
+  // Kills the program if it still runs.
+  ~RunningProgram();
+  RunningProgram(const RunningProgram &) = delete;
+  RunningProgram &operator=(const RunningProgram &) = delete;
+
+  // The test's own directory, where the start directory lies, and the program's private home.
+  const std::filesystem::path &Scratch() const { return scratch.root(); }
+  const std::filesystem::path &Home() const { return home; }
+  // A file of the home directory, empty when it does not exist.
+  std::string HomeFile(const std::string &name) const;
+
+  WindowId MainWindow() const { return mainWindow; }
+  std::string Title(WindowId window) const;
+  // The visible window whose whole title matches the extended regular expression; nullopt when
+  // none appears within the time.
+  std::optional<WindowId> FindWindow(const std::string &title,
+                                     std::chrono::milliseconds within = 20s) const;
+  // Whether the main window still carries the title, waiting up to the time for it.
+  bool WaitForTitle(const std::string &title, std::chrono::milliseconds within = 20s) const;
+
+  // Keys in xdotool's names ("Return", "ctrl+n") sent to the window after focusing it.
+  void Key(WindowId window, const std::string &keys) const;
+  // A click at a point of the screen, or on a square of the board ("f5").
+  void Click(int x, int y, int button = 1) const;
+  void ClickSquare(const std::string &square, int button = 1) const;
+  // Presses the button on a square and holds it until Release.
+  void PressOnSquare(const std::string &square, int button) const;
+  void Release(int button) const;
+  // The close box of a window manager: WM_DELETE_WINDOW to the window.
+  void CloseWindow(WindowId window) const;
+
+  // A screenshot of the whole screen, also kept for people to look at as
+  // screenshots/<test>-<name>.png in the test program's folder.
+  Screenshot TakeScreenshot(const std::string &name) const;
+  // The board as seen on the screen: 64 characters from a1 to h8 row by row, 'X' black, 'O'
+  // white, '.' empty.
+  std::string BoardState() const;
+  // Waits until the board shows the state; false if it does not within the time.
+  bool WaitForBoard(const std::string &state, std::chrono::milliseconds within = 60s) const;
+
+  // The texts the program reported on the topic (its GVORNA_AUTOMATION lines), oldest first.
+  std::vector<std::string> Reports(const std::string &topic) const;
+  // Waits for a report on the topic that contains the text; the report, or nullopt.
+  std::optional<std::string> WaitForReport(const std::string &topic, const std::string &text,
+                                           std::chrono::milliseconds within = 20s) const;
+
+  // The program's exit status once it has ended, or nullopt if it still runs after the time.
+  std::optional<int> WaitForExit(std::chrono::milliseconds within = 30s);
+
+ private:
+  // Where the board lies: the centre of a1 and the distance between square centres.
+  struct BoardPlace {
+    int a1X;
+    int a1Y;
+    int step;
+  };
+  BoardPlace Board() const;
+  void MoveToSquare(const std::string &square) const;
+
+  ScratchDirectory scratch;
+  std::filesystem::path home;
+  std::filesystem::path output;
+  pid_t pid = -1;
+  std::optional<int> exitStatus;
+  WindowId mainWindow = 0;
+};

@@ -1,0 +1,89 @@
+// Start-up and shut-down of the real program: its home found through links and the search path,
+// a game named relative to where it was started, the quit question.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "RunningProgram.h"
+#include "model/OthelloGame.h"
+#include "support/ScratchDirectory.h"
+
+namespace {
+
+// A short game in the program's own file format.
+std::string GameFile() {
+  OthelloGame game;
+  for (SquareType square : {SquareType(5, 6), SquareType(6, 4), SquareType(3, 3)})
+    game.MakeMove(OthelloMove(square, game.GetAtMove()), true);
+  ScratchDirectory directory;
+  const std::string path = directory.path("game.kvn");
+  EXPECT_TRUE(game.SaveGame(path.c_str()));
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Answers the quit question; true once the question was there.
+bool AnswerQuitQuestion(RunningProgram &program, const char *keys) {
+  const std::optional<WindowId> question = program.FindWindow("Confirmation");
+  if (!question)
+    return false;
+  program.Key(*question, keys);
+  return true;
+}
+
+TEST(StartUp, ThroughALinkOnThePathWithAGameNamedFromTheStartDirectory) {
+  RunningProgram::Start start;
+  start.throughLinkOnPath = true;
+  start.startDirectory = "games";
+  start.startFiles["short game.kvn"] = GameFile();
+  start.arguments = {"short game.kvn"};
+  RunningProgram program(start);
+
+  const std::string game = (program.Scratch() / "games" / "short game.kvn").string();
+  EXPECT_TRUE(program.WaitForTitle("Gvorna: " + game)) << program.Title(program.MainWindow());
+  // The engine found its coefficients and book in the program's real directory and logs there.
+  EXPECT_FALSE(program.HomeFile("vorna.log").empty());
+  program.TakeScreenshot("loaded");
+
+  program.CloseWindow(program.MainWindow());
+  ASSERT_TRUE(AnswerQuitQuestion(program, "Return"));
+  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(StartUp, AMissingGameIsReportedAndANewGameStays) {
+  RunningProgram::Start start;
+  start.arguments = {"missing.kvn"};
+  RunningProgram program(start);
+
+  const std::optional<WindowId> warning = program.FindWindow("Gvorna: Warning");
+  ASSERT_TRUE(warning);
+  const std::string path = (program.Scratch() / "missing.kvn").string();
+  EXPECT_TRUE(program.WaitForReport("message", "Cannot open file " + path + " for reading."));
+  program.Key(*warning, "Return");
+  EXPECT_TRUE(program.WaitForTitle("Gvorna"));
+  EXPECT_NE(program.HomeFile("error.log").find(path), std::string::npos);
+
+  program.CloseWindow(program.MainWindow());
+  ASSERT_TRUE(AnswerQuitQuestion(program, "Return"));
+  EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+TEST(ShutDown, TheQuitQuestionCanBeRefusedAndIsAskedAgain) {
+  RunningProgram program;
+  program.CloseWindow(program.MainWindow());
+  ASSERT_TRUE(AnswerQuitQuestion(program, "Escape"));
+  // Refused: the window stays and the next close asks again.
+  EXPECT_FALSE(program.WaitForExit(1s));
+  EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
+
+  program.CloseWindow(program.MainWindow());
+  ASSERT_TRUE(AnswerQuitQuestion(program, "Return"));
+  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The board input's decisions: the keyboard cursor's order, what a click does in each session and
+// state of the engine, which list selections apply, and the forced move the window makes.
+#include "window/frame/BoardInputRules.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "model/BoardDiagram.h"
+#include "model/OthelloGame.h"
+
+namespace {
+
+TEST(BoardInputRulesTest, CursorOrderVisitsEverySquareOnce) {
+  std::set<int> cells(CURSOR_ORDER.begin(), CURSOR_ORDER.end());
+  EXPECT_EQ(cells.size(), 64u);
+  for (int cell : cells)
+    EXPECT_TRUE(SquareType(cell).IsOnBoard()) << cell;
+}
+
+TEST(BoardInputRulesTest, CursorGoesToTheNextAcceptedSquareRoundTheOrder) {
+  const auto only = [](std::set<int> cells) {
+    return [cells](SquareType square) { return cells.count(square.GetIndex()) > 0; };
+  };
+  // Forwards from 34 the order runs 24, 14, then from 15 on to 66; backwards through 13, 23 ...
+  EXPECT_EQ(NextCursorSquare(SquareType(34), true, only({34, 66})).GetIndex(), 66);
+  EXPECT_EQ(NextCursorSquare(SquareType(34), false, only({34, 66})).GetIndex(), 66);
+  EXPECT_EQ(NextCursorSquare(SquareType(34), true, only({34, 66, 15})).GetIndex(), 15);
+  EXPECT_EQ(NextCursorSquare(SquareType(34), false, only({34, 66, 13})).GetIndex(), 13);
+  EXPECT_EQ(NextCursorSquare(SquareType(14), true, only({15, 24})).GetIndex(), 15);
+  EXPECT_EQ(NextCursorSquare(SquareType(15), false, only({14, 25})).GetIndex(), 14);
+  // Only the start accepted: the cursor stays.
+  EXPECT_EQ(NextCursorSquare(SquareType(34), true, only({34})).GetIndex(), 34);
+  EXPECT_EQ(NextCursorSquare(SquareType(34), false, only({})).GetIndex(), 34);
+}
+
+TEST(BoardInputRulesTest, CursorStartOffTheBoardStopsTheProgram) {
+  EXPECT_DEATH(NextCursorSquare(SquareType(0, 0), true, [](SquareType) { return true; }),
+               "Assertion failed");
+}
+
+struct SquareCase {
+  ModeType mode;
+  InterfaceStatus readiness;
+  bool preview;
+  bool legal;
+  SquareAction action;
+};
+
+TEST(BoardInputRulesTest, SquareSelectionBySessionAndEngine) {
+  const SquareCase cases[] = {
+      {GAME_MODE, WAITING_FOR_USER, false, true, SquareAction::PLAY},
+      {GAME_MODE, WAITING_FOR_USER, false, false, SquareAction::IGNORE},
+      {GAME_MODE, WAITING_FOR_USER, true, true, SquareAction::END_PREVIEW},
+      {GAME_MODE, ENGINE_WORKING, false, true, SquareAction::IGNORE},
+      {GAME_MODE, ENGINE_WORKING, true, true, SquareAction::IGNORE},
+      {REPLAY_MODE, READY, false, true, SquareAction::PLAY},
+      {REPLAY_MODE, ENGINE_WORKING, false, true, SquareAction::IGNORE},
+      {PRACTICE_MODE, ENGINE_WORKING, false, true, SquareAction::PLAY},
+      {PRACTICE_MODE, ENGINE_WORKING, true, true, SquareAction::END_PREVIEW},
+      {PRACTICE_MODE, WAITING_FOR_USER, false, false, SquareAction::IGNORE},
+      {SETUP_MODE, READY, false, false, SquareAction::SET_PIECE},
+      {SETUP_MODE, ENGINE_WORKING, false, false, SquareAction::IGNORE},
+      {ANALYSIS_MODE, READY, false, true, SquareAction::IGNORE},
+      {SELF_PLAY_MODE, WAITING_FOR_USER, false, true, SquareAction::IGNORE},
+      {NO_MODE, READY, false, true, SquareAction::IGNORE},
+  };
+  for (const SquareCase &c : cases)
+    EXPECT_EQ(DecideSquareAction(c.mode, c.readiness, c.preview, c.legal), c.action)
+        << "mode " << c.mode << " readiness " << c.readiness << " preview " << c.preview
+        << " legal " << c.legal;
+}
+
+TEST(BoardInputRulesTest, PreviewsAndListSelectionsBySessionAndEngine) {
+  const ModeType modes[] = {NO_MODE, GAME_MODE, PRACTICE_MODE, REPLAY_MODE, ANALYSIS_MODE,
+                            RETROGRADE_MODE, SELF_PLAY_MODE, SETUP_MODE};
+  const InterfaceStatus states[] = {WAITING_FOR_USER, READY, ENGINE_WORKING, BOOK_WORKING};
+  for (ModeType mode : modes)
+    for (InterfaceStatus readiness : states) {
+      const bool playing = mode == GAME_MODE || mode == PRACTICE_MODE || mode == REPLAY_MODE;
+      const bool engineBusy = readiness == ENGINE_WORKING || readiness == BOOK_WORKING;
+      EXPECT_EQ(MayPreview(mode, readiness),
+                playing && (readiness != ENGINE_WORKING || mode == PRACTICE_MODE))
+          << mode << " " << readiness;
+      // A history double click during an evaluation or learning would search inside the search.
+      EXPECT_EQ(MayGoToHistoryMove(mode, readiness),
+                !engineBusy && (mode == PRACTICE_MODE || mode == REPLAY_MODE))
+          << mode << " " << readiness;
+      EXPECT_EQ(MayUseEvaluatedMove(mode, readiness),
+                mode == PRACTICE_MODE && readiness == WAITING_FOR_USER)
+          << mode << " " << readiness;
+      EXPECT_EQ(MayImportDatabaseGame(mode, readiness),
+                !engineBusy && (mode == GAME_MODE || mode == PRACTICE_MODE))
+          << mode << " " << readiness;
+    }
+}
+
+TEST(BoardInputRulesTest, TheWindowPlaysOnlyALoneMoveInAGame) {
+  // Black to move with c1 as its only move.
+  const OthelloBoard lone = BoardFromDiagram({"........", "..O.....", "..X.....", "........",
+                                              "........", "........", "........", "...O.O.."});
+  OthelloGame game(lone, lone, BLACK_COLOR, BLACK_COLOR, OthelloMoveList());
+  const std::optional<OthelloMove> forced = AutomaticForcedMove(game, GAME_MODE, true, true);
+  ASSERT_TRUE(forced.has_value());
+  EXPECT_EQ(forced->GetMoveString(), "c1");
+  EXPECT_EQ(forced->GetColor(), BLACK_COLOR);
+
+  EXPECT_FALSE(AutomaticForcedMove(game, GAME_MODE, false, true));
+  EXPECT_FALSE(AutomaticForcedMove(game, GAME_MODE, true, false));
+  EXPECT_FALSE(AutomaticForcedMove(game, PRACTICE_MODE, true, true));
+  EXPECT_FALSE(AutomaticForcedMove(OthelloGame(), GAME_MODE, true, true));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The application object: start-up and the end of the run.
+#include "window/app/Kvorna.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <wx/msgdlg.h>
+
+#include "model/ErrorReport.h"
+#include "model/OthelloProgram.h"
+#include "model/ProgramGlobals.h"
+#include "model/ProgramInfo.h"
+#include "window/AssertionLogger.h"
+#include "window/app/ProgramDirectories.h"
+#include "window/frame/AutomationReport.h"
+#include "window/frame/OthelloWindow.h"
+
+namespace {
+
+constexpr const char *VENDOR_NAME = "Vadrik Quolmbeck & Edvo Prennhult";
+
+// Failure reports as message boxes over the main window: a hand for the fatal ones, after which
+// the program ends, an exclamation mark for warnings.
+void ShowReportBox(const wxString &message, const wxString &caption, ReportKind kind) {
+  ReportToAutomation("message", caption + ": " + message);
+  wxWindow *parent = wxTheApp->GetTopWindow();
+  if (parent != nullptr && !parent->IsShown())
+    parent = nullptr;
+  const long icon = kind == ReportKind::Fatal ? wxICON_HAND : wxICON_EXCLAMATION;
+  wxMessageBox(message, caption, wxOK | icon, parent);
+}
+
+std::string Environment(const char *name) {
+  const char *value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+wxString FromPath(const std::filesystem::path &path) { return wxString::FromUTF8(path.string()); }
+
+// Decides the directories, creates those the program writes to and makes the log directory the
+// working directory.
+void SetUpDirectories() {
+  const std::filesystem::path home = RealProgramDirectory("/proc/self/exe");
+  const bool homeWritable = access(home.c_str(), W_OK) == 0;
+  const ProgramDirectories directories = ChooseProgramDirectories(home, homeWritable, Environment);
+  std::error_code ignored;
+  for (const std::filesystem::path &directory :
+       {directories.work, directories.settings, directories.learning})
+    std::filesystem::create_directories(directory, ignored);
+  std::filesystem::current_path(directories.work, ignored);
+  globalHomeDirectory = FromPath(directories.home);
+  globalSettingsDirectory = FromPath(directories.settings);
+  globalLearningDirectory = FromPath(directories.learning);
+}
+
+}  // namespace
+
+bool Kvorna::OnInit() {
+  // Under the tests an assertion ends the run instead of passing unnoticed.
+  InstallAssertionLogger(std::getenv("GVORNA_FATAL_ASSERTIONS") != nullptr);
+  SetReportPresenter(ShowReportBox);
+  SetVendorName(VENDOR_NAME);
+  SetAppName(PROGRAM_TITLE);
+
+  // A game file named relative to where the user started is found after the working directory
+  // has changed.
+  std::error_code ignored;
+  const std::filesystem::path startDirectory = std::filesystem::current_path(ignored);
+  SetUpDirectories();
+
+  controller = new OthelloProgram;
+  globalProgramPointer = controller;
+  mainWindow = new OthelloWindow(this, controller);
+  controller->AddOthelloWindow(mainWindow);
+  SetTopWindow(mainWindow);
+  mainWindow->SetupWindow();
+  mainWindow->Show();
+  if (argc > 1)
+    mainWindow->LoadGame(FromPath(ArgumentPath(argv[1].utf8_string(), startDirectory)));
+  return true;
+}
+
+int Kvorna::OnExit() {
+  globalProgramPointer = nullptr;
+  delete controller;
+  controller = nullptr;
+  return wxApp::OnExit();
+}

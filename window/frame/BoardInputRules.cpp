@@ -1,0 +1,77 @@
+// What a click, a key or a list selection on the main window does.
+#include "window/frame/BoardInputRules.h"
+
+#include <algorithm>
+
+#include "model/OthelloGame.h"
+#include "model/ProgramAssert.h"
+
+SquareType NextCursorSquare(SquareType start, bool forward,
+                            const std::function<bool(SquareType)> &accepts) {
+  const int count = static_cast<int>(CURSOR_ORDER.size());
+  const auto found = std::find(CURSOR_ORDER.begin(), CURSOR_ORDER.end(), start.GetIndex());
+  PROGRAM_ASSERT(found != CURSOR_ORDER.end(), "OthelloWindow");
+  const int first = static_cast<int>(found - CURSOR_ORDER.begin());
+  const int step = forward ? 1 : count - 1;
+  for (int place = (first + step) % count; place != first; place = (place + step) % count) {
+    const SquareType square(CURSOR_ORDER[place]);
+    if (accepts(square))
+      return square;
+  }
+  return start;
+}
+
+SquareAction DecideSquareAction(ModeType mode, InterfaceStatus readiness, bool previewShown,
+                                bool legal) {
+  if (readiness == ENGINE_WORKING && mode != PRACTICE_MODE)
+    return SquareAction::IGNORE;
+  switch (mode) {
+    case GAME_MODE:
+    case PRACTICE_MODE:
+    case REPLAY_MODE:
+      if (previewShown)
+        return SquareAction::END_PREVIEW;
+      return legal ? SquareAction::PLAY : SquareAction::IGNORE;
+    case SETUP_MODE:
+      return SquareAction::SET_PIECE;
+    default:
+      return SquareAction::IGNORE;
+  }
+}
+
+bool MayPreview(ModeType mode, InterfaceStatus readiness) {
+  if (readiness == ENGINE_WORKING && mode != PRACTICE_MODE)
+    return false;
+  return mode == GAME_MODE || mode == PRACTICE_MODE || mode == REPLAY_MODE;
+}
+
+bool MayGoToHistoryMove(ModeType mode, InterfaceStatus readiness) {
+  const bool engineIdle = readiness != ENGINE_WORKING && readiness != BOOK_WORKING;
+  return engineIdle && (mode == PRACTICE_MODE || mode == REPLAY_MODE);
+}
+
+bool MayUseEvaluatedMove(ModeType mode, InterfaceStatus readiness) {
+  return mode == PRACTICE_MODE && readiness == WAITING_FOR_USER;
+}
+
+bool MayImportDatabaseGame(ModeType mode, InterfaceStatus readiness) {
+  const bool engineIdle = readiness == WAITING_FOR_USER || readiness == READY;
+  return engineIdle && (mode == GAME_MODE || mode == PRACTICE_MODE);
+}
+
+std::optional<OthelloMove> AutomaticForcedMove(const OthelloGame &game, ModeType mode,
+                                               bool automaticForcedMoves, bool enabled) {
+  if (!automaticForcedMoves || !enabled || mode != GAME_MODE)
+    return std::nullopt;
+  std::optional<OthelloMove> lone;
+  for (int row = 1; row <= 8; row++)
+    for (int column = 1; column <= 8; column++) {
+      const OthelloMove move(SquareType(row, column), game.GetAtMove());
+      if (!game.ValidMove(move))
+        continue;
+      if (lone)
+        return std::nullopt;
+      lone = move;
+    }
+  return lone;
+}

@@ -1,0 +1,62 @@
+// What a click, a key or a list selection on the main window does in each session and state of
+// the engine: the decisions of the board input, apart from the windows that report them.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "model/InterfaceStatus.h"
+#include "model/ModeType.h"
+#include "model/OthelloMove.h"
+#include "model/SquareType.h"
+
+class OthelloGame;
+
+// The fixed cyclic order in which the keyboard cursor visits the squares, as cells
+// 10 x row + column (column 1 is the letter a).
+inline constexpr std::array<int, 64> CURSOR_ORDER = {
+    15, 25, 35, 16, 26, 17, 45, 36, 27, 18, 28, 37, 38, 46, 47, 48, 58, 57, 56, 68, 67, 78,
+    55, 66, 77, 88, 87, 76, 86, 65, 75, 85, 84, 74, 64, 83, 73, 82, 54, 63, 72, 81, 71, 62,
+    61, 53, 52, 51, 41, 42, 43, 31, 32, 21, 44, 33, 22, 11, 12, 23, 13, 34, 24, 14};
+
+// The next square after the start, forwards or backwards in the cursor order and round its end,
+// that the test accepts; the start itself when no other square does. The start must be a square
+// of the board.
+SquareType NextCursorSquare(SquareType start, bool forward,
+                            const std::function<bool(SquareType)> &accepts);
+
+// What a left click (or the space key) on a square does.
+enum class SquareAction {
+  IGNORE,       // nothing: the engine is thinking, the square is illegal, the session takes none
+  END_PREVIEW,  // the click only ends the previewed move on the board
+  PLAY,         // the square is the user's move
+  SET_PIECE,    // the square goes to the board being set up
+};
+
+// The engine's thinking keeps clicks out of everything but practice, where the controller
+// remembers the move and cuts the evaluation short.
+SquareAction DecideSquareAction(ModeType mode, InterfaceStatus readiness, bool previewShown,
+                                bool legal);
+
+// Whether the right button may preview a move: in a game, practice or replay, and not while the
+// engine is thinking outside practice.
+bool MayPreview(ModeType mode, InterfaceStatus readiness);
+
+// Whether a double click in the move history may move to that position: in practice and replay,
+// and never while the engine or the book learning works, which would start a search inside the
+// running one.
+bool MayGoToHistoryMove(ModeType mode, InterfaceStatus readiness);
+
+// Whether a move of the practice evaluation list may be chosen or shown: in practice, once the
+// evaluation is complete and the user is to move.
+bool MayUseEvaluatedMove(ModeType mode, InterfaceStatus readiness);
+
+// Whether a game of the database window may replace the current game: in a game or practice
+// while the engine and the book learning are idle.
+bool MayImportDatabaseGame(ModeType mode, InterfaceStatus readiness);
+
+// The move the window makes for the user: the only legal move of the side to move, in a game,
+// with automatic forced moves chosen and enabled by the controller; none otherwise.
+std::optional<OthelloMove> AutomaticForcedMove(const OthelloGame &game, ModeType mode,
+                                               bool automaticForcedMoves, bool enabled);

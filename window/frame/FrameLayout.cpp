@@ -1,0 +1,28 @@
+// Where the main window puts its panels.
+#include "window/frame/FrameLayout.h"
+
+#include <algorithm>
+
+namespace {
+
+// Pixels between the client area's edges, the board and the column.
+constexpr int MARGIN = 10;
+// The smallest board side and information panel height, whatever the client area.
+constexpr int SMALLEST_PANEL = 100;
+
+}  // namespace
+
+BoardArea LayOutBoard(int clientWidth, int clientHeight, int infoWidth, int setupWidth,
+                      bool fullScreen) {
+  const int side = std::max(SMALLEST_PANEL,
+                            std::min(clientHeight - 2 * MARGIN, clientWidth - infoWidth - 3 * MARGIN));
+  // Division truncating towards zero, as the centring has always been computed.
+  const int offset = fullScreen ? (clientWidth - side - std::max(infoWidth, setupWidth)) / 2 - MARGIN : 0;
+  return {offset + MARGIN, MARGIN, side};
+}
+
+ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, bool sideToMoveShown,
+                         int sideToMoveHeight) {
+  const int height = std::max(SMALLEST_PANEL, boardHeight - (sideToMoveShown ? sideToMoveHeight : 0));
+  return {board.x + board.side + MARGIN, height, height + MARGIN};
+}

@@ -1,0 +1,196 @@
+// The program's main window: the board and its side panels, driven by the controller.
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/stopwatch.h>
+#include <wx/timer.h>
+
+#include "display/PanelOwner.h"
+#include "model/DisplayInterface.h"
+#include "model/ModeType.h"
+#include "model/OthelloBoard.h"
+#include "model/OthelloGame.h"
+#include "model/OthelloMoveList.h"
+#include "texts/English.h"
+#include "texts/Espanol.h"
+#include "texts/Finnish.h"
+#include "texts/Francais.h"
+#include "texts/Italian.h"
+#include "texts/Japanese.h"
+#include "texts/Portuguese.h"
+#include "texts/Swedish.h"
+
+class OthelloProgram;
+class ThorData;
+class wxApp;
+
+// The one main frame. The controller shows games and asks the user through the display
+// interface; the panels report clicks and selections back here. Its parts live in files of their
+// own: construction and layout (OthelloWindow.cpp), the display interface
+// (OthelloWindowDisplay.cpp), board input (OthelloWindowBoardInput.cpp) and the close
+// (OthelloWindowClose.cpp); each menu group's command handlers go into a further file.
+class OthelloWindow : public wxFrame, public DisplayInterface, public PanelOwner {
+ public:
+  OthelloWindow(wxApp *application, OthelloProgram *controller);
+  ~OthelloWindow() override;
+  OthelloWindow(const OthelloWindow &) = delete;
+  OthelloWindow &operator=(const OthelloWindow &) = delete;
+
+  // The second step of start-up, once the controller knows the window: the settings are applied
+  // and the first game session starts.
+  void SetupWindow();
+  // The game file named on the command line.
+  void LoadGame(const wxString &path);
+
+  // --- The display interface (OthelloWindowDisplay.cpp) ---
+  const Language *GetLanguage() const override { return currentLanguage; }
+  using wxFrame::SetTitle;
+  void SetTitle(const char *text) override;
+  void SetReadiness(InterfaceStatus status) override;
+  InterfaceStatus GetReadiness() const { return readiness; }
+  ModeType GetMode() const { return mode; }
+  void UpdateWindow(OthelloGame &game, bool quick) override;
+  void ClearStatusBar() override;
+  void UpdateClocks(OthelloClock &clock) override;
+  void UpdateComputerStats(ComputerStats &stats) override;
+  void UpdatePrincipalVariation(const char *text) override;
+  void UpdateCurrentScore(const char *text) override;
+  void UpdateComputerEvaluations(OthelloMove &move) override;
+  void InitGame(OthelloGame &game) override;
+  void InitPractice(OthelloGame &game) override;
+  void InitReplay(OthelloGame &game) override;
+  void InitAnalysis(OthelloGame &game) override;
+  void InitSelfPlay(OthelloGame &game) override;
+  void InitSetup(OthelloGame &game) override;
+  void GetPlayerMove(OthelloGame &game, int row, int column) override;
+  void AskForPass() override;
+  void AskForStart() override;
+  void ShowStartButton(bool show) override;
+  void ShowPassButton(bool show) override;
+  void ShowEvaluationList(OthelloMoveList &moves) override;
+  void AnnounceGameOver(OthelloGame &game, PlayerType black, PlayerType white) override;
+  void SleepingAction() override;
+  void ClearAnalysis() override;
+  void UpdateAnalysis(OthelloGame &game, int moveNumber) override;
+  void UpdateInfoPanelAnalysisInfo(const char *playedMove, const char *playedScore,
+                                   const char *bestMove, const char *bestScore) override;
+  void ClearInfoPanelAnalysisInfo() override;
+  void RequestClose() override;
+
+  // Selections reported by the side panels.
+  void HistoryListMoveSelected(int index);
+  void EvalListMoveSelected(int index);
+  void EvalListMoveMarked(int index);
+
+  // --- Board input (OthelloWindowBoardInput.cpp) ---
+  void LeftButtonPressedOnSquare(SquareType square);
+  void RightButtonPressedOnSquare(SquareType square);
+  void RightButtonReleasedOnSquare(SquareType square);
+  // A left click or the space key on the square.
+  void ProcessSquareSelection(SquareType square);
+
+ private:
+  // Construction and layout.
+  void BindEvents();
+  void OnSize(wxSizeEvent &event);
+  void OnMove(wxMoveEvent &event);
+  void OnMouseMove(wxMouseEvent &event);
+  // The frame's position and size, kept for the settings while it is neither maximised nor in
+  // full screen.
+  void RememberGeometry();
+  void LayOut();
+
+  // Display helpers.
+  // Keeps a copy of the game as the one shown; counted, so that a caller that let events run can
+  // tell whether the controller has shown anything since.
+  void SetGame(const OthelloGame &game);
+  void UpdateBoardPanel(const OthelloBoard &board, ColorType side, const OthelloMove &lastMove);
+  void UpdateInfoPanel();
+  void UpdateStatusBar(OthelloGame &game);
+  // The preparation shared by the game, practice, replay, analysis and self-play sessions.
+  void EnterSession(ModeType sessionMode, OthelloGame &game);
+  // A small box that tells the user what the program does for them, shown for two seconds while
+  // the window only repaints.
+  void ShowNotice(const wxString &text);
+  // The move the notice announced, made unless the controller has moved on meanwhile.
+  void PlayAnnouncedMove(const OthelloMove &move, unsigned long long shownBefore);
+
+  // Board input.
+  void OnCharHook(wxKeyEvent &event);
+  // The keyboard cursor's step to the next square with a legal move.
+  void ShiftSquare(SquareType square, bool forward);
+  void OnArrowPressed(bool forward);
+  void OnSpacePressed();
+  void OnBPressed();
+  void OnWPressed();
+
+  // The close.
+  void OnCloseWindow(wxCloseEvent &event);
+  // Whether a close the user may take back goes ahead; asks once per run.
+  bool CanClose();
+  // The window leaves the controller at once and is destroyed as soon as nothing of it is in use.
+  void AcceptClose();
+  void OnDestroyTimer(wxTimerEvent &event);
+  // True when no controller call, engine search, modal box or event dispatch of the window's own
+  // is in progress: the frame may then be freed.
+  bool MayDestroyNow() const;
+
+  wxApp *application;
+  OthelloProgram *controller;
+
+  English english;
+  Swedish swedish;
+  Francais francais;
+  Italian italian;
+  Japanese japanese;
+  Finnish finnish;
+  Portuguese portuguese;
+  Espanol espanol;
+  const Language *currentLanguage = &english;
+
+  // The frame's position and size as the settings file keeps them.
+  int frameX = 0;
+  int frameY = 0;
+  int frameWidth = 0;
+  int frameHeight = 0;
+
+  ThorData *thorData = nullptr;
+
+  OthelloGame displayedGame;
+  // Counts the games shown; see SetGame.
+  unsigned long long gamesShown = 0;
+  ModeType mode = NO_MODE;
+  InterfaceStatus readiness = READY;
+  OthelloMoveList evaluationList;
+  // The position after a previewed move.
+  OthelloBoard previewBoard;
+
+  // Options of the menus and the settings file that the display and the board input follow.
+  bool verboseSideToMove = false;
+  bool viewMoves = true;
+  bool markLastMove = true;
+  bool analysisWindowShown = true;
+  bool scoreGraphShown = true;
+  bool fullScreen = false;
+  bool automaticForcedMoves = false;
+  bool pauseOnForcedMoves = false;
+  bool lookUpAllPositions = false;
+  bool displayFrequencies = false;
+  bool displayWinRates = false;
+  // Milliseconds per frame of the flip animation; 0 shows new positions at once.
+  int flipDelay = 0;
+
+  // Set from the beginning of construction to its end: the layout waits until then.
+  bool constructing = true;
+
+  // When the keyboard cursor last moved: a held arrow key moves it at a steady pace instead of
+  // piling up.
+  wxStopWatch cursorPace;
+
+  // The close: asked once per run; accepted closes wait in the timer until the frame is unused.
+  bool quitConfirmed = false;
+  bool askingToQuit = false;
+  bool closing = false;
+  int dispatchDepth = 0;
+  wxTimer destroyTimer;
+};

@@ -1,0 +1,81 @@
+// The main window's close: the quit question, the wait for the engine, and a destruction that
+// waits until nothing of the window is in use.
+#include "window/frame/OthelloWindow.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/msgdlg.h>
+
+#include "model/OthelloProgram.h"
+#include "texts/TextSlot.h"
+
+namespace {
+
+// How often an accepted close looks whether the frame may be freed.
+constexpr int DESTROY_POLL_MILLISECONDS = 20;
+
+}  // namespace
+
+void OthelloWindow::RequestClose() {
+  if (!closing)
+    Close(false);
+}
+
+void OthelloWindow::OnCloseWindow(wxCloseEvent &event) {
+  if (closing)
+    return;
+  const bool accepted = !event.CanVeto() || CanClose();
+  // Asking may have let the controller close the window already.
+  if (closing)
+    return;
+  if (!accepted) {
+    event.Veto();
+    return;
+  }
+  AcceptClose();
+}
+
+bool OthelloWindow::CanClose() {
+  if (readiness == BOOK_WORKING || askingToQuit)
+    return false;
+  if (!quitConfirmed) {
+    askingToQuit = true;
+    const int answer = wxMessageBox(currentLanguage->Text(TXT_REALLY_QUIT),
+                                    currentLanguage->Text(TXT_CONFIRMATION),
+                                    wxYES_NO | wxCENTRE, this);
+    askingToQuit = false;
+    quitConfirmed = answer == wxYES;
+    if (!quitConfirmed)
+      return false;
+  }
+  if (readiness == ENGINE_WORKING) {
+    // The controller closes the window again once the engine has returned.
+    controller->ExitProgram();
+    return false;
+  }
+  return true;
+}
+
+void OthelloWindow::AcceptClose() {
+  closing = true;
+  Hide();
+  // From now on the controller shows nothing and lets a running search return.
+  controller->RemoveOthelloWindow();
+  destroyTimer.Start(DESTROY_POLL_MILLISECONDS);
+}
+
+void OthelloWindow::OnDestroyTimer(wxTimerEvent &) {
+  if (!MayDestroyNow())
+    return;
+  destroyTimer.Stop();
+  Destroy();
+}
+
+bool OthelloWindow::MayDestroyNow() const {
+  // Events reach the window from the main loop, from its own dispatch inside the controller's
+  // calls and the engine's call-back, from yields and from modal boxes; only the first has
+  // nothing of the window's below it on the stack.
+  const wxEventLoopBase *loop = wxEventLoopBase::GetActive();
+  return dispatchDepth == 0 && loop != nullptr && loop == wxTheApp->GetMainLoop() &&
+         !loop->IsYielding();
+}

@@ -1,0 +1,244 @@
+// The main window's display interface: how the controller shows games and asks the user.
+#include "window/frame/OthelloWindow.h"
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include "display/panels/Font.h"
+#include "model/OthelloProgram.h"
+#include "texts/TextSlot.h"
+#include "window/frame/BoardInputRules.h"
+#include "window/frame/GameOverText.h"
+#include "window/frame/AutomationReport.h"
+
+namespace {
+
+// How long a notice of a forced move or pass stays on the screen, and how often it repaints.
+constexpr long NOTICE_MILLISECONDS = 2000;
+constexpr unsigned long NOTICE_REPAINT_MILLISECONDS = 20;
+// The notice's text sits this far from the box's edges.
+constexpr int NOTICE_MARGIN = 25;
+// A pass of event dispatch may queue further events; it ends after this many rounds in any case,
+// so that an idle handler that always asks for more cannot hold the controller.
+constexpr int MOST_DISPATCH_ROUNDS = 20;
+
+// A text from the controller: UTF-8 as a rule, its bytes kept as they are otherwise.
+wxString FromController(const char *text) {
+  wxString converted = wxString::FromUTF8(text);
+  if (converted.empty() && text[0] != '\0')
+    converted = wxString::From8BitData(text);
+  return converted;
+}
+
+}  // namespace
+
+void OthelloWindow::SetGame(const OthelloGame &game) {
+  displayedGame = game;
+  gamesShown++;
+}
+
+void OthelloWindow::SetTitle(const char *text) { wxFrame::SetTitle(FromController(text)); }
+
+void OthelloWindow::SetReadiness(InterfaceStatus status) {
+  SetCursor(status == ENGINE_WORKING ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
+  readiness = status;
+}
+
+void OthelloWindow::UpdateWindow(OthelloGame &game, bool quick) {
+  SetGame(game);
+  UpdateBoardPanel(displayedGame.GetBoard(), displayedGame.GetAtMove(), displayedGame.GetLastMove());
+  UpdateInfoPanel();
+  UpdateStatusBar(displayedGame);
+  (void)quick;
+}
+
+void OthelloWindow::UpdateBoardPanel(const OthelloBoard &, ColorType, const OthelloMove &) {
+  SleepingAction();
+}
+
+void OthelloWindow::UpdateInfoPanel() {}
+
+void OthelloWindow::UpdateStatusBar(OthelloGame &) {}
+
+void OthelloWindow::ClearStatusBar() {}
+
+void OthelloWindow::UpdateClocks(OthelloClock &) {}
+
+void OthelloWindow::UpdateComputerStats(ComputerStats &) {}
+
+void OthelloWindow::UpdatePrincipalVariation(const char *) {}
+
+void OthelloWindow::UpdateCurrentScore(const char *) {}
+
+void OthelloWindow::UpdateComputerEvaluations(OthelloMove &) {}
+
+void OthelloWindow::ShowEvaluationList(OthelloMoveList &moves) { evaluationList = moves; }
+
+void OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game) {
+  mode = sessionMode;
+  SetGame(game);
+  SetReadiness(READY);
+}
+
+void OthelloWindow::InitGame(OthelloGame &game) { EnterSession(GAME_MODE, game); }
+
+void OthelloWindow::InitPractice(OthelloGame &game) {
+  evaluationList.Clear();
+  EnterSession(PRACTICE_MODE, game);
+}
+
+void OthelloWindow::InitReplay(OthelloGame &game) {
+  evaluationList.Clear();
+  EnterSession(REPLAY_MODE, game);
+}
+
+void OthelloWindow::InitAnalysis(OthelloGame &game) {
+  EnterSession(ANALYSIS_MODE, game);
+  controller->StartGame();
+}
+
+void OthelloWindow::InitSelfPlay(OthelloGame &game) { EnterSession(SELF_PLAY_MODE, game); }
+
+void OthelloWindow::InitSetup(OthelloGame &game) {
+  mode = SETUP_MODE;
+  SetGame(game);
+}
+
+void OthelloWindow::GetPlayerMove(OthelloGame &game, int row, int column) {
+  SetGame(game);
+  if (displayedGame.IsGameOver()) {
+    SetReadiness(WAITING_FOR_USER);
+    return;
+  }
+  if (row > 0 && column > 0) {
+    const OthelloMove remembered(SquareType(row, column), displayedGame.GetAtMove());
+    if (displayedGame.ValidMove(remembered)) {
+      SetReadiness(READY);
+      controller->PlayerMovePerformed(remembered);
+      return;
+    }
+  }
+  const std::optional<OthelloMove> forced = AutomaticForcedMove(
+      displayedGame, mode, automaticForcedMoves, controller->GetForcedMovesEnabled());
+  if (!forced) {
+    SetReadiness(WAITING_FOR_USER);
+    return;
+  }
+  const unsigned long long shownBefore = gamesShown;
+  if (pauseOnForcedMoves)
+    ShowNotice(wxString::Format("%s %s.", forced->GetMoveString(), currentLanguage->Text(TXT_IS_FORCED)));
+  PlayAnnouncedMove(*forced, shownBefore);
+}
+
+void OthelloWindow::AskForPass() {
+  const OthelloMove pass(SquareType(), displayedGame.GetAtMove());
+  const unsigned long long shownBefore = gamesShown;
+  if (mode == GAME_MODE) {
+    const wxString &text = currentLanguage->Text(TXT_YOU_HAVE_TO_PASS);
+    if (!automaticForcedMoves || !controller->GetForcedMovesEnabled())
+      wxMessageBox(text, "Gvorna: ", wxOK | wxICON_INFORMATION, this);
+    else if (pauseOnForcedMoves)
+      ShowNotice(text);
+  }
+  PlayAnnouncedMove(pass, shownBefore);
+}
+
+void OthelloWindow::PlayAnnouncedMove(const OthelloMove &move, unsigned long long shownBefore) {
+  // While the user read about the move, a close or a queued command may have reached the
+  // controller: the move is made only for the position it was announced for.
+  OthelloGame &current = controller->GetGame();
+  if (closing || gamesShown != shownBefore || current.GetAtMove() != move.GetColor() ||
+      !current.ValidMove(move))
+    return;
+  SetReadiness(READY);
+  controller->PlayerMovePerformed(move);
+}
+
+void OthelloWindow::ShowNotice(const wxString &text) {
+  wxDialog notice(this, wxID_ANY, "Gvorna: " + currentLanguage->Text(TXT_INFORMATION),
+                  wxDefaultPosition, wxDefaultSize, wxCAPTION);
+  auto *label = new wxStaticText(&notice, wxID_ANY, text,
+                                 wxPoint(NOTICE_MARGIN, NOTICE_MARGIN));
+  label->SetFont(Font(12, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+  notice.SetClientSize(label->GetBestSize() + wxSize(2 * NOTICE_MARGIN, 2 * NOTICE_MARGIN));
+  notice.Show();
+  // The window repaints but takes no input until the move is made: nothing the user does can
+  // come between the notice and its move.
+  wxStopWatch shown;
+  while (shown.Time() < NOTICE_MILLISECONDS) {
+    if (wxEventLoopBase *loop = wxEventLoopBase::GetActive())
+      loop->YieldFor(wxEVT_CATEGORY_UI);
+    wxMilliSleep(NOTICE_REPAINT_MILLISECONDS);
+  }
+  notice.Hide();
+}
+
+void OthelloWindow::AskForStart() {
+  SetReadiness(WAITING_FOR_USER);
+  ShowStartButton(true);
+}
+
+void OthelloWindow::ShowStartButton(bool) {}
+
+// There is no pass button: passes are announced by AskForPass.
+void OthelloWindow::ShowPassButton(bool) {}
+
+void OthelloWindow::AnnounceGameOver(OthelloGame &game, PlayerType black, PlayerType white) {
+  SetGame(game);
+  const wxString text = GameOverText(*currentLanguage, displayedGame.GetBoard(),
+                                     displayedGame.GetClock(), black, white);
+  const wxString caption = "Gvorna: " + currentLanguage->Text(TXT_GAME_OVER);
+  ReportToAutomation("message", caption + ": " + text);
+  wxMessageBox(text, caption, wxOK | wxICON_INFORMATION, this);
+}
+
+void OthelloWindow::SleepingAction() {
+  dispatchDepth++;
+  for (int round = 0; round < MOST_DISPATCH_ROUNDS; round++) {
+    bool worked = false;
+    if (wxEventLoopBase *loop = wxEventLoopBase::GetActive())
+      while (loop->Pending()) {
+        loop->Dispatch();
+        worked = true;
+      }
+    wxTheApp->ProcessPendingEvents();
+    if (wxTheApp->ProcessIdle())
+      worked = true;
+    if (!worked)
+      break;
+  }
+  dispatchDepth--;
+}
+
+void OthelloWindow::ClearAnalysis() {}
+
+void OthelloWindow::UpdateAnalysis(OthelloGame &, int) {}
+
+void OthelloWindow::UpdateInfoPanelAnalysisInfo(const char *, const char *, const char *,
+                                                const char *) {}
+
+void OthelloWindow::ClearInfoPanelAnalysisInfo() {}
+
+void OthelloWindow::HistoryListMoveSelected(int index) {
+  if (MayGoToHistoryMove(mode, readiness))
+    controller->GotoMove(index);
+}
+
+void OthelloWindow::EvalListMoveSelected(int index) {
+  if (!MayUseEvaluatedMove(mode, readiness) || index < 0 || index >= evaluationList.Size())
+    return;
+  const OthelloMove move = evaluationList[index];
+  if (displayedGame.ValidMove(move)) {
+    SetReadiness(READY);
+    controller->PlayerMovePerformed(move);
+  }
+}
+
+void OthelloWindow::EvalListMoveMarked(int index) {
+  if (MayUseEvaluatedMove(mode, readiness) && index >= 0 && index < evaluationList.Size())
+    UpdateComputerEvaluations(evaluationList[index]);
+}
