@@ -271,22 +271,41 @@ void OthelloProgram::SetComputerFunction(ComputerFunction function) {
   }
   if (mode != GAME_MODE)
     return;
+  // While the engine works, the window's readiness belongs to the running search.
+  if (EngineWorking()) {
+    reevaluationPending = true;
+    return;
+  }
   othelloWindow->SetReadiness(READY);
   othelloWindow->ShowPassButton(false);
   othelloWindow->ShowStartButton(false);
   Proceed();
 }
 
+void OthelloProgram::ReevaluatePosition() {
+  if (!EngineWorking())
+    return Proceed();
+  reevaluationPending = true;
+  if (evaluatingAllMoves && mode == PRACTICE_MODE)
+    ForceComputerMove();
+}
+
+bool OthelloProgram::TakeDeferredReevaluation() {
+  const bool pending = reevaluationPending && pendingAction == NO_ACTION;
+  reevaluationPending = false;
+  return pending;
+}
+
 void OthelloProgram::SetSearchLevel(int midgame, int exact, int wld) {
   vorna->SetSearchLevel(midgame, exact, wld);
   if (mode == PRACTICE_MODE)
-    Proceed();
+    ReevaluatePosition();
 }
 
 void OthelloProgram::SetBookRandomness(int randomness) {
   vorna->SetRandomness(randomness);
   if (mode == PRACTICE_MODE)
-    Proceed();
+    ReevaluatePosition();
 }
 
 void OthelloProgram::SetMidgameRandomness(int amplitude) { vorna->SetMidgameRandomness(amplitude); }
@@ -306,13 +325,13 @@ void OthelloProgram::SetObserveReplay(bool observe_) { observeReplay = observe_;
 void OthelloProgram::SetOnlyBookPractice(bool only) {
   onlyBookPractice = only;
   if (mode == PRACTICE_MODE)
-    Proceed();
+    ReevaluatePosition();
 }
 
 void OthelloProgram::SetUseOpeningBook(bool use) {
   vorna->SetBookUse(use);
   if (mode == PRACTICE_MODE)
-    Proceed();
+    ReevaluatePosition();
 }
 
 void OthelloProgram::SetUseHumanOpenings(bool use) { vorna->SetHumanOpenings(use); }

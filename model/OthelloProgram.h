@@ -74,7 +74,9 @@ class OthelloProgram {
   // "Start game!", also the start of an analysis run.
   void StartGame();
 
-  // Players and settings.
+  // Players and settings. Those that change what the session shows (the players in a game; the
+  // level, book use, book randomness and book only in practice) run the play loop again, deferred
+  // while the engine works so that no search starts inside the running one.
   void SetComputerFunction(ComputerFunction function);
   void SetSearchLevel(int midgame, int exact, int wld);
   void SetBookRandomness(int randomness);
@@ -195,6 +197,13 @@ class OthelloProgram {
   // The replay source's moves played into the current game until it has the given number.
   void PlayReplayMovesUpTo(int moveCount);
   void TakeBackTo(int moveCount);
+  // True while the engine searches a move or evaluates; nothing may start another search then.
+  bool EngineWorking() const { return computerThinking || evaluatingAllMoves; }
+  // A setting changed what the session shows: the play loop runs again, at once when the engine
+  // is idle, otherwise once it has returned (a stale evaluation of all moves is cut short).
+  void ReevaluatePosition();
+  // True once when a re-evaluation was deferred and has not been run since.
+  bool TakeDeferredReevaluation();
   // The display after an engine call: statistics, then the close the user asked for meanwhile.
   void ShowSearchStatistics(const OthelloMove &move);
   void CloseIfRequested();
@@ -255,6 +264,8 @@ class OthelloProgram {
   bool stopAnalysis = false;
   bool stopSelfPlay = false;
   bool closeAfterMove = false;
+  // A setting changed while the engine worked; the play loop runs again once it has returned.
+  bool reevaluationPending = false;
   int pendingAction = NO_ACTION;
   SquareType pendingSquare;
   // Counts every change of the session, the game or the window, so that a caller that let the

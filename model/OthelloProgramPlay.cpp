@@ -50,6 +50,8 @@ void OthelloProgram::SetMillisecondSource(MillisecondSource source) {
 void OthelloProgram::Proceed() {
   if (noSessionYet || !HasWindow())
     return;
+  // This run shows the position with the settings as they are now.
+  reevaluationPending = false;
   if (mode == PRACTICE_MODE && practiceFromReplay &&
       currentGame.GetNumberOfMoves() < branchMoveCount) {
     FinishCurrentSession();
@@ -113,6 +115,8 @@ void OthelloProgram::ProceedInGame() {
   if (!IsComputer(OpponentOf(side)) && observe && !waitingForStart) {
     if (!ShowComputerEvaluation())
       return;
+    if (TakeDeferredReevaluation())
+      return Proceed();
   }
   GetPlayerMove();
 }
@@ -129,14 +133,19 @@ bool OthelloProgram::ShowComputerEvaluation() {
 }
 
 void OthelloProgram::ProceedInPractice() {
-  if (ShowCompleteEvaluation(onlyBookPractice, READY))
-    GetPlayerMove();
+  if (!ShowCompleteEvaluation(onlyBookPractice, READY))
+    return;
+  if (TakeDeferredReevaluation())
+    return Proceed();
+  GetPlayerMove();
 }
 
 void OthelloProgram::ProceedInReplay() {
   if (observeReplay) {
     if (!ShowComputerEvaluation())
       return;
+    if (TakeDeferredReevaluation())
+      return Proceed();
   }
   if (currentGame.GetNumberOfMoves() < replayGame.GetNumberOfMoves()) {
     ShowNextMoveAnalysis();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/OthelloMove.h"
 #include "model/OthelloProgram.h"
 
@@ -182,11 +184,14 @@ void RecordingWindow::AnnounceGameOver(OthelloGame &game, PlayerType black, Play
 
 void RecordingWindow::SleepingAction() {
   Record("SleepingAction");
-  if (duringSleep.empty())
-    return;
-  const Action action = std::move(duringSleep.front());
-  duringSleep.pop_front();
-  action();
+  sleepDepth++;
+  deepestSleep = std::max(deepestSleep, sleepDepth);
+  if (!duringSleep.empty()) {
+    const Action action = std::move(duringSleep.front());
+    duringSleep.pop_front();
+    action();
+  }
+  sleepDepth--;
 }
 
 void RecordingWindow::ClearAnalysis() { Record("ClearAnalysis"); }

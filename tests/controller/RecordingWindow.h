@@ -32,6 +32,9 @@ class RecordingWindow : public DisplayInterface {
   // Each SleepingAction runs the next of these, if any: what the user does while the controller
   // lets events run.
   std::deque<Action> duringSleep;
+  // The deepest nesting of SleepingAction seen: 2 or more means a search was started inside the
+  // call-back of a running one.
+  int deepestSleep = 0;
   // Runs the action right after the call recorded with exactly this text, once.
   void After(const std::string &call, Action action) { triggers[call] = std::move(action); }
   // Plays a lone legal move in a game by itself, as with the option to make forced moves.
@@ -99,4 +102,5 @@ class RecordingWindow : public DisplayInterface {
 
   OthelloProgram &program;
   std::map<std::string, Action> triggers;
+  int sleepDepth = 0;
 };
