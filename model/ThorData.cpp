@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include <wx/datetime.h>
+
 #include "DatabaseListPresenter.h"
 #include "DisplayInterface.h"
 #include "ErrorReport.h"
@@ -15,8 +17,6 @@
 #include "texts/TextSlot.h"
 
 namespace {
-
-constexpr int default_sort_order[ThorData::sort_key_count] = {2, 3, 1, 4, 5, 6, 0};
 
 // Configuration lines are read into a buffer of this size, line end included; a line that fills
 // it is corrupt.
@@ -50,6 +50,8 @@ wxString path_text(const char *path) {
 wxString ThorNameText(const char *name) {
   return wxString(name, wxConvISO8859_1);
 }
+
+int ThorData::DefaultLastYear() { return wxDateTime::GetCurrentYear(); }
 
 ThorData::ThorData(DisplayInterface *owner)
     : window(owner), language(owner != nullptr ? owner->GetLanguage() : &CurrentLanguage()) {

@@ -28,6 +28,11 @@ using SelectionRanges = std::set<std::pair<int, int>>;
 class ThorData {
  public:
   static constexpr int sort_key_count = 7;
+  // The sort order and the year filter before the user changes them.
+  static constexpr int default_sort_order[sort_key_count] = {2, 3, 1, 4, 5, 6, 0};
+  static constexpr int default_first_year = 1970;
+  // The current year, so that the newest games are found.
+  static int DefaultLastYear();
 
   // Sets the Thor module up with the categories, sort order and years below; the owning window's
   // language is that of the warnings.
@@ -125,8 +130,8 @@ class ThorData {
   std::vector<bool> tournamentSelection;
   SelectionRanges tournamentRanges;
   int categories = HumanHumanGames | HumanProgramGames | ProgramProgramGames;
-  int firstYear = 1970;
-  int lastYear = 2010;
+  int firstYear = default_first_year;
+  int lastYear = DefaultLastYear();
   int sortOrder[sort_key_count] = {};
   std::vector<LoadedDatabase> loadedDatabases;  // every successful load, in load order
 };

@@ -104,7 +104,8 @@ TEST_F(ThorDataTest, ConstructionReplacesTheModulesDefaults) {
   const std::vector<int> keys(thor_filter.sort_keys, thor_filter.sort_keys + 7);
   EXPECT_EQ(keys, (std::vector<int>{2, 3, 1, 4, 5, 6, 0}));
   EXPECT_EQ(thor_filter.first_year, 1970);
-  EXPECT_EQ(thor_filter.last_year, 2010);
+  // The newest games of the public archive are found without changing a setting.
+  EXPECT_GE(thor_filter.last_year, 2024);
   EXPECT_EQ(thor_filter.category_mask, 7);
   EXPECT_EQ(data.GetMaxDisplay(), 100);
   EXPECT_EQ(data.GetListingLimit(), 0);
