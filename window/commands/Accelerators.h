@@ -1,0 +1,17 @@
+// The keyboard accelerators of the main window.
+#pragma once
+
+#include <span>
+
+struct AcceleratorKey {
+  int modifiers;  // wxACCEL_NORMAL, wxACCEL_CTRL, wxACCEL_ALT or wxACCEL_SHIFT
+  int keyCode;    // a letter as its character code, or a WXK_ code
+  int id;         // the command the key runs
+};
+
+// All 20, in table order.
+std::span<const AcceleratorKey> Accelerators();
+// Those with Ctrl or Alt, which the frame takes whatever has the focus. The plain keys (space,
+// b, w, arrows, Escape, Return) belong to the board, so that they never take the keys of a
+// focused button or text field.
+bool TakenByFrame(const AcceleratorKey &key);
