@@ -1,0 +1,37 @@
+// The settings file on disk is replaced whole or not at all.
+#include "window/settings/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/ScratchDirectory.h"
+
+namespace {
+
+TEST(SettingsFile, WrittenThroughANewFileThatReplacesTheOld) {
+  ScratchDirectory scratch;
+  const std::string path = scratch.path("kvorna.ini");
+  EXPECT_FALSE(ReadSettingsFile(path));
+  ASSERT_TRUE(WriteSettingsFile(path, "old\n"));
+  ASSERT_TRUE(WriteSettingsFile(path, "new\n"));
+  EXPECT_EQ(ReadSettingsFile(path), "new\n");
+  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+}
+
+TEST(SettingsFile, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
+  ScratchDirectory scratch;
+  // A directory in the file's place cannot be replaced by a file.
+  const std::string blocked = scratch.path("kvorna.ini");
+  std::filesystem::create_directory(blocked);
+  EXPECT_FALSE(WriteSettingsFile(blocked, "text\n"));
+  EXPECT_TRUE(std::filesystem::is_directory(blocked));
+  EXPECT_FALSE(std::filesystem::exists(blocked + ".new"));
+  EXPECT_FALSE(WriteSettingsFile(scratch.path("missing/kvorna.ini"), "text\n"));
+}
+
+TEST(SettingsFile, DamagedFilesAreKeptBeside) {
+  EXPECT_EQ(DamagedSettingsPath("/home/x/kvorna.ini"), "/home/x/kvorna.ini.bak");
+}
+
+}  // namespace

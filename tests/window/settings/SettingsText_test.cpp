@@ -1,0 +1,228 @@
+// The settings file's text: the lines of a first start, round trips, line ends, and a table of
+// damaged files in which each bad value alone takes its default.
+#include "window/settings/SettingsText.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const SettingsContext CONTEXT = {"/home/user", 2025, {{0, 0, 1920, 1080}}};
+
+// Settings that differ from the defaults in every value.
+Settings Chosen() {
+  Settings s = DefaultSettings(CONTEXT);
+  s.forcedOpening = "F5d6C3";
+  s.gameDirectory = "/games";
+  s.exportDirectory = "/exports with blanks";
+  s.importDirectory = "/imports/日本";
+  s.databaseDirectory = "/thor";
+  s.geometry = {40, 60, 900, 700};
+  s.searchDepthId = 55;
+  s.bookRandomnessId = 72;
+  s.midgameRandomnessId = 74;
+  s.positionTableId = 88;
+  s.timeId = 63;
+  s.computerFunctionId = 41;
+  s.deviationLevel = 60;
+  s.exactCorrection = 1;
+  s.wldCorrection = 30;
+  s.viewMoves = s.viewScores = s.markLastMove = s.showStatistics = s.showMoveCount = false;
+  s.evaluationsOnBoard = s.analysisWindow = s.scoreGraphWindow = false;
+  s.showPrincipalVariation = s.automaticForcedMoves = s.pause = true;
+  s.languageId = 105;
+  s.animationId = 113;
+  s.useBook = s.humanOpenings = false;
+  s.thorMatchOpenings = s.specifyOpening = s.spyOnReplay = s.bookOnlyInPractice = true;
+  s.displayFrequencies = true;
+  s.humanHumanGames = s.humanProgramGames = s.programProgramGames = false;
+  s.listFirstId = 146;
+  s.playerFilter = 3;
+  s.sortOrder = {6, 5, 4, 3, 2, 1, 0};
+  s.firstYear = 1980;
+  s.lastYear = 2019;
+  s.blackTimeLimit = 600;
+  s.whiteTimeLimit = 1200;
+  s.userMidgameDepth = 10;
+  s.userExactDepth = 20;
+  s.userWldDepth = 22;
+  s.playerRanges = {{0, 4}, {7, 7}, {10, 99}};
+  s.tournamentRanges = {{3, 5}};
+  return s;
+}
+
+std::vector<std::string> Lines(const std::string &text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Joined(const std::vector<std::string> &lines) {
+  std::string text;
+  for (const std::string &line : lines) text += line + "\n";
+  return text;
+}
+
+TEST(SettingsText, FirstStartWritesTheDefaultsLineByLine) {
+  const std::string expected =
+      "\n/home/user\n/home/user\n/home/user\n/home/user\n"
+      "100\n100\n760\n590\n43\n70\n75\n82\n59\n39\n4\n10\n12\n"
+      "1\n1\n1\n0\n1\n1\n1\n1\n1\n0\n0\n103\n111\n"
+      "1\n1\n0\n0\n0\n0\n0\n0\n1\n1\n1\n145\n0\n"
+      "2 3 1 4 5 6 0\n1970 2025\n300\n300\n8\n16\n18\n"
+      "1\n0 100000\n1\n0 100000\n";
+  EXPECT_EQ(FormatSettings(DefaultSettings(CONTEXT)), expected);
+}
+
+TEST(SettingsText, RoundTripKeepsEveryValue) {
+  for (const Settings &settings : {DefaultSettings(CONTEXT), Chosen()}) {
+    const SettingsReading reading = ParseSettings(FormatSettings(settings), CONTEXT);
+    EXPECT_FALSE(reading.damaged);
+    EXPECT_EQ(reading.settings, settings);
+  }
+}
+
+TEST(SettingsText, LineEndsAndLongLines) {
+  Settings chosen = Chosen();
+  chosen.gameDirectory = "/" + std::string(10000, 'd');
+  const std::string text = FormatSettings(chosen);
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const std::string unterminated = text.substr(0, text.size() - 1);
+  for (const std::string &variant : {text, crlf, unterminated}) {
+    const SettingsReading reading = ParseSettings(variant, CONTEXT);
+    EXPECT_FALSE(reading.damaged);
+    EXPECT_EQ(reading.settings, chosen);
+  }
+}
+
+TEST(SettingsText, FlagsAreOnForAnyNonZeroValueAndTheUserLevelIsAnyNumber) {
+  std::vector<std::string> lines = Lines(FormatSettings(DefaultSettings(CONTEXT)));
+  lines[22 - 1] = "2";    // show principal variation
+  lines[36 - 1] = "-7";   // spy on replay
+  lines[49 - 1] = "0";    // the user-defined level: brought within range when applied
+  lines[50 - 1] = "99";
+  const SettingsReading reading = ParseSettings(Joined(lines), CONTEXT);
+  EXPECT_FALSE(reading.damaged);
+  EXPECT_TRUE(reading.settings.showPrincipalVariation);
+  EXPECT_TRUE(reading.settings.spyOnReplay);
+  EXPECT_EQ(reading.settings.userMidgameDepth, 0);
+  EXPECT_EQ(reading.settings.userExactDepth, 99);
+  EXPECT_EQ(Lines(FormatSettings(reading.settings))[22 - 1], "1");
+}
+
+TEST(SettingsText, EmptyPlayerSelectionIsValid) {
+  std::vector<std::string> lines = Lines(FormatSettings(Chosen()));
+  // Line 52 is the player count: 3 ranges follow it.
+  lines.erase(lines.begin() + 52, lines.begin() + 55);
+  lines[52 - 1] = "0";
+  const SettingsReading reading = ParseSettings(Joined(lines), CONTEXT);
+  EXPECT_FALSE(reading.damaged);
+  EXPECT_TRUE(reading.settings.playerRanges.empty());
+  EXPECT_EQ(reading.settings.tournamentRanges, Chosen().tournamentRanges);
+}
+
+struct DamagedCase {
+  const char *name;
+  int line;                 // 1-based line of the chosen settings' text to replace
+  const char *replacement;  // its new text
+  std::function<void(Settings &)> expected;  // what takes its default
+};
+
+TEST(SettingsText, EachBadValueAloneTakesItsDefault) {
+  const Settings defaults = DefaultSettings(CONTEXT);
+  const std::vector<DamagedCase> cases = {
+      {"language 102", 30, "102", [&](Settings &s) { s.languageId = defaults.languageId; }},
+      {"language 111", 30, "111", [&](Settings &s) { s.languageId = defaults.languageId; }},
+      {"deviation 0", 16, "0", [&](Settings &s) { s.deviationLevel = defaults.deviationLevel; }},
+      {"wld correction 61", 18, "61", [&](Settings &s) { s.wldCorrection = defaults.wldCorrection; }},
+      {"depth 42", 10, "42", [&](Settings &s) { s.searchDepthId = defaults.searchDepthId; }},
+      {"book randomness 73", 11, "73", [&](Settings &s) { s.bookRandomnessId = defaults.bookRandomnessId; }},
+      {"midgame 79", 12, "79", [&](Settings &s) { s.midgameRandomnessId = defaults.midgameRandomnessId; }},
+      {"table 78", 13, "78", [&](Settings &s) { s.positionTableId = defaults.positionTableId; }},
+      {"time 64", 14, "64", [&](Settings &s) { s.timeId = defaults.timeId; }},
+      {"function 36", 15, "36", [&](Settings &s) { s.computerFunctionId = defaults.computerFunctionId; }},
+      {"animation 114", 31, "114", [&](Settings &s) { s.animationId = defaults.animationId; }},
+      {"list first 147", 43, "147", [&](Settings &s) { s.listFirstId = defaults.listFirstId; }},
+      {"player filter 4", 44, "4", [&](Settings &s) { s.playerFilter = defaults.playerFilter; }},
+      {"sort key repeated", 45, "6 6 4 3 2 1 0", [&](Settings &s) { s.sortOrder = defaults.sortOrder; }},
+      {"sort key 7", 45, "7 5 4 3 2 1 0", [&](Settings &s) { s.sortOrder = defaults.sortOrder; }},
+      {"years before 1970", 46, "1969 2000",
+       [&](Settings &s) { s.firstYear = defaults.firstYear, s.lastYear = defaults.lastYear; }},
+      {"years reversed", 46, "2000 1990",
+       [&](Settings &s) { s.firstYear = defaults.firstYear, s.lastYear = defaults.lastYear; }},
+      {"year 10000", 46, "1980 10000",
+       [&](Settings &s) { s.firstYear = defaults.firstYear, s.lastYear = defaults.lastYear; }},
+      {"black time -1", 47, "-1", [&](Settings &s) { s.blackTimeLimit = defaults.blackTimeLimit; }},
+      {"white time huge", 48, "99999999", [&](Settings &s) { s.whiteTimeLimit = defaults.whiteTimeLimit; }},
+      {"a word", 20, "yes", [&](Settings &s) { s.viewScores = defaults.viewScores; }},
+      {"too large for an int", 6, "99999999999", [&](Settings &s) { s.geometry.x = defaults.geometry.x; }},
+      {"range reversed", 54, "9 7", [&](Settings &s) { s.playerRanges = defaults.playerRanges; }},
+      {"range past the last index", 55, "10 100001", [&](Settings &s) { s.playerRanges = defaults.playerRanges; }},
+      {"illegal opening", 1, "f5f5", [](Settings &s) { s.forcedOpening.clear(); }},
+      {"odd opening", 1, "f5d", [](Settings &s) { s.forcedOpening.clear(); }},
+      {"opening off the board", 1, "z9", [](Settings &s) { s.forcedOpening.clear(); }},
+      // The count cannot be trusted, so neither can what follows it.
+      {"negative player count", 52, "-1",
+       [&](Settings &s) { s.playerRanges = defaults.playerRanges, s.tournamentRanges = defaults.tournamentRanges; }},
+  };
+  const std::vector<std::string> lines = Lines(FormatSettings(Chosen()));
+  for (const DamagedCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> damaged = lines;
+    damaged[c.line - 1] = c.replacement;
+    const SettingsReading reading = ParseSettings(Joined(damaged), CONTEXT);
+    Settings expected = Chosen();
+    c.expected(expected);
+    EXPECT_TRUE(reading.damaged);
+    EXPECT_EQ(reading.settings, expected);
+  }
+}
+
+TEST(SettingsText, MissingValuesTakeTheirDefaults) {
+  const Settings defaults = DefaultSettings(CONTEXT);
+  const std::vector<std::string> lines = Lines(FormatSettings(Chosen()));
+  // Cut after line 20: the values of lines 21 on are missing.
+  const SettingsReading cut = ParseSettings(Joined({lines.begin(), lines.begin() + 20}), CONTEXT);
+  EXPECT_TRUE(cut.damaged);
+  EXPECT_EQ(cut.settings.deviationLevel, Chosen().deviationLevel);
+  EXPECT_EQ(cut.settings.viewScores, Chosen().viewScores);
+  EXPECT_EQ(cut.settings.markLastMove, defaults.markLastMove);
+  EXPECT_EQ(cut.settings.languageId, defaults.languageId);
+  EXPECT_EQ(cut.settings.tournamentRanges, defaults.tournamentRanges);
+
+  const SettingsReading extra = ParseSettings(FormatSettings(Chosen()) + "7\n", CONTEXT);
+  EXPECT_TRUE(extra.damaged);
+  EXPECT_EQ(extra.settings, Chosen());
+
+  for (const char *text : {"", "\n", "f5\n/a\n/b\n"}) {
+    const SettingsReading reading = ParseSettings(text, CONTEXT);
+    EXPECT_TRUE(reading.damaged) << text;
+    EXPECT_EQ(reading.settings.languageId, defaults.languageId);
+  }
+}
+
+TEST(SettingsText, TextLinesWithLineEndsAreWrittenEmpty) {
+  Settings settings = DefaultSettings(CONTEXT);
+  settings.exportDirectory = "/odd\nname";
+  const SettingsReading reading = ParseSettings(FormatSettings(settings), CONTEXT);
+  EXPECT_FALSE(reading.damaged);
+  EXPECT_EQ(reading.settings.exportDirectory, "");
+  EXPECT_EQ(reading.settings.importDirectory, settings.importDirectory);
+}
+
+TEST(SettingsText, OpeningMovesAreLegalGamesFromTheStart) {
+  EXPECT_TRUE(ValidOpeningMoves(""));
+  EXPECT_TRUE(ValidOpeningMoves("f5d6c3d3c4"));
+  EXPECT_TRUE(ValidOpeningMoves("F5d6C3"));
+  EXPECT_FALSE(ValidOpeningMoves("f5d6c3d3c"));
+  EXPECT_FALSE(ValidOpeningMoves("a1"));
+  EXPECT_FALSE(ValidOpeningMoves("f5 d6"));
+}
+
+}  // namespace

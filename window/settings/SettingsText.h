@@ -1,0 +1,25 @@
+// The text of the settings file "kvorna.ini": five text lines, then integers separated by white
+// space, in a fixed order.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "Settings.h"
+
+struct SettingsReading {
+  Settings settings;
+  // Some value was missing, not a number or outside its range: it took its default, the others
+  // were kept.
+  bool damaged = false;
+};
+
+// Reads the file's text. Lines end with LF or CR LF, the last one possibly with neither; each
+// value is checked on its own, and the window is kept on a screen of the context.
+SettingsReading ParseSettings(std::string_view text, const SettingsContext &context);
+
+// The file's text: one value a line, flags as 0 or 1, the ranges last.
+std::string FormatSettings(const Settings &settings);
+
+// True for an empty text or a legal game from the start position written as letter-digit pairs.
+bool ValidOpeningMoves(std::string_view moves);
