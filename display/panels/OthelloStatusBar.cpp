@@ -4,14 +4,13 @@
 #include <algorithm>
 
 #include <wx/dcmemory.h>
-#include <wx/settings.h>
 #include <wx/statbmp.h>
 
 #include "display/StatusBarClock.h"
 
 namespace {
 
-// A side-to-move mark: a square on the bar's colour, one pixel narrower than its picture.
+// A side-to-move mark: a square on the bar's colour, one pixel smaller than its picture.
 const wxSize MARK_PICTURE_SIZE(15, 16);
 const wxSize MARK_SIZE(14, 15);
 // Room a field keeps beside its text for its borders.
@@ -90,10 +89,11 @@ void OthelloStatusBar::AdjustLayout() {
 wxBitmap OthelloStatusBar::CreateBitmap(bool black) const {
   wxBitmap picture(MARK_PICTURE_SIZE);
   wxMemoryDC dc(picture);
-  dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_MENU)));
+  dc.SetBackground(wxBrush(GetBackgroundColour()));
   dc.Clear();
   dc.SetBrush(black ? *wxBLACK_BRUSH : *wxWHITE_BRUSH);
-  dc.SetPen(black ? *wxBLACK_PEN : *wxWHITE_PEN);
+  // A grey outline keeps the white square visible on a light bar.
+  dc.SetPen(black ? *wxBLACK_PEN : *wxGREY_PEN);
   dc.DrawRectangle(wxPoint(0, 0), MARK_SIZE);
   dc.SelectObject(wxNullBitmap);
   return picture;

@@ -8,8 +8,9 @@ TextField::TextField(wxWindow *parent, const wxString &text_, wxPoint position,
                      const wxFont &font_)
     : wxPanel(parent, wxID_ANY, position, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL),
       text(text_) {
+  // On the parent's own background, so that the label shows no box of its own.
   SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENUTEXT));
-  SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENU));
+  SetBackgroundColour(parent->GetBackgroundColour());
   Bind(wxEVT_PAINT, &TextField::OnPaint, this);
   SetFont(font_);
 }

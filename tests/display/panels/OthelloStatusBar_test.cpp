@@ -116,6 +116,8 @@ TEST_F(OthelloStatusBarTest, ClocksTickFromTheRegisteredClock) {
   bar->SetWhiteToMove(false);
   SaveScreenshot(bar, "status-bar-760");
   ResizeFrame(520, 300);
+  bar->SetBlackToMove(false);
+  bar->SetWhiteToMove(true);
   SaveScreenshot(bar, "status-bar-520");
 
   OthelloClock unlimited;

@@ -33,11 +33,11 @@ TEST_F(TextFieldTest, FitsItselfToItsTextAndFont) {
   EXPECT_EQ(field->GetMinSize(), field->GetSize());
 }
 
-TEST_F(TextFieldTest, DrawsItsTextInTheMenuColours) {
+TEST_F(TextFieldTest, DrawsItsTextOnItsParentsBackground) {
   const Font font(16, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
   auto *field = new TextField(host, "Lookahead:", wxPoint(10, 10), font);
   const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_MENUTEXT);
-  const wxColour background = wxSystemSettings::GetColour(wxSYS_COLOUR_MENU);
+  const wxColour background = host->GetBackgroundColour();
   EXPECT_EQ(field->GetForegroundColour(), text);
   EXPECT_EQ(field->GetBackgroundColour(), background);
 
