@@ -1,4 +1,5 @@
-// What the set-up panel asks of the main window that owns it.
+// What the set-up panel asks of the main window that owns it. The main window implements this
+// beside the other panels' owner interfaces, which share PanelOwner.
 #pragma once
 
 #include "display/PanelOwner.h"
@@ -7,7 +8,7 @@
 class OthelloBoard;
 class OthelloMoveList;
 
-class SetupPanelOwner : public PanelOwner {
+class SetupPanelOwner : public virtual PanelOwner {
  public:
   // Shows the position being set up on the board.
   virtual void UpdateSetupBoardPanel(const OthelloBoard &board) = 0;
