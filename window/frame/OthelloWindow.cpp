@@ -4,6 +4,8 @@
 #include <wx/app.h>
 #include <wx/settings.h>
 
+#include "display/panels/AppIcon.h"
+#include "display/panels/OthelloStatusBar.h"
 #include "model/OthelloProgram.h"
 #include "model/ProgramInfo.h"
 #include "model/ThorData.h"
@@ -22,6 +24,9 @@ OthelloWindow::OthelloWindow(wxApp *application_, OthelloProgram *controller_)
       application(application_),
       controller(controller_),
       destroyTimer(this) {
+  SetAppIcon(this);
+  statusBar = new OthelloStatusBar(this);
+  SetStatusBar(statusBar);
   thorData = new ThorData(this);
   readiness = READY;
   BindEvents();
@@ -63,7 +68,7 @@ void OthelloWindow::RememberGeometry() {
   GetSize(&frameWidth, &frameHeight);
 }
 
-void OthelloWindow::LayOut() {}
+void OthelloWindow::LayOut() { statusBar->AdjustLayout(); }
 
 void OthelloWindow::OnMouseMove(wxMouseEvent &event) {
   event.Skip();

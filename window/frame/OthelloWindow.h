@@ -21,6 +21,7 @@
 #include "texts/Swedish.h"
 
 class OthelloProgram;
+class OthelloStatusBar;
 class ThorData;
 class wxApp;
 
@@ -56,6 +57,8 @@ class OthelloWindow : public wxFrame, public DisplayInterface, public PanelOwner
   void UpdatePrincipalVariation(const char *text) override;
   void UpdateCurrentScore(const char *text) override;
   void UpdateComputerEvaluations(OthelloMove &move) override;
+  // Also the set-up panel's, when its choice of opening changes.
+  void UpdateOpeningName(const char *text);
   void InitGame(OthelloGame &game) override;
   void InitPractice(OthelloGame &game) override;
   void InitReplay(OthelloGame &game) override;
@@ -155,6 +158,7 @@ class OthelloWindow : public wxFrame, public DisplayInterface, public PanelOwner
   int frameHeight = 0;
 
   ThorData *thorData = nullptr;
+  OthelloStatusBar *statusBar = nullptr;
 
   OthelloGame displayedGame;
   // Counts the games shown; see SetGame.

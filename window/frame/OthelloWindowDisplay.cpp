@@ -1,25 +1,31 @@
 // The main window's display interface: how the controller shows games and asks the user.
 #include "window/frame/OthelloWindow.h"
 
+#include <string>
+
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/msgdlg.h>
-#include <wx/stattext.h>
 #include <wx/utils.h>
 
 #include "display/panels/Font.h"
+#include "display/panels/OthelloStatusBar.h"
+#include "display/panels/TextField.h"
+#include "model/ComputerStats.h"
 #include "model/OthelloProgram.h"
 #include "texts/TextSlot.h"
+#include "window/frame/AutomationReport.h"
 #include "window/frame/BoardInputRules.h"
 #include "window/frame/GameOverText.h"
-#include "window/frame/AutomationReport.h"
 
 namespace {
 
 // How long a notice of a forced move or pass stays on the screen, and how often it repaints.
 constexpr long NOTICE_MILLISECONDS = 2000;
 constexpr unsigned long NOTICE_REPAINT_MILLISECONDS = 20;
+// Longest principal variation text shown.
+constexpr int VARIATION_TEXT_SIZE = 128;
 // The notice's text sits this far from the box's edges.
 constexpr int NOTICE_MARGIN = 25;
 // A pass of event dispatch may queue further events; it ends after this many rounds in any case,
@@ -62,19 +68,55 @@ void OthelloWindow::UpdateBoardPanel(const OthelloBoard &, ColorType, const Othe
 
 void OthelloWindow::UpdateInfoPanel() {}
 
-void OthelloWindow::UpdateStatusBar(OthelloGame &) {}
+void OthelloWindow::UpdateStatusBar(OthelloGame &game) {
+  const bool over = game.IsGameOver();
+  statusBar->SetBlackToMove(!over && game.GetAtMove() == BLACK_COLOR);
+  statusBar->SetWhiteToMove(!over && game.GetAtMove() == WHITE_COLOR);
+  statusBar->SetOpeningName(game.GetOpeningName().c_str());
+  char variation[VARIATION_TEXT_SIZE];
+  game.GetPrincipalVariation(variation, sizeof variation);
+  statusBar->SetPrincipalVariation(variation);
+  const OthelloMove last = game.GetLastMove();
+  statusBar->SetScoreString(last.GetShortScoreString(false, false).c_str());
+  const int depth = last.GetEvalDepth();
+  statusBar->SetSearchDepth(depth >= 1 ? std::to_string(depth).c_str() : "");
+}
 
-void OthelloWindow::ClearStatusBar() {}
+void OthelloWindow::ClearStatusBar() {
+  for (void (OthelloStatusBar::*setter)(const char *) :
+       {&OthelloStatusBar::SetOpeningName, &OthelloStatusBar::SetPrincipalVariation,
+        &OthelloStatusBar::SetScoreString, &OthelloStatusBar::SetSearchDepth,
+        &OthelloStatusBar::SetNodesSearched, &OthelloStatusBar::SetSearchSpeed})
+    (statusBar->*setter)("");
+  statusBar->SetBlackToMove(false);
+  statusBar->SetWhiteToMove(false);
+}
 
-void OthelloWindow::UpdateClocks(OthelloClock &) {}
+// The status bar reads the clock the controller registered with it.
+void OthelloWindow::UpdateClocks(OthelloClock &) { statusBar->UpdateClocks(); }
 
-void OthelloWindow::UpdateComputerStats(ComputerStats &) {}
+void OthelloWindow::UpdateComputerStats(ComputerStats &stats) {
+  char depth[ComputerStats::TEXT_SIZE], nodes[ComputerStats::TEXT_SIZE], speed[ComputerStats::TEXT_SIZE];
+  stats.GetFormatedStatistics(depth, nodes, speed);
+  statusBar->SetSearchDepth(depth);
+  statusBar->SetNodesSearched(nodes);
+  statusBar->SetSearchSpeed(speed);
+}
 
-void OthelloWindow::UpdatePrincipalVariation(const char *) {}
+void OthelloWindow::UpdatePrincipalVariation(const char *text) {
+  statusBar->SetPrincipalVariation(text);
+}
 
-void OthelloWindow::UpdateCurrentScore(const char *) {}
+void OthelloWindow::UpdateCurrentScore(const char *text) { statusBar->SetScoreString(text); }
 
-void OthelloWindow::UpdateComputerEvaluations(OthelloMove &) {}
+void OthelloWindow::UpdateOpeningName(const char *text) { statusBar->SetOpeningName(text); }
+
+void OthelloWindow::UpdateComputerEvaluations(OthelloMove &move) {
+  char variation[VARIATION_TEXT_SIZE];
+  move.GetPrincipalVariationString(variation, sizeof variation);
+  statusBar->SetPrincipalVariation(variation);
+  statusBar->SetScoreString(move.GetShortScoreString(false, false).c_str());
+}
 
 void OthelloWindow::ShowEvaluationList(OthelloMoveList &moves) { evaluationList = moves; }
 
@@ -161,10 +203,9 @@ void OthelloWindow::PlayAnnouncedMove(const OthelloMove &move, unsigned long lon
 void OthelloWindow::ShowNotice(const wxString &text) {
   wxDialog notice(this, wxID_ANY, "Gvorna: " + currentLanguage->Text(TXT_INFORMATION),
                   wxDefaultPosition, wxDefaultSize, wxCAPTION);
-  auto *label = new wxStaticText(&notice, wxID_ANY, text,
-                                 wxPoint(NOTICE_MARGIN, NOTICE_MARGIN));
-  label->SetFont(Font(12, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-  notice.SetClientSize(label->GetBestSize() + wxSize(2 * NOTICE_MARGIN, 2 * NOTICE_MARGIN));
+  auto *label = new TextField(&notice, text, wxPoint(NOTICE_MARGIN, NOTICE_MARGIN),
+                               Font(12, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+  notice.SetClientSize(label->GetSize() + wxSize(2 * NOTICE_MARGIN, 2 * NOTICE_MARGIN));
   notice.Show();
   // The window repaints but takes no input until the move is made: nothing the user does can
   // come between the notice and its move.
