@@ -1,0 +1,13 @@
+// The dialog of the book-learning parameters.
+#include "window/dialogs/LearnLevelDialog.h"
+
+#include <wx/spinctrl.h>
+
+#include "texts/TextSlot.h"
+
+LearnLevelDialog::LearnLevelDialog(wxWindow *parent, const Language &language, DepthTriple parameters)
+    : DepthDialog(parent, language, TXT_LEARNING_PARAMETERS, parameters) {
+  FirstSpin()->Bind(wxEVT_SPINCTRL, &LearnLevelDialog::OnDeviationSpin, this);
+}
+
+void LearnLevelDialog::OnDeviationSpin(wxSpinEvent &) { FirstDepthChanged(); }

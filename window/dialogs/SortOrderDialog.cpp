@@ -1,0 +1,57 @@
+// The dialog of the order in which the database matches are sorted.
+#include "window/dialogs/SortOrderDialog.h"
+
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+
+#include "display/panels/Font.h"
+#include "model/ThorData.h"
+#include "texts/TextSlot.h"
+
+namespace {
+
+constexpr int border = 10;
+
+SortOrder OrderOf(const ThorData &data) {
+  SortOrder order;
+  data.GetSortOrder(order.data());
+  return order;
+}
+
+}  // namespace
+
+SortOrderDialog::SortOrderDialog(wxWindow *parent, const Language &language, const ThorData &data)
+    : ModalDialog(parent, language, TXT_SORTING_ORDER), editor(OrderOf(data)) {
+  list = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(320, 130)));
+  list->SetFont(Font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+  auto *column = new wxBoxSizer(wxVERTICAL);
+  column->Add(list, wxSizerFlags(1).Expand().Border(wxALL, Pixels(border)));
+  column->Add(CreateOkCancelRow(Pixels(border)), wxSizerFlags().Centre());
+  RedrawList();
+  FinishLayout(column);
+
+  list->Bind(wxEVT_LISTBOX_DCLICK, &SortOrderDialog::OnSortOptionList, this);
+  Bind(wxEVT_BUTTON, &SortOrderDialog::OnOK, this, wxID_OK);
+  Bind(wxEVT_BUTTON, &SortOrderDialog::OnCancel, this, wxID_CANCEL);
+}
+
+void SortOrderDialog::RedrawList() {
+  wxArrayString lines;
+  for (const int code : editor.Current())
+    lines.push_back(SortKeyText(code, GetLanguage()));
+  list->Set(lines);
+}
+
+void SortOrderDialog::OnSortOptionList(wxCommandEvent &) {
+  const int line = list->GetSelection();
+  editor.MoveUp(line);
+  RedrawList();
+  // The moved key stays chosen, so double clicks in a row carry it to the top.
+  if (line >= 1)
+    list->SetSelection(line - 1);
+}
+
+void SortOrderDialog::OnOK(wxCommandEvent &) { EndModal(editor.Changed() ? 1 : 0); }
+
+void SortOrderDialog::OnCancel(wxCommandEvent &) { EndModal(0); }

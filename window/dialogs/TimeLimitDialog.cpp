@@ -1,0 +1,67 @@
+// The dialog of the chess-clock allowances.
+#include "window/dialogs/TimeLimitDialog.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+
+#include "display/panels/Font.h"
+#include "texts/TextSlot.h"
+#include "window/dialogs/TimeAllowance.h"
+
+namespace {
+
+constexpr int border = 15;
+
+}  // namespace
+
+TimeLimitDialog::TimeLimitDialog(wxWindow *parent, const Language &language, TimeAllowances allowances)
+    : ModalDialog(parent, language, TXT_TIME_LIMITS), result(allowances) {
+  const Font font(10, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+  wxWindow *blackLabel = CreateLabel(Text(TXT_BLACK_TIME), font);
+  blackSpin = CreateSpin(fewest_allowance_minutes, most_allowance_minutes, AllowanceMinutes(allowances.black));
+  wxWindow *whiteLabel = CreateLabel(Text(TXT_WHITE_TIME), font);
+  whiteSpin = CreateSpin(fewest_allowance_minutes, most_allowance_minutes, AllowanceMinutes(allowances.white));
+  fairGameBox = new wxCheckBox(this, wxID_ANY, Text(TXT_FORCE_FAIR_GAME));
+  fairGameBox->SetValue(true);
+
+  auto *spinRow = new wxBoxSizer(wxHORIZONTAL);
+  AddLabelled(spinRow, blackLabel, blackSpin, Pixels(border));
+  AddLabelled(spinRow, whiteLabel, whiteSpin, Pixels(border));
+  auto *column = new wxBoxSizer(wxVERTICAL);
+  column->Add(spinRow, wxSizerFlags().Centre());
+  column->Add(fairGameBox, wxSizerFlags().Centre());
+  column->Add(CreateOkCancelRow(Pixels(border)), wxSizerFlags().Centre());
+  FinishLayout(column);
+
+  blackSpin->Bind(wxEVT_SPINCTRL, &TimeLimitDialog::OnBlackTimeSpin, this);
+  whiteSpin->Bind(wxEVT_SPINCTRL, &TimeLimitDialog::OnWhiteTimeSpin, this);
+  fairGameBox->Bind(wxEVT_CHECKBOX, &TimeLimitDialog::OnFairGameCheck, this);
+  Bind(wxEVT_BUTTON, &TimeLimitDialog::OnOK, this, wxID_OK);
+  Bind(wxEVT_BUTTON, &TimeLimitDialog::OnCancel, this, wxID_CANCEL);
+}
+
+void TimeLimitDialog::CopyWhenFair(const wxSpinCtrl *from, wxSpinCtrl *to) {
+  if (!fairGameBox->GetValue() || !copyingAllowed)
+    return;
+  copyingAllowed = false;
+  to->SetValue(from->GetValue());
+  copyingAllowed = true;
+}
+
+void TimeLimitDialog::OnBlackTimeSpin(wxSpinEvent &) { CopyWhenFair(blackSpin, whiteSpin); }
+
+void TimeLimitDialog::OnWhiteTimeSpin(wxSpinEvent &) { CopyWhenFair(whiteSpin, blackSpin); }
+
+void TimeLimitDialog::OnFairGameCheck(wxCommandEvent &) {
+  if (fairGameBox->GetValue())
+    whiteSpin->SetValue(blackSpin->GetValue());
+}
+
+void TimeLimitDialog::OnOK(wxCommandEvent &) {
+  result = {AllowanceSeconds(blackSpin->GetValue()), AllowanceSeconds(whiteSpin->GetValue())};
+  EndModal(1);
+}
+
+void TimeLimitDialog::OnCancel(wxCommandEvent &) { EndModal(0); }

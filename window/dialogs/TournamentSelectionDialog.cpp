@@ -1,0 +1,25 @@
+// The dialog that restricts the Thor game search to chosen tournaments.
+#include "window/dialogs/TournamentSelectionDialog.h"
+
+#include "model/ThorData.h"
+#include "texts/TextSlot.h"
+
+namespace {
+
+constexpr int tournament_border = 5;
+
+NameSelection TournamentsOf(const ThorData &data) {
+  return ReadNameSelection(
+      data.GetTournamentCount(), [&data](int i) { return data.GetTournamentName(i); },
+      [&data](bool *selected) { data.GetTournamentSelection(selected); });
+}
+
+}  // namespace
+
+TournamentSelectionDialog::TournamentSelectionDialog(wxWindow *parent, const Language &language,
+                                                     const ThorData &data)
+    : NameSelectionDialog(parent, language,
+                          {TXT_TOURNAMENT_RESTRICTIONS_CAPTION, TXT_SELECTED_TOURNAMENTS, TXT_ALL_TOURNAMENTS},
+                          TournamentsOf(data), tournament_border) {
+  FinishWith(nullptr);
+}

@@ -1,0 +1,17 @@
+// The dialog that restricts the Thor game search to chosen tournaments.
+#pragma once
+
+#include "window/dialogs/NameSelectionDialog.h"
+
+class ThorData;
+
+// Usage:
+//   TournamentSelectionDialog dialog(window, language, data);
+//   if (dialog.ShowModal() != 0) data.SetTournamentSelection(dialog.GetSelection().get());
+// ShowModal returns 1 after OK, changed or not, and 0 after Cancel, Escape or the close box.
+class TournamentSelectionDialog : public NameSelectionDialog {
+ public:
+  // Shows the data's tournaments and its selection; without a loaded tournament database both
+  // lists are empty.
+  TournamentSelectionDialog(wxWindow *parent, const Language &language, const ThorData &data);
+};
