@@ -23,9 +23,6 @@ class EnterTranscriptDialog : public ModalDialog {
   // After ShowModal returned 1: the game as lower-case letter-digit pairs, such as f5d6c3.
   const std::string &GetMoves() const { return moves; }
 
-  // The field of a square in reading order (A1 = 0, H8 = 63); none for the four centre squares.
-  wxTextCtrl *GetSquareField(int square) const { return fields[square]; }
-
  private:
   void OnOK(wxCommandEvent &event);
   void OnCancel(wxCommandEvent &event);

@@ -30,8 +30,16 @@ wxWindow *ModalDialog::CreateLabel(const wxString &text, const wxFont &font) {
 }
 
 wxSpinCtrl *ModalDialog::CreateSpin(int min, int max, int value) {
-  return new wxSpinCtrl(this, wxID_ANY, wxString::Format("%d", value), wxDefaultPosition,
-                        wxDefaultSize, wxSP_ARROW_KEYS, min, max, value);
+  auto *spin = new wxSpinCtrl(this, wxID_ANY, wxString::Format("%d", value), wxDefaultPosition,
+                              wxDefaultSize, wxSP_ARROW_KEYS, min, max, value);
+  // GTK's spin button takes Return for itself: let it take the typed number (its change event
+  // runs), then press the default button, as Return does in the dialog's other fields.
+  spin->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent &event) {
+    if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
+      CallAfter([this] { EmulateButtonClickIfPresent(wxID_OK); });
+    event.Skip();
+  });
+  return spin;
 }
 
 void ModalDialog::AddLabelled(wxSizer *row, wxWindow *label, wxWindow *control, int border) {

@@ -22,10 +22,6 @@ class NameSelectionDialog : public ModalDialog {
   // After ShowModal returned 1: one flag per name, in the database's order.
   std::unique_ptr<bool[]> GetSelection() const { return names.Flags(); }
 
-  wxListBox *GetSelectedList() const { return selectedList; }
-  wxListBox *GetCompleteList() const { return completeList; }
-  wxTextCtrl *GetPatternField() const { return patternField; }
-
  protected:
   // The dialog's texts, by slot.
   struct Texts {

@@ -1,0 +1,123 @@
+// Running the dialogs in the window tests.
+#include "DialogDriver.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/spinctrl.h>
+#include <wx/uiaction.h>
+
+#include "support/gui/GuiEvents.h"
+
+namespace {
+
+// Lets input reach the window: the pointer over it and the X server's events handled.
+void Settle() {
+  wxYield();
+  RunPendingEvents();
+}
+
+}  // namespace
+
+wxWindow *TestFrame() {
+  static wxFrame *frame = [] {
+    auto *created = new wxFrame(nullptr, wxID_ANY, "Gvorna", wxPoint(0, 0), wxSize(900, 700));
+    created->Show();
+    RunEventsUntil([created] { return created->IsShownOnScreen(); });
+    return created;
+  }();
+  return frame;
+}
+
+int RunModal(wxDialog &dialog, const std::function<void()> &script) {
+  dialog.CallAfter([&dialog, &script] {
+    RunEventsUntil([&dialog] { return dialog.IsShownOnScreen(); });
+    // Without a window manager nothing gives a new window the keyboard; a user's click would.
+    dialog.Raise();
+    RunEventsUntil([&dialog] { return dialog.IsActive(); }, std::chrono::seconds(1));
+    Settle();
+    script();
+    if (dialog.IsModal())
+      dialog.EndModal(-1);
+  });
+  return dialog.ShowModal();
+}
+
+wxButton *ButtonLabelled(const wxWindow &window, const wxString &label) {
+  for (wxButton *button : ChildrenOf<wxButton>(window))
+    if (button->GetLabel() == label)
+      return button;
+  ADD_FAILURE() << "no button " << label.utf8_string();
+  return nullptr;
+}
+
+void Click(wxWindow *control) {
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(control->GetScreenRect().GetPosition() + control->GetSize() / 2);
+  Settle();
+  simulator.MouseClick();
+  Settle();
+}
+
+void DoubleClick(wxWindow *control, wxPoint inside) {
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(control->ClientToScreen(inside));
+  Settle();
+  simulator.MouseDblClick();
+  Settle();
+}
+
+void TypeInto(wxWindow *control, const char *text) {
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(control->GetScreenRect().GetPosition() + control->GetSize() / 2);
+  control->SetFocus();
+  Settle();
+  simulator.Text(text);
+  Settle();
+}
+
+void PressKey(wxWindow *window, int key) {
+  wxUIActionSimulator simulator;
+  simulator.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
+  Settle();
+  simulator.Char(key);
+  Settle();
+}
+
+void SpinTo(wxSpinCtrl *spin, int value) {
+  spin->SetValue(value);
+  wxSpinEvent event(wxEVT_SPINCTRL, spin->GetId());
+  event.SetEventObject(spin);
+  event.SetPosition(spin->GetValue());
+  spin->ProcessWindowEvent(event);
+  Settle();
+}
+
+void CheckTo(wxCheckBox *box, bool checked) {
+  box->SetValue(checked);
+  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+  event.SetEventObject(box);
+  event.SetInt(checked ? 1 : 0);
+  box->ProcessWindowEvent(event);
+  Settle();
+}
+
+void Screenshot(wxWindow *window, const std::string &name) {
+  const char *folder = std::getenv("GVORNA_SCREENSHOTS");
+  if (folder == nullptr)
+    return;
+  // GTK paints on its frame clock: give it a few frames.
+  window->Refresh();
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  RunEventsUntil([until] { return std::chrono::steady_clock::now() > until; });
+  // Read from the X server as a user sees it (a screen device context here returns stale pixels).
+  const wxRect area = window->GetScreenRect();
+  const std::string command = wxString::Format("/usr/bin/import -window root -crop %dx%d+%d+%d '%s/%s.png'", area.width,
+                                               area.height, area.x, area.y, folder, name)
+                                  .utf8_string();
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}

@@ -1,0 +1,47 @@
+// Running the dialogs in the window tests: a parent frame, a modal run driven by a script, user
+// input through the simulator, finding controls and screenshots.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/window.h>
+
+// The frame every dialog of the tests belongs to.
+wxWindow *TestFrame();
+
+// Shows the dialog modally and runs the script inside its event loop; returns what ShowModal
+// returned. A dialog still open when the script ends is closed with -1.
+int RunModal(wxDialog &dialog, const std::function<void()> &script);
+
+// The children of the window of type T, in the order they were created.
+template <typename T>
+std::vector<T *> ChildrenOf(const wxWindow &window) {
+  std::vector<T *> found;
+  for (wxWindow *child : window.GetChildren())
+    if (auto *typed = dynamic_cast<T *>(child))
+      found.push_back(typed);
+  return found;
+}
+
+// The button whose label is the text.
+class wxButton;
+wxButton *ButtonLabelled(const wxWindow &window, const wxString &label);
+
+// User input through the X server, each followed by the events it causes.
+void Click(wxWindow *control);
+void DoubleClick(wxWindow *control, wxPoint inside);
+void TypeInto(wxWindow *control, const char *text);
+void PressKey(wxWindow *window, int key);
+
+// Sets a spin control as the user would and lets its change event run.
+class wxSpinCtrl;
+void SpinTo(wxSpinCtrl *spin, int value);
+// Ticks or clears a check box with its click event.
+class wxCheckBox;
+void CheckTo(wxCheckBox *box, bool checked);
+
+// Saves a picture of the window as NAME.png in the folder named by GVORNA_SCREENSHOTS, when set.
+void Screenshot(wxWindow *window, const std::string &name);

@@ -1,0 +1,207 @@
+// The dialogs that take numbers: user-defined level, learning parameters, time limits and years.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/spinctrl.h>
+
+#include "DialogDriver.h"
+#include "model/ThorData.h"
+#include "support/ScratchDirectory.h"
+#include "texts/English.h"
+#include "texts/Japanese.h"
+#include "window/dialogs/CustomLevelDialog.h"
+#include "window/dialogs/LearnLevelDialog.h"
+#include "window/dialogs/TimeLimitDialog.h"
+#include "window/dialogs/YearSelectionDialog.h"
+
+namespace {
+
+const English english;
+const Japanese japanese;
+
+std::vector<int> Values(const wxDialog &dialog) {
+  std::vector<int> values;
+  for (const wxSpinCtrl *spin : ChildrenOf<wxSpinCtrl>(dialog))
+    values.push_back(spin->GetValue());
+  return values;
+}
+
+TEST(CustomLevelDialog, RaisingTheMidgameDepthRaisesTheOthersAndOkHandsThemBack) {
+  CustomLevelDialog dialog(TestFrame(), english, {4, 10, 12});
+  EXPECT_EQ(dialog.GetTitle(), "Gvorna: Level customization");
+  const int result = RunModal(dialog, [&dialog] {
+    EXPECT_EQ(Values(dialog), (std::vector<int>{4, 10, 12}));
+    Screenshot(&dialog, "level-english");
+    const auto spins = ChildrenOf<wxSpinCtrl>(dialog);
+    SpinTo(spins[0], 11);
+    EXPECT_EQ(Values(dialog), (std::vector<int>{11, 11, 12}));
+    SpinTo(spins[0], 14);
+    EXPECT_EQ(Values(dialog), (std::vector<int>{14, 14, 14}));
+    SpinTo(spins[1], 9);
+    EXPECT_EQ(Values(dialog), (std::vector<int>{9, 9, 14}));
+    Click(ButtonLabelled(dialog, "OK"));
+  });
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_EQ(dialog.GetDepths(), (DepthTriple{9, 9, 14}));
+}
+
+TEST(CustomLevelDialog, OpeningValuesStayAsGivenUntilAChange) {
+  CustomLevelDialog dialog(TestFrame(), english, {20, 10, 12});
+  EXPECT_EQ(RunModal(dialog, [&dialog] { Click(ButtonLabelled(dialog, "OK")); }), wxID_OK);
+  EXPECT_EQ(dialog.GetDepths(), (DepthTriple{20, 10, 12}));
+
+  CustomLevelDialog clamped(TestFrame(), english, {0, 99, 30});
+  RunModal(clamped, [&clamped] { EXPECT_EQ(Values(clamped), (std::vector<int>{1, 60, 30})); });
+}
+
+TEST(CustomLevelDialog, CancelEscapeAndCloseChangeNothing) {
+  for (const int way : {0, 1, 2}) {
+    CustomLevelDialog dialog(TestFrame(), english, {4, 10, 12});
+    const int result = RunModal(dialog, [&dialog, way] {
+      SpinTo(ChildrenOf<wxSpinCtrl>(dialog)[2], 3);
+      if (way == 0)
+        Click(ButtonLabelled(dialog, "Cancel"));
+      else if (way == 1)
+        PressKey(&dialog, WXK_ESCAPE);
+      else
+        dialog.Close();
+    });
+    EXPECT_EQ(result, wxID_CANCEL) << "way " << way;
+    EXPECT_EQ(dialog.GetDepths(), (DepthTriple{4, 10, 12})) << "way " << way;
+  }
+}
+
+TEST(LearnLevelDialog, LoweringTheLastDepthLowersTheOthers) {
+  LearnLevelDialog dialog(TestFrame(), japanese, {4, 10, 12});
+  const int result = RunModal(dialog, [&dialog] {
+    Screenshot(&dialog, "learning-japanese");
+    SpinTo(ChildrenOf<wxSpinCtrl>(dialog)[2], 3);
+    EXPECT_EQ(Values(dialog), (std::vector<int>{3, 3, 3}));
+    SpinTo(ChildrenOf<wxSpinCtrl>(dialog)[0], 5);
+    EXPECT_EQ(Values(dialog), (std::vector<int>{5, 5, 5}));
+    PressKey(&dialog, WXK_RETURN);
+  });
+  EXPECT_EQ(result, wxID_OK) << "Return presses OK";
+  EXPECT_EQ(dialog.GetDepths(), (DepthTriple{5, 5, 5}));
+  EXPECT_EQ(dialog.GetTitle(), "Gvorna: " + japanese.Text(312));
+}
+
+TEST(TimeLimitDialog, AllowancesShowAsMinutesAndComeBackAsSeconds) {
+  TimeLimitDialog dialog(TestFrame(), english, {300, 90});
+  EXPECT_EQ(dialog.GetTitle(), "Gvorna: Time limits");
+  const int result = RunModal(dialog, [&dialog] {
+    EXPECT_EQ(Values(dialog), (std::vector<int>{5, 1}));
+    Screenshot(&dialog, "time-english");
+    Click(ButtonLabelled(dialog, "OK"));
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(dialog.GetAllowances().black, 300);
+  EXPECT_EQ(dialog.GetAllowances().white, 60);
+
+  TimeLimitDialog none(TestFrame(), english, {0, 59});
+  EXPECT_EQ(RunModal(none, [&none] { Click(ButtonLabelled(none, "OK")); }), 1);
+  EXPECT_EQ(none.GetAllowances().black, 60);
+  EXPECT_EQ(none.GetAllowances().white, 60);
+}
+
+TEST(TimeLimitDialog, TheFairGameBoxKeepsBothAllowancesEqual) {
+  TimeLimitDialog dialog(TestFrame(), english, {300, 600});
+  const int result = RunModal(dialog, [&dialog] {
+    EXPECT_EQ(Values(dialog), (std::vector<int>{5, 10})) << "different allowances stay until a change";
+    const auto spins = ChildrenOf<wxSpinCtrl>(dialog);
+    wxCheckBox *fair = ChildrenOf<wxCheckBox>(dialog).at(0);
+    EXPECT_TRUE(fair->GetValue());
+    SpinTo(spins[0], 7);
+    EXPECT_EQ(Values(dialog), (std::vector<int>{7, 7}));
+    SpinTo(spins[1], 9);
+    EXPECT_EQ(Values(dialog), (std::vector<int>{9, 9}));
+    Click(fair);
+    EXPECT_FALSE(fair->GetValue());
+    SpinTo(spins[0], 3);
+    EXPECT_EQ(Values(dialog), (std::vector<int>{3, 9}));
+    Click(fair);
+    EXPECT_EQ(Values(dialog), (std::vector<int>{3, 3})) << "checking copies black's allowance";
+    SpinTo(spins[1], 1001);
+    EXPECT_EQ(Values(dialog), (std::vector<int>{1000, 1000}));
+    Click(ButtonLabelled(dialog, "OK"));
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(dialog.GetAllowances().black, 60000);
+}
+
+TEST(TimeLimitDialog, CancelAndCloseEndWithZero) {
+  for (const bool close : {false, true}) {
+    TimeLimitDialog dialog(TestFrame(), japanese, {300, 300});
+    const int result = RunModal(dialog, [&dialog, close] {
+      if (!close)
+        Screenshot(&dialog, "time-japanese");
+      SpinTo(ChildrenOf<wxSpinCtrl>(dialog)[0], 8);
+      if (close)
+        dialog.Close();
+      else
+        Click(ButtonLabelled(dialog, japanese.Text(159)));
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(dialog.GetAllowances().black, 300);
+  }
+}
+
+class YearSelectionDialogTest : public ::testing::Test {
+ protected:
+  ScratchDirectory folder{ScratchDirectory::WorkIn::Yes};
+  ThorData data{nullptr};
+};
+
+TEST_F(YearSelectionDialogTest, OkWithoutAChangeEndsWithZero) {
+  YearSelectionDialog dialog(TestFrame(), english, data);
+  EXPECT_EQ(dialog.GetTitle(), "Gvorna: Year restrictions");
+  const int result = RunModal(dialog, [&dialog] {
+    EXPECT_EQ(Values(dialog), (std::vector<int>{1970, 2010}));
+    Screenshot(&dialog, "years-english");
+    const auto spins = ChildrenOf<wxSpinCtrl>(dialog);
+    SpinTo(spins[0], 1990);
+    SpinTo(spins[0], 1970);
+    Click(ButtonLabelled(dialog, "OK"));
+  });
+  EXPECT_EQ(result, 0) << "changed and changed back";
+}
+
+TEST_F(YearSelectionDialogTest, EachYearPushesTheOtherAndOkHandsBothBack) {
+  YearSelectionDialog dialog(TestFrame(), japanese, data);
+  const int result = RunModal(dialog, [&dialog] {
+    Screenshot(&dialog, "years-japanese");
+    const auto spins = ChildrenOf<wxSpinCtrl>(dialog);
+    SpinTo(spins[0], 2015);
+    EXPECT_EQ(Values(dialog), (std::vector<int>{2015, 2015}));
+    SpinTo(spins[0], 1990);
+    SpinTo(spins[1], 1980);
+    EXPECT_EQ(Values(dialog), (std::vector<int>{1980, 1980}));
+    SpinTo(spins[0], 1900);
+    SpinTo(spins[1], 12000);
+    EXPECT_EQ(Values(dialog), (std::vector<int>{1970, 9999})) << "years stay within 1970 to 9999";
+    PressKey(&dialog, WXK_RETURN);
+  });
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(dialog.GetYears(), (YearRange{1970, 9999}));
+}
+
+TEST_F(YearSelectionDialogTest, ChangingOnlyTheLastYearChangesTheRange) {
+  data.SetFirstYearFilter(1980);
+  YearSelectionDialog dialog(TestFrame(), english, data);
+  EXPECT_EQ(RunModal(dialog, [&dialog] {
+              SpinTo(ChildrenOf<wxSpinCtrl>(dialog)[1], 2024);
+              Click(ButtonLabelled(dialog, "OK"));
+            }),
+            1);
+  EXPECT_EQ(dialog.GetYears(), (YearRange{1980, 2024}));
+
+  YearSelectionDialog cancelled(TestFrame(), english, data);
+  EXPECT_EQ(RunModal(cancelled, [&cancelled] {
+              SpinTo(ChildrenOf<wxSpinCtrl>(cancelled)[1], 2000);
+              Click(ButtonLabelled(cancelled, "Cancel"));
+            }),
+            0);
+}
+
+}  // namespace
