@@ -2,7 +2,7 @@
 #include "window/dialogs/OpeningSelectionDialog.h"
 
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/sizer.h>
 
 #include "texts/TextSlot.h"
@@ -26,8 +26,9 @@ OpeningSelectionDialog::OpeningSelectionDialog(wxWindow *parent, const Language 
     currentOpening = CurrentOpeningMoves(game);
     entries.push_back(Text(TXT_CURRENT_OPENING));
   }
-  choice = new wxComboBox(this, wxID_ANY, entries[0], wxDefaultPosition,
-                          wxSize(FromDIP(choice_width), -1), entries, wxCB_READONLY);
+  // A choice offers only its entries; it is widened to show the longest name whole.
+  choice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, entries);
+  choice->SetMinSize(wxSize(FromDIP(choice_width), -1));
   choice->SetSelection(0);
 
   auto *column = new wxBoxSizer(wxVERTICAL);

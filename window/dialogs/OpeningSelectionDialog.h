@@ -7,7 +7,7 @@
 #include "window/dialogs/ModalDialog.h"
 
 class OthelloGame;
-class wxComboBox;
+class wxChoice;
 
 // Usage:
 //   OpeningSelectionDialog dialog(window, language, game);
@@ -27,7 +27,7 @@ class OpeningSelectionDialog : public ModalDialog {
   void OnOK(wxCommandEvent &event);
   void OnCancel(wxCommandEvent &event);
 
-  wxComboBox *choice;
+  wxChoice *choice;
   // Entries from this one on are the game's own opening, whose moves these are.
   int namedCount = 0;
   std::string currentOpening;

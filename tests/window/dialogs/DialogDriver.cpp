@@ -74,7 +74,9 @@ void DoubleClick(wxWindow *control, wxPoint inside) {
 void TypeInto(wxWindow *control, const char *text) {
   wxUIActionSimulator simulator;
   simulator.MouseMove(control->GetScreenRect().GetPosition() + control->GetSize() / 2);
-  control->SetFocus();
+  // Focusing a GTK entry selects its text, so only a field without the focus gets it.
+  if (wxWindow::FindFocus() != control)
+    control->SetFocus();
   Settle();
   simulator.Text(text);
   Settle();

@@ -33,6 +33,8 @@ wxButton *ButtonLabelled(const wxWindow &window, const wxString &label);
 // User input through the X server, each followed by the events it causes.
 void Click(wxWindow *control);
 void DoubleClick(wxWindow *control, wxPoint inside);
+// Typing goes to the end of a field that has the keyboard already, and replaces the text of a
+// field that gets it (GTK selects the text of a field it focuses).
 void TypeInto(wxWindow *control, const char *text);
 void PressKey(wxWindow *window, int key);
 
