@@ -10,7 +10,7 @@ class ThorData;
 // Usage:
 //   DatabaseListDialog dialog(window, language, data);
 //   dialog.ShowModal();
-// ShowModal returns wxID_OK after OK or Escape and wxID_CANCEL after the close box.
+// ShowModal returns wxID_OK however the dialog is closed.
 class DatabaseListDialog : public ModalDialog {
  public:
   DatabaseListDialog(wxWindow *parent, const Language &language, const ThorData &data);

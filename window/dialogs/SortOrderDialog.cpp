@@ -1,6 +1,8 @@
 // The dialog of the order in which the database matches are sorted.
 #include "window/dialogs/SortOrderDialog.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -12,6 +14,10 @@
 namespace {
 
 constexpr int border = 10;
+constexpr int list_width = 320;
+constexpr int list_height = 130;
+// Above and below the text of each line of a GTK list.
+constexpr int row_padding = 10;
 
 SortOrder OrderOf(const ThorData &data) {
   SortOrder order;
@@ -23,8 +29,12 @@ SortOrder OrderOf(const ThorData &data) {
 
 SortOrderDialog::SortOrderDialog(wxWindow *parent, const Language &language, const ThorData &data)
     : ModalDialog(parent, language, TXT_SORTING_ORDER), editor(OrderOf(data)) {
-  list = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(320, 130)));
-  list->SetFont(Font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+  const Font font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+  list = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(list_width, list_height)));
+  list->SetFont(font);
+  // Every key in sight, so that none hides below the fold.
+  const int rows = ThorData::sort_key_count * (list->GetTextExtent("Ag").y + Pixels(row_padding));
+  list->SetMinSize(wxSize(-1, std::max(FromDIP(list_height), rows)));
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(list, wxSizerFlags(1).Expand().Border(wxALL, Pixels(border)));
   column->Add(CreateOkCancelRow(Pixels(border)), wxSizerFlags().Centre());
