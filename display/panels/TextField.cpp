@@ -12,6 +12,7 @@ TextField::TextField(wxWindow *parent, const wxString &text_, wxPoint position,
   SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENUTEXT));
   SetBackgroundColour(parent->GetBackgroundColour());
   Bind(wxEVT_PAINT, &TextField::OnPaint, this);
+  SetCanFocus(false);
   SetFont(font_);
 }
 

@@ -15,6 +15,8 @@ class TextField : public wxPanel {
   void SetText(const wxString &text);
   // Keeps a copy of the font, gives it to the window and fits the label.
   bool SetFont(const wxFont &font) override;
+  // A label: the keyboard passes it by, in dialogs as in panels.
+  bool AcceptsFocus() const override { return false; }
 
  private:
   // Makes the label exactly as large as its text, at its position, and that its minimum size.

@@ -4,8 +4,8 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
-#include <wx/stattext.h>
 
+#include "display/panels/TextField.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
@@ -24,9 +24,7 @@ ModalDialog::ModalDialog(wxWindow *parent, const Language &texts, int titleSlot,
 const wxString &ModalDialog::Text(int slot) const { return languageTexts.Text(slot); }
 
 wxWindow *ModalDialog::CreateLabel(const wxString &text, const wxFont &font) {
-  auto *label = new wxStaticText(this, wxID_ANY, text);
-  label->SetFont(font);
-  return label;
+  return new TextField(this, text, wxDefaultPosition, font);
 }
 
 wxSpinCtrl *ModalDialog::CreateSpin(int min, int max, int value) {

@@ -12,6 +12,7 @@
 #include "model/ThorData.h"
 #include "support/gui/GuiEvents.h"
 #include "support/ScratchDirectory.h"
+#include "support/gui/Screenshot.h"
 #include "tests/book/thor_files.h"
 #include "texts/English.h"
 #include "texts/Japanese.h"
@@ -66,7 +67,7 @@ TEST_F(DatabaseDialogsTest, TheDatabaseListShowsWhatIsLoaded) {
     EXPECT_EQ(dialog.GetTitle(), "Gvorna: Loaded databases");
     EXPECT_EQ(RunModal(dialog, [&dialog] {
                 EXPECT_EQ(Lines(ChildrenOf<wxListBox>(dialog).at(0)), std::vector<wxString>{" No database loaded. "});
-                Screenshot(&dialog, "databases-none-english");
+                SaveScreenshot(&dialog, "databases-none-english");
                 PressKey(&dialog, WXK_RETURN);
               }),
               wxID_OK);
@@ -78,7 +79,7 @@ TEST_F(DatabaseDialogsTest, TheDatabaseListShowsWhatIsLoaded) {
   DatabaseListDialog dialog(TestFrame(), japanese, data);
   EXPECT_EQ(RunModal(dialog, [&dialog] {
               EXPECT_EQ(ChildrenOf<wxListBox>(dialog).at(0)->GetCount(), 3u);
-              Screenshot(&dialog, "databases-japanese");
+              SaveScreenshot(&dialog, "databases-japanese");
               dialog.Close();
             }),
             wxID_OK);
@@ -90,7 +91,7 @@ TEST_F(DatabaseDialogsTest, DoubleClickingASortKeyMovesItUp) {
   const int result = RunModal(dialog, [&dialog] {
     wxListBox *list = ChildrenOf<wxListBox>(dialog).at(0);
     EXPECT_EQ(Lines(list).at(2), " By year (newest first)");
-    Screenshot(&dialog, "sort-order-english");
+    SaveScreenshot(&dialog, "sort-order-english");
     DoubleClickLine(list, 2);
     EXPECT_EQ(Lines(list).at(1), " By year (newest first)");
     DoubleClickLine(list, 0);
@@ -107,7 +108,7 @@ TEST_F(DatabaseDialogsTest, ASortOrderMovedBackOrCancelledEndsWithZero) {
               wxListBox *list = ChildrenOf<wxListBox>(dialog).at(0);
               DoubleClickLine(list, 4);
               DoubleClickLine(list, 4);
-              Screenshot(&dialog, "sort-order-japanese");
+              SaveScreenshot(&dialog, "sort-order-japanese");
               Click(ButtonLabelled(dialog, japanese.Text(158)));
             }),
             0);
@@ -143,7 +144,7 @@ TEST_F(DatabaseDialogsTest, PlayersMoveBetweenTheListsAndOkHandsBackTheSelection
     all->SetSelection(0);
     Click(ButtonLabelled(dialog, "Add"));
     EXPECT_EQ(Lines(chosen), (std::vector<wxString>{" Marc", " Zoe", " maria"}));
-    Screenshot(&dialog, "players-english");
+    SaveScreenshot(&dialog, "players-english");
 
     DoubleClickLine(chosen, 1);
     EXPECT_EQ(Lines(chosen), (std::vector<wxString>{" Marc", " maria"}));
@@ -166,7 +167,7 @@ TEST_F(DatabaseDialogsTest, CancelledPlayerChangesAreNotHandedBack) {
   EXPECT_EQ(RunModal(dialog, [&dialog] {
               Click(ButtonLabelled(dialog, japanese.Text(166)));
               Click(ChildrenOf<wxRadioButton>(dialog).at(3));
-              Screenshot(&dialog, "players-japanese");
+              SaveScreenshot(&dialog, "players-japanese");
               Click(ButtonLabelled(dialog, japanese.Text(159)));
             }),
             0);
@@ -193,7 +194,7 @@ TEST_F(DatabaseDialogsTest, TournamentsHaveNoFilterAndEmptyDataGivesEmptyLists) 
               TypeInto(ChildrenOf<wxTextCtrl>(dialog).at(0), "t 1");
               EXPECT_EQ(ChildrenOf<wxListBox>(dialog).at(1)->GetCount(), 3u) << "1, 10 and 11";
               Click(ButtonLabelled(dialog, "Add all"));
-              Screenshot(&dialog, "tournaments-english");
+              SaveScreenshot(&dialog, "tournaments-english");
               Click(ButtonLabelled(dialog, "OK"));
             }),
             1);
@@ -215,7 +216,7 @@ TEST_F(DatabaseDialogsTest, ThePublicArchiveFillsAndFiltersTheLists) {
     TypeInto(ChildrenOf<wxTextCtrl>(dialog).at(0), "tamen");
     EXPECT_GE(all->GetCount(), 1u);
     EXPECT_LT(all->GetCount(), 10u);
-    Screenshot(&dialog, "players-archive-english");
+    SaveScreenshot(&dialog, "players-archive-english");
   });
 }
 

@@ -1,12 +1,9 @@
 // Running the dialogs in the window tests.
 #include "DialogDriver.h"
 
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/spinctrl.h>
 #include <wx/uiaction.h>
@@ -97,29 +94,4 @@ void SpinTo(wxSpinCtrl *spin, int value) {
   event.SetPosition(spin->GetValue());
   spin->ProcessWindowEvent(event);
   Settle();
-}
-
-void CheckTo(wxCheckBox *box, bool checked) {
-  box->SetValue(checked);
-  wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
-  event.SetEventObject(box);
-  event.SetInt(checked ? 1 : 0);
-  box->ProcessWindowEvent(event);
-  Settle();
-}
-
-void Screenshot(wxWindow *window, const std::string &name) {
-  const char *folder = std::getenv("GVORNA_SCREENSHOTS");
-  if (folder == nullptr)
-    return;
-  // GTK paints on its frame clock: give it a few frames.
-  window->Refresh();
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-  RunEventsUntil([until] { return std::chrono::steady_clock::now() > until; });
-  // Read from the X server as a user sees it (a screen device context here returns stale pixels).
-  const wxRect area = window->GetScreenRect();
-  const std::string command = wxString::Format("/usr/bin/import -window root -crop %dx%d+%d+%d '%s/%s.png'", area.width,
-                                               area.height, area.x, area.y, folder, name)
-                                  .utf8_string();
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }

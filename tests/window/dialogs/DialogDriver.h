@@ -1,9 +1,8 @@
 // Running the dialogs in the window tests: a parent frame, a modal run driven by a script, user
-// input through the simulator, finding controls and screenshots.
+// input through the simulator and finding controls.
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include <wx/dialog.h>
@@ -41,9 +40,3 @@ void PressKey(wxWindow *window, int key);
 // Sets a spin control as the user would and lets its change event run.
 class wxSpinCtrl;
 void SpinTo(wxSpinCtrl *spin, int value);
-// Ticks or clears a check box with its click event.
-class wxCheckBox;
-void CheckTo(wxCheckBox *box, bool checked);
-
-// Saves a picture of the window as NAME.png in the folder named by GVORNA_SCREENSHOTS, when set.
-void Screenshot(wxWindow *window, const std::string &name);

@@ -8,6 +8,7 @@
 #include "DialogDriver.h"
 #include "model/ThorData.h"
 #include "support/ScratchDirectory.h"
+#include "support/gui/Screenshot.h"
 #include "texts/English.h"
 #include "texts/Japanese.h"
 #include "window/dialogs/CustomLevelDialog.h"
@@ -32,7 +33,7 @@ TEST(CustomLevelDialog, RaisingTheMidgameDepthRaisesTheOthersAndOkHandsThemBack)
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Level customization");
   const int result = RunModal(dialog, [&dialog] {
     EXPECT_EQ(Values(dialog), (std::vector<int>{4, 10, 12}));
-    Screenshot(&dialog, "level-english");
+    SaveScreenshot(&dialog, "level-english");
     const auto spins = ChildrenOf<wxSpinCtrl>(dialog);
     SpinTo(spins[0], 11);
     EXPECT_EQ(Values(dialog), (std::vector<int>{11, 11, 12}));
@@ -75,7 +76,7 @@ TEST(CustomLevelDialog, CancelEscapeAndCloseChangeNothing) {
 TEST(LearnLevelDialog, LoweringTheLastDepthLowersTheOthers) {
   LearnLevelDialog dialog(TestFrame(), japanese, {4, 10, 12});
   const int result = RunModal(dialog, [&dialog] {
-    Screenshot(&dialog, "learning-japanese");
+    SaveScreenshot(&dialog, "learning-japanese");
     SpinTo(ChildrenOf<wxSpinCtrl>(dialog)[2], 3);
     EXPECT_EQ(Values(dialog), (std::vector<int>{3, 3, 3}));
     SpinTo(ChildrenOf<wxSpinCtrl>(dialog)[0], 5);
@@ -92,7 +93,7 @@ TEST(TimeLimitDialog, AllowancesShowAsMinutesAndComeBackAsSeconds) {
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Time limits");
   const int result = RunModal(dialog, [&dialog] {
     EXPECT_EQ(Values(dialog), (std::vector<int>{5, 1}));
-    Screenshot(&dialog, "time-english");
+    SaveScreenshot(&dialog, "time-english");
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, 1);
@@ -135,7 +136,7 @@ TEST(TimeLimitDialog, CancelAndCloseEndWithZero) {
     TimeLimitDialog dialog(TestFrame(), japanese, {300, 300});
     const int result = RunModal(dialog, [&dialog, close] {
       if (!close)
-        Screenshot(&dialog, "time-japanese");
+        SaveScreenshot(&dialog, "time-japanese");
       SpinTo(ChildrenOf<wxSpinCtrl>(dialog)[0], 8);
       if (close)
         dialog.Close();
@@ -158,7 +159,7 @@ TEST_F(YearSelectionDialogTest, OkWithoutAChangeEndsWithZero) {
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Year restrictions");
   const int result = RunModal(dialog, [&dialog] {
     EXPECT_EQ(Values(dialog), (std::vector<int>{1970, 2010}));
-    Screenshot(&dialog, "years-english");
+    SaveScreenshot(&dialog, "years-english");
     const auto spins = ChildrenOf<wxSpinCtrl>(dialog);
     SpinTo(spins[0], 1990);
     SpinTo(spins[0], 1970);
@@ -170,7 +171,7 @@ TEST_F(YearSelectionDialogTest, OkWithoutAChangeEndsWithZero) {
 TEST_F(YearSelectionDialogTest, EachYearPushesTheOtherAndOkHandsBothBack) {
   YearSelectionDialog dialog(TestFrame(), japanese, data);
   const int result = RunModal(dialog, [&dialog] {
-    Screenshot(&dialog, "years-japanese");
+    SaveScreenshot(&dialog, "years-japanese");
     const auto spins = ChildrenOf<wxSpinCtrl>(dialog);
     SpinTo(spins[0], 2015);
     EXPECT_EQ(Values(dialog), (std::vector<int>{2015, 2015}));

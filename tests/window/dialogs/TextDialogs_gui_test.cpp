@@ -13,6 +13,7 @@
 #include "model/ErrorReport.h"
 #include "model/OthelloGame.h"
 #include "support/ScratchDirectory.h"
+#include "support/gui/Screenshot.h"
 #include "texts/English.h"
 #include "texts/Japanese.h"
 #include "window/dialogs/EnterGameDialog.h"
@@ -39,7 +40,7 @@ TEST(EnterGameDialog, OkHandsBackTheTextAndCancelNothing) {
     EXPECT_EQ(FieldOf(dialog)->GetValue(), "f5 d6") << "the text accepted last time";
     FieldOf(dialog)->SetInsertionPointEnd();
     TypeInto(FieldOf(dialog), " c3");
-    Screenshot(&dialog, "enter-game-english");
+    SaveScreenshot(&dialog, "enter-game-english");
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, 1);
@@ -48,7 +49,7 @@ TEST(EnterGameDialog, OkHandsBackTheTextAndCancelNothing) {
   EnterGameDialog cancelled(TestFrame(), japanese, "");
   EXPECT_EQ(RunModal(cancelled, [&cancelled] {
               FieldOf(cancelled)->ChangeValue("e6");
-              Screenshot(&cancelled, "enter-game-japanese");
+              SaveScreenshot(&cancelled, "enter-game-japanese");
               PressKey(&cancelled, WXK_ESCAPE);
             }),
             0);
@@ -68,7 +69,7 @@ TEST(GameInfoDialog, OkKeepsTheEditCutTo511BytesAndCancelDropsIt) {
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Enter game annotation");
   const int result = RunModal(dialog, [&dialog] {
     EXPECT_EQ(FieldOf(dialog)->GetValue(), "Annotated by hand");
-    Screenshot(&dialog, "game-info-english");
+    SaveScreenshot(&dialog, "game-info-english");
     FieldOf(dialog)->ChangeValue(wxString::FromUTF8("é") + wxString('x', 599));
     Click(ButtonLabelled(dialog, "OK"));
   });
@@ -78,7 +79,7 @@ TEST(GameInfoDialog, OkKeepsTheEditCutTo511BytesAndCancelDropsIt) {
   GameInfoDialog cancelled(TestFrame(), japanese, game);
   EXPECT_EQ(RunModal(cancelled, [&cancelled] {
               FieldOf(cancelled)->ChangeValue("changed");
-              Screenshot(&cancelled, "game-info-japanese");
+              SaveScreenshot(&cancelled, "game-info-japanese");
               cancelled.Close();
             }),
             0);
@@ -136,7 +137,7 @@ TEST_F(EnterTranscriptDialogTest, AnIllegalMoveIsReportedAndTheDialogStaysOpen) 
     Square(dialog, "F5")->ChangeValue("1");
     Square(dialog, "D6")->ChangeValue("2");
     Square(dialog, "A8")->ChangeValue("3");
-    Screenshot(&dialog, "transcript-english");
+    SaveScreenshot(&dialog, "transcript-english");
     Click(ButtonLabelled(dialog, "OK"));
     EXPECT_TRUE(dialog.IsModal()) << "an invalid transcript keeps the dialog open";
     EXPECT_EQ(warnings, std::vector<std::string>{"Move 3 is illegal."});
@@ -152,7 +153,7 @@ TEST_F(EnterTranscriptDialogTest, AnIllegalMoveIsReportedAndTheDialogStaysOpen) 
 TEST_F(EnterTranscriptDialogTest, VerifyShowsTheVerdictAndKeepsTheDialogOpen) {
   EnterTranscriptDialog dialog(TestFrame(), japanese);
   const int result = RunModal(dialog, [&dialog] {
-    Screenshot(&dialog, "transcript-japanese");
+    SaveScreenshot(&dialog, "transcript-japanese");
     wxButton *verify = ButtonLabelled(dialog, japanese.Text(167));
     Click(verify);
     EXPECT_EQ(warnings, std::vector<std::string>{japanese.Text(271).utf8_string()});
@@ -177,7 +178,7 @@ TEST(OpeningSelectionDialog, OkWithoutAChoiceGivesTheFirstOpeningByName) {
   const int result = RunModal(dialog, [&dialog] {
     const wxChoice *choice = ChildrenOf<wxChoice>(dialog).at(0);
     EXPECT_EQ(choice->GetCount(), static_cast<unsigned>(OPENING_COUNT)) << "no game opening without moves";
-    Screenshot(&dialog, "opening-english");
+    SaveScreenshot(&dialog, "opening-english");
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, 1);
@@ -191,7 +192,7 @@ TEST(OpeningSelectionDialog, TheGamesOwnOpeningComesLastAndCancelChangesNothing)
     ASSERT_EQ(choice->GetCount(), static_cast<unsigned>(OPENING_COUNT + 1));
     EXPECT_EQ(choice->GetString(OPENING_COUNT), japanese.Text(281));
     choice->SetSelection(OPENING_COUNT);
-    Screenshot(&dialog, "opening-japanese");
+    SaveScreenshot(&dialog, "opening-japanese");
     Click(ButtonLabelled(dialog, japanese.Text(158)));
   });
   EXPECT_EQ(result, 1);
