@@ -150,6 +150,11 @@ TEST(TimeLimitDialog, CancelAndCloseEndWithZero) {
 
 class YearSelectionDialogTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    data.SetFirstYearFilter(1970);
+    data.SetLastYearFilter(2010);
+  }
+
   ScratchDirectory folder{ScratchDirectory::WorkIn::Yes};
   ThorData data{nullptr};
 };
