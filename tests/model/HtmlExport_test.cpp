@@ -12,6 +12,7 @@
 #include "ExportFixtures.h"
 #include "model/OthelloGame.h"
 #include "model/ProgramGlobals.h"
+#include "support/display/ShippedRenderer.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ class HtmlExportTest : public ExportTest {
   }
 
   wxString previousHome;
+  // Picture pages draw their boards' pieces.
+  ShippedRenderer renderer;
 };
 
 TEST_F(HtmlExportTest, GoldenPages) {
