@@ -7,6 +7,8 @@
 
 #include "../book/reference_board.h"
 #include "../model/FileFixtures.h"
+#include "display/pictures/BmpFile.h"
+#include "display/renderer/RgbPicture.h"
 #include "fuzz_model.h"
 #include "fuzz_thor_samples.h"
 #include "model/OthelloGame.h"
@@ -126,6 +128,20 @@ void write_thor_seeds(const std::filesystem::path &corpus) {
   config.write("games-only.cfg", std::string("game ") + SAMPLE_GAME_FILE + "\n");
 }
 
+// A small texture with row padding, and sixteen small glyphs, as the board graphics' files hold.
+void write_board_graphics_seeds(const std::filesystem::path &corpus) {
+  const SeedFolder seeds(corpus, "board_graphics");
+  RgbPicture texture(3, 2);
+  const unsigned char colour[3] = {120, 60, 30};
+  texture.Fill(1, 0, 2, 2, colour);
+  const std::vector<unsigned char> bmp = EncodeBmp(texture);
+  seeds.write("texture.bmp", std::string(bmp.begin(), bmp.end()));
+  std::string glyphs;
+  for (int glyph = 0; glyph < 16; ++glyph)
+    glyphs += std::string("\x02\0\0\0\x03\0\0\0", 8) + std::string(6, static_cast<char>(glyph * 16));
+  seeds.write("glyphs.fnt", glyphs);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -133,5 +149,6 @@ int main(int argc, char **argv) {
   prepare_model_target();
   write_game_seeds(corpus);
   write_thor_seeds(corpus);
+  write_board_graphics_seeds(corpus);
   return 0;
 }
