@@ -7,7 +7,7 @@
 TEST(BoardGeometry, FrameAndBoardFollowTheSquareSize) {
   const struct {
     int square, frame, board;
-  } cases[] = {{4, 2, 45},   {5, 3, 55},   {6, 3, 63},    {7, 4, 73},   {8, 5, 83},
+  } cases[] = {{4, 2, 45},    {5, 3, 55},    {6, 3, 63},    {7, 4, 73},    {8, 5, 83},
                {20, 13, 195}, {23, 15, 223}, {24, 15, 231}, {25, 16, 241}, {30, 19, 287}};
   for (const auto &c : cases) {
     EXPECT_EQ(FrameThickness(c.square), c.frame) << c.square;
@@ -18,11 +18,22 @@ TEST(BoardGeometry, FrameAndBoardFollowTheSquareSize) {
 TEST(BoardGeometry, LargestSquareSizeThatFits) {
   const struct {
     int side, minimum, square;
-  } cases[] = {
-      // Panels: never below 7.
-      {0, 7, 7}, {50, 7, 7}, {73, 7, 7}, {82, 7, 7}, {83, 7, 8}, {230, 7, 23}, {231, 7, 24},
-      // Pictures: never below 4 (45 pixels).
-      {0, 4, 4}, {45, 4, 4}, {54, 4, 4}, {55, 4, 5}, {200, 4, 20}, {240, 4, 24}, {300, 4, 31}};
+  } cases[] = {// Panels: never below 7.
+               {0, 7, 7},
+               {50, 7, 7},
+               {73, 7, 7},
+               {82, 7, 7},
+               {83, 7, 8},
+               {230, 7, 23},
+               {231, 7, 24},
+               // Pictures: never below 4 (45 pixels).
+               {0, 4, 4},
+               {45, 4, 4},
+               {54, 4, 4},
+               {55, 4, 5},
+               {200, 4, 20},
+               {240, 4, 24},
+               {300, 4, 31}};
   for (const auto &c : cases)
     EXPECT_EQ(LargestSquareSize(c.side, c.minimum), c.square) << c.side << " from " << c.minimum;
   EXPECT_EQ(BoardSizeFor(LargestSquareSize(300, 4)), 297);

@@ -116,7 +116,8 @@ TEST_F(BoardImageTest, UnstableDiscsAreDimmedAndTheLastMoveMarkedWhateverTheSqua
   EXPECT_NE(dimmed, black);
   for (int y = 0; y < 24; ++y)
     for (int x = 0; x < 24; ++x) {
-      const bool fromDisc = std::equal(dimmed.Pixel(x, y), dimmed.Pixel(x, y) + 3, black.Pixel(x, y));
+      const bool fromDisc =
+          std::equal(dimmed.Pixel(x, y), dimmed.Pixel(x, y) + 3, black.Pixel(x, y));
       const bool fromCloth =
           std::equal(dimmed.Pixel(x, y), dimmed.Pixel(x, y) + 3, empty.Pixel(x, y));
       EXPECT_TRUE(fromDisc || fromCloth) << x << "," << y;
@@ -143,8 +144,8 @@ TEST_F(BoardImageTest, FrameGridAndDots) {
   const unsigned char *grid = board.Pixel(15 + 25, 100);
   EXPECT_EQ((std::vector<int>{grid[0], grid[1], grid[2]}), (std::vector<int>{6, 104, 8}));
   // Each dot is centred on the crossing at the top-left corner of c3, g3, c7 and g7.
-  for (const SquareType square : {SquareType(3, 3), SquareType(3, 7), SquareType(7, 3),
-                                  SquareType(7, 7)}) {
+  for (const SquareType square :
+       {SquareType(3, 3), SquareType(3, 7), SquareType(7, 3), SquareType(7, 7)}) {
     const wxPoint corner = image.SquareToPoint(square);
     const unsigned char *dot = board.Pixel(corner.x - 1, corner.y + 0);
     EXPECT_EQ((std::vector<int>{dot[0], dot[1], dot[2]}), (std::vector<int>{0, 96, 0}));
@@ -198,10 +199,10 @@ TEST_F(BoardImageTest, HtmlPiecesHaveTheirNamesAndFitTogether) {
   EXPECT_EQ(files, 23);
 
   // The page's layout: top strip; each row's left piece, eight squares, right piece; bottom strip.
-  const std::string firstRow[8] = {
-      image.GetBlackFileName(),     image.GetWhiteFileName(),     image.GetEmptyFileName(),
-      image.GetBlackLastFileName(), image.GetWhiteLastFileName(), image.GetEmptyFileName(),
-      image.GetEmptyFileName(),     image.GetEmptyFileName()};
+  const std::string firstRow[8] = {image.GetBlackFileName(),     image.GetWhiteFileName(),
+                                   image.GetEmptyFileName(),     image.GetBlackLastFileName(),
+                                   image.GetWhiteLastFileName(), image.GetEmptyFileName(),
+                                   image.GetEmptyFileName(),     image.GetEmptyFileName()};
   RgbPicture page(231, 231);
   page.Draw(piece(image.GetNorthFileName()), 0, 0);
   int y = 16;
@@ -225,8 +226,8 @@ TEST_F(BoardImageTest, HtmlPiecesHaveTheirNamesAndFitTogether) {
   image.DrawSquare(expected, SquareType(1, 4), renderer.RenderBlackDisc(24, 5, false, true));
   image.DrawSquare(expected, SquareType(1, 5), renderer.RenderWhiteDisc(24, 5, false, true));
   // The page has no dots; everything else is the board.
-  for (const SquareType square : {SquareType(3, 3), SquareType(3, 7), SquareType(7, 3),
-                                  SquareType(7, 7)}) {
+  for (const SquareType square :
+       {SquareType(3, 3), SquareType(3, 7), SquareType(7, 3), SquareType(7, 7)}) {
     const wxPoint corner = image.SquareToPoint(square);
     page.Draw(expected.Crop(corner.x - 5, corner.y - 5, 9, 9), corner.x - 5, corner.y - 5);
   }

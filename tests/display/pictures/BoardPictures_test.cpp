@@ -29,12 +29,14 @@ std::string ReadFile(const std::string &path) {
 
 std::int32_t Int32At(const std::string &bytes, int offset) {
   std::uint32_t value = 0;
-  for (int at = 3; at >= 0; --at) value = value << 8 | static_cast<unsigned char>(bytes[offset + at]);
+  for (int at = 3; at >= 0; --at)
+    value = value << 8 | static_cast<unsigned char>(bytes[offset + at]);
   return static_cast<std::int32_t>(value);
 }
 
 int Int16At(const std::string &bytes, int offset) {
-  return static_cast<unsigned char>(bytes[offset]) | static_cast<unsigned char>(bytes[offset + 1]) << 8;
+  return static_cast<unsigned char>(bytes[offset]) | static_cast<unsigned char>(bytes[offset + 1])
+                                                         << 8;
 }
 
 class BoardPicturesTest : public ::testing::Test {
@@ -78,8 +80,8 @@ TEST_F(BoardPicturesTest, BmpHeadersAndPaddedRowsBottomUp) {
 
     // The last row of the file is the top of the picture; each pixel blue, green, red.
     const RgbPicture expected = Expected(board, LargestSquareSize(c.pixels, 4));
-    for (const auto &[x, y] : {std::pair{0, 0}, {c.side - 1, 0}, {c.side / 2, c.side / 2},
-                               {3, c.side - 1}}) {
+    for (const auto &[x, y] :
+         {std::pair{0, 0}, {c.side - 1, 0}, {c.side / 2, c.side / 2}, {3, c.side - 1}}) {
       const std::size_t at = 54 + static_cast<std::size_t>(c.side - 1 - y) * c.rowSize + 3 * x;
       const unsigned char *pixel = expected.Pixel(x, y);
       EXPECT_EQ(static_cast<unsigned char>(bytes[at]), pixel[2]) << x << "," << y;
