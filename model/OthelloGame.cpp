@@ -78,6 +78,16 @@ bool OthelloGame::IsGameOver() const {
          board.ValidMove(OthelloMove(SquareType(), WHITE_COLOR));
 }
 
+bool OthelloGame::HoldsLegalGame() const {
+  OthelloBoard replayed = startBoard;
+  ColorType mover = startColor;
+  for (int i = 0; i < moves.Size(); i++) {
+    if (moves[i].GetColor() != mover || !replayed.MakeMove(moves[i])) return false;
+    mover = OpponentOf(mover);
+  }
+  return replayed == board && mover == atMove;
+}
+
 bool OthelloGame::IsLearnable() const {
   return IsGameOver() && startBoard.IsInitialBoard() && startColor == BLACK_COLOR;
 }

@@ -49,6 +49,10 @@ class OthelloGame {
   void TakeBackMove();
   // Neither side can move.
   bool IsGameOver() const;
+  // True when the moves, each played in turn by the side to move from the start board and the
+  // start colour, are legal and end on the current board with the current side to move: the game
+  // then replays, steps and takes back without surprise. Files and imports are checked with it.
+  bool HoldsLegalGame() const;
   // Over, from the standard start position, black first: the opening book can learn it.
   bool IsLearnable() const;
 
@@ -84,7 +88,8 @@ class OthelloGame {
 
   // The native game file. Saving writes the current revision. Loading reads it, the older
   // revision and the older format, and replaces the game only when the whole file was read and
-  // holds a sound game; it shows its own warnings, but not that the file cannot be opened.
+  // holds a legal game (HoldsLegalGame); it shows its own warnings, but not that the file cannot
+  // be opened.
   bool SaveGame(const char *path) const;
   bool LoadGame(const char *path);
   // The steps of saving and loading; the readers write into this record, also when they fail.
@@ -96,8 +101,9 @@ class OthelloGame {
   // The largest number of moves a game file may hold.
   static constexpr int MAX_FILE_MOVES = 128;
 
-  // Imports. Each replaces the game only when its input is a legal game; otherwise it shows a
-  // warning in the current language and leaves the game as it was.
+  // Imports. Each replaces the game only when its input is a legal game (HoldsLegalGame);
+  // otherwise it shows a warning in the current language, naming the file it read, and leaves the
+  // game as it was.
   // Fills a game that Reset has emptied with a replayed import (see TextGameImport.h).
   void FinalizeGameImport(const CellBoard &start, int startSide, const ImportedGame &result);
   // Moves typed or pasted as text; an empty text is refused without a warning.
@@ -130,6 +136,9 @@ class OthelloGame {
   bool ExportPngBoard(const Language *language, const char *path, int pixels) const;
 
  private:
+  // Replaces the game by a replayed import (after a Reset) when it holds a legal game; otherwise
+  // false, the game unchanged.
+  bool TakeImport(const CellBoard &start, int startSide, const ImportedGame &result);
   // Reads the rest of a revision file whose header has been read.
   bool ReadRevision(FILE *file, const unsigned char *header, bool older);
 

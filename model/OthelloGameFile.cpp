@@ -89,8 +89,14 @@ bool OthelloGame::LoadGame(const char *path) {
     if (loaded) Warn(TXT_OLD_FORMAT_CONVERTED);
   }
   std::fclose(file);
-  if (loaded) *this = read;
-  return loaded;
+  if (!loaded) return false;
+  // Moves that do not replay would end the program at the first step through them.
+  if (!read.HoldsLegalGame()) {
+    warn_about_file(TXT_FILE_INVALID_GAME, path);
+    return false;
+  }
+  *this = read;
+  return true;
 }
 
 bool OthelloGame::FRead(FILE *file) {

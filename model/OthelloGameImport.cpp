@@ -1,5 +1,5 @@
 // OthelloGame: import from typed text, text files, SGF and PGN files and Thor games. A failed
-// import shows a warning and leaves the game as it was.
+// import shows a warning, naming the file it read, and leaves the game as it was.
 #include "model/OthelloGame.h"
 
 #include <cstdio>
@@ -82,6 +82,16 @@ void OthelloGame::FinalizeGameImport(const CellBoard &start, int startSide,
   atMove = result.side == SIDE_BLACK ? BLACK_COLOR : WHITE_COLOR;
 }
 
+bool OthelloGame::TakeImport(const CellBoard &start, int startSide, const ImportedGame &result) {
+  OthelloGame imported = *this;
+  imported.Reset();
+  imported.FinalizeGameImport(start, startSide, result);
+  if (!imported.HoldsLegalGame())
+    return false;
+  *this = imported;
+  return true;
+}
+
 bool OthelloGame::EnterTextGame(const char *text) {
   CellBoard start;
   int side;
@@ -89,9 +99,10 @@ bool OthelloGame::EnterTextGame(const char *text) {
   ImportedGame result;
   switch (import_text_string(text, start, side, result)) {
     case IMPORT_OK:
-      Reset();
-      FinalizeGameImport(start, side, result);
-      return true;
+      if (TakeImport(start, side, result))
+        return true;
+      warn(TXT_TEXT_INVALID_GAME);
+      return false;
     case IMPORT_NO_MOVES:
       if (text[0] != '\0')
         warn(TXT_TEXT_NO_MOVES);
@@ -112,9 +123,10 @@ bool OthelloGame::ImportTextGame(const char *path) {
   ImportedGame result;
   switch (import_text_file(path, start, side, result)) {
     case IMPORT_OK:
-      Reset();
-      FinalizeGameImport(start, side, result);
-      return true;
+      if (TakeImport(start, side, result))
+        return true;
+      warn_about_file(TXT_FILE_INVALID_GAME, path);
+      return false;
     case IMPORT_CANNOT_OPEN:
       warn_about_file(TXT_CANNOT_OPEN, path);
       return false;
@@ -146,14 +158,15 @@ bool OthelloGame::ImportSgfGame(const char *path) {
   switch (import_text_string(parser.moves, parser.board, parser.side_to_move, result)) {
     case IMPORT_OK:
     case IMPORT_NO_MOVES:
-      Reset();
-      FinalizeGameImport(parser.board, parser.side_to_move, result);
-      return true;
+      if (TakeImport(parser.board, parser.side_to_move, result))
+        return true;
+      warn_about_file(TXT_FILE_INVALID_GAME, path);
+      return false;
     case IMPORT_TOO_MANY_MOVES:
       warn(TXT_IMPORT_TOO_MANY_MOVES);
       return false;
     default:
-      warn(TXT_IMPORT_CORRUPT);
+      warn_about_file(TXT_FILE_INVALID_GAME, path);
       return false;
   }
 }
@@ -171,8 +184,10 @@ bool OthelloGame::ImportPgnGame(const char *path) {
   ImportedGame result;
   switch (import_text_string(texts.moves, start, side, result)) {
     case IMPORT_OK:
-      Reset();
-      FinalizeGameImport(start, side, result);
+      if (!TakeImport(start, side, result)) {
+        warn_about_file(TXT_FILE_INVALID_GAME, path);
+        return false;
+      }
       SetGameInfo(texts.tags.c_str());
       return true;
     case IMPORT_NO_MOVES:
@@ -183,7 +198,7 @@ bool OthelloGame::ImportPgnGame(const char *path) {
       warn(TXT_IMPORT_TOO_MANY_MOVES);
       return false;
     default:
-      warn(TXT_IMPORT_CORRUPT);
+      warn_about_file(TXT_FILE_INVALID_GAME, path);
       return false;
   }
 }
@@ -193,10 +208,6 @@ void OthelloGame::ImportThorGame(const char *moveText) {
   int side;
   SetupImportStartPosition(start, side);
   ImportedGame result;
-  if (sequence_corrupt(moveText, start, side, result) != 0) {
+  if (sequence_corrupt(moveText, start, side, result) != 0 || !TakeImport(start, side, result))
     warn(TXT_THOR_GAME_CORRUPT);
-    return;
-  }
-  Reset();
-  FinalizeGameImport(start, side, result);
 }

@@ -15,14 +15,6 @@ constexpr const char *PROGRAM_TITLE = "Gvorna";
 // Where the invariant check of the navigation reports from.
 constexpr int INITIAL_POSITION_MODE_LINE = 1275;
 
-bool CanBeOpened(const char *path) {
-  std::FILE *file = std::fopen(path, "rb");
-  if (file == nullptr)
-    return false;
-  std::fclose(file);
-  return true;
-}
-
 }  // namespace
 
 void OthelloProgram::SetFileName(const std::string &name) {
@@ -42,9 +34,8 @@ bool OthelloProgram::SaveGame(const char *path) {
 
 bool OthelloProgram::LoadGame(const char *path) {
   if (!currentGame.LoadGame(path)) {
-    // The reader has said what is wrong with a file it could open.
-    if (!CanBeOpened(path))
-      warn_about_file(TXT_CANNOT_OPEN_FOR_READING, path);
+    // After what the reader found wrong, if anything, the file that was not loaded.
+    warn_about_file(TXT_CANNOT_OPEN_FOR_READING, path);
     return false;
   }
   SetFileName(path);

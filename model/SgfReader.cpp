@@ -2,7 +2,7 @@
 // start and the main line of moves.
 #include "model/SgfReader.h"
 
-#include <string_view>
+#include <string>
 
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
@@ -64,6 +64,10 @@ constexpr KnownProperty known_properties[] = {
     {"N", KIND_TEXT},
 };
 
+// What sgf_prop_ident yields besides the kinds of a known property.
+constexpr int NO_PROPERTY = -1;      // no identifier: the node ends
+constexpr int UNKNOWN_PROPERTY = 0;  // an identifier the reader does not know: its values are skipped
+
 enum class PointMode { Record, CheckOnly, WhiteSetup, BlackSetup };
 
 bool is_blank(int c) {
@@ -82,20 +86,33 @@ bool is_letter(int c) {
   return is_upper(c) || (c >= 'a' && c <= 'z');
 }
 
-// Moves to the next character that is not white space, keeping the counters up to date.
+// Moves to the next character, white space included, keeping the counters up to date.
+void sgf_read_char(SgfParser &p) {
+  p.current = std::fgetc(p.file);
+  if (p.current == EOF)
+    return;
+  ++p.characters_read;
+  if (p.current == '\n') {
+    ++p.line;
+    p.column = 1;
+  } else {
+    ++p.column;
+  }
+}
+
+// Moves to the next character that is not white space.
 void sgf_next_char(SgfParser &p) {
-  do {
-    p.current = std::fgetc(p.file);
-    if (p.current == EOF)
-      return;
-    ++p.characters_read;
-    if (p.current == '\n') {
-      ++p.line;
-      p.column = 1;
-    } else {
-      ++p.column;
-    }
-  } while (is_blank(p.current));
+  do
+    sgf_read_char(p);
+  while (p.current != EOF && is_blank(p.current));
+}
+
+// Moves past the character a backslash escapes, whatever it is (a line end too), to the next
+// character that is not white space.
+void sgf_skip_escaped(SgfParser &p) {
+  sgf_read_char(p);
+  if (p.current != EOF)
+    sgf_next_char(p);
 }
 
 // Keeps the first message of the highest severity reported.
@@ -146,15 +163,19 @@ bool sgf_color(SgfParser &p, bool sets_side) {
 
 // Text up to the next unescaped ']'; a backslash takes the character after it literally, so a
 // value may hold ']' and '\' written as "\]" and "\\".
+void sgf_skip_text(SgfParser &p) {
+  while (p.current != ']' && p.current != EOF) {
+    if (p.current == '\\')
+      sgf_skip_escaped(p);
+    else
+      sgf_next_char(p);
+  }
+}
+
 bool sgf_text(SgfParser &p) {
   if (p.current == ']' || p.current == EOF)
     return false;
-  while (p.current != ']' && p.current != EOF) {
-    if (p.current == '\\')
-      sgf_next_char(p);
-    if (p.current != EOF)
-      sgf_next_char(p);
-  }
+  sgf_skip_text(p);
   return true;
 }
 
@@ -223,11 +244,16 @@ void sgf_compose_value(SgfParser &p, int kinds) {
   }
 }
 
+// A bracketed value of the property's kinds, or, for a property the reader does not know
+// (UNKNOWN_PROPERTY), any value, skipped.
 bool sgf_prop_value(SgfParser &p, int kinds) {
   if (p.current != '[')
     return false;
   sgf_next_char(p);
-  sgf_compose_value(p, kinds);
+  if (kinds == UNKNOWN_PROPERTY)
+    sgf_skip_text(p);
+  else
+    sgf_compose_value(p, kinds);
   if (p.current != ']') {
     sgf_report(p, TXT_SGF_MISSING_BRACKET, SGF_WARNING);
     return false;
@@ -236,27 +262,27 @@ bool sgf_prop_value(SgfParser &p, int kinds) {
   return true;
 }
 
-// The kinds of the one- or two-letter identifier at the current character; 0 when there is none or
-// it is not a known property.
+// The kinds of the identifier (upper-case letters) at the current character: NO_PROPERTY when
+// there is none, UNKNOWN_PROPERTY when it names no property the reader knows. Files of other
+// programs carry comments, markup and game information the import has no use for.
 int sgf_prop_ident(SgfParser &p) {
-  if (!is_upper(p.current))
-    return 0;
-  char ident[3] = {static_cast<char>(p.current), '\0', '\0'};
-  sgf_next_char(p);
-  if (is_upper(p.current)) {
-    ident[1] = static_cast<char>(p.current);
+  std::string ident;
+  while (is_upper(p.current)) {
+    ident += static_cast<char>(p.current);
     sgf_next_char(p);
   }
+  if (ident.empty())
+    return NO_PROPERTY;
   for (const KnownProperty &property : known_properties) {
-    if (std::string_view(property.ident) == ident)
+    if (property.ident == ident)
       return property.kinds;
   }
-  return 0;
+  return UNKNOWN_PROPERTY;
 }
 
 bool sgf_property(SgfParser &p) {
   const int kinds = sgf_prop_ident(p);
-  if (kinds == 0)
+  if (kinds == NO_PROPERTY)
     return false;
   if (!sgf_prop_value(p, kinds)) {
     sgf_report(p, TXT_SGF_MISSING_VALUE, SGF_WARNING);

@@ -47,13 +47,40 @@ TEST_F(Files, FailedSaveAndLoadWarnAndKeepTheTitle) {
   EXPECT_FALSE(program->LoadGame("missing.kvn"));
   EXPECT_EQ(warnings, (Calls{"Cannot open file missing/game.kvn for writing.",
                              "Cannot open file missing.kvn for reading."}));
-  // A file that opens but is no game gets the reader's own warning only.
-  std::ofstream("junk.kvn") << "not a game";
-  warnings.clear();
-  EXPECT_FALSE(program->LoadGame("junk.kvn"));
-  EXPECT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(window->title, "Gvorna: game.kvn");
-  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 1);
+}
+
+TEST_F(Files, FilesThatAreNoGameNameTheFileAfterTheReadersWarning) {
+  HumanGame({"f5", "d6"});
+  ASSERT_TRUE(program->SaveGame("two.kvn"));
+  // The same game with black's f5 turned into a5, which flips nothing.
+  std::ifstream saved("two.kvn", std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(saved), {}};
+  constexpr std::size_t first_move_square = 1356 + 4;
+  ASSERT_EQ(bytes[first_move_square], 56);
+  bytes[first_move_square] = 51;
+  std::ofstream("illegal.kvn", std::ios::binary) << bytes;
+  std::ofstream("text.kvn") << "not a game";
+  std::ofstream("empty.kvn");
+  const struct {
+    const char *path;
+    Calls warnings;
+  } cases[] = {
+      {"empty.kvn", {"Internal error", "Cannot open file empty.kvn for reading."}},
+      {"text.kvn", {"Internal error", "Cannot open file text.kvn for reading."}},
+      {"illegal.kvn",
+       {"The moves in illegal.kvn don't describe a valid game.",
+        "Cannot open file illegal.kvn for reading."}},
+  };
+  HumanGame({"f5"});
+  ASSERT_TRUE(program->SaveGame("game.kvn"));
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path);
+    warnings.clear();
+    EXPECT_FALSE(program->LoadGame(c.path));
+    EXPECT_EQ(warnings, c.warnings);
+    EXPECT_EQ(window->title, "Gvorna: game.kvn");
+    EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 1);
+  }
 }
 
 TEST_F(Files, TitleTextsOfTranslationsAreNotFormats) {

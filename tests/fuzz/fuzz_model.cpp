@@ -56,7 +56,15 @@ void prepare_model_target() {
 void use_game(const OthelloGame &game) {
   game.ExportSgfGame("fuzz-export.sgf");
   game.ExportAsciiGame("fuzz-export.txt");
+  // Replayed from the start as a replay, an analysis and the main line step through it; the
+  // program ends there on a move that does not play, and so does the target.
   OthelloGame steps = game;
+  steps.Rewind();
+  for (int n = 1; n <= game.GetNumberOfMoves(); n++)
+    if (!steps.MakeMove(game.GetMove(n), true))
+      fatal_error("move %d of the game read does not replay\n", n);
+  if (!(steps.GetBoard() == game.GetBoard()) || steps.GetAtMove() != game.GetAtMove())
+    fatal_error("the game read does not replay to its own position\n");
   while (steps.GetNumberOfMoves() > 0)
     steps.TakeBackMove();
 }
@@ -81,6 +89,7 @@ void use_thor_databases() {
     get_thor_game_moves(0, &count, moves);
     OthelloGame game;
     game.ImportThorGame(move_text(count, moves).c_str());
+    use_game(game);
   }
   board[55] = board[56] = CELL_BLACK;  // after f5
   database_search(board.data(), SIDE_WHITE);

@@ -11,7 +11,8 @@ class ThorData;
 // reader of the game model may cause: the fuzzer reports it.
 void prepare_model_target();
 
-// Uses a game that was read: exports it as SGF and as a text report, and takes every move back.
+// Uses a game that was read: exports it as SGF and as a text report, replays it from the start
+// (a move that does not play ends the program), and takes every move back.
 void use_game(const OthelloGame &game);
 
 // A fresh Thor model, with the partner files of fuzz_thor_samples.h in the fuzz directory and every

@@ -47,6 +47,15 @@ OthelloGame evaluated_game(const std::string &moves) {
   return game;
 }
 
+// The board image's cells of a board: piece codes, the ring empty.
+std::vector<std::int32_t> cells_of(const OthelloBoard &board) {
+  std::vector<std::int32_t> cells = StartCells();
+  for (int row = 1; row <= 8; row++)
+    for (int column = 1; column <= 8; column++)
+      cells[10 * row + column] = board.GetPiece(SquareType(row, column));
+  return cells;
+}
+
 // A native game file of the older revision, built field by field: no information, no evaluations.
 Bytes older_revision_file(const OthelloGame &game) {
   Bytes bytes;
@@ -56,7 +65,7 @@ Bytes older_revision_file(const OthelloGame &game) {
   PutInt32(bytes, game.GetAtMove());
   PutInt32(bytes, game.GetNumberOfMoves());
   PutCells(bytes, StartCells());
-  PutCells(bytes, StartCells());
+  PutCells(bytes, cells_of(game.GetBoard()));
   for (int n = 1; n <= game.GetNumberOfMoves(); n++) {
     MoveRecord record;
     record.color = game.GetMove(n).GetColor();
@@ -108,6 +117,10 @@ void write_game_seeds(const std::filesystem::path &corpus) {
                           OthelloMoveList());
   setUp.ExportSgfGame(sgf.path("set-up.sgf").c_str());
   sgf.write("variations.sgf", "(;GM[2]FF[4]SZ[8]AB[e4][d5]AW[d4][e5]PL[B];B[f5](;W[d6])(;W[f6]))\n");
+  sgf.write("other-program.sgf",
+            "(;FF[4]GM[2]SZ[8]CA[UTF-8]PB[Anna]PW[Bo]RE[B+12]EV[Club \\] final]\n"
+            "AB[e4][d5]AW[d4][e5]PL[B]C[Notes \\\\ and \\] more]\n"
+            ";B[f5]C[Start];W[d6](;B[c3]LB[c3:A];W[d3])(;B[c5]))\n");
 
   const SeedFolder pgn(corpus, "pgn");
   pgn.write("tags.pgn", "[Event \"Fuzz seed\"]\n[Black \"Player 0\"]\n[White \"Player 1\"]\n\n" +

@@ -150,6 +150,15 @@ TEST_F(GameImportTest, SgfFiles) {
   EXPECT_EQ(game.GetBoard().GetNumberOfBlackDiscs(), 3);
   EXPECT_EQ(game.GetStartBoard().GetPiece(SquareType(3, 3)), BLACK_PIECE);
 
+  // A file of another program: game information, comments and a variation.
+  ASSERT_TRUE(game.ImportSgfGame(
+      File("other.sgf", "(;FF[4]GM[2]SZ[8]CA[UTF-8]PB[Anna]PW[Bo]RE[B+12]EV[Club \\] final]\n" +
+                            std::string("AB[e4][d5]AW[d4][e5]PL[B]C[Notes \\\\ and \\] more]\n") +
+                            ";B[f5]C[Start];W[d6](;B[c3]LB[c3:A];W[d3])(;B[c5]))\n")
+          .c_str()));
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(moves_of(game), "f5d6c3d3");
+
   // A warning is shown and the import goes on.
   ASSERT_TRUE(game.ImportSgfGame(File("c.sgf", setup + "PL[B];B[tt];B[f5])").c_str()));
   EXPECT_EQ(warnings, std::vector<std::string>{english(TXT_SGF_INVALID_MOVE)});
@@ -158,6 +167,8 @@ TEST_F(GameImportTest, SgfFiles) {
   game.EnterTextGame("f5d6c3");
   game.SetGameInfo("kept");
   const std::string missing = directory.path("missing.sgf");
+  const std::string illegal = File("f.sgf", setup + "PL[B];B[f5];W[f5])");
+  const std::string warned = File("g.sgf", setup + "PL[B]AB[z9];B[a1])");
   const struct {
     std::string path;
     std::vector<std::string> warnings;
@@ -165,9 +176,9 @@ TEST_F(GameImportTest, SgfFiles) {
       {missing, {english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing)}},
       {File("d.sgf", setup + ";B[f5])"), {english(TXT_SGF_NEED_PL)}},
       {File("e.sgf", std::string(5000, '(')), {english(TXT_SGF_CORRUPT)}},
-      {File("f.sgf", setup + "PL[B];B[f5];W[f5])"), {english(TXT_IMPORT_CORRUPT)}},
-      {File("g.sgf", setup + "PL[B]AB[z9];B[a1])"),
-       {english(TXT_SGF_INVALID_MOVE), english(TXT_IMPORT_CORRUPT)}},
+      {illegal, {english_with_path(TXT_FILE_INVALID_GAME, illegal)}},
+      {warned,
+       {english(TXT_SGF_INVALID_MOVE), english_with_path(TXT_FILE_INVALID_GAME, warned)}},
   };
   for (const auto &c : refusals) {
     SCOPED_TRACE(c.path);
@@ -209,7 +220,7 @@ TEST_F(GameImportTest, PgnFiles) {
   } refusals[] = {
       {"[Event \"only tags\"]\n", {}},
       {"[Event \"x\"]\n1. -- *\n", {english(TXT_IMPORT_NO_MOVES)}},
-      {"1. f5 f5\n", {english(TXT_IMPORT_CORRUPT)}},
+      {"1. f5 f5\n", {english_with_path(TXT_FILE_INVALID_GAME, directory.path("bad.pgn"))}},
       {std::string(20, ' ') + "a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8"
                               "a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8",
        {english(TXT_IMPORT_TOO_MANY_MOVES)}},

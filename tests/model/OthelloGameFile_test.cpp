@@ -80,6 +80,11 @@ std::string English(TextSlot slot) {
   return std::string(english.Text(slot).utf8_str());
 }
 
+std::string EnglishNaming(TextSlot slot, const char *path) {
+  static const ::English english;
+  return std::string(wxString::Format(english.Text(slot), path).utf8_str());
+}
+
 std::string InfoOf(const OthelloGame &game) {
   char info[OthelloGame::INFO_SIZE];
   game.GetGameInfo(info, sizeof info);
@@ -231,7 +236,8 @@ TEST_F(GameFileTest, RoundTripKeepsTheWholeGame) {
 TEST_F(GameFileTest, ToleratedFiles) {
   RevisionFile no_trailer;
   no_trailer.records = {Record(0, 56)};
-  no_trailer.cells = StartCells();
+  no_trailer.cells[55] = no_trailer.cells[56] = 0;
+  no_trailer.atMove = 1;
   Bytes bytes = no_trailer.Build();
   bytes.resize(bytes.size() - 20);
   Write("no-trailer.kvn", bytes);
@@ -350,6 +356,7 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
   const Bytes sound = revision([](RevisionFile &) {});
   const std::string internal = English(TXT_INTERNAL_ERROR);
   const std::string obsolete = English(TXT_OBSOLETE_FORMAT_WARNING);
+  const std::string illegal = EnglishNaming(TXT_FILE_INVALID_GAME, "damaged.kvn");
   const struct {
     const char *what;
     Bytes bytes;
@@ -413,6 +420,32 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
       {"older format with an illegal move",
        old_format([](OldFormatFile &f) { f.black[0] = 11; }),
        {internal}},
+      // Files read whole whose moves do not replay from the start board.
+      {"illegal move",
+       revision([](RevisionFile &f) { f.records[1].square = 11; }),
+       {illegal}},
+      {"move out of turn",
+       revision([](RevisionFile &f) { f.records[1] = Record(0, 33); }),
+       {illegal}},
+      {"pass while a move is possible",
+       revision([](RevisionFile &f) { f.records[0].square = 0; }),
+       {illegal}},
+      {"board other than the moves make",
+       revision([](RevisionFile &f) { f.cells = StartCells(); }),
+       {illegal}},
+      {"side to move other than the moves leave",
+       revision([](RevisionFile &f) { f.atMove = 1; }),
+       {illegal}},
+      {"start colour other than the first mover",
+       revision([](RevisionFile &f) { f.startColor = 1; }),
+       {illegal}},
+      {"older revision with an illegal move",
+       revision([](RevisionFile &f) {
+         f.revision = "Kvorna Revision 1";
+         f.older = true;
+         f.records[0].square = 88;
+       }),
+       {obsolete, illegal}},
   };
   for (const auto &c : cases) {
     Write("damaged.kvn", c.bytes);

@@ -62,10 +62,20 @@ const TreeCase tree_cases[] = {
     {"move without point", start + ";B[])", SGF_ERROR, TXT_SGF_CANNOT_PARSE_PROPERTY, ""},
     {"result without number", start + "RE[B+R])", SGF_ERROR, TXT_SGF_CANNOT_PARSE_PROPERTY, ""},
     {"empty text", start + "GC[])", SGF_ERROR, TXT_SGF_CANNOT_PARSE_PROPERTY, ""},
-    {"unknown property", start + "XX[1];B[f5])", SGF_ERROR, TXT_SGF_TREE_NOT_CLOSED, ""},
-    {"comment is not a known property", start + "C[hello])", SGF_ERROR, TXT_SGF_TREE_NOT_CLOSED,
-     ""},
-    {"three-letter identifier", start + "ABC[e4])", SGF_ERROR, TXT_SGF_TREE_NOT_CLOSED, ""},
+    {"unknown property skipped", start + "XX[1];B[f5])", SGF_OK, -1, "f5"},
+    {"comment skipped", start + "C[hello];B[f5]C[good])", SGF_OK, -1, "f5"},
+    {"unknown property with several and empty values", start + "LB[c3:A][d3:B]TR[]SQ[e4];B[f5])",
+     SGF_OK, -1, "f5"},
+    {"escaped bracket and backslash in a comment", start + "C[a \\] (;B[a1\\]) \\\\];B[f5])", SGF_OK,
+     -1, "f5"},
+    {"escaped line end before the end of a text", start + "GC[soft break\\\n];B[f5])", SGF_OK, -1,
+     "f5"},
+    {"three-letter identifier", start + "ABC[e4];B[f5])", SGF_OK, -1, "f5"},
+    {"unknown identifier without value", start + "XX;B[f5])", SGF_WARNING, TXT_SGF_MISSING_VALUE,
+     "f5"},
+    {"file ends inside a comment", start + "C[abc];B[f5]C[d\\]", SGF_ERROR, TXT_SGF_TREE_NOT_CLOSED,
+     "f5"},
+    {"lower-case identifier", start + "c[x];B[f5])", SGF_ERROR, TXT_SGF_TREE_NOT_CLOSED, ""},
     {"file ends inside a text", start + "GC[abc", SGF_ERROR, TXT_SGF_TREE_NOT_CLOSED, ""},
     {"file ends inside the tree", start + ";B[f5]", SGF_ERROR, TXT_SGF_TREE_NOT_CLOSED, "f5"},
     {"no side to start", "(;GM[2]AB[e4][d5]AW[d4][e5];B[f5])", SGF_ERROR, TXT_SGF_NEED_PL, "f5"},
@@ -94,6 +104,49 @@ TEST(SgfReader, JudgesEachTreeAndKeepsOneMessage) {
     if (c.status != SGF_ERROR) {
       EXPECT_EQ(result.parser.moves, c.moves);
     }
+  }
+}
+
+// Files as other programs write them: game information, comments holding ']' and '\', markup,
+// variations at several depths, and line ends of both kinds.
+const struct {
+  const char *name;
+  const char *text;
+  const char *moves;
+} foreign_files[] = {
+    {"game record with information and comments",
+     "(;FF[4]GM[2]SZ[8]CA[UTF-8]AP[OtherOthello:3.2]\n"
+     "EV[Club championship \\] final]RO[3]PC[Helsinki]DT[2023-06-10]\n"
+     "PB[Anna Virtanen]PW[Bo Lund]BR[2100]WR[1950]RE[B+12]TM[1800]KM[0]\n"
+     "GN[Round 3: Anna \\\\ Bo]AB[e4][d5]AW[d4][e5]PL[B]\n"
+     "C[Notes kept in C:\\\\games\\\\ and a bracket \\] inside.]\n"
+     ";B[f5]C[The usual start];W[d6]BL[1790.5]\n"
+     ";B[c3]LB[c3:A][d3:B];W[d3]WL[1770]\n"
+     ";B[c4]N[Tiger]MN[5])\n",
+     "f5d6c3d3c4"},
+    {"variations at two depths, the first one followed",
+     "(;GM[2]FF[4]SZ[8]AB[e4][d5]AW[d4][e5]PL[B]\r\n"
+     ";B[f5];W[f6]\r\n"
+     "(;B[e6]C[Main line (as played)];W[f4]\r\n"
+     "  (;B[e3];W[f2]C[A deeper line; see \\\\ below])\r\n"
+     "  (;B[g5]C[Also possible]))\r\n"
+     "(;B[d3]C[A side line: \\]];W[c5]))\r\n",
+     "f5f6e6f4e3f2"},
+    {"analysis tree with evaluations and markup",
+     "(;GM[2]FF[4]AP[Analyser:1.0]SZ[8]PL[B]AW[d4][e5]AB[d5][e4]\n"
+     "C[Analysis by the program]GC[Training game]\n"
+     ";B[f5]V[0.5];W[d6]V[-1.5]TR[c5][e3]CR[c3]\n"
+     "(;B[c5]BM[1]C[Weak])(;B[c3]TE[2]C[Best\\]];W[d3]))\n",
+     "f5d6c5"},
+};
+
+TEST(SgfReader, ReadsTheMainLineOfOtherProgramsFiles) {
+  for (const auto &file : foreign_files) {
+    SCOPED_TRACE(file.name);
+    const ReadResult result = read_sgf(file.text);
+    EXPECT_EQ(result.status, SGF_OK) << std::string(result.parser.message.utf8_str());
+    EXPECT_EQ(result.parser.moves, file.moves);
+    EXPECT_EQ(result.parser.side_to_move, SIDE_BLACK);
   }
 }
 
