@@ -1,19 +1,6 @@
 // Searches a set of positions to a fixed depth and prints, per position, the best move, score,
 // depth, nodes and processor time, then the totals and the speed. The node counts are a signature
-// of the search: any change of search behaviour changes them.
-//
-// Usage: engine_bench [options] midgame|endgame|wld [POSITION_FILE]
-//   midgame: a midgame search to the depth; endgame: an exact solve; wld: a win/loss/draw solve
-//   (the endgame modes read endgame_positions.txt by default)
-//   --depth N       search depth (default 10)
-//   --hash-bits B   transposition table of 2^B entries, 15 to 24 (default 20)
-//   --position K    only the K-th position of the file (1 first)
-//   --data DIR      directory holding coeffs2.bin (default: the source tree's data/)
-// A position file has one position per line: 64 characters a1, b1, ..., h1, a2, ..., h8 ('X' or
-// '*' black, 'O' white, '-' empty), a blank and the side to move ('X' or 'O'), optionally a blank
-// and the exact final disc difference for the side to move; text after ';' is a comment. The
-// endgame modes check their results against the recorded differences (the sign in wld mode) and
-// end with status 1 when one disagrees.
+// of the search: any change of search behaviour changes them. The usage is usage_text below.
 #include <unistd.h>
 
 #include <cstdio>
@@ -56,11 +43,23 @@ struct Options {
   std::string file = GVORNA_BENCH_DIR "/positions.txt";
 };
 
+const char *const usage_text =
+    "usage: engine_bench [options] midgame|endgame|wld [POSITION_FILE]\n"
+    "  midgame: a midgame search to the depth; endgame: an exact solve; wld: a win/loss/draw solve\n"
+    "  (the endgame modes read bench/endgame_positions.txt by default, the midgame bench/positions.txt)\n"
+    "  --depth N       search depth (default 10)\n"
+    "  --hash-bits B   transposition table of 2^B entries, 15 to 24 (default 20)\n"
+    "  --position K    only the K-th position of the file (1 first)\n"
+    "  --data DIR      directory holding coeffs2.bin (default: the source tree's data/)\n"
+    "  --help          this text\n"
+    "A position file has one position per line: 64 characters a1, b1, ..., h1, a2, ..., h8 ('X' or\n"
+    "'*' black, 'O' white, '-' empty), a blank and the side to move ('X' or 'O'), optionally a blank\n"
+    "and the exact final disc difference for the side to move; text after ';' is a comment. The\n"
+    "endgame modes check their results against the recorded differences (the sign in wld mode) and\n"
+    "end with status 1 when one disagrees.\n";
+
 [[noreturn]] void usage(const char *problem) {
-  std::fprintf(stderr, "engine_bench: %s\n", problem);
-  std::fprintf(stderr,
-               "usage: engine_bench [--depth N] [--hash-bits B] [--position K] [--data DIR] midgame|endgame|wld "
-               "[POSITION_FILE]\n");
+  std::fprintf(stderr, "engine_bench: %s\n%s", problem, usage_text);
   std::exit(2);
 }
 
@@ -78,6 +77,10 @@ Options parse_options(int argc, char **argv) {
   Options options;
   std::vector<std::string> words;
   for (int i = 1; i < argc; i++) {
+    if (std::strcmp(argv[i], "--help") == 0) {
+      std::fputs(usage_text, stdout);
+      std::exit(0);
+    }
     if (std::strcmp(argv[i], "--depth") == 0)
       options.depth = number_argument(argc, argv, i);
     else if (std::strcmp(argv[i], "--hash-bits") == 0)

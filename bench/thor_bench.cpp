@@ -1,8 +1,7 @@
 // Times the Thor databases: loading every database of a folder, and the position search at the
 // start position, at positions inside the opening tree, after 20, 30 and 40 moves of real games,
 // while stepping forwards and backwards through a game, and at positions given as move sequences
-// (one per line, such as f5d6c3; "#" starts a comment) in a file.
-// Usage: thor_bench [FOLDER [POSITIONS_FILE]]
+// (one per line, such as f5d6c3; "#" starts a comment) in a file. The usage is usage_text below.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -18,6 +17,13 @@
 #include "book/thor_opening_list.h"
 
 namespace {
+
+const char *const usage_text =
+    "usage: thor_bench [FOLDER [POSITIONS_FILE]]\n"
+    "  FOLDER          the Thor game, player and tournament files (default: ../shared/thor beside\n"
+    "                  the sources)\n"
+    "  POSITIONS_FILE  move sequences such as f5d6c3, one per line, \"#\" starting a comment\n"
+    "  --help          this text\n";
 
 // Each timed search is repeated until this much processor time has passed.
 constexpr double minimum_timing = 0.2;
@@ -45,7 +51,8 @@ std::string square_text(int square) {
   return {static_cast<char>('a' + square % 10 - 1), static_cast<char>('0' + square / 10)};
 }
 
-// The position after a move sequence such as "f5d6c3"; false when a move cannot be played.
+// The position after a move sequence such as "f5d6c3", with the side that moves next; false when
+// a move cannot be played.
 bool position_after(const std::string &moves, Position &position) {
   reset_thor_board();
   for (std::size_t i = 0; i + 1 < moves.size(); i += 2) {
@@ -53,7 +60,7 @@ bool position_after(const std::string &moves, Position &position) {
     if (moves[i] < 'a' || moves[i] > 'h' || play_thor_move(square) == 0)
       return false;
   }
-  position = {moves, thor_board, thor_side_to_move};
+  position = {moves, thor_board, take_thor_implicit_pass()};
   return true;
 }
 
@@ -195,6 +202,14 @@ void report_stepping(const ThorGame &game) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (argc > 1 && std::string(argv[1]) == "--help") {
+    std::fputs(usage_text, stdout);
+    return 0;
+  }
+  if (argc > 3 || (argc > 1 && argv[1][0] == '-')) {
+    std::fputs(usage_text, stderr);
+    return 2;
+  }
   const std::filesystem::path folder = argc > 1 ? argv[1] : GVORNA_THOR_DIR;
   init_thor_database();
   const double memory_before = peak_memory_megabytes();

@@ -2,7 +2,7 @@
    opname.c
 
    Generated, do not edit: rebuild with the target opening_names.
-   Automatically created by VBK on Mon Dec 14 09:49:34 2026
+   Automatically created by VBK from the opening list
 */
 
 

@@ -48,6 +48,16 @@ void flip_discs(int square, int mover) {
   }
 }
 
+bool has_legal_move(int mover) {
+  for (int row = 1; row <= 8; row++)
+    for (int column = 1; column <= 8; column++) {
+      const int square = square_of(row, column);
+      if (thor_board[square] == EMPTY_SQUARE && count_flips(square, mover) > 0)
+        return true;
+    }
+  return false;
+}
+
 // Corner codes 0 empty, 1 black, 2 white from the engine's cell codes.
 constexpr int corner_code(int cell) {
   return cell == BLACK_SQUARE ? 1 : cell == WHITE_SQUARE ? 2 : 0;
@@ -82,6 +92,12 @@ int play_thor_move(int square) {
   thor_board[square] = mover;
   thor_side_to_move = opponent_of(mover);
   return flipped;
+}
+
+int take_thor_implicit_pass() {
+  if (!has_legal_move(thor_side_to_move) && has_legal_move(opponent_of(thor_side_to_move)))
+    thor_side_to_move = opponent_of(thor_side_to_move);
+  return thor_side_to_move;
 }
 
 int replay_thor_game_moves(const ThorGame &game, int n) {

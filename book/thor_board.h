@@ -30,6 +30,11 @@ void init_thor_board_border();
 // a move thor_side_to_move is the mover's opponent.
 int play_thor_move(int square);
 
+// The side to move on thor_board once an implicit pass is taken: when the side to move has no
+// legal move and the other side has one, thor_side_to_move becomes the other side. Returns it.
+// The position search is asked with the side that moves next, as a game with its passes has it.
+int take_thor_implicit_pass();
+
 // Replays the first n moves of the game on a reset board; 1 when all could be played, else 0.
 int replay_thor_game_moves(const ThorGame &game, int n);
 

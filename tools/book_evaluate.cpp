@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "book/book_file.h"
@@ -18,6 +17,7 @@
 #include "book/book_settings.h"
 #include "book/book_tools.h"
 #include "book/book_walk.h"
+#include "engine/getcoeff.h"
 #include "training/record_file.h"
 #include "training/tool_usage.h"
 #include "training/worker_processes.h"
@@ -37,7 +37,7 @@ struct Options {
   std::string directory = ".";
   std::string book;
   int depth = 0;
-  int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int workers = available_processors();
   int batch = 20000;
 };
 
@@ -131,17 +131,11 @@ int evaluation_round(const Options &options, const std::string &scratch) {
 
 int main(int argc, char **argv) {
   const Options options = parse_options(argc, argv);
-  // The engine reads its coefficients from the directory while it is set up; the workers inherit
-  // the engine as it is.
-  const std::filesystem::path working = std::filesystem::current_path();
-  std::error_code failure;
-  std::filesystem::current_path(options.directory, failure);
-  if (failure) {
-    std::fprintf(stderr, "Cannot enter %s: %s\n", options.directory.c_str(), failure.message().c_str());
-    return 1;
-  }
+  // The engine reads its coefficients from the directory, its log stays where the tool runs; the
+  // workers inherit the engine as it is.
+  set_coeff_directory(options.directory);
   init_vbk(1);
-  std::filesystem::current_path(working);
+  std::error_code failure;
   read_binary_database(options.book.c_str());
   const std::string scratch = options.book + ".shares";
   std::filesystem::create_directories(scratch, failure);

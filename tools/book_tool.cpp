@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -19,6 +18,7 @@
 #include "book/book_negamax.h"
 #include "book/book_settings.h"
 #include "book/book_tools.h"
+#include "engine/getcoeff.h"
 
 namespace {
 
@@ -145,16 +145,9 @@ int main(int argc, char **argv) {
     usage();
   if (words[1] == "unpack")
     arguments.push_back(book_name);
-  // The engine reads its coefficients from the directory while it is set up.
-  const std::filesystem::path working = std::filesystem::current_path();
-  std::error_code error;
-  std::filesystem::current_path(directory, error);
-  if (error) {
-    std::fprintf(stderr, "Cannot enter %s: %s\n", directory.c_str(), error.message().c_str());
-    return 1;
-  }
+  // The engine reads its coefficients from the directory; its log stays where the tool runs.
+  set_coeff_directory(directory);
   init_vbk(1);
-  std::filesystem::current_path(working);
   if (words[1] != "new" && words[1] != "unpack" && words[1] != "from-text")
     read_binary_database(book_name.c_str());
   command.run(arguments);

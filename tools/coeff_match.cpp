@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "training/match.h"
 #include "training/tool_usage.h"
+#include "training/worker_processes.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct Options {
   EnginePlayerOptions player;
   int openings = 150;
   int plies = 8;
-  int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int workers = available_processors();
   int require = -1;
   std::string thor = GVORNA_SOURCE_DIR "/../shared/thor";
   std::string first, second;

@@ -12,7 +12,6 @@
 #include <map>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "training/game_record.h"
 #include "training/labelling.h"
@@ -37,7 +36,7 @@ struct Options {
   int heldout_every = 50;
   int positions = 20;
   int low = 20, high = 30;
-  int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int workers = available_processors();
   std::string work;
   std::vector<std::string> files;
 };

@@ -6,6 +6,7 @@
 
 #include "book/book_file.h"
 #include "book/opening_names.h"
+#include "engine/getcoeff.h"
 
 int main(int argc, char **argv) {
   if (argc != 4) {
@@ -14,13 +15,9 @@ int main(int argc, char **argv) {
   }
   const std::filesystem::path list = std::filesystem::absolute(argv[1]);
   const std::filesystem::path output = std::filesystem::absolute(argv[2]);
-  std::error_code error;
-  std::filesystem::current_path(argv[3], error);
-  if (error) {
-    std::fprintf(stderr, "Cannot enter %s: %s\n", argv[3], error.message().c_str());
-    return 1;
-  }
+  set_coeff_directory(argv[3]);
   init_vbk(1);
+  std::error_code error;
   std::filesystem::current_path(output, error);
   if (error) {
     std::fprintf(stderr, "Cannot enter %s: %s\n", output.c_str(), error.message().c_str());

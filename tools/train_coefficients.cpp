@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "training/pipeline.h"
 #include "training/tool_usage.h"
+#include "training/worker_processes.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TrainingOptions parse_options(int argc, char **argv) {
   TrainingOptions options;
   options.thor_directory = GVORNA_SOURCE_DIR "/../shared/thor";
   options.self_play_coefficients = GVORNA_DATA_DIR "/coeffs2.bin";
-  options.workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  options.workers = available_processors();
   for (int i = 1; i < argc; i++) {
     const std::string option = argv[i];
     if (option.starts_with("--") && i + 1 >= argc)

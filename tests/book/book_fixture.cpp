@@ -18,6 +18,7 @@
 #include "engine/globals.h"
 #include "engine/moves.h"
 #include "engine/patterns.h"
+#include "engine/setup.h"
 #include "../engine/test_position.h"
 
 void prepare_book_module() {
@@ -30,8 +31,9 @@ bool prepare_book_engine() {
   const char *source = std::getenv("GVORNA_SOURCE_DIR");
   if (source == nullptr)
     return false;
-  // The shipped coefficients, read where they lie; the engine's log stays in the test's folder.
+  // The coefficients are read where they lie; the tests keep no engine log.
   set_coeff_directory((std::filesystem::path(source) / "data").string());
+  toggle_status_log(0);
   init_vbk(1);
   set_coeff_directory("");
   return true;

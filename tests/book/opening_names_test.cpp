@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +105,18 @@ TEST_F(OpeningGenerator, LevelsFollowThePrefixChains) {
   EXPECT_NE(source.find("\"C4c3D3c5D6\",\n     "), std::string::npos);
   EXPECT_NE(source.find(", 2 } ,\n   { \"Perpendicular\""), std::string::npos);
   EXPECT_NE(source.find(", 0 }\n};\n"), std::string::npos);
+}
+
+TEST_F(OpeningGenerator, RegeneratesTheCommittedTableExactly) {
+  // The generator's output depends on the list alone: the committed table is what it makes.
+  const std::filesystem::path source = std::getenv("GVORNA_SOURCE_DIR");
+  convert_opening_list((source / "tools/opening_list.txt").c_str());
+  for (const char *name : {"opname.h", "opname.c"}) {
+    SCOPED_TRACE(name);
+    const std::string committed = file_text((source / "book" / name).string());
+    ASSERT_FALSE(committed.empty());
+    EXPECT_TRUE(file_text(name) == committed) << "regenerate with the target opening_names";
+  }
 }
 
 struct BadList {

@@ -1,5 +1,10 @@
 // The position search against a brute-force oracle on generated games, and its statistics and
 // getters on small hand-made cases.
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "book/thor_board.h"
 #include "thor_search_checks.h"
 #include "thor_test_support.h"
 
@@ -146,6 +151,47 @@ TEST_F(ThorSearch, NextMovesScoreForTheSideToMove) {
   EXPECT_DOUBLE_EQ(get_move_win_rate(parse_square("d6")), 0.5) << "white's view: a win, a draw and a loss";
   database_search(cells(board_after("f5d6")), 2);
   EXPECT_EQ(get_match_count(), 0) << "black is to move in every game";
+}
+
+TEST_F(ThorSearch, ReplayedMovesHandTheSearchTheSideThatMovesNext) {
+  // Random games with a pass before the game ends, replayed up to the pass as move sequences
+  // without passes (as the benchmark's and the databases' move texts are).
+  load_names(2, 1);
+  std::mt19937 random(15);
+  std::vector<std::pair<SignedMoves, std::size_t>> passing;
+  while (passing.size() < 5) {
+    const SignedMoves moves = random_game(random, 60);
+    for (std::size_t k = 0; k + 1 < moves.size(); k++)
+      if ((moves[k] < 0) == (moves[k + 1] < 0)) {
+        passing.emplace_back(moves, k + 1);
+        break;
+      }
+  }
+  std::vector<GameRecord> records;
+  for (const auto &game : passing)
+    records.push_back(record_of(game.first));
+  load_games(records);
+  for (const auto &[moves, played] : passing) {
+    reset_thor_board();
+    for (std::size_t k = 0; k < played; k++)
+      ASSERT_GT(play_thor_move(std::abs(moves[k])), 0);
+    const int passer = thor_side_to_move;
+    const int mover = moves[played] < 0 ? WHITE_SQUARE : BLACK_SQUARE;
+    ASSERT_EQ(opponent_of(passer), mover);
+    database_search(thor_board.data(), passer);
+    EXPECT_EQ(get_match_count(), 0) << "no game goes on with a move of the side that must pass";
+    EXPECT_EQ(take_thor_implicit_pass(), mover);
+    EXPECT_EQ(thor_side_to_move, mover);
+    database_search(thor_board.data(), mover);
+    EXPECT_GE(get_match_count(), 1);
+    EXPECT_EQ(take_thor_implicit_pass(), mover) << "a side that can move keeps the move";
+  }
+  // At the end of a game neither side can move: the side to move stays.
+  reset_thor_board();
+  for (const int move : passing.front().first)
+    ASSERT_GT(play_thor_move(std::abs(move)), 0);
+  const int last = thor_side_to_move;
+  EXPECT_EQ(take_thor_implicit_pass(), last);
 }
 
 TEST_F(ThorSearch, GameEndingAtThePositionMatchesWithoutANextMove) {

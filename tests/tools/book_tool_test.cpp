@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/ScratchDirectory.h"
 
@@ -22,9 +23,10 @@ class BookTool : public ::testing::Test {
       GTEST_SKIP() << "GVORNA_SOURCE_DIR is not set";
     data_ = std::string(source) + "/data";
   }
-  // The tool's exit status for the arguments (output discarded).
+  // The tool's exit status for the arguments (output discarded), run in the scratch directory.
   int run(const std::string &arguments) const {
-    const std::string command = std::string(BOOK_TOOL) + " -C '" + data_ + "' " + arguments + " >/dev/null 2>&1";
+    const std::string command = "cd '" + scratch_.root().string() + "' && " + BOOK_TOOL + " -C '" + data_ + "' " +
+                                arguments + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -49,6 +51,20 @@ TEST_F(BookTool, BuildsABookFromAGameList) {
   ASSERT_EQ(run(book + " compress " + path("book.cmp")), 0);
   ASSERT_EQ(run(path("unpacked.bin") + " unpack " + path("book.cmp")), 0);
   EXPECT_EQ(std::filesystem::file_size(path("unpacked.bin")), 8u + 18u * 10u);
+}
+
+TEST_F(BookTool, EngineLogStaysWhereTheToolRuns) {
+  std::filesystem::create_directory(path("coefficients"));
+  std::filesystem::copy_file(data_ + "/coeffs2.bin", path("coefficients/coeffs2.bin"));
+  std::filesystem::create_directory(path("work"));
+  const std::string command = "cd '" + path("work") + "' && " + BOOK_TOOL + " -C ../coefficients book.bin new >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_TRUE(std::filesystem::exists(path("work/vorna.log")));
+  EXPECT_TRUE(std::filesystem::exists(path("work/book.bin")));
+  std::vector<std::string> beside_coefficients;
+  for (const auto &entry : std::filesystem::directory_iterator(path("coefficients")))
+    beside_coefficients.push_back(entry.path().filename().string());
+  EXPECT_EQ(beside_coefficients, std::vector<std::string>{"coeffs2.bin"});
 }
 
 TEST_F(BookTool, FailuresExitNonZero) {

@@ -86,8 +86,9 @@ bool parse_game_list_line(const std::string &line, SignedMoves &game, int &diffe
   return true;
 }
 
-bool read_thor_games(const std::string &directory, std::vector<SignedMoves> &games, std::string &error) {
-  std::vector<std::filesystem::path> files;
+bool find_thor_game_files(const std::string &directory, std::vector<std::filesystem::path> &files,
+                          std::string &error) {
+  files.clear();
   std::error_code failure;
   for (const auto &entry : std::filesystem::directory_iterator(directory, failure)) {
     const std::string name = entry.path().filename().string();
@@ -99,6 +100,13 @@ bool read_thor_games(const std::string &directory, std::vector<SignedMoves> &gam
     return false;
   }
   std::sort(files.begin(), files.end());
+  return true;
+}
+
+bool read_thor_games(const std::string &directory, std::vector<SignedMoves> &games, std::string &error) {
+  std::vector<std::filesystem::path> files;
+  if (!find_thor_game_files(directory, files, error))
+    return false;
   for (const std::filesystem::path &file : files) {
     if (!read_game_database(file.c_str())) {
       error = "cannot read the Thor game file " + file.string();

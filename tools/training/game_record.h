@@ -2,6 +2,7 @@
 // through, and the game-list line the book tools import.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,11 @@ std::string game_list_line(const SignedMoves &game, int difference);
 // Reads a game-list line; false when it is malformed.
 bool parse_game_list_line(const std::string &line, SignedMoves &game, int &difference);
 
-// The games of the Thor game files "WTH_*.wtb" of directory, the files in name order, each game
-// up to its last playable move; false with a message when the directory has none or a file
-// cannot be read.
+// The Thor game files "WTH_*.wtb" of directory in name order; false with a message when it has
+// none (or cannot be read).
+bool find_thor_game_files(const std::string &directory, std::vector<std::filesystem::path> &files,
+                          std::string &error);
+
+// The games of the Thor game files of directory, the files in name order, each game up to its
+// last playable move; false with a message when the directory has none or a file cannot be read.
 bool read_thor_games(const std::string &directory, std::vector<SignedMoves> &games, std::string &error);

@@ -13,6 +13,7 @@
 
 #include "engine/coeff_features.h"
 #include "engine/coeff_format.h"
+#include "game_record.h"
 #include "labelling.h"
 #include "training_store.h"
 #include "worker_processes.h"
@@ -389,8 +390,12 @@ bool train_coefficients(const TrainingOptions &options, std::string &error) {
   log("training in %s", store.directory().c_str());
   if (!check_settings(options, store, error) || !install_self_play_engine(options, store, error))
     return false;
-  if (!file_exists(store.positions_done()) && !play_games(options, store, error))
-    return false;
+  if (!file_exists(store.positions_done())) {
+    // The Thor games are read after the self-play games: a wrong folder is found before the play.
+    std::vector<std::filesystem::path> thor_files;
+    if (!find_thor_game_files(options.thor_directory, thor_files, error) || !play_games(options, store, error))
+      return false;
+  }
   if (!collect_positions(options, store, error))
     return false;
   PositionCache cache(store, options.positions_per_ply);
