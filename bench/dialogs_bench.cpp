@@ -18,6 +18,7 @@
 #include <wx/textctrl.h>
 
 #include "model/ThorData.h"
+#include "tests/support/gui/WindowChildren.h"
 #include "texts/English.h"
 #include "window/dialogs/NameSelection.h"
 #include "window/dialogs/PlayerSelectionDialog.h"
@@ -55,15 +56,6 @@ double Best(const std::function<void()> &action) {
     best = std::min(best, Milliseconds(Clock::now() - start));
   }
   return best;
-}
-
-template <typename T>
-std::vector<T *> ChildrenOf(const wxWindow &window) {
-  std::vector<T *> found;
-  for (wxWindow *child : window.GetChildren())
-    if (auto *typed = dynamic_cast<T *>(child))
-      found.push_back(typed);
-  return found;
 }
 
 // Times one dialog kind: built and shown, then the pattern typed letter by letter and cleared,

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include <wx/dialog.h>
 #include <wx/window.h>
+
+#include "support/gui/WindowChildren.h"
 
 // The frame every dialog of the tests belongs to.
 wxWindow *TestFrame();
@@ -14,16 +15,6 @@ wxWindow *TestFrame();
 // Shows the dialog modally and runs the script inside its event loop; returns what ShowModal
 // returned. A dialog still open when the script ends is closed with -1.
 int RunModal(wxDialog &dialog, const std::function<void()> &script);
-
-// The children of the window of type T, in the order they were created.
-template <typename T>
-std::vector<T *> ChildrenOf(const wxWindow &window) {
-  std::vector<T *> found;
-  for (wxWindow *child : window.GetChildren())
-    if (auto *typed = dynamic_cast<T *>(child))
-      found.push_back(typed);
-  return found;
-}
 
 // The button whose label is the text.
 class wxButton;
