@@ -65,10 +65,10 @@ void TimeDialog(const char *what, wxWindow *parent, const Language &language, co
                 int count, const std::string &pattern) {
   std::printf("%s: %d names\n", what, count);
   std::printf("  build, fill and show the dialog   %8.2f ms\n", Best([&] {
-    Dialog dialog(parent, language, data);
-    dialog.Show();
-    Settle();
-  }));
+                Dialog dialog(parent, language, data);
+                dialog.Show();
+                Settle();
+              }));
   Dialog dialog(parent, language, data);
   dialog.Show();
   Settle();
@@ -80,7 +80,8 @@ void TimeDialog(const char *what, wxWindow *parent, const Language &language, co
       field->ChangeValue("");
       field->SetValue(typed);  // raises the change event the dialog filters on
     });
-    std::printf("  pattern \"%-10s\" %5u lines     %8.2f ms\n", typed.utf8_str().data(), complete->GetCount(), best);
+    std::printf("  pattern \"%-10s\" %5u lines     %8.2f ms\n", typed.utf8_str().data(),
+                complete->GetCount(), best);
   }
   const double cleared = Best([&] {
     field->ChangeValue(pattern);
@@ -90,8 +91,10 @@ void TimeDialog(const char *what, wxWindow *parent, const Language &language, co
   wxButton *addAll = nullptr;
   wxButton *deleteAll = nullptr;
   for (wxButton *button : ChildrenOf<wxButton>(dialog)) {
-    if (button->GetLabel() == language.Text(166)) addAll = button;
-    if (button->GetLabel() == language.Text(164)) deleteAll = button;
+    if (button->GetLabel() == language.Text(166))
+      addAll = button;
+    if (button->GetLabel() == language.Text(164))
+      deleteAll = button;
   }
   const auto click = [](wxButton *button) {
     wxCommandEvent event(wxEVT_BUTTON, button->GetId());
@@ -99,10 +102,10 @@ void TimeDialog(const char *what, wxWindow *parent, const Language &language, co
     button->ProcessWindowEvent(event);
   };
   std::printf("  add all, then delete all            %8.2f ms\n", Best([&] {
-    click(addAll);
-    Settle();
-    click(deleteAll);
-  }));
+                click(addAll);
+                Settle();
+                click(deleteAll);
+              }));
   dialog.Hide();
 }
 
@@ -112,19 +115,21 @@ void TimeFilterWithoutDisplay(const ThorData &data, const std::string &pattern) 
     names.push_back(data.GetPlayerName(i));
   std::vector<bool> selected(names.size(), false);
   std::printf("players without a display\n");
-  std::printf("  copy and sort the names             %8.2f ms\n", Best([&] { NameSelection copy(names, selected); }));
+  std::printf("  copy and sort the names             %8.2f ms\n",
+              Best([&] { NameSelection copy(names, selected); }));
   NameSelection selection(names, selected);
   std::printf("  filter on \"%s\", make the lines  %8.2f ms\n", pattern.c_str(), Best([&] {
-    selection.SetPattern(pattern);
-    selection.MatchingLines();
-  }));
+                selection.SetPattern(pattern);
+                selection.MatchingLines();
+              }));
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
   std::filesystem::path folder = argc > 1 ? argv[1] : GVORNA_THOR_DIR;
-  if (!std::filesystem::exists(folder / "WTHOR.JOU") || !std::filesystem::exists(folder / "WTHOR.TRN")) {
+  if (!std::filesystem::exists(folder / "WTHOR.JOU") ||
+      !std::filesystem::exists(folder / "WTHOR.TRN")) {
     std::fprintf(stderr, "dialogs_bench: no WTHOR.JOU and WTHOR.TRN in %s\n", folder.c_str());
     return 1;
   }
@@ -143,9 +148,10 @@ int main(int argc, char **argv) {
     frame->Show();
     Settle();
     std::printf("best of %d runs, wall-clock time, the window system's work included\n", runs);
-    TimeDialog<PlayerSelectionDialog>("player selection", frame, english, data, data.GetPlayerCount(), "tamenori");
-    TimeDialog<TournamentSelectionDialog>("tournament selection", frame, english, data, data.GetTournamentCount(),
-                                          "paris");
+    TimeDialog<PlayerSelectionDialog>("player selection", frame, english, data,
+                                      data.GetPlayerCount(), "tamenori");
+    TimeDialog<TournamentSelectionDialog>("tournament selection", frame, english, data,
+                                          data.GetTournamentCount(), "paris");
     TimeFilterWithoutDisplay(data, "tamenori");
     frame->Destroy();
     Settle();

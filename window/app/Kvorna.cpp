@@ -9,12 +9,14 @@
 
 #include <wx/msgdlg.h>
 
+#include "model/DatabaseListPresenter.h"
 #include "model/ErrorReport.h"
 #include "model/OthelloProgram.h"
 #include "model/ProgramGlobals.h"
 #include "model/ProgramInfo.h"
 #include "window/AssertionLogger.h"
 #include "window/app/ProgramDirectories.h"
+#include "window/dialogs/DatabaseListDialog.h"
 #include "window/frame/AutomationReport.h"
 #include "window/frame/OthelloWindow.h"
 
@@ -62,6 +64,8 @@ bool Kvorna::OnInit() {
   // Under the tests an assertion ends the run instead of passing unnoticed.
   InstallAssertionLogger(std::getenv("GVORNA_FATAL_ASSERTIONS") != nullptr);
   SetReportPresenter(ShowReportBox);
+  // Loading a database configuration ends by showing what loaded.
+  SetDatabaseListPresenter(PresentDatabaseList);
   SetVendorName(VENDOR_NAME);
   SetAppName(PROGRAM_TITLE);
 

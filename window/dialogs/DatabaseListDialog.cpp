@@ -19,7 +19,8 @@ constexpr int height = 300;
 
 }  // namespace
 
-DatabaseListDialog::DatabaseListDialog(wxWindow *parent, const Language &language, const ThorData &data)
+DatabaseListDialog::DatabaseListDialog(wxWindow *parent, const Language &language,
+                                       const ThorData &data)
     : ModalDialog(parent, language, TXT_LOADED_DATABASES) {
   auto *list = new wxListBox(this, wxID_ANY);
   list->SetFont(Font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
@@ -38,7 +39,7 @@ DatabaseListDialog::DatabaseListDialog(wxWindow *parent, const Language &languag
 
 void PresentDatabaseList(DisplayInterface *owner, const ThorData &data) {
   const Language *language = owner != nullptr ? owner->GetLanguage() : nullptr;
-  DatabaseListDialog dialog(dynamic_cast<wxWindow *>(owner), language != nullptr ? *language : CurrentLanguage(),
-                            data);
+  DatabaseListDialog dialog(dynamic_cast<wxWindow *>(owner),
+                            language != nullptr ? *language : CurrentLanguage(), data);
   dialog.ShowModal();
 }

@@ -3,6 +3,7 @@
 
 #include "texts/TextSlot.h"
 
-EnterGameDialog::EnterGameDialog(wxWindow *parent, const Language &language, const std::string &text)
+EnterGameDialog::EnterGameDialog(wxWindow *parent, const Language &language,
+                                 const std::string &text)
     : FreeTextDialog(parent, language, TXT_ENTER_TEXT_CAPTION, wxString::FromUTF8(text),
                      max_text_bytes) {}

@@ -5,7 +5,8 @@
 
 #include "texts/TextSlot.h"
 
-LearnLevelDialog::LearnLevelDialog(wxWindow *parent, const Language &language, DepthTriple parameters)
+LearnLevelDialog::LearnLevelDialog(wxWindow *parent, const Language &language,
+                                   DepthTriple parameters)
     : DepthDialog(parent, language, TXT_LEARNING_PARAMETERS, parameters) {
   FirstSpin()->Bind(wxEVT_SPINCTRL, &LearnLevelDialog::OnDeviationSpin, this);
 }

@@ -30,11 +30,17 @@ wxWindow *ModalDialog::CreateLabel(const wxString &text, const wxFont &font) {
 wxSpinCtrl *ModalDialog::CreateSpin(int min, int max, int value) {
   auto *spin = new wxSpinCtrl(this, wxID_ANY, wxString::Format("%d", value), wxDefaultPosition,
                               wxDefaultSize, wxSP_ARROW_KEYS, min, max, value);
-  // GTK's spin button takes Return for itself: let it take the typed number (its change event
-  // runs), then press the default button, as Return does in the dialog's other fields.
-  spin->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent &event) {
-    if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER)
+  // GTK's spin button takes Return for itself and raises no change event for a typed number:
+  // the dialog hears of the number first (its handlers take a repeated event in their stride),
+  // then Return presses the default button, as it does in the dialog's other fields.
+  spin->Bind(wxEVT_KEY_DOWN, [this, spin](wxKeyEvent &event) {
+    if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) {
+      wxSpinEvent change(wxEVT_SPINCTRL, spin->GetId());
+      change.SetEventObject(spin);
+      change.SetPosition(spin->GetValue());
+      spin->ProcessWindowEvent(change);
       CallAfter([this] { EmulateButtonClickIfPresent(wxID_OK); });
+    }
     event.Skip();
   });
   return spin;
@@ -53,7 +59,9 @@ wxButton *ModalDialog::CreateOkButton() {
   return button;
 }
 
-wxButton *ModalDialog::CreateCancelButton() { return new wxButton(this, wxID_CANCEL, Text(TXT_CANCEL)); }
+wxButton *ModalDialog::CreateCancelButton() {
+  return new wxButton(this, wxID_CANCEL, Text(TXT_CANCEL));
+}
 
 wxBoxSizer *ModalDialog::CreateOkCancelRow(int border) {
   auto *row = new wxBoxSizer(wxHORIZONTAL);

@@ -13,7 +13,8 @@ wxString Folded(const wxString &text) {
   folded.reserve(text.length());
   for (const wxUniChar c : text) {
     const auto code = c.GetValue();
-    const bool capital = (code >= 'A' && code <= 'Z') || (code >= 0xC0 && code <= 0xDE && code != 0xD7);
+    const bool capital =
+        (code >= 'A' && code <= 'Z') || (code >= 0xC0 && code <= 0xDE && code != 0xD7);
     folded += capital ? wxUniChar(code + 0x20) : c;
   }
   return folded;
@@ -21,10 +22,12 @@ wxString Folded(const wxString &text) {
 
 }  // namespace
 
-NameSelection::NameSelection(const std::vector<wxString> &names, const std::vector<bool> &selected) {
+NameSelection::NameSelection(const std::vector<wxString> &names,
+                             const std::vector<bool> &selected) {
   entries_.reserve(names.size());
   for (std::size_t i = 0; i < names.size(); i++)
-    entries_.push_back({" " + names[i], Folded(names[i]), static_cast<int>(i), i < selected.size() && selected[i]});
+    entries_.push_back({" " + names[i], Folded(names[i]), static_cast<int>(i),
+                        i < selected.size() && selected[i]});
   // By name, character by character: the order of the bytes of a Thor file's Latin-1 names, with
   // capitals before small letters.
   std::stable_sort(entries_.begin(), entries_.end(),

@@ -1,6 +1,7 @@
 // The common part of the player and tournament selection dialogs.
 #include "window/dialogs/NameSelectionDialog.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,8 @@ constexpr int list_width = 190;
 constexpr int selected_list_height = 200;
 constexpr int complete_list_height = 160;
 constexpr int pattern_width = 110;
+// Beside the text of a list's lines: their indent and the scroll bar.
+constexpr int name_margin = 40;
 
 // Refills a list in one step: with thousands of names, line by line would be slow to watch.
 void Refill(wxListBox *list, const wxArrayString &lines) {
@@ -39,20 +42,31 @@ NameSelection ReadNameSelection(int count, const std::function<wxString(int)> &n
   return NameSelection(names, std::vector<bool>(flags.get(), flags.get() + count));
 }
 
-NameSelectionDialog::NameSelectionDialog(wxWindow *parent, const Language &language, const Texts &texts,
-                                         NameSelection selection, int borderDip)
-    : ModalDialog(parent, language, texts.title), names(std::move(selection)), borderPixels(FromDIP(borderDip)) {
+NameSelectionDialog::NameSelectionDialog(wxWindow *parent, const Language &language,
+                                         const Texts &texts, NameSelection selection, int borderDip)
+    : ModalDialog(parent, language, texts.title),
+      names(std::move(selection)),
+      borderPixels(FromDIP(borderDip)) {
   const Font font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
   const wxSizerFlags around = wxSizerFlags().Border(wxALL, borderPixels);
-  selectedList = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(list_width, selected_list_height)));
-  completeList = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(list_width, complete_list_height)));
-  patternField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(FromDIP(pattern_width), -1));
+  selectedList = new wxListBox(this, wxID_ANY, wxDefaultPosition,
+                               FromDIP(wxSize(list_width, selected_list_height)));
+  completeList = new wxListBox(this, wxID_ANY, wxDefaultPosition,
+                               FromDIP(wxSize(list_width, complete_list_height)));
+  // Wide enough for the longest name a database holds, beside its scroll bar.
+  const int listWidth = std::max(
+      FromDIP(list_width), selectedList->GetCharWidth() * texts.longestName + FromDIP(name_margin));
+  for (wxListBox *list : {selectedList, completeList})
+    list->SetMinSize(wxSize(listWidth, list->GetSize().y));
+  patternField = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                                wxSize(FromDIP(pattern_width), -1));
 
   auto *selectedColumn = new wxBoxSizer(wxVERTICAL);
   selectedColumn->Add(CreateLabel(Text(texts.selectedLabel), font), around);
   selectedColumn->Add(selectedList, around);
   auto *patternRow = new wxBoxSizer(wxHORIZONTAL);
-  patternRow->Add(CreateLabel(Text(TXT_PATTERN_LABEL), font), wxSizerFlags(around).CentreVertical());
+  patternRow->Add(CreateLabel(Text(TXT_PATTERN_LABEL), font),
+                  wxSizerFlags(around).CentreVertical());
   patternRow->Add(patternField, wxSizerFlags(around).CentreVertical());
   auto *completeColumn = new wxBoxSizer(wxVERTICAL);
   completeColumn->Add(CreateLabel(Text(texts.completeLabel), font), around);

@@ -23,11 +23,12 @@ class NameSelectionDialog : public ModalDialog {
   std::unique_ptr<bool[]> GetSelection() const { return names.Flags(); }
 
  protected:
-  // The dialog's texts, by slot.
+  // The dialog's texts, by slot, and the most characters a name of its database has.
   struct Texts {
     int title;
     int selectedLabel;
     int completeLabel;
+    int longestName;
   };
 
   // Builds the two lists and the buttons that move names between them, with the border around

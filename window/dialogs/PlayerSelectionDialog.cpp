@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int player_border = 8;
+// Thor player names are at most 19 characters long.
+constexpr int longest_player_name = 19;
 
 NameSelection PlayersOf(const ThorData &data) {
   return ReadNameSelection(
@@ -19,15 +21,19 @@ NameSelection PlayersOf(const ThorData &data) {
 
 }  // namespace
 
-PlayerSelectionDialog::PlayerSelectionDialog(wxWindow *parent, const Language &language, const ThorData &data)
-    : NameSelectionDialog(parent, language, {TXT_PLAYER_RESTRICTIONS_CAPTION, TXT_SELECTED_PLAYERS, TXT_ALL_PLAYERS},
+PlayerSelectionDialog::PlayerSelectionDialog(wxWindow *parent, const Language &language,
+                                             const ThorData &data)
+    : NameSelectionDialog(parent, language,
+                          {TXT_PLAYER_RESTRICTIONS_CAPTION, TXT_SELECTED_PLAYERS, TXT_ALL_PLAYERS,
+                           longest_player_name},
                           PlayersOf(data), player_border),
       filter(data.GetPlayerFilter()) {
   // One button per filter type, in the order of the types.
   auto *filterColumn = new wxBoxSizer(wxVERTICAL);
   for (int type = 0; type < static_cast<int>(filterButtons.size()); type++) {
-    filterButtons[type] = new wxRadioButton(this, wxID_ANY, Text(TXT_FILTER_EITHER_PLAYER + type), wxDefaultPosition,
-                                            wxDefaultSize, type == 0 ? wxRB_GROUP : 0);
+    filterButtons[type] =
+        new wxRadioButton(this, wxID_ANY, Text(TXT_FILTER_EITHER_PLAYER + type), wxDefaultPosition,
+                          wxDefaultSize, type == 0 ? wxRB_GROUP : 0);
     filterButtons[type]->SetValue(type == filter);
     filterButtons[type]->Bind(wxEVT_RADIOBUTTON, [this, type](wxCommandEvent &) {
       OnDisplayChange(static_cast<PlayerFilterType>(type));

@@ -8,7 +8,7 @@ constexpr int most_allowance_minutes = 1000;
 // allowance under a minute, none included, shows the lowest choice).
 constexpr int AllowanceMinutes(int seconds) {
   const int minutes = seconds / 60;
-  return minutes < fewest_allowance_minutes  ? fewest_allowance_minutes
+  return minutes < fewest_allowance_minutes ? fewest_allowance_minutes
          : minutes > most_allowance_minutes ? most_allowance_minutes
                                             : minutes;
 }

@@ -16,13 +16,16 @@ constexpr int border = 15;
 
 }  // namespace
 
-TimeLimitDialog::TimeLimitDialog(wxWindow *parent, const Language &language, TimeAllowances allowances)
+TimeLimitDialog::TimeLimitDialog(wxWindow *parent, const Language &language,
+                                 TimeAllowances allowances)
     : ModalDialog(parent, language, TXT_TIME_LIMITS), result(allowances) {
   const Font font(10, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
   wxWindow *blackLabel = CreateLabel(Text(TXT_BLACK_TIME), font);
-  blackSpin = CreateSpin(fewest_allowance_minutes, most_allowance_minutes, AllowanceMinutes(allowances.black));
+  blackSpin = CreateSpin(fewest_allowance_minutes, most_allowance_minutes,
+                         AllowanceMinutes(allowances.black));
   wxWindow *whiteLabel = CreateLabel(Text(TXT_WHITE_TIME), font);
-  whiteSpin = CreateSpin(fewest_allowance_minutes, most_allowance_minutes, AllowanceMinutes(allowances.white));
+  whiteSpin = CreateSpin(fewest_allowance_minutes, most_allowance_minutes,
+                         AllowanceMinutes(allowances.white));
   fairGameBox = new wxCheckBox(this, wxID_ANY, Text(TXT_FORCE_FAIR_GAME));
   fairGameBox->SetValue(true);
 

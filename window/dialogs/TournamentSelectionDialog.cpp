@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int tournament_border = 5;
+// Thor tournament names are at most 25 characters long.
+constexpr int longest_tournament_name = 25;
 
 NameSelection TournamentsOf(const ThorData &data) {
   return ReadNameSelection(
@@ -19,7 +21,8 @@ NameSelection TournamentsOf(const ThorData &data) {
 TournamentSelectionDialog::TournamentSelectionDialog(wxWindow *parent, const Language &language,
                                                      const ThorData &data)
     : NameSelectionDialog(parent, language,
-                          {TXT_TOURNAMENT_RESTRICTIONS_CAPTION, TXT_SELECTED_TOURNAMENTS, TXT_ALL_TOURNAMENTS},
+                          {TXT_TOURNAMENT_RESTRICTIONS_CAPTION, TXT_SELECTED_TOURNAMENTS,
+                           TXT_ALL_TOURNAMENTS, longest_tournament_name},
                           TournamentsOf(data), tournament_border) {
   FinishWith(nullptr);
 }

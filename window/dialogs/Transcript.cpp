@@ -17,7 +17,8 @@ wxUniChar ColumnLetter(int square) { return wxUniChar('A' + SquareColumn(square)
 wxUniChar RowDigit(int square) { return wxUniChar('1' + SquareRow(square)); }
 
 std::string LowerCaseSquare(int square) {
-  return {static_cast<char>('a' + SquareColumn(square)), static_cast<char>('1' + SquareRow(square))};
+  return {static_cast<char>('a' + SquareColumn(square)),
+          static_cast<char>('1' + SquareRow(square))};
 }
 
 // A move number read from a square, 0 for no move, or the text slot of what is wrong with it.
@@ -31,13 +32,16 @@ SquareReading ReadSquare(const wxString &text) {
   trimmed.Trim(true).Trim(false);
   if (trimmed.empty())
     return {};
-  const wxString digits = trimmed.StartsWith("+") || trimmed.StartsWith("-") ? trimmed.Mid(1) : trimmed;
+  const wxString digits =
+      trimmed.StartsWith("+") || trimmed.StartsWith("-") ? trimmed.Mid(1) : trimmed;
   const bool whole_number =
-      !digits.empty() && std::all_of(digits.begin(), digits.end(), [](wxUniChar c) { return c >= '0' && c <= '9'; });
+      !digits.empty() &&
+      std::all_of(digits.begin(), digits.end(), [](wxUniChar c) { return c >= '0' && c <= '9'; });
   if (!whole_number)
     return {0, TXT_TRANSCRIPT_NO_NUMBER};
   long number = 0;
-  if (trimmed.length() > 2 || !trimmed.ToLong(&number) || number < 1 || number > highest_move_number)
+  if (trimmed.length() > 2 || !trimmed.ToLong(&number) || number < 1 ||
+      number > highest_move_number)
     return {0, TXT_TRANSCRIPT_OUT_OF_RANGE};
   return {static_cast<int>(number)};
 }
@@ -73,8 +77,9 @@ TranscriptVerdict CheckTranscript(const TranscriptTexts &squares, const Language
     if (number == 0)
       continue;
     if (square_of[number])
-      return Problem(wxString::Format(language.Text(TXT_TRANSCRIPT_SAME_NUMBER), ColumnLetter(*square_of[number]),
-                                      RowDigit(*square_of[number]), ColumnLetter(square), RowDigit(square)));
+      return Problem(wxString::Format(
+          language.Text(TXT_TRANSCRIPT_SAME_NUMBER), ColumnLetter(*square_of[number]),
+          RowDigit(*square_of[number]), ColumnLetter(square), RowDigit(square)));
     square_of[number] = square;
   }
 
@@ -122,5 +127,6 @@ SquareEntry ReduceSquareEntry(const wxString &typed) {
   last_two.ToLong(&number);
   const wxString text = wxString::Format("%ld", number);
   const bool leading_zeros = digits.find_first_not_of('0') >= digits.length() - 2;
-  return {text, leading_zeros && text.length() == 2 && number >= 1 && number <= highest_move_number};
+  return {text,
+          leading_zeros && text.length() == 2 && number >= 1 && number <= highest_move_number};
 }

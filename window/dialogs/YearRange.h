@@ -11,11 +11,13 @@ struct YearRange {
 
   void ChangeFirst(int year) {
     first = year;
-    if (last < first) last = first;
+    if (last < first)
+      last = first;
   }
   void ChangeLast(int year) {
     last = year;
-    if (first > last) first = last;
+    if (first > last)
+      first = last;
   }
 
   friend bool operator==(const YearRange &, const YearRange &) = default;

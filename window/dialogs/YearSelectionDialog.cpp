@@ -15,7 +15,8 @@ constexpr int border = 15;
 
 }  // namespace
 
-YearSelectionDialog::YearSelectionDialog(wxWindow *parent, const Language &language, const ThorData &data)
+YearSelectionDialog::YearSelectionDialog(wxWindow *parent, const Language &language,
+                                         const ThorData &data)
     : ModalDialog(parent, language, TXT_YEAR_RESTRICTIONS_CAPTION),
       start{data.GetFirstYearFilter(), data.GetLastYearFilter()},
       years(start) {

@@ -4,11 +4,14 @@
 #include <filesystem>
 
 #include <wx/button.h>
+#include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include "DialogDriver.h"
+#include "model/DatabaseListPresenter.h"
+#include "model/DetachedDisplay.h"
 #include "model/ThorData.h"
 #include "support/gui/GuiEvents.h"
 #include "support/ScratchDirectory.h"
@@ -51,7 +54,8 @@ std::vector<bool> Flags(const std::unique_ptr<bool[]> &flags, int count) {
 class DatabaseDialogsTest : public ::testing::Test {
  protected:
   void LoadPlayers(const std::vector<std::string> &names) {
-    data.LoadPlayerDatabase(folder.write("players.jou", thor_test::name_file_bytes(names, 20)).c_str());
+    data.LoadPlayerDatabase(
+        folder.write("players.jou", thor_test::name_file_bytes(names, 20)).c_str());
   }
   void LoadTournaments(int count) {
     data.LoadTournamentDatabase(thor_test::write_tournament_file(folder, count).c_str());
@@ -65,24 +69,67 @@ TEST_F(DatabaseDialogsTest, TheDatabaseListShowsWhatIsLoaded) {
   {
     DatabaseListDialog dialog(TestFrame(), english, data);
     EXPECT_EQ(dialog.GetTitle(), "Gvorna: Loaded databases");
-    EXPECT_EQ(RunModal(dialog, [&dialog] {
-                EXPECT_EQ(Lines(ChildrenOf<wxListBox>(dialog).at(0)), std::vector<wxString>{" No database loaded. "});
-                SaveScreenshot(&dialog, "databases-none-english");
-                PressKey(&dialog, WXK_RETURN);
-              }),
+    EXPECT_EQ(RunModal(dialog,
+                       [&dialog] {
+                         EXPECT_EQ(Lines(ChildrenOf<wxListBox>(dialog).at(0)),
+                                   std::vector<wxString>{" No database loaded. "});
+                         SaveScreenshot(&dialog, "databases-none-english");
+                         PressKey(&dialog, WXK_RETURN);
+                       }),
               wxID_OK);
   }
   LoadPlayers({"Anna", "Marc"});
   LoadTournaments(3);
   data.LoadGameDatabase(
-      thor_test::write_game_file(folder, "g1998.wtb", std::vector<thor_test::GameRecord>(2), 1998).c_str());
+      thor_test::write_game_file(folder, "g1998.wtb", std::vector<thor_test::GameRecord>(2), 1998)
+          .c_str());
   DatabaseListDialog dialog(TestFrame(), japanese, data);
-  EXPECT_EQ(RunModal(dialog, [&dialog] {
-              EXPECT_EQ(ChildrenOf<wxListBox>(dialog).at(0)->GetCount(), 3u);
-              SaveScreenshot(&dialog, "databases-japanese");
-              dialog.Close();
-            }),
+  EXPECT_EQ(RunModal(dialog,
+                     [&dialog] {
+                       EXPECT_EQ(ChildrenOf<wxListBox>(dialog).at(0)->GetCount(), 3u);
+                       SaveScreenshot(&dialog, "databases-japanese");
+                       dialog.Close();
+                     }),
             wxID_OK);
+}
+
+// A main window as the database model sees it: a window with a language.
+class OwnerWindow : public wxFrame, public DetachedDisplay {
+ public:
+  OwnerWindow() : wxFrame(TestFrame(), wxID_ANY, "Gvorna") {}
+  const Language *GetLanguage() const override { return &japanese; }
+};
+
+TEST_F(DatabaseDialogsTest, ALoadedConfigurationShowsTheListOverItsWindow) {
+  SetDatabaseListPresenter(PresentDatabaseList);
+  auto *owner = new OwnerWindow;
+  ThorData ownData(owner);
+  const std::string path = folder.write(
+      "databases.cfg", "tournament " + thor_test::write_tournament_file(folder, 3) + "\n");
+  wxString title;
+  wxWindow *parent = nullptr;
+  std::vector<wxString> lines;
+  owner->CallAfter([&] {
+    DatabaseListDialog *shown = nullptr;
+    RunEventsUntil([&shown] {
+      for (wxWindow *window : wxTopLevelWindows)
+        if (auto *dialog = dynamic_cast<DatabaseListDialog *>(window);
+            dialog != nullptr && dialog->IsModal())
+          shown = dialog;
+      return shown != nullptr;
+    });
+    ASSERT_NE(shown, nullptr);
+    title = shown->GetTitle();
+    parent = shown->GetParent();
+    lines = Lines(ChildrenOf<wxListBox>(*shown).at(0));
+    shown->EndModal(wxID_OK);
+  });
+  ownData.LoadDatabaseConfiguration(path.c_str());
+  SetDatabaseListPresenter(nullptr);
+  EXPECT_EQ(title, "Gvorna: " + japanese.Text(283));
+  EXPECT_EQ(parent, owner);
+  EXPECT_EQ(lines.size(), 1u);
+  owner->Destroy();
 }
 
 TEST_F(DatabaseDialogsTest, DoubleClickingASortKeyMovesItUp) {
@@ -104,21 +151,23 @@ TEST_F(DatabaseDialogsTest, DoubleClickingASortKeyMovesItUp) {
 
 TEST_F(DatabaseDialogsTest, ASortOrderMovedBackOrCancelledEndsWithZero) {
   SortOrderDialog dialog(TestFrame(), japanese, data);
-  EXPECT_EQ(RunModal(dialog, [&dialog] {
-              wxListBox *list = ChildrenOf<wxListBox>(dialog).at(0);
-              DoubleClickLine(list, 4);
-              DoubleClickLine(list, 4);
-              SaveScreenshot(&dialog, "sort-order-japanese");
-              Click(ButtonLabelled(dialog, japanese.Text(158)));
-            }),
+  EXPECT_EQ(RunModal(dialog,
+                     [&dialog] {
+                       wxListBox *list = ChildrenOf<wxListBox>(dialog).at(0);
+                       DoubleClickLine(list, 4);
+                       DoubleClickLine(list, 4);
+                       SaveScreenshot(&dialog, "sort-order-japanese");
+                       Click(ButtonLabelled(dialog, japanese.Text(158)));
+                     }),
             0);
   EXPECT_EQ(dialog.GetSortOrder(), (SortOrder{2, 3, 1, 4, 5, 6, 0}));
 
   SortOrderDialog cancelled(TestFrame(), english, data);
-  EXPECT_EQ(RunModal(cancelled, [&cancelled] {
-              DoubleClickLine(ChildrenOf<wxListBox>(cancelled).at(0), 6);
-              Click(ButtonLabelled(cancelled, "Cancel"));
-            }),
+  EXPECT_EQ(RunModal(cancelled,
+                     [&cancelled] {
+                       DoubleClickLine(ChildrenOf<wxListBox>(cancelled).at(0), 6);
+                       Click(ButtonLabelled(cancelled, "Cancel"));
+                     }),
             0);
 }
 
@@ -157,19 +206,21 @@ TEST_F(DatabaseDialogsTest, PlayersMoveBetweenTheListsAndOkHandsBackTheSelection
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(Flags(dialog.GetSelection(), 7), (std::vector<bool>{false, false, false, true, false, true, false}));
+  EXPECT_EQ(Flags(dialog.GetSelection(), 7),
+            (std::vector<bool>{false, false, false, true, false, true, false}));
   EXPECT_EQ(dialog.GetFilter(), BothSelectedFilter);
 }
 
 TEST_F(DatabaseDialogsTest, CancelledPlayerChangesAreNotHandedBack) {
   LoadPlayers({"Anna", "Marc"});
   PlayerSelectionDialog dialog(TestFrame(), japanese, data);
-  EXPECT_EQ(RunModal(dialog, [&dialog] {
-              Click(ButtonLabelled(dialog, japanese.Text(166)));
-              Click(ChildrenOf<wxRadioButton>(dialog).at(3));
-              SaveScreenshot(&dialog, "players-japanese");
-              Click(ButtonLabelled(dialog, japanese.Text(159)));
-            }),
+  EXPECT_EQ(RunModal(dialog,
+                     [&dialog] {
+                       Click(ButtonLabelled(dialog, japanese.Text(166)));
+                       Click(ChildrenOf<wxRadioButton>(dialog).at(3));
+                       SaveScreenshot(&dialog, "players-japanese");
+                       Click(ButtonLabelled(dialog, japanese.Text(159)));
+                     }),
             0);
   EXPECT_EQ(data.GetPlayerFilter(), EitherSelectedFilter);
 }
@@ -177,26 +228,29 @@ TEST_F(DatabaseDialogsTest, CancelledPlayerChangesAreNotHandedBack) {
 TEST_F(DatabaseDialogsTest, TournamentsHaveNoFilterAndEmptyDataGivesEmptyLists) {
   {
     TournamentSelectionDialog empty(TestFrame(), english, data);
-    EXPECT_EQ(RunModal(empty, [&empty] {
-                EXPECT_TRUE(ChildrenOf<wxRadioButton>(empty).empty());
-                for (const wxListBox *list : ChildrenOf<wxListBox>(empty))
-                  EXPECT_EQ(list->GetCount(), 0u);
-                Click(ButtonLabelled(empty, "Add"));
-                Click(ButtonLabelled(empty, "Delete all"));
-                Click(ButtonLabelled(empty, "OK"));
-              }),
+    EXPECT_EQ(RunModal(empty,
+                       [&empty] {
+                         EXPECT_TRUE(ChildrenOf<wxRadioButton>(empty).empty());
+                         for (const wxListBox *list : ChildrenOf<wxListBox>(empty))
+                           EXPECT_EQ(list->GetCount(), 0u);
+                         Click(ButtonLabelled(empty, "Add"));
+                         Click(ButtonLabelled(empty, "Delete all"));
+                         Click(ButtonLabelled(empty, "OK"));
+                       }),
               1);
   }
   LoadTournaments(12);
   TournamentSelectionDialog dialog(TestFrame(), english, data);
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Tournament restrictions");
-  EXPECT_EQ(RunModal(dialog, [&dialog] {
-              TypeInto(ChildrenOf<wxTextCtrl>(dialog).at(0), "t 1");
-              EXPECT_EQ(ChildrenOf<wxListBox>(dialog).at(1)->GetCount(), 3u) << "1, 10 and 11";
-              Click(ButtonLabelled(dialog, "Add all"));
-              SaveScreenshot(&dialog, "tournaments-english");
-              Click(ButtonLabelled(dialog, "OK"));
-            }),
+  EXPECT_EQ(RunModal(dialog,
+                     [&dialog] {
+                       TypeInto(ChildrenOf<wxTextCtrl>(dialog).at(0), "t 1");
+                       EXPECT_EQ(ChildrenOf<wxListBox>(dialog).at(1)->GetCount(), 3u)
+                           << "1, 10 and 11";
+                       Click(ButtonLabelled(dialog, "Add all"));
+                       SaveScreenshot(&dialog, "tournaments-english");
+                       Click(ButtonLabelled(dialog, "OK"));
+                     }),
             1);
   const std::vector<bool> flags = Flags(dialog.GetSelection(), 12);
   EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 3);
@@ -217,6 +271,13 @@ TEST_F(DatabaseDialogsTest, ThePublicArchiveFillsAndFiltersTheLists) {
     EXPECT_GE(all->GetCount(), 1u);
     EXPECT_LT(all->GetCount(), 10u);
     SaveScreenshot(&dialog, "players-archive-english");
+  });
+  data.LoadTournamentDatabase((archive / "WTHOR.TRN").c_str());
+  TournamentSelectionDialog tournaments(TestFrame(), english, data);
+  RunModal(tournaments, [&tournaments, this] {
+    EXPECT_EQ(static_cast<int>(ChildrenOf<wxListBox>(tournaments).at(1)->GetCount()),
+              data.GetTournamentCount());
+    SaveScreenshot(&tournaments, "tournaments-archive-english");
   });
 }
 

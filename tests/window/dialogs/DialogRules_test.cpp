@@ -13,14 +13,14 @@ TEST(DepthOrder, AChangeMovesTheOtherDepthsAlongAndNeverTheChangedOne) {
     DepthSlot changed;
     DepthTriple after;
   } cases[] = {
-      {{11, 10, 12}, DepthSlot::First, {11, 11, 12}},   // midgame raised from 4 to 11
-      {{14, 10, 12}, DepthSlot::First, {14, 14, 14}},   // midgame raised to 14
-      {{4, 10, 3}, DepthSlot::Third, {3, 3, 3}},        // win/loss/draw lowered to 3
-      {{4, 3, 12}, DepthSlot::Second, {3, 3, 12}},      // exact lowered below midgame
-      {{4, 13, 12}, DepthSlot::Second, {4, 13, 13}},    // exact raised above win/loss/draw
-      {{4, 10, 7}, DepthSlot::Third, {4, 7, 7}},        // win/loss/draw lowered below exact
-      {{5, 5, 5}, DepthSlot::Second, {5, 5, 5}},        // equal depths are allowed
-      {{20, 10, 12}, DepthSlot::Third, {12, 10, 12}},   // only what the change breaks is mended
+      {{11, 10, 12}, DepthSlot::First, {11, 11, 12}},  // midgame raised from 4 to 11
+      {{14, 10, 12}, DepthSlot::First, {14, 14, 14}},  // midgame raised to 14
+      {{4, 10, 3}, DepthSlot::Third, {3, 3, 3}},       // win/loss/draw lowered to 3
+      {{4, 3, 12}, DepthSlot::Second, {3, 3, 12}},     // exact lowered below midgame
+      {{4, 13, 12}, DepthSlot::Second, {4, 13, 13}},   // exact raised above win/loss/draw
+      {{4, 10, 7}, DepthSlot::Third, {4, 7, 7}},       // win/loss/draw lowered below exact
+      {{5, 5, 5}, DepthSlot::Second, {5, 5, 5}},       // equal depths are allowed
+      {{20, 10, 12}, DepthSlot::Third, {12, 10, 12}},  // only what the change breaks is mended
   };
   for (const auto &c : cases) {
     DepthTriple depths = c.before;
@@ -33,7 +33,8 @@ TEST(TimeAllowance, SecondsShowAsWholeMinutesWithinTheRange) {
   const struct {
     int seconds;
     int minutes;
-  } cases[] = {{300, 5}, {90, 1}, {59, 1}, {0, 1}, {-60, 1}, {3599, 59}, {60000, 1000}, {60060, 1000}};
+  } cases[] = {{300, 5}, {90, 1},    {59, 1},       {0, 1},
+               {-60, 1}, {3599, 59}, {60000, 1000}, {60060, 1000}};
   for (const auto &c : cases)
     EXPECT_EQ(AllowanceMinutes(c.seconds), c.minutes) << c.seconds;
   EXPECT_EQ(AllowanceSeconds(AllowanceMinutes(90)), 60);
@@ -59,9 +60,10 @@ TEST(SortOrderEditor, KeysMoveUpOneLineAtATime) {
   std::vector<wxString> lines;
   for (const int code : editor.Current())
     lines.push_back(SortKeyText(code, english));
-  EXPECT_EQ(lines, (std::vector<wxString>{" By name of black player", " By name of white player", " By year (newest first)",
-                                          " By tournament", " By black score", " By white score",
-                                          " By year (oldest first)"}));
+  EXPECT_EQ(lines,
+            (std::vector<wxString>{" By name of black player", " By name of white player",
+                                   " By year (newest first)", " By tournament", " By black score",
+                                   " By white score", " By year (oldest first)"}));
 
   editor.MoveUp(2);
   EXPECT_EQ(editor.Current(), (SortOrder{2, 1, 3, 4, 5, 6, 0}));
@@ -76,5 +78,6 @@ TEST(SortOrderEditor, KeysMoveUpOneLineAtATime) {
 
   for (int i = 0; i < 6; i++)
     editor.MoveUp(6 - i);
-  EXPECT_EQ(editor.Current(), (SortOrder{0, 2, 3, 1, 4, 5, 6})) << "the last key reaches the top in six moves";
+  EXPECT_EQ(editor.Current(), (SortOrder{0, 2, 3, 1, 4, 5, 6}))
+      << "the last key reaches the top in six moves";
 }

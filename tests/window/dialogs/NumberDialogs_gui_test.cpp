@@ -47,6 +47,19 @@ TEST(CustomLevelDialog, RaisingTheMidgameDepthRaisesTheOthersAndOkHandsThemBack)
   EXPECT_EQ(dialog.GetDepths(), (DepthTriple{9, 9, 14}));
 }
 
+TEST(CustomLevelDialog, ANumberTypedAndReturnIsOrderedAndAccepted) {
+  CustomLevelDialog dialog(TestFrame(), english, {4, 10, 12});
+  const int result = RunModal(dialog, [&dialog] {
+    wxSpinCtrl *midgame = ChildrenOf<wxSpinCtrl>(dialog)[0];
+    EXPECT_EQ(wxWindow::FindFocus(), midgame);
+    midgame->SetSelection(-1, -1);
+    TypeInto(midgame, "30");
+    PressKey(&dialog, WXK_RETURN);
+  });
+  EXPECT_EQ(result, wxID_OK);
+  EXPECT_EQ(dialog.GetDepths(), (DepthTriple{30, 30, 30}));
+}
+
 TEST(CustomLevelDialog, OpeningValuesStayAsGivenUntilAChange) {
   CustomLevelDialog dialog(TestFrame(), english, {20, 10, 12});
   EXPECT_EQ(RunModal(dialog, [&dialog] { Click(ButtonLabelled(dialog, "OK")); }), wxID_OK);
@@ -109,7 +122,8 @@ TEST(TimeLimitDialog, AllowancesShowAsMinutesAndComeBackAsSeconds) {
 TEST(TimeLimitDialog, TheFairGameBoxKeepsBothAllowancesEqual) {
   TimeLimitDialog dialog(TestFrame(), english, {300, 600});
   const int result = RunModal(dialog, [&dialog] {
-    EXPECT_EQ(Values(dialog), (std::vector<int>{5, 10})) << "different allowances stay until a change";
+    EXPECT_EQ(Values(dialog), (std::vector<int>{5, 10}))
+        << "different allowances stay until a change";
     const auto spins = ChildrenOf<wxSpinCtrl>(dialog);
     wxCheckBox *fair = ChildrenOf<wxCheckBox>(dialog).at(0);
     EXPECT_TRUE(fair->GetValue());
@@ -195,18 +209,20 @@ TEST_F(YearSelectionDialogTest, EachYearPushesTheOtherAndOkHandsBothBack) {
 TEST_F(YearSelectionDialogTest, ChangingOnlyTheLastYearChangesTheRange) {
   data.SetFirstYearFilter(1980);
   YearSelectionDialog dialog(TestFrame(), english, data);
-  EXPECT_EQ(RunModal(dialog, [&dialog] {
-              SpinTo(ChildrenOf<wxSpinCtrl>(dialog)[1], 2024);
-              Click(ButtonLabelled(dialog, "OK"));
-            }),
+  EXPECT_EQ(RunModal(dialog,
+                     [&dialog] {
+                       SpinTo(ChildrenOf<wxSpinCtrl>(dialog)[1], 2024);
+                       Click(ButtonLabelled(dialog, "OK"));
+                     }),
             1);
   EXPECT_EQ(dialog.GetYears(), (YearRange{1980, 2024}));
 
   YearSelectionDialog cancelled(TestFrame(), english, data);
-  EXPECT_EQ(RunModal(cancelled, [&cancelled] {
-              SpinTo(ChildrenOf<wxSpinCtrl>(cancelled)[1], 2000);
-              Click(ButtonLabelled(cancelled, "Cancel"));
-            }),
+  EXPECT_EQ(RunModal(cancelled,
+                     [&cancelled] {
+                       SpinTo(ChildrenOf<wxSpinCtrl>(cancelled)[1], 2000);
+                       Click(ButtonLabelled(cancelled, "Cancel"));
+                     }),
             0);
 }
 

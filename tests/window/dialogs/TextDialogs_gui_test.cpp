@@ -29,7 +29,9 @@ const Japanese japanese;
 
 std::vector<std::string> warnings;
 
-void RecordWarning(const wxString &message, const wxString &, ReportKind) { warnings.push_back(message.utf8_string()); }
+void RecordWarning(const wxString &message, const wxString &, ReportKind) {
+  warnings.push_back(message.utf8_string());
+}
 
 wxTextCtrl *FieldOf(const wxDialog &dialog) { return ChildrenOf<wxTextCtrl>(dialog).at(0); }
 
@@ -47,11 +49,12 @@ TEST(EnterGameDialog, OkHandsBackTheTextAndCancelNothing) {
   EXPECT_EQ(dialog.GetText(), "f5 d6 c3");
 
   EnterGameDialog cancelled(TestFrame(), japanese, "");
-  EXPECT_EQ(RunModal(cancelled, [&cancelled] {
-              FieldOf(cancelled)->ChangeValue("e6");
-              SaveScreenshot(&cancelled, "enter-game-japanese");
-              PressKey(&cancelled, WXK_ESCAPE);
-            }),
+  EXPECT_EQ(RunModal(cancelled,
+                     [&cancelled] {
+                       FieldOf(cancelled)->ChangeValue("e6");
+                       SaveScreenshot(&cancelled, "enter-game-japanese");
+                       PressKey(&cancelled, WXK_ESCAPE);
+                     }),
             0);
   EXPECT_EQ(cancelled.GetText(), "");
 }
@@ -77,11 +80,12 @@ TEST(GameInfoDialog, OkKeepsTheEditCutTo511BytesAndCancelDropsIt) {
   EXPECT_EQ(dialog.GetText(), "\xC3\xA9" + std::string(509, 'x')) << "511 bytes, the accent whole";
 
   GameInfoDialog cancelled(TestFrame(), japanese, game);
-  EXPECT_EQ(RunModal(cancelled, [&cancelled] {
-              FieldOf(cancelled)->ChangeValue("changed");
-              SaveScreenshot(&cancelled, "game-info-japanese");
-              cancelled.Close();
-            }),
+  EXPECT_EQ(RunModal(cancelled,
+                     [&cancelled] {
+                       FieldOf(cancelled)->ChangeValue("changed");
+                       SaveScreenshot(&cancelled, "game-info-japanese");
+                       cancelled.Close();
+                     }),
             0);
   EXPECT_EQ(cancelled.GetText(), "") << "the caller keeps the game's information";
 }
@@ -158,7 +162,8 @@ TEST_F(EnterTranscriptDialogTest, VerifyShowsTheVerdictAndKeepsTheDialogOpen) {
     Click(verify);
     EXPECT_EQ(warnings, std::vector<std::string>{japanese.Text(271).utf8_string()});
     Square(dialog, "F5")->ChangeValue("1");
-    wxTEST_DIALOG(Click(verify), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the valid-game notice"));
+    wxTEST_DIALOG(Click(verify),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the valid-game notice"));
     EXPECT_TRUE(dialog.IsModal());
     Click(ButtonLabelled(dialog, japanese.Text(159)));
   });
@@ -177,7 +182,8 @@ TEST(OpeningSelectionDialog, OkWithoutAChoiceGivesTheFirstOpeningByName) {
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Specify opening");
   const int result = RunModal(dialog, [&dialog] {
     const wxChoice *choice = ChildrenOf<wxChoice>(dialog).at(0);
-    EXPECT_EQ(choice->GetCount(), static_cast<unsigned>(OPENING_COUNT)) << "no game opening without moves";
+    EXPECT_EQ(choice->GetCount(), static_cast<unsigned>(OPENING_COUNT))
+        << "no game opening without moves";
     SaveScreenshot(&dialog, "opening-english");
     Click(ButtonLabelled(dialog, "OK"));
   });
@@ -199,10 +205,11 @@ TEST(OpeningSelectionDialog, TheGamesOwnOpeningComesLastAndCancelChangesNothing)
   EXPECT_EQ(dialog.GetOpening(), "f5d6c3d3c4");
 
   OpeningSelectionDialog cancelled(TestFrame(), english, GameOf("f5d6"));
-  EXPECT_EQ(RunModal(cancelled, [&cancelled] {
-              ChildrenOf<wxChoice>(cancelled).at(0)->SetSelection(5);
-              Click(ButtonLabelled(cancelled, "Cancel"));
-            }),
+  EXPECT_EQ(RunModal(cancelled,
+                     [&cancelled] {
+                       ChildrenOf<wxChoice>(cancelled).at(0)->SetSelection(5);
+                       Click(ButtonLabelled(cancelled, "Cancel"));
+                     }),
             0);
   EXPECT_EQ(cancelled.GetOpening(), "");
 }
@@ -210,10 +217,11 @@ TEST(OpeningSelectionDialog, TheGamesOwnOpeningComesLastAndCancelChangesNothing)
 TEST(OpeningSelectionDialog, AChosenNameGivesItsSequence) {
   OpeningSelectionDialog dialog(TestFrame(), english, OthelloGame());
   const std::string name = SortedOpeningNames().at(10);
-  EXPECT_EQ(RunModal(dialog, [&dialog] {
-              ChildrenOf<wxChoice>(dialog).at(0)->SetSelection(10);
-              Click(ButtonLabelled(dialog, "OK"));
-            }),
+  EXPECT_EQ(RunModal(dialog,
+                     [&dialog] {
+                       ChildrenOf<wxChoice>(dialog).at(0)->SetSelection(10);
+                       Click(ButtonLabelled(dialog, "OK"));
+                     }),
             1);
   EXPECT_EQ(dialog.GetOpening(), OpeningSequence(name));
 }

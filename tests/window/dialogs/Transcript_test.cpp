@@ -22,7 +22,8 @@ TranscriptTexts Grid(const std::map<std::string, wxString> &squares) {
 TranscriptTexts GridOfGame(const std::string &moves) {
   std::map<std::string, wxString> squares;
   for (std::size_t i = 0; i < moves.size(); i += 2)
-    squares[{static_cast<char>(moves[i] - 'a' + 'A'), moves[i + 1]}] = wxString::Format("%zu", i / 2 + 1);
+    squares[{static_cast<char>(moves[i] - 'a' + 'A'), moves[i + 1]}] =
+        wxString::Format("%zu", i / 2 + 1);
   return Grid(squares);
 }
 
@@ -99,9 +100,12 @@ TEST(TranscriptTyping, DigitsAreKeptAndTwoMakeAMoveNumber) {
     const char *shown;
     bool complete;
   } cases[] = {
-      {"", "", false},      {"1", "1", false},    {"12", "12", true},   {"05", "05", true},
-      {"60", "60", true},   {"61", "61", false},  {"00", "00", false},  {"5a", "5", false},
-      {"a1b2", "12", true}, {"105", "5", false},  {"123", "23", false}, {"012", "12", true},
+      {"", "", false},      {"1", "1", false},
+      {"12", "12", true},   {"05", "05", true},
+      {"60", "60", true},   {"61", "61", false},
+      {"00", "00", false},  {"5a", "5", false},
+      {"a1b2", "12", true}, {"105", "5", false},
+      {"123", "23", false}, {"012", "12", true},
       {"0005", "5", false}, {"99999999999999999999912", "12", false},
   };
   for (const auto &c : cases) {
