@@ -251,11 +251,12 @@ int finished_game_score(int side) {
   return 0;
 }
 
-int search_after_pass(int level, int max_depth, int side, int alpha, int beta, int selectivity) {
-  int scratch;
+// The opponent's search after a pass; a selective cut-off in it is the node's own.
+int search_after_pass(int level, int max_depth, int side, int alpha, int beta, int selectivity,
+                      int *selective_cutoff) {
   hash1 ^= hash_flip_color1;
   hash2 ^= hash_flip_color2;
-  const int score = -endgame_search(level, max_depth, 2 - side, -beta, -alpha, selectivity, &scratch, 0);
+  const int score = -endgame_search(level, max_depth, 2 - side, -beta, -alpha, selectivity, selective_cutoff, 0);
   hash1 ^= hash_flip_color1;
   hash2 ^= hash_flip_color2;
   return score;
@@ -464,7 +465,7 @@ int endgame_search(int level, int max_depth, int side, int alpha, int beta, int 
   // 12. No move: pass, or the game is over.
   if (move_count[disks_played] == 0) {
     if (pass_legal)
-      return search_after_pass(level, max_depth, side, alpha, beta, selectivity);
+      return search_after_pass(level, max_depth, side, alpha, beta, selectivity, selective_cutoff);
     pv_depth[level] = level;
     return finished_game_score(side);
   }

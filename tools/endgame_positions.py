@@ -1,13 +1,22 @@
 #!/usr/bin/env python3
-"""Picks endgame benchmark positions from Thor game databases.
+"""Picks endgame benchmark positions from Thor game databases, and records their exact scores.
 
 Replays games of the given .wtb files and takes, from games spread evenly over the files, the
-position with the requested number of empty squares (20 to 26 by default, in turn). Prints one
-line per position: 64 squares a1..h8 ('X' black, 'O' white, '-' empty), the side to move
-('X' or 'O') and the game it came from. The exact scores are added by the engine benchmark
-(bench/engine_bench endgame --check) from the solver itself.
+position with the requested number of empty squares (20 to 26, in turn). Prints one line per
+position: 64 squares a1..h8 ('X' black, 'O' white, '-' empty), the side to move ('X' or 'O') and
+a comment naming the game it came from.
+
+The exact scores are the engine's own solves, recorded once and then kept: run the benchmark on
+the new positions and let this script put each solved score after its side to move,
+
+    tools/endgame_positions.py 20 ../shared/thor/WTH_201[4-8].wtb > new.txt
+    build/release/bench/engine_bench endgame new.txt > solved.txt
+    tools/endgame_positions.py --scores new.txt solved.txt > bench/endgame_positions.txt
+
+after which every run of the endgame modes checks its results against them.
 
 usage: tools/endgame_positions.py COUNT FILE.wtb...
+       tools/endgame_positions.py --scores POSITIONS BENCH_OUTPUT
 """
 import struct
 import sys
@@ -74,7 +83,37 @@ def games(path):
         yield index, [m for m in record[8:] if m != 0]
 
 
+def usage():
+    sys.stderr.write("usage: " + __doc__.split("usage: ", 1)[1])
+    sys.exit(2)
+
+
+def add_scores(positions_path, bench_path):
+    """Prints the positions file with the score of each position's benchmark row (in order)."""
+    scores = []
+    for row in open(bench_path):
+        fields = row.split()
+        if len(fields) >= 4 and fields[0].isdigit():
+            scores.append(int(fields[3]))
+    index = 0
+    for line in open(positions_path):
+        text, semicolon, comment = line.rstrip("\n").partition(";")
+        if not text.strip():
+            print(line, end="")
+            continue
+        if index >= len(scores):
+            sys.exit("%s: fewer solved rows than positions" % bench_path)
+        cells, side = text.split()[:2]
+        print("%s %s %+d %s%s" % (cells, side, scores[index], semicolon, comment))
+        index += 1
+
+
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == "--scores":
+        add_scores(sys.argv[2], sys.argv[3])
+        return
+    if len(sys.argv) < 3 or not sys.argv[1].isdigit():
+        usage()
     wanted = int(sys.argv[1])
     files = sys.argv[2:]
     per_file = -(-wanted // len(files))

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/constants.h"
 #include "engine/endsearch.h"
@@ -81,6 +87,56 @@ TEST_F(EndgameDriver, ExactAndWinLossDrawSolvesMatchNegamax) {
   }
   EXPECT_EQ(get_earliest_full_solve(), 64 - 50);
   EXPECT_EQ(solved, 10);
+}
+
+// The endgame benchmark's positions, one a line: 64 squares, the side to move, the recorded exact
+// score for that side, and a comment after ';'.
+struct BenchmarkPosition {
+  std::string cells;
+  int side;
+  int score;
+};
+
+std::vector<BenchmarkPosition> endgame_benchmark_positions(const std::filesystem::path &file) {
+  std::vector<BenchmarkPosition> positions;
+  std::ifstream input(file);
+  for (std::string line; std::getline(input, line);) {
+    std::istringstream fields(line.substr(0, line.find(';')));
+    std::string cells, side;
+    int score;
+    if (fields >> cells >> side) {
+      EXPECT_TRUE(fields >> score) << "no recorded score: " << line;
+      positions.push_back({cells, side == "X" ? BLACK_SQUARE : WHITE_SQUARE, score});
+    }
+  }
+  return positions;
+}
+
+TEST(EndgameBenchmark, RecordedScoresAreTheSolversOwn) {
+  // Every benchmark run checks the solver against these scores; the positions with 20 empty
+  // squares are solved here as the benchmark solves them, after its selective searches.
+  const char *source = std::getenv("GVORNA_SOURCE_DIR");
+  if (source == nullptr)
+    GTEST_SKIP() << "GVORNA_SOURCE_DIR is not set";
+  const auto positions =
+      endgame_benchmark_positions(std::filesystem::path(source) / "bench" / "endgame_positions.txt");
+  ASSERT_EQ(positions.size(), 20u);
+  EngineSetUp engine(Coefficients::shipped);
+  resize_hash(20);
+  int solved = 0;
+  for (const BenchmarkPosition &position : positions) {
+    place_position(position.cells, position.side);
+    if (60 - disks_played != 20)
+      continue;
+    SCOPED_TRACE(position.cells);
+    setup_hash(1);
+    EvaluationType eval{};
+    end_game(position.side, 0, 0, 0, 0, &eval);
+    EXPECT_EQ(eval.kind, EVAL_EXACT);
+    EXPECT_EQ(eval.score, 128 * position.score);
+    solved++;
+  }
+  EXPECT_EQ(solved, 3);
 }
 
 TEST_F(EndgameDriver, ClampedSearchScoresWithinTheBoard) {

@@ -1,8 +1,11 @@
 // The engine set up for search tests.
 #include "engine_setup.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 
+#include "engine/coeff_format.h"
 #include "engine/constants.h"
 #include "engine/globals.h"
 #include "engine/hash.h"
@@ -26,7 +29,10 @@ int zero_value(int, int) {
 }  // namespace
 
 EngineSetUp::EngineSetUp(Coefficients coefficients, bool log) {
-  if (coefficients == Coefficients::zero)
+  if (coefficients == Coefficients::shipped)
+    std::filesystem::copy_file(std::filesystem::path(std::getenv("GVORNA_SOURCE_DIR")) / "data" / COEFF_FILE_NAME,
+                               COEFF_FILE_NAME);
+  else if (coefficients == Coefficients::zero)
     write_coeff_words_file(coeff_words({stage_with(20, 0, 0, zero_value)}));
   else
     write_coeff_words_file(coeff_words({stage_with(20, 40, 10, varied_value), stage_with(40, -30, 20, varied_value)}));

@@ -8,7 +8,9 @@
 
 #include "coeff_files.h"
 
-enum class Coefficients { varied, zero };
+// The coefficients the engine reads: small varied values, all zero, or the shipped data/coeffs2.bin
+// (copied from the source tree named by GVORNA_SOURCE_DIR).
+enum class Coefficients { varied, zero, shipped };
 
 class EngineSetUp {
  public:
