@@ -50,23 +50,17 @@ constexpr Correlation correlation_at(int stage, int shallow) {
   return anchor_rows[anchor_stages.size() - 1][shallow - 1];
 }
 
-// The (remaining depth, shallow depth) probes, in the order they are tried.
-constexpr std::pair<int, int> midgame_probes[] = {
-    {3, 1},  {4, 2},  {5, 1},  {6, 2},  {7, 3},  {8, 4},  {9, 3},  {10, 4}, {10, 6},
-    {11, 3}, {11, 5}, {12, 4}, {12, 6}, {13, 5}, {13, 7}, {14, 6}, {14, 8}, {15, 5},
-    {15, 7}, {16, 6}, {16, 8}, {17, 5}, {17, 7}, {18, 6}, {18, 8}, {20, 8}};
-
 // The (empty squares, shallow depth) endgame cuts.
 constexpr std::pair<int, int> endgame_probes[] = {{13, 1}, {14, 1}, {15, 2}, {16, 2}, {17, 2}, {18, 2}, {19, 3},
                                                   {20, 3}, {21, 4}, {22, 4}, {23, 4}, {24, 4}, {25, 4}, {26, 4},
                                                   {27, 4}};
 
-void add_midgame_probe(int depth, int shallow) {
+void add_midgame_probe(const CorrelationTable &correlations, int depth, int shallow) {
   DepthInfo &info = mpc_cut[depth];
   const int k = info.cut_tries;
   info.cut_depth[k] = shallow;
   for (int stage = 0; stage <= 60; stage++) {
-    const Correlation &row = mid_corr[stage][shallow];
+    const Correlation &row = correlations[stage][shallow];
     const float s = static_cast<float>(shallow);
     info.bias[k][stage] = static_cast<int>(std::floor(128.0f * (row.a + row.b * s)));
     info.window[k][stage] = static_cast<int>(std::floor(128.0f * (row.c + row.e * s)));
@@ -82,7 +76,7 @@ void add_endgame_probe(int empties, int shallow) {
 
 }  // namespace
 
-constinit const std::array<std::array<Correlation, 9>, 61> mid_corr = [] {
+constinit const CorrelationTable mid_corr = [] {
   std::array<std::array<Correlation, 9>, 61> table{};
   for (int stage = 0; stage <= 60; stage++) {
     for (int shallow = 0; shallow <= 8; shallow++)
@@ -100,13 +94,17 @@ constinit const std::array<std::array<short, 9>, 61> end_stats_available = [] {
   return table;
 }();
 
-void init_probcut() {
+void build_midgame_probes(const CorrelationTable &correlations) {
   for (DepthInfo &info : mpc_cut)
     info.cut_tries = 0;
+  for (auto [depth, shallow] : midgame_probes)
+    add_midgame_probe(correlations, depth, shallow);
+}
+
+void init_probcut() {
+  build_midgame_probes(mid_corr);
   for (int &count : use_end_cut)
     count = 0;
-  for (auto [depth, shallow] : midgame_probes)
-    add_midgame_probe(depth, shallow);
   for (auto [empties, shallow] : endgame_probes)
     add_endgame_probe(empties, shallow);
 }

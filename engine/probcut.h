@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 // Deepest remaining depth with an entry in mpc_cut.
 constexpr int MAX_CUT_DEPTH = 22;
@@ -28,8 +29,17 @@ struct Correlation {
   float e;
 };
 
-// [disks_played][shallow depth 0..8]: the probe statistics; row 0 of every stage is zero.
-extern const std::array<std::array<Correlation, 9>, 61> mid_corr;
+// [disks_played][shallow depth 0..8]: probe statistics of every stage.
+using CorrelationTable = std::array<std::array<Correlation, 9>, 61>;
+
+// The probe statistics the engine uses; row 0 of every stage is zero.
+extern const CorrelationTable mid_corr;
+
+// The (remaining depth, shallow depth) probes, in the order they are tried.
+inline constexpr std::pair<int, int> midgame_probes[] = {
+    {3, 1},  {4, 2},  {5, 1},  {6, 2},  {7, 3},  {8, 4},  {9, 3},  {10, 4}, {10, 6},
+    {11, 3}, {11, 5}, {12, 4}, {12, 6}, {13, 5}, {13, 7}, {14, 6}, {14, 8}, {15, 5},
+    {15, 7}, {16, 6}, {16, 8}, {17, 5}, {17, 7}, {18, 6}, {18, 8}, {20, 8}};
 
 // [disks_played][shallow depth 0..8]: 1 where endgame probe statistics exist (shallow depths 1..8
 // at 33..48 discs played).
@@ -40,3 +50,7 @@ extern int use_end_cut[61];
 extern int end_mpc_depth[61][4];
 
 void init_probcut();
+
+// Rebuilds mpc_cut from other probe statistics, so that tools can compare engines whose
+// multi-prob-cut differs; init_probcut builds it from mid_corr.
+void build_midgame_probes(const CorrelationTable &correlations);

@@ -1,6 +1,7 @@
-// Plays the engine with one coefficient file against the engine with another, from the commonest
-// openings of the Thor games, each with both colours, at a fixed depth, and prints the first
-// file's wins, draws, losses, share of the points and mean disc difference.
+// Plays the engine with one coefficient file against the engine with another (or the same file
+// with other multi-prob-cut statistics), from the commonest openings of the Thor games, each with
+// both colours, at a fixed depth or on equal game clocks, and prints the first engine's wins,
+// draws, losses, share of the points and mean disc difference.
 // Usage: coeff_match [options] FIRST_FILE SECOND_FILE
 #include <signal.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "training/match.h"
+#include "training/probcut_table.h"
 #include "training/tool_usage.h"
 #include "training/worker_processes.h"
 
@@ -22,12 +24,17 @@ const char *usage_text =
     "  --plies N       moves of each opening (default 8)\n"
     "  --thor DIR      the Thor game files the openings come from (default: ../shared/thor)\n"
     "  --workers N     games played at once (default: the number of processors)\n"
+    "  --time SECONDS  play on a game clock of SECONDS per side instead of at a fixed depth\n"
+    "  --first-probcut FILE, --second-probcut FILE\n"
+    "                  that engine's multi-prob-cut statistics (written by probcut_calibrate)\n"
+    "                  in place of the built-in ones\n"
     "  --require P     exit with status 1 unless the first file scores at least P per cent\n";
 
 const ToolUsage usage("coeff_match", usage_text);
 
 struct Options {
   EnginePlayerOptions player;
+  std::string first_probcut, second_probcut;
   int openings = 150;
   int plies = 8;
   int workers = available_processors();
@@ -56,6 +63,12 @@ Options parse_options(int argc, char **argv) {
       options.require = usage.integer(argv[++i], 0, 100);
     else if (option == "--thor")
       options.thor = argv[++i];
+    else if (option == "--time")
+      options.player.seconds = usage.integer(argv[++i], 1, 100000);
+    else if (option == "--first-probcut")
+      options.first_probcut = argv[++i];
+    else if (option == "--second-probcut")
+      options.second_probcut = argv[++i];
     else if (option.starts_with("--"))
       usage.fail("unknown option");
     else if (options.first.empty())
@@ -70,6 +83,20 @@ Options parse_options(int argc, char **argv) {
   return options;
 }
 
+// Reads a player's multi-prob-cut statistics when a file is named.
+bool read_probcut(const std::string &path, EnginePlayerOptions &player) {
+  if (path.empty())
+    return true;
+  CorrelationTable table;
+  std::string error;
+  if (!read_probcut_text(path, table, error)) {
+    std::fprintf(stderr, "coeff_match: %s\n", error.c_str());
+    return false;
+  }
+  player.probcut = table;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -82,13 +109,22 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "coeff_match: %s\n", error.c_str());
     return 1;
   }
+  MatchPlayer first{options.first, options.player}, second{options.second, options.player};
+  if (!read_probcut(options.first_probcut, first.options) || !read_probcut(options.second_probcut, second.options))
+    return 1;
   const std::vector<SignedMoves> openings = common_openings(games, options.plies, options.openings);
-  std::printf("%s against %s: %zu openings of %d moves, both colours, depth %d%s\n", options.first.c_str(),
-              options.second.c_str(), openings.size(), options.plies, options.player.depth,
-              options.player.exact > 0 ? (", solved from " + std::to_string(options.player.exact) + " empty squares").c_str()
-                                       : "");
+  const std::string level =
+      options.player.seconds > 0
+          ? std::to_string(static_cast<int>(options.player.seconds)) + " s per side"
+          : "depth " + std::to_string(options.player.depth) +
+                (options.player.exact > 0 ? ", solved from " + std::to_string(options.player.exact) + " empty squares"
+                                          : "");
+  std::printf("%s%s%s against %s%s%s: %zu openings of %d moves, both colours, %s\n", options.first.c_str(),
+              options.first_probcut.empty() ? "" : " with ", options.first_probcut.c_str(), options.second.c_str(),
+              options.second_probcut.empty() ? "" : " with ", options.second_probcut.c_str(), openings.size(),
+              options.plies, level.c_str());
   std::vector<GameOutcome> outcomes;
-  if (!run_match(options.first, options.second, options.player, openings, options.workers, outcomes, error)) {
+  if (!run_match(first, second, openings, options.workers, outcomes, error)) {
     std::fprintf(stderr, "coeff_match: %s\n", error.c_str());
     return 1;
   }

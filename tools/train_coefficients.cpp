@@ -23,9 +23,30 @@ const char *usage_text =
     "  --exact N                 positions with at most N empty squares are solved (default 14)\n"
     "  --depth N                 search depth of the other labels, 2 to 8 (default 4)\n"
     "  --held-out N              every N-th Thor game is kept out of the training (default 50)\n"
-    "  --regularisation X        weight of the squared table values (default 8)\n";
+    "  --window N                each stage is also fitted to the positions of N plies on each\n"
+    "                            side of its own two, 0 to depth - 2 (default 0)\n"
+    "  --regularisation X[,Y...] weight of the squared table values; of several, each stage keeps\n"
+    "                            the one that predicts its held-out positions best (default 8)\n";
 
 const ToolUsage usage("train_coefficients", usage_text);
+
+// A list of positive numbers separated by commas.
+std::vector<double> weights(const char *text) {
+  std::vector<double> list;
+  const char *next = text;
+  for (;;) {
+    char *end;
+    const double weight = std::strtod(next, &end);
+    if (end == next || !(weight > 0.0))
+      usage.fail("the regularisation must be a list of positive numbers");
+    list.push_back(weight);
+    if (*end == '\0')
+      return list;
+    if (*end != ',')
+      usage.fail("the regularisation must be a list of positive numbers");
+    next = end + 1;
+  }
+}
 
 TrainingOptions parse_options(int argc, char **argv) {
   TrainingOptions options;
@@ -52,8 +73,10 @@ TrainingOptions parse_options(int argc, char **argv) {
       options.label_depth = usage.integer(argv[++i], 2, 8);
     else if (option == "--held-out")
       options.heldout_every = usage.integer(argv[++i], 2, 1000000);
+    else if (option == "--window")
+      options.stage_window = usage.integer(argv[++i], 0, 6);
     else if (option == "--regularisation")
-      options.fit.regularisation = std::strtod(argv[++i], nullptr);
+      options.regularisations = weights(argv[++i]);
     else if (option.starts_with("--") || !options.work_directory.empty())
       usage.fail("unknown option or extra argument");
     else
@@ -61,8 +84,8 @@ TrainingOptions parse_options(int argc, char **argv) {
   }
   if (options.work_directory.empty())
     usage.fail("the work directory is missing");
-  if (!(options.fit.regularisation > 0.0))
-    usage.fail("the regularisation must be positive");
+  if (options.stage_window > options.label_depth - 2)
+    usage.fail("the window must be at most the search depth less 2");
   options.fit.threads = options.workers;
   return options;
 }
@@ -71,11 +94,18 @@ TrainingOptions parse_options(int argc, char **argv) {
 
 int main(int argc, char **argv) {
   const TrainingOptions options = parse_options(argc, argv);
+  std::string weights_text;
+  for (double weight : options.regularisations) {
+    char text[32];
+    std::snprintf(text, sizeof text, weights_text.empty() ? "%g" : ",%g", weight);
+    weights_text += text;
+  }
   std::printf("train_coefficients: Thor games from %s, self-play by %s, %d workers, %d self-play games, %d "
-              "positions per ply, exact labels up to %d empty squares, search labels at depth %d, regularisation %g\n",
+              "positions per ply, exact labels up to %d empty squares, search labels at depth %d, stage window %d, "
+              "regularisation %s\n",
               options.thor_directory.c_str(), options.self_play_coefficients.c_str(), options.workers,
               options.self_play_games, options.positions_per_ply, options.exact_empties, options.label_depth,
-              options.fit.regularisation);
+              options.stage_window, weights_text.c_str());
   std::string error;
   if (!train_coefficients(options, error)) {
     std::fprintf(stderr, "train_coefficients: %s\n", error.c_str());

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "engine/globals.h"
 #include "engine/hash.h"
 #include "engine/setup.h"
+#include "engine/timer.h"
 #include "labelling.h"
 
 namespace {
@@ -58,17 +60,31 @@ int set_up_board(const char *cells) {
     _exit(1);
   set_up_labelling_engine(directory, options.hash_bits);
   std::filesystem::remove_all(directory, failure);
+  if (options.probcut)
+    build_midgame_probes(*options.probcut);
+  const bool timed = options.seconds > 0.0;
+  toggle_abort_check(timed ? 1 : 0);
+  double clock = options.seconds;
   std::FILE *in = fdopen(input, "r");
   std::FILE *out = fdopen(output, "w");
   char line[128];
   while (std::fgets(line, sizeof line, in) != nullptr) {
     if (std::strncmp(line, "new", 3) == 0) {
       setup_hash(1);
+      clock = options.seconds;
       std::fputs("ok\n", out);
     } else if (std::strncmp(line, "move ", 5) == 0 && std::strlen(line) >= 5 + 66) {
       const int side = set_up_board(line + 5);
       EvaluationType eval;
-      const int move = compute_move(side, 1, 0, 0, 0, 0, options.depth, options.exact, options.exact, 0, &eval);
+      int move;
+      if (timed) {
+        const auto start = std::chrono::steady_clock::now();
+        start_move(clock, 0.0, disks_played + 4);
+        move = compute_move(side, 1, static_cast<int>(clock), 0, 1, 0, 64, 64, 64, 0, &eval);
+        clock -= std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      } else {
+        move = compute_move(side, 1, 0, 0, 0, 0, options.depth, options.exact, options.exact, 0, &eval);
+      }
       std::fprintf(out, "%d\n", move);
     } else {
       std::fputs("?\n", out);

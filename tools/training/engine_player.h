@@ -4,14 +4,21 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "engine/probcut.h"
 #include "training_position.h"
 
 struct EnginePlayerOptions {
   int depth = 6;   // midgame search depth
   int exact = 0;   // empty squares from which the game is solved (0: never)
   int hash_bits = 20;
+  // Seconds on the engine's game clock: when positive the engine plays on its clock as in a
+  // timed game, deepening and solving as its time control decides, instead of at fixed depths.
+  double seconds = 0.0;
+  // Multi-prob-cut statistics in place of the engine's own.
+  std::optional<CorrelationTable> probcut;
 };
 
 class EnginePlayer {
@@ -25,7 +32,8 @@ class EnginePlayer {
   // False when the child could not be started.
   bool running() const { return to_child_ != nullptr && from_child_ != nullptr; }
 
-  // Forgets what the engine learnt in the last game (its transposition table).
+  // Forgets what the engine learnt in the last game (its transposition table) and sets its game
+  // clock.
   bool new_game();
 
   // The engine's move (10 * row + column) in the position, with the side to move's colour;

@@ -74,6 +74,18 @@ int search_score(const TrainingPosition &position, int depth) {
   return eval.score;
 }
 
+std::vector<int> deepening_scores(const TrainingPosition &position, int deepest) {
+  set_up_position(position);
+  clear_hash_drafts();
+  std::vector<int> scores;
+  for (int depth = 1; depth <= deepest; depth++) {
+    EvaluationType eval;
+    middle_game(BLACK_SQUARE, depth, 0, &eval);
+    scores.push_back(eval.score);
+  }
+  return scores;
+}
+
 int static_evaluation(const TrainingPosition &position) {
   set_up_position(position);
   return pattern_evaluation(BLACK_SQUARE);

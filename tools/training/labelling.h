@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "training_position.h"
 
@@ -17,6 +18,11 @@ int exact_score(const TrainingPosition &position);
 // The score of a search of the position to depth (at most 8, where every move is searched in
 // full) in 1/128 disc for the side to move; a decided game is 128 times its disc difference.
 int search_score(const TrainingPosition &position, int depth);
+
+// The scores of searches of the position to every depth from 1 to deepest, one after the other
+// as the engine deepens, with one table: scores[d - 1] for depth d, in 1/128 disc for the side to
+// move. Searches deeper than 8 are selective (multi-prob-cut), as in play.
+std::vector<int> deepening_scores(const TrainingPosition &position, int deepest);
 
 // The engine's static evaluation of the position in 1/128 disc for the side to move.
 int static_evaluation(const TrainingPosition &position);

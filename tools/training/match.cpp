@@ -106,7 +106,7 @@ MatchSummary summarise(const std::vector<GameOutcome> &outcomes) {
   return summary;
 }
 
-bool run_match(const std::string &first_file, const std::string &second_file, const EnginePlayerOptions &options,
+bool run_match(const MatchPlayer &first_player, const MatchPlayer &second_player,
                const std::vector<SignedMoves> &openings, int workers, std::vector<GameOutcome> &outcomes,
                std::string &error) {
   std::string directory = (std::filesystem::temp_directory_path() / "gvorna-match-XXXXXX").string();
@@ -117,7 +117,8 @@ bool run_match(const std::string &first_file, const std::string &second_file, co
   const auto result_file = [&](int worker) { return directory + "/worker_" + std::to_string(worker); };
   const int games = 2 * static_cast<int>(openings.size());
   const bool played = run_worker_processes(workers, [&](int worker) {
-    EnginePlayer first(first_file, options), second(second_file, options);
+    EnginePlayer first(first_player.coefficient_file, first_player.options);
+    EnginePlayer second(second_player.coefficient_file, second_player.options);
     std::vector<GameOutcome> mine;
     for (int game = worker; game < games; game += workers) {
       GameOutcome outcome{game / 2, game % 2 == 0, 0};

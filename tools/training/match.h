@@ -1,5 +1,6 @@
-// Matches between two coefficient files: the engine with each plays the other from the same
-// openings with both colours, at a fixed search depth.
+// Matches between two engines, with different coefficient files or multi-prob-cut statistics:
+// each plays the other from the same openings with both colours, at a fixed search depth or on
+// equal game clocks.
 #pragma once
 
 #include <string>
@@ -29,8 +30,14 @@ struct MatchSummary {
 
 MatchSummary summarise(const std::vector<GameOutcome> &outcomes);
 
+// One side of a match: the engine's coefficient file and how it plays.
+struct MatchPlayer {
+  std::string coefficient_file;
+  EnginePlayerOptions options;
+};
+
 // Plays every opening twice, the colours exchanged, in workers processes; false with a message
 // when a game cannot be completed.
-bool run_match(const std::string &first_file, const std::string &second_file, const EnginePlayerOptions &options,
+bool run_match(const MatchPlayer &first_player, const MatchPlayer &second_player,
                const std::vector<SignedMoves> &openings, int workers, std::vector<GameOutcome> &outcomes,
                std::string &error);

@@ -97,18 +97,28 @@ bool write_text_file(const std::string &path, const std::string &text, std::stri
 bool check_settings(const TrainingOptions &options, const TrainingStore &store, std::string &error) {
   char text[512];
   std::snprintf(text, sizeof text,
-                "self-play games %d\nheld-out every %d\npositions per ply %d\nexact empties %d\nlabel depth %d\n"
-                "regularisation %g\n",
+                "self-play games %d\nheld-out every %d\npositions per ply %d\nexact empties %d\nlabel depth %d\n",
                 options.self_play_games, options.heldout_every, options.positions_per_ply, options.exact_empties,
-                options.label_depth, options.fit.regularisation);
+                options.label_depth);
+  std::string settings = text;
+  if (options.stage_window > 0) {
+    std::snprintf(text, sizeof text, "stage window %d\n", options.stage_window);
+    settings += text;
+  }
+  settings += "regularisation";
+  for (double weight : options.regularisations) {
+    std::snprintf(text, sizeof text, " %g", weight);
+    settings += text;
+  }
+  settings += "\n";
   if (!file_exists(store.settings()))
-    return write_text_file(store.settings(), text, error);
+    return write_text_file(store.settings(), settings, error);
   std::ifstream file(store.settings());
   const std::string kept{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (kept != text)
+  if (kept != settings)
     error = store.directory() + " holds the work of other settings (" + store.settings() +
             "): give the same options, or another work directory";
-  return kept == text;
+  return kept == settings;
 }
 
 // The engine that plays the self-play games and orders the moves of the exact solves.
@@ -284,11 +294,17 @@ bool read_ply_labels(const TrainingStore &store, PositionSet set, int ply, std::
   return true;
 }
 
-// The samples of a stage: the positions of the plies it serves with their labels.
-bool stage_samples(const TrainingStore &store, PositionCache &cache, PositionSet set, int stage,
+// The plies whose positions a stage is fitted to: those it serves and window more on each side.
+std::pair<int, int> stage_plies(int stage, int window) {
+  return {std::max(0, stage - TRAINED_STAGE_STEP + 1 - window), std::min(last_ply, stage + window)};
+}
+
+// The samples of a stage: the positions of its plies with their labels.
+bool stage_samples(const TrainingStore &store, PositionCache &cache, PositionSet set, int stage, int window,
                    std::vector<FitSample> &samples, std::string &error) {
   samples.clear();
-  for (int ply = stage - TRAINED_STAGE_STEP + 1; ply <= stage; ply++) {
+  const auto [first, last] = stage_plies(stage, window);
+  for (int ply = first; ply <= last; ply++) {
     const std::vector<TrainingPosition> *positions = cache.get(set, ply, error);
     std::vector<std::int16_t> labels;
     if (positions == nullptr || !read_ply_labels(store, set, ply, positions->size(), labels, error))
@@ -349,7 +365,8 @@ bool train_stage(const TrainingOptions &options, const TrainingStore &store, Pos
   if (!write_coefficients(store, store.engine_coefficients(), error))
     return false;
   std::vector<Job> jobs;
-  for (int ply = stage - TRAINED_STAGE_STEP + 1; ply <= stage; ply++)
+  const auto [first, last] = stage_plies(stage, options.stage_window);
+  for (int ply = first; ply <= last; ply++)
     for (PositionSet set : {PositionSet::train, PositionSet::heldout})
       if (!add_label_jobs(options, store, cache, set, ply, jobs, error))
         return false;
@@ -357,19 +374,33 @@ bool train_stage(const TrainingOptions &options, const TrainingStore &store, Pos
   if (!run_jobs(options, store.engine_directory(), jobs, what.c_str(), error))
     return false;
 
+  // The held-out positions judge the fit by the plies the stage serves alone.
   std::vector<FitSample> train, heldout;
-  if (!stage_samples(store, cache, PositionSet::train, stage, train, error) ||
-      !stage_samples(store, cache, PositionSet::heldout, stage, heldout, error))
+  if (!stage_samples(store, cache, PositionSet::train, stage, options.stage_window, train, error) ||
+      !stage_samples(store, cache, PositionSet::heldout, stage, 0, heldout, error))
     return false;
-  const auto begin = std::chrono::steady_clock::now();
-  const FitResult fit = fit_parameters(train, options.fit, prior);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  const CoeffStageValues values = stage_values(stage, fit.values);
-  prior = parameter_values(values);
-  log("stage %2d: %zu positions, %d iterations in %.0f s; mean error %.2f discs, held-out %.2f discs (%zu)", stage,
-      train.size(), fit.iterations, seconds, mean_absolute_error(train, prior),
-      mean_absolute_error(heldout, prior), heldout.size());
-  return write_stage_file(store.stage(stage), values, error);
+  CoeffStageValues best;
+  double best_error = 0.0;
+  for (double weight : options.regularisations) {
+    FitOptions fit_options = options.fit;
+    fit_options.regularisation = weight;
+    const auto begin = std::chrono::steady_clock::now();
+    const FitResult fit = fit_parameters(train, fit_options, prior);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const CoeffStageValues values = stage_values(stage, fit.values);
+    const std::vector<double> rounded = parameter_values(values);
+    const double heldout_error = mean_absolute_error(heldout, rounded);
+    log("stage %2d, regularisation %g: %zu positions, %d iterations in %.0f s; mean error %.2f discs, held-out "
+        "%.2f discs (%zu)",
+        stage, weight, train.size(), fit.iterations, seconds, mean_absolute_error(train, rounded), heldout_error,
+        heldout.size());
+    if (weight == options.regularisations.front() || heldout_error < best_error) {
+      best = values;
+      best_error = heldout_error;
+    }
+  }
+  prior = parameter_values(best);
+  return write_stage_file(store.stage(stage), best, error);
 }
 
 std::vector<double> disc_count_prior() {

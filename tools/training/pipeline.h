@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "self_play.h"
 #include "stage_fit.h"
@@ -23,6 +24,13 @@ struct TrainingOptions {
   // held-out positions are all kept.
   int positions_per_ply = 100000;
   int hash_bits = 18;      // the labelling engines' tables
+  // A stage is fitted to the positions of its own two plies and of so many plies on each side;
+  // at most label_depth - 2, so that the searches that label the earlier plies only evaluate
+  // stages already fitted.
+  int stage_window = 0;
+  // The weights of the squared table values tried for every stage; the one whose fit predicts
+  // the held-out positions of the stage best is kept.
+  std::vector<double> regularisations = {8.0};
   FitOptions fit;
 };
 
