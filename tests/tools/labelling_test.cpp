@@ -53,6 +53,7 @@ TEST(Labelling, ExactAndDecidedSearchScoresMatchPlainMinimaxPositionAfterPositio
     EXPECT_EQ(exact_score(position), expected);
     // A search deeper than the empty squares plays the game out.
     EXPECT_EQ(search_score(position, 8), 128 * expected);
+    EXPECT_EQ(deepening_scores(position, 8).back(), 128 * expected);
   }
   global_terminate();
 }
