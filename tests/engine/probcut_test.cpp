@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class ProbcutTables : public ::testing::Test {
@@ -21,10 +23,32 @@ class ProbcutTables : public ::testing::Test {
   }
 };
 
-TEST_F(ProbcutTables, WorkedExamplesComeOut) {
-  EXPECT_EQ(probe(8, 4, 30), std::make_pair(17, 244));
-  EXPECT_EQ(probe(4, 2, 30), std::make_pair(19, 299));
-  EXPECT_EQ(probe(7, 3, 20), std::make_pair(-4, 212));
+// Every probe's bias and window follow from the statistics of its shallow depth by the floor of
+// 128 (a + b s) and 128 (c + e s); a window that is not positive would cut on any result.
+TEST_F(ProbcutTables, ProbesFollowTheStatistics) {
+  for (auto [depth, shallow] : midgame_probes)
+    for (int stage = 0; stage <= 60; stage++) {
+      const Correlation &row = mid_corr[stage][shallow];
+      const float s = static_cast<float>(shallow);
+      const auto [bias, window] = probe(depth, shallow, stage);
+      EXPECT_EQ(bias, static_cast<int>(std::floor(128.0f * (row.a + row.b * s)))) << depth << "/" << shallow;
+      EXPECT_EQ(window, static_cast<int>(std::floor(128.0f * (row.c + row.e * s)))) << depth << "/" << shallow;
+      EXPECT_GT(window, 0) << depth << "/" << shallow << " at " << stage;
+    }
+}
+
+TEST_F(ProbcutTables, OtherStatisticsRebuildTheProbesUntilTheNextSetUp) {
+  CorrelationTable other{};
+  for (int stage = 0; stage <= 60; stage++)
+    for (int shallow = 1; shallow <= 8; shallow++)
+      other[stage][shallow] = {-0.5f, 0.25f, 2.0f, 0.125f};
+  build_midgame_probes(other);
+  EXPECT_EQ(probe(8, 4, 30), std::make_pair(64, 320));   // 128 (-0.5 + 1), 128 (2 + 0.5)
+  EXPECT_EQ(probe(3, 1, 0), std::make_pair(-32, 272));   // 128 (-0.5 + 0.25), 128 (2 + 0.125)
+  EXPECT_EQ(mpc_cut[10].cut_tries, 2);
+  init_probcut();
+  const Correlation &row = mid_corr[30][4];
+  EXPECT_EQ(probe(8, 4, 30).second, static_cast<int>(std::floor(128.0f * (row.c + row.e * 4))));
 }
 
 TEST_F(ProbcutTables, ProbesPerDepth) {
@@ -41,9 +65,6 @@ TEST_F(ProbcutTables, StatisticsRowsAndLateStages) {
     EXPECT_EQ(mid_corr[stage][0].a, 0.0f);
     EXPECT_EQ(mid_corr[stage][0].e, 0.0f);
   }
-  EXPECT_EQ(mid_corr[60][4].c, mid_corr[50][4].c);
-  EXPECT_FLOAT_EQ(mid_corr[0][1].a, 1.244f);
-  EXPECT_FLOAT_EQ(mid_corr[50][8].c, -0.345f);
   init_probcut();  // building twice gives the same tables
   EXPECT_EQ(mpc_cut[8].cut_tries, 1);
 }

@@ -39,6 +39,7 @@ void set_up_position(const TrainingPosition &position) {
 void set_up_labelling_engine(const std::string &directory, int hash_bits) {
   std::filesystem::current_path(directory);
   toggle_status_log(0);
+  echo = 0;
   global_setup(0, hash_bits);
   setup_hash(1);
   toggle_perturbation_usage(0);

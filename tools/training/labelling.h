@@ -9,7 +9,8 @@
 #include "training_position.h"
 
 // Sets the engine up with the "coeffs2.bin" of directory (which becomes the working directory):
-// no log, fixed random numbers, no root noise, no clock, a table of 2^hash_bits entries.
+// no log, no status lines, fixed random numbers, no root noise, no clock, a table of 2^hash_bits
+// entries.
 void set_up_labelling_engine(const std::string &directory, int hash_bits);
 
 // The final disc difference with perfect play from the position, for the side to move.
