@@ -6,6 +6,7 @@
 
 #include "display/panels/AppIcon.h"
 #include "display/panels/OthelloStatusBar.h"
+#include "display/renderer/Renderer.h"
 #include "model/OthelloProgram.h"
 #include "model/ProgramInfo.h"
 #include "model/ThorData.h"
@@ -27,6 +28,8 @@ OthelloWindow::OthelloWindow(wxApp *application_, OthelloProgram *controller_)
   SetAppIcon(this);
   statusBar = new OthelloStatusBar(this);
   SetStatusBar(statusBar);
+  // The textures are read now: a missing one ends the program before anything is shown.
+  theRenderer = new Renderer(currentLanguage);
   thorData = new ThorData(this);
   readiness = READY;
   BindEvents();
@@ -34,7 +37,13 @@ OthelloWindow::OthelloWindow(wxApp *application_, OthelloProgram *controller_)
   LayOut();
 }
 
-OthelloWindow::~OthelloWindow() { delete thorData; }
+OthelloWindow::~OthelloWindow() {
+  // The panels and side windows use the database model and the renderer: they go first.
+  DestroyChildren();
+  delete thorData;
+  delete theRenderer;
+  theRenderer = nullptr;
+}
 
 void OthelloWindow::BindEvents() {
   Bind(wxEVT_SIZE, &OthelloWindow::OnSize, this);

@@ -212,13 +212,23 @@ void RunningProgram::Click(int x, int y, int button) const {
        std::to_string(button)});
 }
 
+std::string RunningProgram::LastReport(const std::string &topic) const {
+  std::vector<std::string> reports;
+  if (!Eventually(20s, [&] { return !(reports = Reports(topic)).empty(); }))
+    throw std::runtime_error("the program has not reported its " + topic);
+  return reports.back();
+}
+
 RunningProgram::BoardPlace RunningProgram::Board() const {
-  const std::vector<std::string> places = Reports("board");
-  if (places.empty())
-    throw std::runtime_error("the program has not reported where its board is");
   BoardPlace place{};
-  std::istringstream(places.back()) >> place.a1X >> place.a1Y >> place.step;
+  std::istringstream(LastReport("board")) >> place.a1X >> place.a1Y >> place.step;
   return place;
+}
+
+void RunningProgram::ClickStart() const {
+  int x = 0, y = 0;
+  std::istringstream(LastReport("start")) >> x >> y;
+  Click(x, y);
 }
 
 void RunningProgram::MoveToSquare(const std::string &square) const {

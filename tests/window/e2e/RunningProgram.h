@@ -72,6 +72,8 @@ class RunningProgram {
   // A click at a point of the screen, or on a square of the board ("f5").
   void Click(int x, int y, int button = 1) const;
   void ClickSquare(const std::string &square, int button = 1) const;
+  // Clicks the information panel's "Start game!" button.
+  void ClickStart() const;
   // Presses the button on a square and holds it until Release.
   void PressOnSquare(const std::string &square, int button) const;
   void Release(int button) const;
@@ -104,6 +106,8 @@ class RunningProgram {
     int step;
   };
   BoardPlace Board() const;
+  // The program's last report on the topic, waiting for a first one.
+  std::string LastReport(const std::string &topic) const;
   void MoveToSquare(const std::string &square) const;
 
   ScratchDirectory scratch;
