@@ -4,12 +4,16 @@
 #include <wx/app.h>
 #include <wx/settings.h>
 
+#include "display/board/OthelloBoardPanel.h"
 #include "display/panels/AppIcon.h"
+#include "display/panels/OthelloSetupPanel.h"
+#include "display/panels/PanelIds.h"
 #include "display/panels/OthelloStatusBar.h"
 #include "display/renderer/Renderer.h"
 #include "model/OthelloProgram.h"
 #include "model/ProgramInfo.h"
 #include "model/ThorData.h"
+#include "window/frame/AutomationReport.h"
 #include "window/frame/FrameLayout.h"
 
 namespace {
@@ -17,6 +21,14 @@ namespace {
 // Where the frame first appears, and its size until the settings give the user's.
 const wxPoint FIRST_POSITION(100, 100);
 const wxSize FIRST_SIZE(760, 590);
+// Where the panels start; the first layout moves them.
+const wxPoint BOARD_START(10, 40);
+const wxPoint COLUMN_START(500, 40);
+
+// The centre of a window's rectangle in screen coordinates.
+wxPoint ScreenCentre(const wxWindow *window, const wxRect &rectangle) {
+  return window->ClientToScreen(rectangle.GetPosition() + rectangle.GetSize() / 2);
+}
 
 }  // namespace
 
@@ -31,6 +43,8 @@ OthelloWindow::OthelloWindow(wxApp *application_, OthelloProgram *controller_)
   // The textures are read now: a missing one ends the program before anything is shown.
   theRenderer = new Renderer(currentLanguage);
   thorData = new ThorData(this);
+  boardPanel = new OthelloBoardPanel(this, this, BOARD_START);
+  setupPanel = new OthelloSetupPanel(this, this, COLUMN_START);
   readiness = READY;
   BindEvents();
   constructing = false;
@@ -50,10 +64,16 @@ void OthelloWindow::BindEvents() {
   Bind(wxEVT_MOVE, &OthelloWindow::OnMove, this);
   Bind(wxEVT_MOTION, &OthelloWindow::OnMouseMove, this);
   Bind(wxEVT_CLOSE_WINDOW, &OthelloWindow::OnCloseWindow, this);
+  Bind(wxEVT_CHAR_HOOK, &OthelloWindow::OnCharHook, this);
+  Bind(wxEVT_BUTTON, &OthelloWindow::OnStartButton, this, ID_START_BUTTON);
   Bind(wxEVT_TIMER, &OthelloWindow::OnDestroyTimer, this, destroyTimer.GetId());
 }
 
-void OthelloWindow::SetupWindow() { controller->InitGameSession(); }
+void OthelloWindow::SetupWindow() {
+  setupPanel->Hide();
+  controller->InitGameSession();
+  boardPanel->SetFocus();
+}
 
 void OthelloWindow::LoadGame(const wxString &path) { controller->LoadGame(path.utf8_str().data()); }
 
@@ -77,7 +97,31 @@ void OthelloWindow::RememberGeometry() {
   GetSize(&frameWidth, &frameHeight);
 }
 
-void OthelloWindow::LayOut() { statusBar->AdjustLayout(); }
+void OthelloWindow::LayOut() {
+  const wxSize client = GetClientSize();
+  const wxSize setup = setupPanel->GetSize();
+  const BoardArea board =
+      LayOutBoard(client.GetWidth(), client.GetHeight(), setup.GetWidth(), setup.GetWidth(), fullScreen);
+  boardPanel->Move(board.x, board.y);
+  boardPanel->SetRecommendedSize(board.side);
+  const ColumnPlace column = LayOutColumn(board, boardPanel->GetSize().GetHeight(), false, 0);
+  setupPanel->Move(column.x, board.y);
+  statusBar->AdjustLayout();
+  ReportPlaces();
+}
+
+void OthelloWindow::ReportPlaces() {
+  const wxRect a1 = boardPanel->GetSquareRect(SquareType(1, 1));
+  const wxRect b1 = boardPanel->GetSquareRect(SquareType(1, 2));
+  const wxPoint centre = ScreenCentre(boardPanel, a1);
+  ReportToAutomation("board", wxString::Format("%d %d %d", centre.x, centre.y, b1.x - a1.x));
+  if (!startButtonShown)
+    return;
+  if (const wxWindow *start = FindWindow(ID_START_BUTTON)) {
+    const wxPoint button = ScreenCentre(start, start->GetClientRect());
+    ReportToAutomation("start", wxString::Format("%d %d", button.x, button.y));
+  }
+}
 
 void OthelloWindow::OnMouseMove(wxMouseEvent &event) {
   event.Skip();

@@ -5,7 +5,8 @@
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 
-#include "display/PanelOwner.h"
+#include "display/board/BoardPanelOwner.h"
+#include "display/panels/SetupPanelOwner.h"
 #include "model/DisplayInterface.h"
 #include "model/ModeType.h"
 #include "model/OthelloBoard.h"
@@ -20,7 +21,9 @@
 #include "texts/Portuguese.h"
 #include "texts/Swedish.h"
 
+class OthelloBoardPanel;
 class OthelloProgram;
+class OthelloSetupPanel;
 class OthelloStatusBar;
 class ThorData;
 class wxApp;
@@ -30,7 +33,10 @@ class wxApp;
 // own: construction and layout (OthelloWindow.cpp), the display interface
 // (OthelloWindowDisplay.cpp), board input (OthelloWindowBoardInput.cpp) and the close
 // (OthelloWindowClose.cpp); each menu group's command handlers go into a further file.
-class OthelloWindow : public wxFrame, public DisplayInterface, public PanelOwner {
+class OthelloWindow : public wxFrame,
+                      public DisplayInterface,
+                      public BoardPanelOwner,
+                      public SetupPanelOwner {
  public:
   OthelloWindow(wxApp *application, OthelloProgram *controller);
   ~OthelloWindow() override;
@@ -58,7 +64,7 @@ class OthelloWindow : public wxFrame, public DisplayInterface, public PanelOwner
   void UpdateCurrentScore(const char *text) override;
   void UpdateComputerEvaluations(OthelloMove &move) override;
   // Also the set-up panel's, when its choice of opening changes.
-  void UpdateOpeningName(const char *text);
+  void UpdateOpeningName(const char *text) override;
   void InitGame(OthelloGame &game) override;
   void InitPractice(OthelloGame &game) override;
   void InitReplay(OthelloGame &game) override;
@@ -80,15 +86,22 @@ class OthelloWindow : public wxFrame, public DisplayInterface, public PanelOwner
   void ClearInfoPanelAnalysisInfo() override;
   void RequestClose() override;
 
+  // The set-up panel's board and its end.
+  void UpdateSetupBoardPanel(const OthelloBoard &board) override;
+  void CompleteSetup(const OthelloBoard &startBoard, const OthelloBoard &board, ColorType startColor,
+                     ColorType sideToMove, const OthelloMoveList &moves,
+                     const char *openingName) override;
+  void CancelSetup() override;
+
   // Selections reported by the side panels.
   void HistoryListMoveSelected(int index);
   void EvalListMoveSelected(int index);
   void EvalListMoveMarked(int index);
 
   // --- Board input (OthelloWindowBoardInput.cpp) ---
-  void LeftButtonPressedOnSquare(SquareType square);
-  void RightButtonPressedOnSquare(SquareType square);
-  void RightButtonReleasedOnSquare(SquareType square);
+  void LeftButtonPressedOnSquare(SquareType square) override;
+  void RightButtonPressedOnSquare(SquareType square) override;
+  void RightButtonReleasedOnSquare(SquareType square) override;
   // A left click or the space key on the square.
   void ProcessSquareSelection(SquareType square);
 
@@ -102,16 +115,26 @@ class OthelloWindow : public wxFrame, public DisplayInterface, public PanelOwner
   // full screen.
   void RememberGeometry();
   void LayOut();
+  // Tells a program that drives the window from outside where the board and the Start button are.
+  void ReportPlaces();
 
   // Display helpers.
   // Keeps a copy of the game as the one shown; counted, so that a caller that let events run can
   // tell whether the controller has shown anything since.
   void SetGame(const OthelloGame &game);
-  void UpdateBoardPanel(const OthelloBoard &board, ColorType side, const OthelloMove &lastMove);
+  // Shows a new position, flipping its discs for `delay` milliseconds a step.
+  void UpdateBoardPanel(const OthelloBoard &board, ColorType side, const OthelloMove &lastMove,
+                        int delay);
   void UpdateInfoPanel();
   void UpdateStatusBar(OthelloGame &game);
   // The preparation shared by the game, practice, replay, analysis and self-play sessions.
-  void EnterSession(ModeType sessionMode, OthelloGame &game);
+  void EnterSession(ModeType sessionMode, OthelloGame &game, bool listening);
+  // The board shows the displayed game's position without animation.
+  void ShowDisplayedPosition();
+  // The board's marks as the options want them, after a set-up that switched them off.
+  void RestoreBoardMarks();
+  // "Start game!": the game the controller waits for begins.
+  void OnStartButton(wxCommandEvent &event);
   // A small box that tells the user what the program does for them, shown for two seconds while
   // the window only repaints.
   void ShowNotice(const wxString &text);
@@ -159,6 +182,10 @@ class OthelloWindow : public wxFrame, public DisplayInterface, public PanelOwner
 
   ThorData *thorData = nullptr;
   OthelloStatusBar *statusBar = nullptr;
+  OthelloBoardPanel *boardPanel = nullptr;
+  OthelloSetupPanel *setupPanel = nullptr;
+  // Whether the controller waits for "Start game!".
+  bool startButtonShown = false;
 
   OthelloGame displayedGame;
   // Counts the games shown; see SetGame.

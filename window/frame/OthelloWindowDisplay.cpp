@@ -9,7 +9,9 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "display/board/OthelloBoardPanel.h"
 #include "display/panels/Font.h"
+#include "display/panels/OthelloSetupPanel.h"
 #include "display/panels/OthelloStatusBar.h"
 #include "display/panels/TextField.h"
 #include "model/ComputerStats.h"
@@ -50,20 +52,30 @@ void OthelloWindow::SetGame(const OthelloGame &game) {
 void OthelloWindow::SetTitle(const char *text) { wxFrame::SetTitle(FromController(text)); }
 
 void OthelloWindow::SetReadiness(InterfaceStatus status) {
+  boardPanel->Listening(true);
   SetCursor(status == ENGINE_WORKING ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
   readiness = status;
 }
 
 void OthelloWindow::UpdateWindow(OthelloGame &game, bool quick) {
   SetGame(game);
-  UpdateBoardPanel(displayedGame.GetBoard(), displayedGame.GetAtMove(), displayedGame.GetLastMove());
+  // A quick update, while an action of the user waits, shows the position without flipping.
+  UpdateBoardPanel(displayedGame.GetBoard(), displayedGame.GetAtMove(), displayedGame.GetLastMove(),
+                   quick ? 0 : flipDelay);
   UpdateInfoPanel();
   UpdateStatusBar(displayedGame);
-  (void)quick;
 }
 
-void OthelloWindow::UpdateBoardPanel(const OthelloBoard &, ColorType, const OthelloMove &) {
+void OthelloWindow::UpdateBoardPanel(const OthelloBoard &board, ColorType side,
+                                     const OthelloMove &lastMove, int delay) {
+  boardPanel->ClearAllSquareStrings();
+  boardPanel->SetPosition(board, side, lastMove, delay);
   SleepingAction();
+}
+
+void OthelloWindow::ShowDisplayedPosition() {
+  boardPanel->SetPosition(displayedGame.GetBoard(), displayedGame.GetAtMove(),
+                          displayedGame.GetLastMove(), 0);
 }
 
 void OthelloWindow::UpdateInfoPanel() {}
@@ -120,34 +132,74 @@ void OthelloWindow::UpdateComputerEvaluations(OthelloMove &move) {
 
 void OthelloWindow::ShowEvaluationList(OthelloMoveList &moves) { evaluationList = moves; }
 
-void OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game) {
+void OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game, bool listening) {
   mode = sessionMode;
   SetGame(game);
+  ShowDisplayedPosition();
+  boardPanel->Listening(listening);
+  UpdateInfoPanel();
+  ShowStartButton(false);
+  setupPanel->Hide();
   SetReadiness(READY);
 }
 
-void OthelloWindow::InitGame(OthelloGame &game) { EnterSession(GAME_MODE, game); }
+void OthelloWindow::InitGame(OthelloGame &game) { EnterSession(GAME_MODE, game, false); }
 
 void OthelloWindow::InitPractice(OthelloGame &game) {
   evaluationList.Clear();
-  EnterSession(PRACTICE_MODE, game);
+  EnterSession(PRACTICE_MODE, game, false);
 }
 
 void OthelloWindow::InitReplay(OthelloGame &game) {
   evaluationList.Clear();
-  EnterSession(REPLAY_MODE, game);
+  EnterSession(REPLAY_MODE, game, true);
 }
 
 void OthelloWindow::InitAnalysis(OthelloGame &game) {
-  EnterSession(ANALYSIS_MODE, game);
+  EnterSession(ANALYSIS_MODE, game, false);
   controller->StartGame();
 }
 
-void OthelloWindow::InitSelfPlay(OthelloGame &game) { EnterSession(SELF_PLAY_MODE, game); }
+// Self-play waits for "Start game!" in the same preparation as an analysis.
+void OthelloWindow::InitSelfPlay(OthelloGame &game) { EnterSession(SELF_PLAY_MODE, game, false); }
 
 void OthelloWindow::InitSetup(OthelloGame &game) {
   mode = SETUP_MODE;
   SetGame(game);
+  ShowStartButton(false);
+  setupPanel->Reset();
+  setupPanel->SetColor(displayedGame.GetAtMove());
+  setupPanel->SetBoard(displayedGame.GetBoard());
+  setupPanel->Show();
+  boardPanel->ShowValidMoves(false);
+  boardPanel->ShowLastMove(false);
+  boardPanel->PeekMoveMade(false);
+  boardPanel->ClearAllSquareStrings();
+  boardPanel->Listening(true);
+  boardPanel->SetFocus();
+}
+
+void OthelloWindow::UpdateSetupBoardPanel(const OthelloBoard &board) {
+  boardPanel->SetPosition(board, BLACK_COLOR, OthelloMove(), 0);
+}
+
+void OthelloWindow::RestoreBoardMarks() {
+  boardPanel->ShowValidMoves(viewMoves);
+  boardPanel->ShowLastMove(markLastMove);
+}
+
+void OthelloWindow::CompleteSetup(const OthelloBoard &startBoard, const OthelloBoard &board,
+                                  ColorType startColor, ColorType sideToMove,
+                                  const OthelloMoveList &moves, const char *openingName) {
+  displayedGame = OthelloGame(startBoard, board, startColor, sideToMove, moves);
+  displayedGame.SetOpeningName(openingName);
+  RestoreBoardMarks();
+  controller->CompleteSetupSession(displayedGame, true);
+}
+
+void OthelloWindow::CancelSetup() {
+  RestoreBoardMarks();
+  controller->CompleteSetupSession(displayedGame, false);
 }
 
 void OthelloWindow::GetPlayerMove(OthelloGame &game, int row, int column) {
@@ -220,10 +272,23 @@ void OthelloWindow::ShowNotice(const wxString &text) {
 
 void OthelloWindow::AskForStart() {
   SetReadiness(WAITING_FOR_USER);
+  boardPanel->Listening(false);
   ShowStartButton(true);
 }
 
-void OthelloWindow::ShowStartButton(bool) {}
+void OthelloWindow::ShowStartButton(bool show) {
+  startButtonShown = show;
+  ReportPlaces();
+}
+
+void OthelloWindow::OnStartButton(wxCommandEvent &) {
+  // A second click queued behind the first must not start the game again inside it.
+  if (!startButtonShown)
+    return;
+  SetReadiness(READY);
+  ShowStartButton(false);
+  controller->StartGame();
+}
 
 // There is no pass button: passes are announced by AskForPass.
 void OthelloWindow::ShowPassButton(bool) {}

@@ -2,27 +2,17 @@
 // a game named relative to where it was started, the quit question.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "GameHelpers.h"
 #include "RunningProgram.h"
-#include "model/OthelloGame.h"
-#include "support/ScratchDirectory.h"
 
 namespace {
 
-// A short game in the program's own file format.
-std::string GameFile() {
+// A short game: f5 d6 c3.
+OthelloGame ShortGame() {
   OthelloGame game;
   for (SquareType square : {SquareType(5, 6), SquareType(6, 4), SquareType(3, 3)})
     game.MakeMove(OthelloMove(square, game.GetAtMove()), true);
-  ScratchDirectory directory;
-  const std::string path = directory.path("game.kvn");
-  EXPECT_TRUE(game.SaveGame(path.c_str()));
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  return game;
 }
 
 // Answers the quit question; true once the question was there.
@@ -38,7 +28,7 @@ TEST(StartUp, ThroughALinkOnThePathWithAGameNamedFromTheStartDirectory) {
   RunningProgram::Start start;
   start.throughLinkOnPath = true;
   start.startDirectory = "games";
-  start.startFiles["short game.kvn"] = GameFile();
+  start.startFiles["short game.kvn"] = FileOf(ShortGame());
   start.arguments = {"short game.kvn"};
   RunningProgram program(start);
 
@@ -46,6 +36,7 @@ TEST(StartUp, ThroughALinkOnThePathWithAGameNamedFromTheStartDirectory) {
   EXPECT_TRUE(program.WaitForTitle("Gvorna: " + game)) << program.Title(program.MainWindow());
   // The engine found its coefficients and book in the program's real directory and logs there.
   EXPECT_FALSE(program.HomeFile("vorna.log").empty());
+  EXPECT_TRUE(program.WaitForBoard(StateOf(ShortGame().GetBoard()))) << program.BoardState();
   program.TakeScreenshot("loaded");
 
   program.CloseWindow(program.MainWindow());

@@ -1,0 +1,47 @@
+// Games for the end-to-end tests.
+#include "GameHelpers.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "model/BoardDiagram.h"
+#include "support/ScratchDirectory.h"
+
+const std::string START_POSITION =
+    "........"
+    "........"
+    "........"
+    "...OX..."
+    "...XO..."
+    "........"
+    "........"
+    "........";
+
+std::string StateOf(const OthelloBoard &board) {
+  std::string state;
+  for (const std::string &row : DiagramOf(board))
+    state += row;
+  return state;
+}
+
+std::string FileOf(const OthelloGame &game) {
+  ScratchDirectory directory;
+  const std::string path = directory.path("game.kvn");
+  if (!game.SaveGame(path.c_str()))
+    return "";
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::vector<OthelloMove> LegalMoves(const OthelloGame &game) {
+  std::vector<OthelloMove> moves;
+  for (int row = 1; row <= 8; row++)
+    for (int column = 1; column <= 8; column++) {
+      const OthelloMove move(SquareType(row, column), game.GetAtMove());
+      if (game.ValidMove(move))
+        moves.push_back(move);
+    }
+  return moves;
+}

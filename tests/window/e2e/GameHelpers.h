@@ -1,0 +1,20 @@
+// Games for the end-to-end tests: written as the program's files, compared with the board that
+// the program shows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/OthelloGame.h"
+
+// The board as RunningProgram::BoardState reads it from the screen.
+std::string StateOf(const OthelloBoard &board);
+
+// The game in the program's own file format.
+std::string FileOf(const OthelloGame &game);
+
+// The legal moves of the side to move, row by row.
+std::vector<OthelloMove> LegalMoves(const OthelloGame &game);
+
+// The start position as the screen shows it.
+extern const std::string START_POSITION;

@@ -1,0 +1,134 @@
+// The main window's board input: clicks become moves, the right button previews a move, and the
+// keys move a cursor over the legal moves, play a square or choose a disc while setting up.
+#include "window/frame/OthelloWindow.h"
+
+#include "display/board/OthelloBoardPanel.h"
+#include "display/panels/OthelloSetupPanel.h"
+#include "model/OthelloProgram.h"
+#include "window/frame/BoardInputRules.h"
+
+namespace {
+
+// A held arrow key moves the cursor at this pace; the repeats in between are dropped instead of
+// piling up behind a slow repaint.
+constexpr long CURSOR_STEP_MILLISECONDS = 100;
+
+}  // namespace
+
+void OthelloWindow::LeftButtonPressedOnSquare(SquareType square) {
+  // A click on the board gives it the keys as well.
+  boardPanel->SetFocus();
+  ProcessSquareSelection(square);
+}
+
+void OthelloWindow::ProcessSquareSelection(SquareType square) {
+  OthelloMove move(square, displayedGame.GetAtMove());
+  switch (DecideSquareAction(mode, readiness, boardPanel->GetPeekMoveMade(),
+                             displayedGame.ValidMove(move))) {
+    case SquareAction::IGNORE:
+      return;
+    case SquareAction::END_PREVIEW:
+      RightButtonReleasedOnSquare(square);
+      return;
+    case SquareAction::SET_PIECE:
+      setupPanel->SetPiece(square);
+      return;
+    case SquareAction::PLAY:
+      break;
+  }
+  // In practice the move carries the engine's evaluation of it, when the list has one.
+  if (mode == PRACTICE_MODE)
+    for (int i = 0; i < evaluationList.Size(); i++)
+      if (evaluationList[i].GetSquare() == square) {
+        move = evaluationList[i];
+        break;
+      }
+  SetReadiness(READY);
+  controller->PlayerMovePerformed(move);
+}
+
+void OthelloWindow::RightButtonPressedOnSquare(SquareType square) {
+  if (!MayPreview(mode, readiness))
+    return;
+  if (boardPanel->GetPeekMoveMade()) {
+    RightButtonReleasedOnSquare(square);
+    return;
+  }
+  const OthelloMove move(square, displayedGame.GetAtMove());
+  if (!displayedGame.ValidMove(move))
+    return;
+  previewBoard = displayedGame.GetBoard();
+  previewBoard.MakeMove(move);
+  boardPanel->PeekMoveMade(true);
+  boardPanel->SetPeekSquare(square);
+  boardPanel->SetPosition(previewBoard, OpponentOf(move.GetColor()), move, 0);
+}
+
+void OthelloWindow::RightButtonReleasedOnSquare(SquareType) {
+  const bool previewing = mode == GAME_MODE || mode == PRACTICE_MODE || mode == REPLAY_MODE;
+  if (!previewing || !boardPanel->GetPeekMoveMade())
+    return;
+  boardPanel->PeekMoveMade(false);
+  boardPanel->SetPosition(displayedGame.GetBoard(), displayedGame.GetAtMove(),
+                          displayedGame.GetLastMove(), 0);
+}
+
+void OthelloWindow::OnCharHook(wxKeyEvent &event) {
+  // Plain keys are the board's only while it has the focus: a focused button, list or text field
+  // keeps its own keys.
+  if (FindFocus() != boardPanel || event.HasAnyModifiers()) {
+    event.Skip();
+    return;
+  }
+  switch (event.GetKeyCode()) {
+    case WXK_UP:
+    case WXK_LEFT:
+      return OnArrowPressed(false);
+    case WXK_RIGHT:
+    case WXK_DOWN:
+      return OnArrowPressed(true);
+    case WXK_SPACE:
+      return OnSpacePressed();
+    case 'B':
+      return OnBPressed();
+    case 'W':
+      return OnWPressed();
+    default:
+      event.Skip();
+  }
+}
+
+void OthelloWindow::OnArrowPressed(bool forward) {
+  if (boardPanel->IsFocusOnSquare())
+    ShiftSquare(boardPanel->GetFocusSquare(), forward);
+}
+
+void OthelloWindow::ShiftSquare(SquareType square, bool forward) {
+  if (cursorPace.Time() < CURSOR_STEP_MILLISECONDS)
+    return;
+  const ColorType side = displayedGame.GetAtMove();
+  const SquareType next = NextCursorSquare(square, forward, [this, side](SquareType candidate) {
+    return displayedGame.ValidMove(OthelloMove(candidate, side));
+  });
+  if (next == square)
+    return;
+  boardPanel->MoveCursorPos(next);
+  cursorPace.Start();
+}
+
+void OthelloWindow::OnSpacePressed() {
+  if (mode == SETUP_MODE)
+    setupPanel->SetEmpty();
+  else if (boardPanel->IsFocusOnSquare())
+    ProcessSquareSelection(boardPanel->GetFocusSquare());
+}
+
+void OthelloWindow::OnBPressed() {
+  if (mode == SETUP_MODE)
+    setupPanel->SetBlack();
+}
+
+void OthelloWindow::OnWPressed() {
+  if (mode == SETUP_MODE)
+    setupPanel->SetWhite();
+}
