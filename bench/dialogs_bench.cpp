@@ -124,6 +124,27 @@ void TimeFilterWithoutDisplay(const ThorData &data, const std::string &pattern) 
               }));
 }
 
+// A list of every player filled one line at a time, and as the dialogs fill it.
+void TimeListFills(wxWindow *parent, const ThorData &data) {
+  wxArrayString lines;
+  for (int i = 0; i < data.GetPlayerCount(); i++)
+    lines.push_back(" " + data.GetPlayerName(i));
+  auto *list = new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxSize(190, 160));
+  Settle();
+  std::printf("a list of %zu players\n", lines.size());
+  std::printf("  filled line by line                 %8.2f ms\n", Best([&] {
+                list->Clear();
+                for (const wxString &line : lines)
+                  list->Append(line);
+              }));
+  std::printf("  frozen, filled with one Set, thawed %8.2f ms\n", Best([&] {
+                list->Freeze();
+                list->Set(lines);
+                list->Thaw();
+              }));
+  list->Destroy();
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -153,6 +174,7 @@ int main(int argc, char **argv) {
     TimeDialog<TournamentSelectionDialog>("tournament selection", frame, english, data,
                                           data.GetTournamentCount(), "paris");
     TimeFilterWithoutDisplay(data, "tamenori");
+    TimeListFills(frame, data);
     frame->Destroy();
     Settle();
   }
