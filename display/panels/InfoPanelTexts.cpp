@@ -65,7 +65,8 @@ HistoryRows MakeHistoryRows(const OthelloMoveList &moves, int played) {
     std::vector<HistoryWord> row = {
         {wxString::Format("  %2d. %2s ", k + 1, MoveText(moves, k)), k < played}};
     if (k + 1 < moves.Size())
-      row.push_back({wxString::Format("  %2d. %2s", k + 2, MoveText(moves, k + 1)), k + 1 < played});
+      row.push_back(
+          {wxString::Format("  %2d. %2s", k + 2, MoveText(moves, k + 1)), k + 1 < played});
     history.rows.push_back(std::move(row));
   }
   for (int row = 0; row < static_cast<int>(history.rows.size()); ++row)

@@ -3,18 +3,37 @@
 
 #include <algorithm>
 
-#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/statbmp.h>
 
 #include "display/StatusBarClock.h"
 
 namespace {
 
-// A side-to-move mark: a square on the bar's colour, one pixel smaller than its picture.
+// A side-to-move mark: a square one pixel smaller than its picture, white ones outlined in grey
+// to stand out on a light bar.
 const wxSize MARK_PICTURE_SIZE(15, 16);
 const wxSize MARK_SIZE(14, 15);
 // Room a field keeps beside its text for its borders.
 constexpr int FIELD_MARGIN = 8;
+
+// The picture of a side-to-move mark: a black or a white square.
+wxBitmap CreateBitmap(bool black) {
+  // Transparent around the square, so that the bar shows through whatever its colour.
+  wxImage picture(MARK_PICTURE_SIZE);
+  picture.InitAlpha();
+  const unsigned char fill = black ? 0 : 255;
+  const unsigned char outline = black ? 0 : 128;
+  for (int y = 0; y < MARK_PICTURE_SIZE.y; ++y)
+    for (int x = 0; x < MARK_PICTURE_SIZE.x; ++x) {
+      const bool inside = x < MARK_SIZE.x && y < MARK_SIZE.y;
+      const bool edge = x == 0 || y == 0 || x == MARK_SIZE.x - 1 || y == MARK_SIZE.y - 1;
+      const unsigned char grey = edge ? outline : fill;
+      picture.SetRGB(x, y, grey, grey, grey);
+      picture.SetAlpha(x, y, inside ? wxIMAGE_ALPHA_OPAQUE : wxIMAGE_ALPHA_TRANSPARENT);
+    }
+  return wxBitmap(picture);
+}
 
 }  // namespace
 
@@ -84,19 +103,6 @@ void OthelloStatusBar::AdjustLayout() {
     wxRect rect;
     if (GetFieldRect(field, rect)) icon->Move(rect.GetTopLeft() + wxPoint(1, 1));
   }
-}
-
-wxBitmap OthelloStatusBar::CreateBitmap(bool black) const {
-  wxBitmap picture(MARK_PICTURE_SIZE);
-  wxMemoryDC dc(picture);
-  dc.SetBackground(wxBrush(GetBackgroundColour()));
-  dc.Clear();
-  dc.SetBrush(black ? *wxBLACK_BRUSH : *wxWHITE_BRUSH);
-  // A grey outline keeps the white square visible on a light bar.
-  dc.SetPen(black ? *wxBLACK_PEN : *wxGREY_PEN);
-  dc.DrawRectangle(wxPoint(0, 0), MARK_SIZE);
-  dc.SelectObject(wxNullBitmap);
-  return picture;
 }
 
 void OthelloStatusBar::SetText(StatusField field, const char *text) {

@@ -2,7 +2,6 @@
 // side-to-move marks and both clocks, the clocks redrawn four times a second.
 #pragma once
 
-#include <wx/bitmap.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 
@@ -42,8 +41,6 @@ class OthelloStatusBar : public wxStatusBar {
 
   // The field's width in pixels: its standard width, or more where its usual texts need it.
   int FieldWidth(int field) const;
-  // The picture of a side-to-move mark: a black or a white square.
-  wxBitmap CreateBitmap(bool black) const;
   void SetText(StatusField field, const char *text);
   void ShowField(StatusField field);
   void OnSize(wxSizeEvent &event);

@@ -8,9 +8,8 @@ TextField::TextField(wxWindow *parent, const wxString &text_, wxPoint position,
                      const wxFont &font_)
     : wxPanel(parent, wxID_ANY, position, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL),
       text(text_) {
-  // On the parent's own background, so that the label shows no box of its own.
+  // No background of its own: the parent's shows through, so the label draws no box.
   SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENUTEXT));
-  SetBackgroundColour(parent->GetBackgroundColour());
   Bind(wxEVT_PAINT, &TextField::OnPaint, this);
   SetCanFocus(false);
   SetFont(font_);
@@ -39,7 +38,6 @@ void TextField::OnPaint(wxPaintEvent &) {
   wxPaintDC dc(this);
   dc.SetFont(font);
   dc.SetTextForeground(GetForegroundColour());
-  dc.SetTextBackground(GetBackgroundColour());
-  dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+  dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   dc.DrawText(text, 0, 0);
 }

@@ -22,8 +22,9 @@ TEST(StatusBarTexts, TextsKeepTwoLeadingBlanksAndFitTheirFields) {
   const struct {
     StatusField field;
     int capacity;
-  } cases[] = {{FIELD_OPENING_NAME, 128}, {FIELD_PRINCIPAL_VARIATION, 64}, {FIELD_SCORE, 64},
-               {FIELD_SEARCH_DEPTH, 32},  {FIELD_NODES_SEARCHED, 64},      {FIELD_SEARCH_SPEED, 32}};
+  } cases[] = {{FIELD_OPENING_NAME, 128}, {FIELD_PRINCIPAL_VARIATION, 64},
+               {FIELD_SCORE, 64},         {FIELD_SEARCH_DEPTH, 32},
+               {FIELD_NODES_SEARCHED, 64}, {FIELD_SEARCH_SPEED, 32}};
   texts.ShowPrincipalVariation(true);
   texts.ShowStatistics(true);
   for (const auto &c : cases) {

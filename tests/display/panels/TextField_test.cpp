@@ -37,10 +37,11 @@ TEST_F(TextFieldTest, DrawsItsTextOnItsParentsBackground) {
   const Font font(16, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
   auto *field = new TextField(host, "Lookahead:", wxPoint(10, 10), font);
   const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_MENUTEXT);
-  const wxColour background = host->GetBackgroundColour();
   EXPECT_EQ(field->GetForegroundColour(), text);
-  EXPECT_EQ(field->GetBackgroundColour(), background);
 
+  // The label's corner is the background the parent shows next to it.
+  const wxImage parent = CaptureWindow(host);
+  const wxColour background = PixelAt(parent, 5, 5);
   const wxImage picture = CaptureWindow(field);
   SaveScreenshot(field, "text-field");
   ASSERT_EQ(picture.GetSize(), field->GetSize());
