@@ -65,6 +65,20 @@ class ListboxTest : public PanelTest {
   Listbox *list = nullptr;
 };
 
+// Counts its repaints.
+class CountingListbox : public Listbox {
+ public:
+  CountingListbox(wxWindow *parent, const Language *texts)
+      : Listbox(parent, nullptr, texts, ID_LIST, wxPoint(10, 10), wxSize(180, 150)) {}
+  int draws = 0;
+
+ protected:
+  void OnDraw(wxDC &dc) override {
+    ++draws;
+    Listbox::OnDraw(dc);
+  }
+};
+
 wxString ClipboardText(bool primary) {
   wxString text;
   if (!wxTheClipboard->Open()) return text;
@@ -156,11 +170,10 @@ TEST_F(ListboxTest, DeleteKeepsTheSelectedIndexWhileItExists) {
 }
 
 TEST_F(ListboxTest, ScrollsTheFirstItemToTheTopWithoutRepaintingInALoop) {
-  int paints = 0;
-  list->Bind(wxEVT_PAINT, [&paints](wxPaintEvent &event) {
-    ++paints;
-    event.Skip();
-  });
+  list->Destroy();
+  auto *counted = new CountingListbox(host, &english);
+  list = counted;
+  const int &paints = counted->draws;
   // The first item is set before the rows exist and before any repaint.
   list->SetFirstItem(10);
   for (int row = 0; row < 40; ++row) list->Append(wxString::Format("row %d", row));

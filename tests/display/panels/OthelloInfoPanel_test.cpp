@@ -1,0 +1,228 @@
+// The information panel in a test window beside a board panel: its sections, the history and
+// evaluation lists and what their clicks report, and the scores it writes on the board.
+#include "display/panels/OthelloInfoPanel.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/uiaction.h>
+
+#include "PanelTest.h"
+#include "display/board/BoardPanelOwner.h"
+#include "display/board/OthelloBoardPanel.h"
+#include "display/panels/InfoPanelOwner.h"
+#include "display/panels/InfoPanelTexts.h"
+#include "display/panels/Listbox.h"
+#include "display/panels/PanelIds.h"
+#include "display/panels/TextField.h"
+#include "model/OthelloGame.h"
+#include "support/display/ShippedRenderer.h"
+#include "support/gui/GuiEvents.h"
+#include "support/gui/Screenshot.h"
+#include "texts/English.h"
+
+namespace {
+
+// Records what the panels report.
+class RecordingOwner : public InfoPanelOwner, public BoardPanelOwner {
+ public:
+  const Language *GetLanguage() const override { return &english; }
+  void SleepingAction() override {
+    ++sleeps;
+    RunPendingEvents();
+  }
+  void EvalListMoveMarked(int index) override { marked.push_back(index); }
+  void EvalListMoveSelected(int index) override { selected.push_back(index); }
+  void HistoryListMoveSelected(int number) override { historySelected.push_back(number); }
+  void LeftButtonPressedOnSquare(SquareType) override {}
+  void RightButtonPressedOnSquare(SquareType) override {}
+  void RightButtonReleasedOnSquare(SquareType) override {}
+
+  English english;
+  int sleeps = 0;
+  std::vector<int> marked, selected, historySelected;
+};
+
+// The game f5 d6 c3 d3 c4.
+OthelloGame Game() {
+  OthelloGame game;
+  for (const char *move : {"f5", "d6", "c3", "d3", "c4"})
+    EXPECT_TRUE(game.MakeMove(OthelloMove(SquareOfMoveText(move), game.GetAtMove()), false));
+  return game;
+}
+
+OthelloMove Evaluated(const char *square, int score, int depth) {
+  MoveEvaluationType evaluation;
+  evaluation.type = MoveEvaluationType::MIDGAME;
+  evaluation.score = score;
+  evaluation.depth = depth;
+  return OthelloMove(SquareOfMoveText(square), WHITE_COLOR, evaluation, "", "", depth, 0);
+}
+
+class OthelloInfoPanelTest : public PanelTest {
+ protected:
+  void SetUp() override {
+    PanelTest::SetUp();
+    board = new OthelloBoardPanel(host, &owner, wxPoint(10, 10));
+    panel = new OthelloInfoPanel(host, &owner, board, wxPoint(500, 10));
+    LayOut(760, 520);
+  }
+
+  // Places the board and the panel as the main window does in a client area of that size.
+  void LayOut(int width, int height) {
+    ResizeFrame(width, height);
+    const int side = std::max(100, std::min(height - 20, width - panel->GetSize().x - 30));
+    board->SetRecommendedSize(side);
+    panel->SetSize(side + 20, 10, panel->GetSize().x, board->GetSize().y);
+    RunPendingEvents();
+  }
+
+  Listbox *List(int index) const {
+    std::vector<Listbox *> lists;
+    for (wxWindow *child : panel->GetChildren())
+      if (auto *list = dynamic_cast<Listbox *>(child)) lists.push_back(list);
+    return lists.at(index);
+  }
+  Listbox *History() const { return List(0); }
+  Listbox *Evaluations() const { return List(1); }
+  // The texts of the panel's labels, in the order made.
+  std::vector<wxString> Fields() const {
+    std::vector<wxString> texts;
+    for (wxWindow *child : panel->GetChildren())
+      if (auto *field = dynamic_cast<TextField *>(child)) texts.push_back(field->GetText());
+    return texts;
+  }
+  wxPoint RowPoint(Listbox *list, int row, int x) const {
+    return list->ClientToScreen(list->CalcScrolledPosition(
+        wxPoint(x, row * list->GetRowHeight() + list->GetRowHeight() / 2)));
+  }
+  void Click(wxPoint point, bool twice) {
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(point);
+    RunPendingEvents();
+    if (twice)
+      mouse.MouseDblClick();
+    else
+      mouse.MouseClick();
+    RunEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+  }
+
+  ShippedRenderer renderer;
+  RecordingOwner owner;
+  OthelloBoardPanel *board = nullptr;
+  OthelloInfoPanel *panel = nullptr;
+};
+
+}  // namespace
+
+TEST_F(OthelloInfoPanelTest, CountsAndHistoryOfTheGameShown) {
+  const OthelloGame game = Game();
+  panel->UpdateGameInfo(game, 5);
+  EXPECT_EQ(owner.sleeps, 1);
+  const std::vector<wxString> fields = Fields();
+  EXPECT_EQ(fields[0], "Black:");
+  const OthelloBoard &position = game.GetBoard();
+  EXPECT_EQ(fields[1], DiscMoveText(owner.english, position.GetNumberOfBlackDiscs(),
+                                    position.GetNumberOfBlackMoves(), true));
+  ASSERT_EQ(History()->Number(), 3);
+  EXPECT_EQ(History()->GetString(2), "   5. c4 ");
+
+  // After a take-back the surplus row goes.
+  OthelloGame shorter = game;
+  shorter.TakeBackMove();
+  panel->UpdateGameInfo(shorter, 4);
+  EXPECT_EQ(History()->Number(), 2);
+
+  panel->ShowMoveCount(false);
+  EXPECT_EQ(Fields()[1],
+            DiscMoveText(owner.english, shorter.GetBoard().GetNumberOfBlackDiscs(), 0, false));
+}
+
+TEST_F(OthelloInfoPanelTest, ADoubleClickInTheHistorySelectsThatMove) {
+  panel->UpdateGameInfo(Game(), 5);
+  RunPendingEvents();
+  const int secondWord = History()->GetTextExtent("   1. f5 ").x;
+  Click(RowPoint(History(), 1, secondWord + 4), true);
+  Click(RowPoint(History(), 0, 4), true);
+  EXPECT_EQ(owner.historySelected, (std::vector<int>{4, 1}));
+  EXPECT_TRUE(owner.marked.empty()) << "the history reports no selection";
+}
+
+TEST_F(OthelloInfoPanelTest, EvaluationsGoToTheListAndOntoTheSquares) {
+  OthelloGame game;
+  game.MakeMove(OthelloMove(SquareType(5, 6), BLACK_COLOR), false);
+  panel->UpdateGameInfo(game, 1);
+  board->SetPosition(game.GetBoard(), WHITE_COLOR, game.GetLastMove(), 0);
+  panel->ShowLevelInfo(false);
+  panel->ShowEvalList(true);
+  const wxImage before = CaptureWindow(board);
+
+  OthelloMoveList moves;
+  moves.Append(Evaluated("f6", 150, 10));
+  moves.Append(Evaluated("d6", 150, 10));
+  moves.Append(Evaluated("f4", -320, 8));
+  panel->SetEvalList(moves);
+  ASSERT_EQ(Evaluations()->Number(), 3);
+  EXPECT_EQ(Evaluations()->GetString(0), " f6: +1.17");
+  EXPECT_EQ(Evaluations()->GetString(2), " f4: -2.50");
+  const wxImage after = CaptureWindow(board);
+  EXPECT_NE(before.GetData(), nullptr);
+  EXPECT_FALSE(std::equal(before.GetData(), before.GetData() + before.GetWidth() * before.GetHeight() * 3,
+                          after.GetData()))
+      << "the scores are written on the squares";
+  SaveScreenshot(frame, "info-panel-practice-760");
+  LayOut(700, 440);
+  SaveScreenshot(frame, "info-panel-practice-700");
+  LayOut(760, 520);
+
+  Click(RowPoint(Evaluations(), 2, 10), false);
+  Click(RowPoint(Evaluations(), 1, 10), true);
+  EXPECT_EQ(owner.marked, (std::vector<int>{2, 1, 1}));
+  EXPECT_EQ(owner.selected, (std::vector<int>{1}));
+
+  moves = OthelloMoveList();
+  moves.Append(Evaluated("f6", 150, 12));
+  panel->SetEvalList(moves);
+  EXPECT_EQ(Evaluations()->Number(), 1);
+  panel->ClearEvalList();
+  EXPECT_EQ(Evaluations()->Number(), 0);
+  EXPECT_TRUE(Evaluations()->IsShown());
+}
+
+TEST_F(OthelloInfoPanelTest, SectionsComeAndGo) {
+  auto *start = dynamic_cast<wxButton *>(panel->FindWindow(ID_START_BUTTON));
+  ASSERT_NE(start, nullptr);
+  EXPECT_FALSE(start->IsShown());
+  EXPECT_EQ(start->GetLabel(), "Start game!");
+  int starts = 0;
+  host->Bind(wxEVT_BUTTON, [&starts](wxCommandEvent &) { ++starts; }, ID_START_BUTTON);
+  panel->ShowStartButton(true);
+  RunPendingEvents();
+  EXPECT_TRUE(start->IsShown());
+  EXPECT_TRUE(panel->GetClientRect().Contains(start->GetRect()));
+  Click(start->GetScreenRect().GetLeftTop() + wxPoint(10, 10), false);
+  EXPECT_EQ(starts, 1) << "the click reaches the main window";
+
+  panel->SetLevelInfo(1, 20, 22, false);
+  const std::vector<wxString> fields = Fields();
+  EXPECT_EQ(fields[7], " 1 move");
+  panel->UpdateGameInfo(Game(), 5);
+  SaveScreenshot(frame, "info-panel-game-760");
+  LayOut(700, 440);
+  SaveScreenshot(frame, "info-panel-game-700");
+  LayOut(760, 520);
+
+  panel->ShowLevelInfo(false);
+  panel->ShowAnalysisInfo(true);
+  panel->UpdateAnalysisInfo("d3", "-1.25", "c4", "+0.50");
+  EXPECT_EQ(List(2)->GetString(0), " d3: -1.25");
+  EXPECT_EQ(List(3)->GetString(0), " c4: +0.50");
+  EXPECT_EQ(List(2)->GetClientSize().y >= List(2)->GetRowHeight(), true) << "one line shows";
+  panel->ShowStartButton(false);
+  LayOut(700, 440);
+  SaveScreenshot(frame, "info-panel-replay-700");
+  panel->ClearAnalysisInfo();
+  EXPECT_EQ(List(2)->Number(), 0);
+  EXPECT_EQ(List(3)->Number(), 0);
+}
