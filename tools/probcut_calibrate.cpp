@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <limits>
 #include <string>
-#include <thread>
 
 #include "training/game_record.h"
 #include "training/labelling.h"
@@ -48,7 +47,7 @@ struct Options {
   std::string coefficients = GVORNA_DATA_DIR "/coeffs2.bin";
   int positions = 100;
   int depth = 16;
-  int workers = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  int workers = available_processors();
   double confidence = 1.0;
   int smooth = 2;
   std::string source, current, work;
