@@ -1,6 +1,6 @@
 // Commands as the README and a new user run them: the long fuzz run documented in the README from a
-// fresh checkout, the verdict line of scripts/test, the fuzz script's build output, and the
-// benchmarks' usage.
+// fresh checkout, the verdict line of scripts/test, the fuzz script's build output, the book
+// build's settings check, and the benchmarks' usage.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -131,6 +131,27 @@ TEST_F(ScriptCheckout, ReadmeLongFuzzRunWorksAsWrittenInAFreshCheckout) {
   const CommandResult result = run(command + " wait");
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_NE(text_of(root() / "build/fuzz/long-run.txt").find("FUZZ --runs 1000000"), std::string::npos);
+}
+
+// The book build records its settings in the work directory: a rerun with the same settings goes
+// on, one with others is refused before anything is built or imported.
+TEST_F(ScriptCheckout, BookBuildRefusesAWorkDirectoryOfOtherSettings) {
+  copy_script("build-book");
+  stub("stubs/cmake", "CMAKE");
+  stub("stubs/nproc", "NPROC");
+  std::filesystem::create_directories(root() / "work/import");
+  std::ofstream(root() / "work/games.txt") << "";
+  const CommandResult first = run("BOOK_GAMES=10 STUB_CMAKE=3 scripts/build-book work");
+  EXPECT_EQ(first.status, 3) << first.output;  // past the check, the stubbed build fails
+  EXPECT_EQ(text_of(root() / "work/settings"),
+            "games 10, lines cut at 16 empty squares, alternatives searched to depth 12\n");
+  const CommandResult other = run("BOOK_GAMES=20 scripts/build-book work");
+  EXPECT_EQ(other.status, 1);
+  EXPECT_NE(other.output.find("build-book: work holds a build with other settings (games 10,"), std::string::npos)
+      << other.output;
+  EXPECT_EQ(other.output.find("CMAKE"), std::string::npos) << other.output;
+  const CommandResult same = run("BOOK_GAMES=10 STUB_CMAKE=3 scripts/build-book work");
+  EXPECT_EQ(same.status, 3) << same.output;
 }
 
 TEST(BenchmarkUsage, HelpPrintsTheUsageAndSucceeds) {
