@@ -3,9 +3,9 @@
 
 class OthelloBoard;
 
-// Writes the position as an uncompressed 24-bit BMP picture no wider than size pixels; false,
-// writing nothing, when the file cannot be created.
+// Writes the position as an uncompressed 24-bit BMP picture no wider than size pixels (never
+// below 45); false, leaving no file behind, when it cannot be written.
 bool BmpDumpPosition(const OthelloBoard &board, const char *path, int size);
 
-// The same picture saved as PNG; true exactly when it was saved.
+// The same picture saved as PNG; true exactly when all of it was written.
 bool PngDumpPosition(const OthelloBoard &board, const char *path, int size);
