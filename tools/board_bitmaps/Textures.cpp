@@ -83,8 +83,8 @@ RgbPicture MakeRosewoodTexture() {
       // Dark streaks where the broad bands run deep, and short pores along the grain.
       if (bands.At(0, t) > 0.7)
         darkness = std::min(1.0, darkness + (bands.At(0, t) - 0.7) * 2);
-      if (pores.At(x, t) > 0.78)
-        darkness = std::min(1.0, darkness + 0.35);
+      if (pores.At(x, t) > 0.8)
+        darkness = std::min(1.0, darkness + 0.22);
       Store(picture, x, y, Mix(light, dark, darkness), 6 * (speckle.Uniform() - 0.5));
     }
   }
