@@ -41,6 +41,9 @@ class BoardImageTest : public ::testing::Test {
 TEST_F(BoardImageTest, PointsFindTheSquareWhoseInteriorHoldsThem) {
   ASSERT_EQ(image.GetSquareSize(), 24);
   ASSERT_EQ(image.GetBoardSize(), 231);
+  image.SetSquareSize(0);
+  image.SetSquareSize(-5);
+  EXPECT_EQ(image.GetSquareSize(), 24) << "sizes below 1 are refused";
   EXPECT_EQ(image.SquareToPoint(SquareType(1, 1)), wxPoint(16, 16));
   EXPECT_EQ(image.SquareToPoint(SquareType(8, 3)), wxPoint(66, 191));
   const struct {
