@@ -204,10 +204,9 @@ const char *check_text(const BenchPosition &position, const std::string &mode, c
   return agrees ? "ok" : "WRONG";
 }
 
-std::string square_text(int move) {
-  if (move < 0)
-    return "--";
-  return {static_cast<char>('a' + move % 10 - 1), static_cast<char>('0' + move / 10)};
+// The move's square text, "--" for a pass.
+std::string move_text(int move) {
+  return move < 0 ? "--" : square_text(move);
 }
 
 }  // namespace
@@ -250,7 +249,7 @@ int main(int argc, char **argv) {
     total_seconds += seconds;
     const char *check = check_text(position, options.mode, eval);
     wrong += std::strcmp(check, "WRONG") == 0;
-    std::printf("%-4d %-5d %4s %9s %5d %14.0f %9.3f %5s  %s\n", index + 1, discs, square_text(move).c_str(),
+    std::printf("%-4d %-5d %4s %9s %5d %14.0f %9.3f %5s  %s\n", index + 1, discs, move_text(move).c_str(),
                 produce_eval_text(eval, 1).c_str(), depth, node_count, seconds, check, position.comment.c_str());
     std::fflush(stdout);
   }

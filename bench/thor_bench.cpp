@@ -15,6 +15,7 @@
 #include "book/thor.h"
 #include "book/thor_board.h"
 #include "book/thor_opening_list.h"
+#include "engine/constants.h"
 
 namespace {
 
@@ -45,10 +46,6 @@ double peak_memory_megabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024.0;
-}
-
-std::string square_text(int square) {
-  return {static_cast<char>('a' + square % 10 - 1), static_cast<char>('0' + square / 10)};
 }
 
 // The position after a move sequence such as "f5d6c3", with the side that moves next; false when

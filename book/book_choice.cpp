@@ -24,9 +24,6 @@ int candidates_listed;
 // The value of a move that matches nothing: below every real score.
 constexpr int NO_VALUE = -INFINITE_EVAL;
 
-char column_letter(int square) { return static_cast<char>('a' + square % 10 - 1); }
-char row_digit(int square) { return static_cast<char>('0' + square / 10); }
-
 int sign_of_side(int side) { return side == BLACK_SQUARE ? 1 : -1; }
 
 int value_for(const BookNode &book_node, int side) {

@@ -138,7 +138,7 @@ void log_learnt_game(int length, const int *moves) {
   if (log == nullptr)
     return;
   for (int i = 0; i < length; i++)
-    std::fprintf(log, "%c%c", 'a' + moves[i] % 10 - 1, '0' + moves[i] / 10);
+    std::fprintf(log, "%c%c", column_letter(moves[i]), row_digit(moves[i]));
   std::fputc('\n', log);
   std::fclose(log);
 }

@@ -136,7 +136,7 @@ int optimal_child_move(const BookNode &current, int side, int root_value) {
 void print_line_move(int move, int mover, int move_number) {
   if (mover == BLACK_SQUARE)
     std::printf("%2d. ", move_number);
-  std::printf("%c%c  ", 'a' + move % 10 - 1, '0' + move / 10);
+  std::printf("%c%c  ", column_letter(move), row_digit(move));
   if (mover == WHITE_SQUARE)
     std::printf("\n");
 }

@@ -34,9 +34,6 @@ bool within_spans(const BookNode &n) {
          within(std::abs(n.black_value), s.negamax_span_low, s.negamax_span_high);
 }
 
-char column_letter(int square) { return static_cast<char>('a' + square % 10 - 1); }
-char row_digit(int square) { return static_cast<char>('0' + square / 10); }
-
 // The moves of side on the board, copied so that deeper plies may generate their own.
 std::vector<int> moves_of(int side) {
   generate_all(side);

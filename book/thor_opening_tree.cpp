@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/constants.h"
 #include "engine/myrandom.h"
 #include "thor_board.h"
 #include "thor_database.h"
@@ -130,7 +131,7 @@ void print_candidates(const OpeningWeights &w, int total) {
   std::stable_sort(squares.begin(), squares.end(), [&](int a, int b) { return w.weight[a] > w.weight[b]; });
   std::printf("%s:        ", "Thor database");
   for (std::size_t i = 0; i < squares.size(); i++) {
-    std::printf("%c%c: %4.1f%%    ", 'a' + squares[i] % 10 - 1, '0' + squares[i] / 10,
+    std::printf("%c%c: %4.1f%%    ", column_letter(squares[i]), row_digit(squares[i]),
                 100.0 * w.weight[squares[i]] / total);
     if (i % 6 == 4)
       std::puts("");
@@ -223,7 +224,7 @@ int choose_thor_opening_move(const int *board, int side_to_move, int echo) {
 
 void print_opening_tree(const ThorTreeNode *node, int depth) {
   for_each_child(node, [depth](int move, const ThorTreeNode *child) {
-    std::printf("%*s%c%c    %d\n", 2 * depth, "", 'a' + move % 10 - 1, '0' + move / 10, child->frequency);
+    std::printf("%*s%c%c    %d\n", 2 * depth, "", column_letter(move), row_digit(move), child->frequency);
     print_opening_tree(child, depth + 1);
   });
 }

@@ -76,7 +76,7 @@ void write_column_move(std::FILE *stream, int move) {
   if (move == -1)
     std::fprintf(stream, "- ");
   else
-    std::fprintf(stream, "%c%c", 'a' + move % 10 - 1, '0' + move / 10);
+    std::fprintf(stream, "%c%c", column_letter(move), row_digit(move));
 }
 
 // One line of the move columns, beside board row row.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 // Contents of a board cell. BLACK_SQUARE and WHITE_SQUARE also name the side to move.
 enum SquareCode : int { BLACK_SQUARE = 0, EMPTY_SQUARE = 1, WHITE_SQUARE = 2, OUTSIDE_SQUARE = 3 };
@@ -13,6 +14,11 @@ constexpr int opponent_of(int side) { return 2 - side; }
 constexpr int PASS_MOVE = -1;
 
 constexpr int square_of(int row, int column) { return 10 * row + column; }
+
+// The text of a square: its column letter 'a' to 'h' and its row digit '1' to '8' ("f5" for 56).
+constexpr char column_letter(int square) { return static_cast<char>('a' + square % 10 - 1); }
+constexpr char row_digit(int square) { return static_cast<char>('0' + square / 10); }
+inline std::string square_text(int square) { return {column_letter(square), row_digit(square)}; }
 
 // True for the 64 cells of the 10 x 10 grid that are squares of the 8 x 8 board.
 constexpr bool is_playable_square(int cell) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "constants.h"
 #include "pv.h"
 #include "timer.h"
 
@@ -79,7 +80,7 @@ void send_status_pv(const int *line, int depth) {
   const int shown = depth < 5 ? depth : 5;
   for (int i = 0; i < shown; i++) {
     if (i < pv_depth[0] && line[i] >= 0)
-      send_status("%c%c ", 'a' + line[i] % 10 - 1, '0' + line[i] / 10);
+      send_status("%c%c ", column_letter(line[i]), row_digit(line[i]));
     else if (i < pv_depth[0])
       send_status("-- ");
     else
@@ -154,7 +155,7 @@ void display_move(std::FILE *stream, int move) {
   if (move == -1)
     std::fprintf(stream, "--");
   else
-    std::fprintf(stream, "%c%c", 'a' + move % 10 - 1, '0' + move / 10);
+    std::fprintf(stream, "%c%c", column_letter(move), row_digit(move));
 }
 
 void display_optimal_line(std::FILE *stream) {

@@ -148,7 +148,7 @@ void show_endgame_status(int empties, int side, int selectivity_limit, int flags
   send_status_nodes(counter_value(&nodes));
   const int ponder = get_ponder_move();
   if (ponder != 0)
-    send_status("{%c%c} ", 'a' + ponder % 10 - 1, '0' + ponder / 10);
+    send_status("{%c%c} ", column_letter(ponder), row_digit(ponder));
   hash_expand_pv(side, 1, flags, selectivity_limit);
   send_status_pv(pv[0], empties);
   const double elapsed = get_elapsed_time();

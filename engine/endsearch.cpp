@@ -41,9 +41,6 @@ constexpr int midgame_win_limit = 7680;  // a shallow score above this means a w
 // The window of the root search, shown at the start of the sweep line.
 char sweep_prefix[32];
 
-int column_letter(int move) { return 'a' + move % 10 - 1; }
-int row_digit(int move) { return '0' + move / 10; }
-
 bool stopped() { return is_panic_abort() || force_return; }
 
 bool sweeping(int level) { return level == 0 && get_ponder_move() == 0; }

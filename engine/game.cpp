@@ -45,7 +45,7 @@ constexpr int min_endgame_lead_depth = 2;
 constexpr int max_endgame_lead_depth = 18;
 
 void write_move(std::FILE *stream, int move) {
-  std::fprintf(stream, "%c%c", 'a' + move % 10 - 1, '0' + move / 10);
+  std::fprintf(stream, "%c%c", column_letter(move), row_digit(move));
 }
 
 void log_generated_moves(std::FILE *log) {
@@ -65,8 +65,8 @@ void announce_opening_move(const char *source_text, int move) {
   clear_status();
   send_status("%s", source_text);
   if (get_ponder_move() != 0)
-    send_status("{%c%c} ", 'a' + get_ponder_move() % 10 - 1, '0' + get_ponder_move() / 10);
-  send_status("%c%c", 'a' + move % 10 - 1, '0' + move / 10);
+    send_status("{%c%c} ", column_letter(get_ponder_move()), row_digit(get_ponder_move()));
+  send_status("%c%c", column_letter(move), row_digit(move));
   display_status(stdout, 0);
 }
 

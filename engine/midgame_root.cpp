@@ -119,7 +119,7 @@ int root_tree_search(int level, int max_depth, int side, int alpha, int beta, in
     if (first)
       midgame_state.root_best_move = move;
     if (!pondering())
-      send_sweep("%c%c", 'a' + move % 10 - 1, '0' + move / 10);
+      send_sweep("%c%c", column_letter(move), row_digit(move));
     make_move(side, move, 1);
     const int noise = midgame_state.perturbation[move];
     int score;
@@ -281,7 +281,7 @@ void write_status_line(int side, int depth, bool interrupted, const EvaluationTy
   send_status("%-10s  ", produce_eval_text(record, 1).c_str());
   send_status_nodes(counter_value(&nodes));
   if (pondering())
-    send_status("{%c%c} ", 'a' + get_ponder_move() % 10 - 1, '0' + get_ponder_move() / 10);
+    send_status("{%c%c} ", column_letter(get_ponder_move()), row_digit(get_ponder_move()));
   hash_expand_pv(side, 0, SCORE_EXACT, INFINITE_EVAL);
   send_status_pv(pv[0], depth);
   const double elapsed = get_elapsed_time();

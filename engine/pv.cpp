@@ -49,7 +49,7 @@ void pass_keys() {
 [[noreturn]] void report_unplayable_line(int place) {
   std::printf("pv_depth[0] = %d\n", pv_depth[0]);
   for (int i = 0; i < pv_depth[0]; i++)
-    std::printf("%c%c ", 'a' + pv[0][i] % 10 - 1, '0' + pv[0][i] / 10);
+    std::printf("%c%c ", column_letter(pv[0][i]), row_digit(pv[0][i]));
   std::printf("\n\n");
   std::printf("i=%d\n", place);
   fatal_error("Error in PV completion");

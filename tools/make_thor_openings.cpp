@@ -16,6 +16,7 @@
 
 #include "book/thor.h"
 #include "book/thor_symmetry.h"
+#include "engine/constants.h"
 
 namespace {
 
@@ -60,10 +61,6 @@ struct Entry {
   int frequency;
   std::string moves;
 };
-
-std::string square_text(int square) {
-  return {static_cast<char>('a' + square % 10 - 1), static_cast<char>('0' + square / 10)};
-}
 
 struct Writer {
   const Options &options;

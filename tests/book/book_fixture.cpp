@@ -147,8 +147,7 @@ std::string random_game(unsigned seed) {
   while (generate_for_mover(side)) {
     const int square = move_list[disks_played][random() % move_count[disks_played]];
     make_move(side, square, 1);
-    moves += static_cast<char>('a' + square % 10 - 1);
-    moves += static_cast<char>('0' + square / 10);
+    moves += square_text(square);
     side = opponent_of(side);
   }
   return moves;

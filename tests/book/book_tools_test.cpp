@@ -12,6 +12,7 @@
 #include "book/book_nodes.h"
 #include "book/book_negamax.h"
 #include "book/book_settings.h"
+#include "engine/constants.h"
 #include "book_fixture.h"
 
 namespace {
@@ -49,8 +50,7 @@ std::string listed(const std::string &moves) {
   for (short move : game) {
     const int square = move < 0 ? -move : move;
     line += move < 0 ? '-' : '+';
-    line += static_cast<char>('a' + square % 10 - 1);
-    line += static_cast<char>('0' + square / 10);
+    line += square_text(square);
   }
   return line;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "book/thor.h"
+#include "engine/constants.h"
 #include "fuzz_input.h"
 #include "fuzz_thor_samples.h"
 #include "model/ErrorReport.h"
@@ -23,8 +24,7 @@ void ignore_report(const wxString &, const wxString &, ReportKind) {}
 std::string move_text(int count, const int *moves) {
   std::string text;
   for (int i = 0; i < count; i++) {
-    text += static_cast<char>('a' + moves[i] % 10 - 1);
-    text += static_cast<char>('0' + moves[i] / 10);
+    text += square_text(moves[i]);
   }
   return text;
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "book/thor_database.h"
+#include "engine/constants.h"
 
 namespace {
 
@@ -60,8 +61,7 @@ std::string game_list_line(const SignedMoves &game, int difference) {
   for (const int move : game) {
     const int square = std::abs(move);
     line += move > 0 ? '+' : '-';
-    line += static_cast<char>('a' + square % 10 - 1);
-    line += static_cast<char>('0' + square / 10);
+    line += square_text(square);
   }
   return line + ' ' + std::to_string(difference);
 }
