@@ -51,19 +51,7 @@ void validate_node(int node_number) {
   generate_all(side);
   if (lacks_alternative(book.node[node_number]))
     evaluate_book_node(node_number);
-  generate_all(side);
-  const int ply = disks_played;
-  const int count = move_count[ply];
-  int moves[64];
-  std::copy(move_list[ply], move_list[ply] + count, moves);
-  for (int i = 0; i < count; i++) {
-    make_move(side, moves[i], 1);
-    int orientation;
-    const int child = find_current_node(&orientation);
-    if (child != -1)
-      validate_node(child);
-    unmake_move(side, moves[i]);
-  }
+  for_each_child(node_number, false, [](int child, int) { validate_node(child); });
   toggle_visit_mark(node_number);
 }
 

@@ -6,6 +6,15 @@
 
 #include <unistd.h>
 
+#include "engine/callbacks.h"
+
+std::FILE *open_or_fail(const char *file_name, const char *mode) {
+  std::FILE *stream = std::fopen(file_name, mode);
+  if (stream == nullptr)
+    fatal_error("Cannot open %s for writing.\n", file_name);
+  return stream;
+}
+
 bool read_whole_file(const char *file_name, std::vector<unsigned char> &bytes) {
   std::FILE *stream = std::fopen(file_name, "rb");
   if (stream == nullptr)

@@ -5,9 +5,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 
+#include "book_io.h"
 #include "book_keys.h"
 #include "book_tools.h"
 #include "book_walk.h"
@@ -19,11 +19,6 @@
 namespace {
 
 constexpr int MERGE_LINE_LIMIT = 1024;
-
-struct FileCloser {
-  void operator()(std::FILE *stream) const { std::fclose(stream); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // The next line without trailing characters that are not graphic; false at the end.
 bool next_line(std::FILE *stream, std::string &line, int line_number) {
@@ -188,10 +183,10 @@ void merge_position(const std::string &board_line, const std::string &result_lin
 }  // namespace
 
 void merge_position_list(const char *script_name, const char *result_name) {
-  const File script(std::fopen(script_name, "r"));
+  const OwnedFile script(std::fopen(script_name, "r"));
   if (script == nullptr)
     fatal_error("Can't open %s\n", script_name);
-  const File results(std::fopen(result_name, "r"));
+  const OwnedFile results(std::fopen(result_name, "r"));
   if (results == nullptr)
     fatal_error("Can't open %s\n", result_name);
   reset_visit_marks();

@@ -101,15 +101,8 @@ void negamax_node(int node_number, int *black_score, int *white_score) {
     get_hash(&h1, &h2, &orientation);
     alternative = alternative_on_board(current, orientation);
   }
-  generate_all(side);
-  const int ply = disks_played;
   int children = 0;
-  for (int i = 0; i < move_count[ply]; i++) {
-    const int move = move_list[ply][i];
-    set_ply_disc_counts();
-    make_move(side, move, 1);
-    int orientation;
-    const int child = find_current_node(&orientation);
+  for_each_move_into_book(side, [&](int child, int move) {
     if (child == -1) {
       alternative_seen = alternative_seen || move == alternative;
     } else {
@@ -129,8 +122,7 @@ void negamax_node(int node_number, int *black_score, int *white_score) {
         best_white = std::min(best_white, child_white);
       }
     }
-    unmake_move(side, move);
-  }
+  });
   if (has_alternative && !alternative_seen) {
     current.alt_score = UNSET_SCORE;
     current.alt_move = NO_ALTERNATIVE;

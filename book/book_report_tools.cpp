@@ -48,21 +48,12 @@ void examine_node(int node_number) {
   else
     tree_counts.other[ply]++;
   const BookNode parent = n;
-  const int side = node_side_to_move(parent);
-  generate_all(side);
-  const std::vector<int> moves(move_list[ply], move_list[ply] + move_count[ply]);
   int children = 0;
-  for (int move : moves) {
-    make_move(side, move, 1);
-    int orientation;
-    const int child = find_current_node(&orientation);
-    if (child != -1) {
-      children++;
-      if (follows_forces(parent, book.node[child]))
-        examine_node(child);
-    }
-    unmake_move(side, move);
-  }
+  for_each_child(node_number, false, [&](int child, int) {
+    children++;
+    if (follows_forces(parent, book.node[child]))
+      examine_node(child);
+  });
   if (children == 0) {
     tree_counts.leaves++;
     tree_counts.leaves_without_exact += !(parent.flags & NODE_EXACT_SOLVED);

@@ -79,19 +79,8 @@ template <typename Visit>
 void walk_nodes(int node_number, Visit &visit) {
   if (!(book.node[node_number].flags & NODE_UNVISITED))
     return;
-  const BookNode n = book.node[node_number];
-  visit(n);
-  const int side = node_side_to_move(n);
-  generate_all(side);
-  const std::vector<int> moves(move_list[disks_played], move_list[disks_played] + move_count[disks_played]);
-  for (int move : moves) {
-    make_move(side, move, 1);
-    int orientation;
-    const int child = find_current_node(&orientation);
-    if (child != -1)
-      walk_nodes(child, visit);
-    unmake_move(side, move);
-  }
+  visit(book.node[node_number]);
+  for_each_child(node_number, false, [&](int child, int) { walk_nodes(child, visit); });
   toggle_visit_mark(node_number);
 }
 
@@ -157,13 +146,6 @@ void endgame_sample(const BookNode &n, const StatisticsRun &run) {
     follow_solved_line(run, side, result, best);
 }
 
-std::FILE *open_or_fail(const char *file_name) {
-  std::FILE *stream = std::fopen(file_name, "a");
-  if (stream == nullptr)
-    fatal_error("Cannot open %s for writing.\n", file_name);
-  return stream;
-}
-
 template <typename Sample>
 void run_statistics(Sample sample) {
   my_srandom(static_cast<std::uint32_t>(std::time(nullptr)));
@@ -179,7 +161,7 @@ void run_statistics(Sample sample) {
 void generate_midgame_statistics(int max_depth, double probability, int max_diff, const char *file_name) {
   std::printf("Generating statistics...\n");
   const long long start = time_now();
-  const StatisticsRun run{std::clamp(max_depth, 1, MAX_STATISTICS_DEPTH), probability, max_diff, open_or_fail(file_name)};
+  const StatisticsRun run{std::clamp(max_depth, 1, MAX_STATISTICS_DEPTH), probability, max_diff, open_or_fail(file_name, "a")};
   auto sample = [&](const BookNode &n) {
     if (sampled(run.probability) && std::abs(n.black_value) < run.max_diff)
       midgame_sample(n, run);
@@ -193,7 +175,7 @@ void generate_midgame_statistics(int max_depth, double probability, int max_diff
 void generate_endgame_statistics(int max_depth, double probability, int max_diff, const char *file_name) {
   std::printf("Generating endgame statistics...");
   const long long start = time_now();
-  const StatisticsRun run{std::clamp(max_depth, 1, MAX_STATISTICS_DEPTH), probability, max_diff, open_or_fail(file_name)};
+  const StatisticsRun run{std::clamp(max_depth, 1, MAX_STATISTICS_DEPTH), probability, max_diff, open_or_fail(file_name, "a")};
   auto sample = [&](const BookNode &n) {
     if (disks_played == ENDGAME_SAMPLE_MOVES && sampled(run.probability))
       endgame_sample(n, run);

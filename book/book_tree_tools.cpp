@@ -34,27 +34,6 @@ bool within_spans(const BookNode &n) {
          within(std::abs(n.black_value), s.negamax_span_low, s.negamax_span_high);
 }
 
-// The moves of side on the board, copied so that deeper plies may generate their own.
-std::vector<int> moves_of(int side) {
-  generate_all(side);
-  return std::vector<int>(move_list[disks_played], move_list[disks_played] + move_count[disks_played]);
-}
-
-// Calls visit(child, move) for every book child of the node on the board, the move made.
-template <typename Visit>
-void for_each_child(int node_number, bool honour_forces, Visit visit) {
-  const BookNode parent = book.node[node_number];
-  const int side = node_side_to_move(parent);
-  for (int move : moves_of(side)) {
-    make_move(side, move, 1);
-    int orientation;
-    const int child = find_current_node(&orientation);
-    if (child != -1 && (!honour_forces || follows_forces(parent, book.node[child])))
-      visit(child, move);
-    unmake_move(side, move);
-  }
-}
-
 void print_span_header(int relevant) {
   const BookSettings &s = book_settings;
   if (s.eval_span_low > 0 || s.eval_span_high < NO_SPAN_LIMIT)
@@ -158,23 +137,16 @@ void correct_node_walk(int node_number, std::string &path, const CorrectRun &run
 }
 
 bool export_node_walk(int node_number, int *line, int ply, std::FILE *stream) {
+  // Below a node met before, one line is enough.
   const bool visited = !(book.node[node_number].flags & NODE_UNVISITED);
   bool has_children = false;
-  const BookNode parent = book.node[node_number];
-  const int side = node_side_to_move(parent);
-  for (int move : moves_of(side)) {
-    make_move(side, move, 1);
-    int orientation;
-    const int child = find_current_node(&orientation);
-    if (child != -1) {
-      has_children = true;
-      line[ply] = move;
-      export_node_walk(child, line, ply + 1, stream);
-    }
-    unmake_move(side, move);
-    if (child != -1 && visited)
-      break;
-  }
+  for_each_child(node_number, false, [&](int child, int move) {
+    if (visited && has_children)
+      return;
+    has_children = true;
+    line[ply] = move;
+    export_node_walk(child, line, ply + 1, stream);
+  });
   if (!has_children) {
     for (int i = 0; i < ply; i++)
       std::fprintf(stream, "%c%c", column_letter(line[i]), row_digit(line[i]));
@@ -231,13 +203,6 @@ int restricted_value(int node_number, RestrictedRun &run) {
   run.value[static_cast<std::size_t>(node_number)] = best;
   toggle_visit_mark(node_number);
   return best;
-}
-
-std::FILE *open_or_fail(const char *file_name, const char *mode) {
-  std::FILE *stream = std::fopen(file_name, mode);
-  if (stream == nullptr)
-    fatal_error("Cannot open %s for writing.\n", file_name);
-  return stream;
 }
 
 // Starts a walk over the whole book: engine at the start, every node marked; the start node.

@@ -2,6 +2,7 @@
 #include "book_walk.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "book_nodes.h"
 #include "book_settings.h"
@@ -48,6 +49,26 @@ int walk_root() {
 void set_ply_disc_counts() {
   piece_count[BLACK_SQUARE][disks_played] = disc_count(BLACK_SQUARE);
   piece_count[WHITE_SQUARE][disks_played] = disc_count(WHITE_SQUARE);
+}
+
+void for_each_move_into_book(int side, const BookStep &visit) {
+  generate_all(side);
+  const std::vector<int> moves(move_list[disks_played], move_list[disks_played] + move_count[disks_played]);
+  for (int move : moves) {
+    set_ply_disc_counts();
+    make_move(side, move, 1);
+    int orientation;
+    visit(find_current_node(&orientation), move);
+    unmake_move(side, move);
+  }
+}
+
+void for_each_child(int node_number, bool honour_forces, const BookStep &visit) {
+  const BookNode parent = book.node[node_number];
+  for_each_move_into_book(node_side_to_move(parent), [&](int child, int move) {
+    if (child != -1 && (!honour_forces || follows_forces(parent, book.node[child])))
+      visit(child, move);
+  });
 }
 
 void clear_book_run(int limit) {

@@ -2,6 +2,8 @@
 // checks off, the visit marks, the start node, and the counters and progress bar of a run.
 #pragma once
 
+#include <functional>
+
 #include "book_nodes.h"
 
 // Puts the engine at the start position of a new game with the evaluation's experimental mode
@@ -21,6 +23,18 @@ int walk_root();
 // Sets the engine's per-ply disc counts of the current ply from the board, as the searches and
 // move making expect before a move.
 void set_ply_disc_counts();
+
+// A step of a walk: the book node reached by a move (-1 when the book has none) and the move.
+using BookStep = std::function<void(int child, int move)>;
+
+// Plays each legal move of side on the engine board in turn, the disc counts set first, and calls
+// visit with the node of the position reached before taking the move back. The moves are listed
+// first, so that a visit may search and walk deeper.
+void for_each_move_into_book(int side, const BookStep &visit);
+
+// Calls visit for every book child of the node on the board, the move made; with honour_forces
+// only for the children a walk honouring the forces follows.
+void for_each_child(int node_number, bool honour_forces, const BookStep &visit);
 
 // Counters of one run of a tree tool or validation.
 struct BookRun {

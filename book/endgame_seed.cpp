@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "book_settings.h"
+#include "book_walk.h"
 #include "engine/constants.h"
 #include "engine/globals.h"
 #include "engine/hash.h"
@@ -47,22 +48,13 @@ void fill_endgame_hash(int cutoff, int level) {
     return;
   const BookNode parent = book.node[current];
   const int side = node_side_to_move(parent);
-  generate_all(side);
-  const int ply = disks_played;
   int best_move = -1;
-  for (int i = 0; i < move_count[ply]; i++) {
-    const int move = move_list[ply][i];
-    make_move(side, move, 1);
-    int child_orientation;
-    const int child = find_current_node(&child_orientation);
-    if (child != -1) {
-      if (60 - disks_played > cutoff)
-        fill_endgame_hash(cutoff, level + 1);
-      if ((parent.flags & NODE_SOLVED) && holds_result(parent, book.node[child], side))
-        best_move = move;
-    }
-    unmake_move(side, move);
-  }
+  for_each_child(current, false, [&](int child, int move) {
+    if (60 - disks_played > cutoff)
+      fill_endgame_hash(cutoff, level + 1);
+    if ((parent.flags & NODE_SOLVED) && holds_result(parent, book.node[child], side))
+      best_move = move;
+  });
   if (best_move == -1)
     return;
   const int value = seed_value(parent, side);

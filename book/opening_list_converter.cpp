@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,10 +38,6 @@ std::string formatted(const char *format, auto... values) {
   std::snprintf(buffer, sizeof buffer, format, values...);
   return buffer;
 }
-
-struct FileCloser {
-  void operator()(std::FILE *stream) const { std::fclose(stream); }
-};
 
 // The next line without its line break; false at the end of the file. Longer lines are faults.
 bool read_line(std::FILE *stream, std::string &line, int line_number) {
@@ -171,7 +166,7 @@ void set_opening_list_failure(OpeningListFailure failure) {
 }
 
 void convert_opening_list(const char *file_name) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(file_name, "r"));
+  const OwnedFile file(std::fopen(file_name, "r"));
   std::FILE *stream = file.get();
   if (stream == nullptr)
     fail(formatted("Cannot open opening file '%s'\n", file_name));

@@ -1,16 +1,11 @@
 // Reading Thor file headers and their records with the counts checked against the file's size.
 #include "thor_file.h"
 
-#include <memory>
+#include "book_io.h"
 
 namespace {
 
 constexpr int header_size = 16;
-
-struct FileCloser {
-  void operator()(std::FILE *stream) const { std::fclose(stream); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // Bytes from the stream's position to its end, or -1 when the stream cannot tell.
 long long bytes_remaining(std::FILE *stream) {
@@ -41,12 +36,12 @@ bool read_thor_file_header(std::FILE *stream, ThorFileHeader &header) {
 }
 
 bool read_thor_file_header(const char *path, ThorFileHeader &header) {
-  const File stream(std::fopen(path, "rb"));
+  const OwnedFile stream(std::fopen(path, "rb"));
   return stream && read_thor_file_header(stream.get(), header);
 }
 
 ThorFileStatus read_thor_file(const char *path, ThorCountField field, int record_size, ThorFileContents &contents) {
-  const File stream(std::fopen(path, "rb"));
+  const OwnedFile stream(std::fopen(path, "rb"));
   if (!stream || !read_thor_file_header(stream.get(), contents.header))
     return ThorFileStatus::Unreadable;
   const int count = field == ThorCountField::Games ? contents.header.game_count : contents.header.record_count;

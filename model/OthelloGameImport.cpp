@@ -3,9 +3,9 @@
 #include "model/OthelloGame.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
+#include "book/book_io.h"
 #include "model/ErrorReport.h"
 #include "model/SgfReader.h"
 #include "model/TextGameImport.h"
@@ -13,8 +13,6 @@
 #include "texts/TextSlot.h"
 
 namespace {
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE *)>;
 
 // Most characters kept of a PGN file's move text and of its tags.
 constexpr std::size_t PGN_MOVE_TEXT_LIMIT = 16383;
@@ -140,7 +138,7 @@ bool OthelloGame::ImportTextGame(const char *path) {
 }
 
 bool OthelloGame::ImportSgfGame(const char *path) {
-  const File file(std::fopen(path, "r"), std::fclose);
+  const OwnedFile file(std::fopen(path, "r"));
   if (!file) {
     warn_about_file(TXT_CANNOT_OPEN_FOR_READING, path);
     return false;
@@ -172,7 +170,7 @@ bool OthelloGame::ImportSgfGame(const char *path) {
 }
 
 bool OthelloGame::ImportPgnGame(const char *path) {
-  const File file(std::fopen(path, "r"), std::fclose);
+  const OwnedFile file(std::fopen(path, "r"));
   if (!file) {
     warn_about_file(TXT_CANNOT_OPEN_FOR_READING, path);
     return false;

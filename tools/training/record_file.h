@@ -7,19 +7,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-namespace record_file_detail {
-
-struct FileCloser {
-  void operator()(std::FILE *file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-}  // namespace record_file_detail
+#include "book/book_io.h"
 
 template <typename Record>
 bool write_record_file(const std::string &path, std::uint32_t check, const std::vector<Record> &records,
@@ -27,7 +19,7 @@ bool write_record_file(const std::string &path, std::uint32_t check, const std::
   static_assert(std::is_trivially_copyable_v<Record>);
   const std::string temporary = path + ".part";
   {
-    record_file_detail::File file(std::fopen(temporary.c_str(), "wb"));
+    OwnedFile file(std::fopen(temporary.c_str(), "wb"));
     const std::uint64_t count = records.size();
     if (file == nullptr || std::fwrite(&check, sizeof check, 1, file.get()) != 1 ||
         std::fwrite(&count, sizeof count, 1, file.get()) != 1 ||
@@ -50,7 +42,7 @@ template <typename Record>
 bool read_record_file(const std::string &path, std::uint32_t check, std::vector<Record> &records,
                       std::string &error) {
   static_assert(std::is_trivially_copyable_v<Record>);
-  record_file_detail::File file(std::fopen(path.c_str(), "rb"));
+  OwnedFile file(std::fopen(path.c_str(), "rb"));
   if (file == nullptr) {
     error = "cannot open " + path;
     return false;
