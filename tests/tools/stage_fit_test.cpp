@@ -79,6 +79,21 @@ TEST(StageFit, StartingFromTheAnswerKeepsIt) {
   EXPECT_LE(fit_parameters(samples, options, model.truth).iterations, 1);
 }
 
+// The start is only where the iterations begin: the prior alone decides the answer.
+TEST(StageFit, AnotherStartReachesTheSameAnswerSooner) {
+  std::mt19937 random(29);
+  const SyntheticModel model = synthetic_model(random);
+  const std::vector<FitSample> samples = synthetic_samples(model, 3000, random);
+  FitOptions options;
+  options.regularisation = 4.0;
+  options.tolerance = 1e-10;
+  const FitResult from_prior = fit_parameters(samples, options);
+  const FitResult from_truth = fit_parameters(samples, options, {}, model.truth);
+  EXPECT_LT(from_truth.iterations, from_prior.iterations);
+  for (int parameter = 0; parameter < STAGE_PARAMETER_COUNT; parameter++)
+    ASSERT_NEAR(from_truth.values[parameter], from_prior.values[parameter], 1e-3) << "parameter " << parameter;
+}
+
 TEST(StageFit, StageValuesAreWholeCoefficientsTheFileCanHold) {
   std::vector<double> values(STAGE_PARAMETER_COUNT, 0.0);
   values[parameter_of_entry(pattern_table_offset[4] + 1)] = 12.6;  // the entry and its mirror 2187

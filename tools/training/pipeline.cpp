@@ -381,11 +381,13 @@ bool train_stage(const TrainingOptions &options, const TrainingStore &store, Pos
     return false;
   CoeffStageValues best;
   double best_error = 0.0;
+  std::vector<double> last_fit;  // where the fit with the next weight begins
   for (double weight : options.regularisations) {
     FitOptions fit_options = options.fit;
     fit_options.regularisation = weight;
     const auto begin = std::chrono::steady_clock::now();
-    const FitResult fit = fit_parameters(train, fit_options, prior);
+    const FitResult fit = fit_parameters(train, fit_options, prior, last_fit);
+    last_fit = fit.values;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     const CoeffStageValues values = stage_values(stage, fit.values);
     const std::vector<double> rounded = parameter_values(values);

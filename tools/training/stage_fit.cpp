@@ -127,9 +127,10 @@ double predict(const FitSample &sample, const std::vector<double> &values) {
 }
 
 FitResult fit_parameters(const std::vector<FitSample> &samples, const FitOptions &options,
-                         const std::vector<double> &prior) {
+                         const std::vector<double> &prior, const std::vector<double> &start) {
+  const std::vector<double> drawn_to = prior.empty() ? std::vector<double>(STAGE_PARAMETER_COUNT, 0.0) : prior;
   FitResult result;
-  result.values = prior.empty() ? std::vector<double>(STAGE_PARAMETER_COUNT, 0.0) : prior;
+  result.values = start.empty() ? drawn_to : start;
   if (samples.empty())
     return result;
   DesignMatrix design(samples, options.threads);
@@ -142,7 +143,7 @@ FitResult fit_parameters(const std::vector<FitSample> &samples, const FitOptions
   std::vector<double> rhs;
   design.multiply_transposed(labels, rhs);
   for (int p = 0; p < PATTERN_PARAMETER_COUNT; p++)
-    rhs[p] += options.regularisation * result.values[p];
+    rhs[p] += options.regularisation * drawn_to[p];
   std::vector<double> inverse_diagonal = design.gram_diagonal();
   for (int p = 0; p < STAGE_PARAMETER_COUNT; p++) {
     const double d = inverse_diagonal[p] + (regularised(p) ? options.regularisation : 0.0);

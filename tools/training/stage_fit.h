@@ -34,9 +34,10 @@ struct FitResult {
 
 // The parameter values that minimise the squared errors plus the regularisation term. The prior
 // (all 0 when empty), such as the fit of the neighbouring stage, is what the pattern values are
-// drawn towards, and where the iterations begin.
+// drawn towards; the iterations begin at start, or at the prior when start is empty (a fit of the
+// same samples with another regularisation is a closer start).
 FitResult fit_parameters(const std::vector<FitSample> &samples, const FitOptions &options,
-                         const std::vector<double> &prior = {});
+                         const std::vector<double> &prior = {}, const std::vector<double> &start = {});
 
 // The score the values give the sample (1/128 disc).
 double predict(const FitSample &sample, const std::vector<double> &values);
