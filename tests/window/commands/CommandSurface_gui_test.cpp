@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -14,7 +16,7 @@
 #include "support/gui/Screenshot.h"
 #include "texts/English.h"
 #include "texts/Japanese.h"
-#include "window/commands/CommandBinding.h"
+#include "window/commands/CommandDispatcher.h"
 #include "window/commands/CommandMenus.h"
 #include "window/commands/CommandToolBar.h"
 #include "window/commands/ToolBarButtons.h"
@@ -34,8 +36,8 @@ class CommandFrame : public wxFrame {
     menus.PopulateMenus(english);
     toolBar = CreateCommandToolBar(this);
     LabelCommandToolBar(toolBar, english);
-    BindCommandUpdates(this);
-    BindCommand(this, ID_NEW_GAME, &CommandFrame::OnNewGame);
+    dispatcher.Add(ID_NEW_GAME, &CommandFrame::OnNewGame);
+    dispatcher.Bind(this, [this](int id, bool ran) { delivered.push_back({id, ran}); });
   }
 
   CommandState CommandStateNow() const { return state; }
@@ -45,8 +47,10 @@ class CommandFrame : public wxFrame {
   Japanese japanese;
   CommandMenus menus;
   wxToolBar *toolBar = nullptr;
+  CommandDispatcher<CommandFrame> dispatcher;
   CommandState state;
   int newGames = 0;
+  std::vector<std::pair<int, bool>> delivered;
 };
 
 class CommandSurface : public ::testing::Test {
@@ -160,6 +164,7 @@ TEST_F(CommandSurface, CommandsDeliveredWhileTheirRuleFailsAreRefused) {
   frame->state.mode = SETUP_MODE;
   press();
   EXPECT_EQ(frame->newGames, 1);
+  EXPECT_EQ(frame->delivered, (std::vector<std::pair<int, bool>>{{22, false}, {22, true}, {22, false}}));
 }
 
 TEST(ToolPictures, MissingOrDamagedPicturesGivePlainButtons) {
