@@ -2,7 +2,6 @@
 #include "window/frame/OthelloWindow.h"
 
 #include <wx/app.h>
-#include <wx/settings.h>
 
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/AppIcon.h"
@@ -40,6 +39,7 @@ OthelloWindow::OthelloWindow(wxApp *application_, OthelloProgram *controller_)
   SetAppIcon(this);
   statusBar = new OthelloStatusBar(this);
   SetStatusBar(statusBar);
+  CreateCommandSurface();
   // The textures are read now: a missing one ends the program before anything is shown.
   theRenderer = new Renderer(currentLanguage);
   thorData = new ThorData(this);
@@ -71,6 +71,7 @@ void OthelloWindow::BindEvents() {
 
 void OthelloWindow::SetupWindow() {
   setupPanel->Hide();
+  InitializeSettings();
   controller->InitGameSession();
   boardPanel->SetFocus();
 }
@@ -93,8 +94,8 @@ void OthelloWindow::OnMove(wxMoveEvent &event) {
 void OthelloWindow::RememberGeometry() {
   if (IsMaximized() || IsFullScreen() || IsIconized())
     return;
-  GetPosition(&frameX, &frameY);
-  GetSize(&frameWidth, &frameHeight);
+  GetPosition(&options.geometry.x, &options.geometry.y);
+  GetSize(&options.geometry.width, &options.geometry.height);
 }
 
 void OthelloWindow::LayOut() {
@@ -127,11 +128,6 @@ void OthelloWindow::OnMouseMove(wxMouseEvent &event) {
   event.Skip();
   // Without a window manager's title bar, touching the screen's top or left edge leaves full
   // screen.
-  if (!fullScreen || (event.GetX() != 0 && event.GetY() != 0))
-    return;
-  fullScreen = false;
-  ShowFullScreen(false);
-  Maximize(false);
-  SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
-  Refresh();
+  if (fullScreen && (event.GetX() == 0 || event.GetY() == 0))
+    LeaveFullScreen();
 }

@@ -20,6 +20,9 @@
 #include "texts/Japanese.h"
 #include "texts/Portuguese.h"
 #include "texts/Swedish.h"
+#include "window/commands/CommandDispatcher.h"
+#include "window/commands/CommandMenus.h"
+#include "window/settings/Settings.h"
 
 class OthelloBoardPanel;
 class OthelloProgram;
@@ -27,6 +30,7 @@ class OthelloSetupPanel;
 class OthelloStatusBar;
 class ThorData;
 class wxApp;
+class wxToolBar;
 
 // The one main frame. The controller shows games and asks the user through the display
 // interface; the panels report clicks and selections back here. Its parts live in files of their
@@ -105,6 +109,10 @@ class OthelloWindow : public wxFrame,
   // A left click or the space key on the square.
   void ProcessSquareSelection(SquareType square);
 
+  // --- Commands (OthelloWindowCommands.cpp) ---
+  // What the update rules of the menus, the tool bar and every command read now.
+  CommandState CommandStateNow() const;
+
  private:
   // Construction and layout.
   void BindEvents();
@@ -150,6 +158,78 @@ class OthelloWindow : public wxFrame,
   void OnBPressed();
   void OnWPressed();
 
+  // Commands: the menus, tool bar and accelerators of the command table, and their dispatch
+  // (OthelloWindowCommands.cpp).
+  void CreateCommandSurface();
+  void BindCommands();
+  // Label every menu item, menu title and tool tip in the current language.
+  void PopulateMenus();
+  void PopulateMenuBar();
+  void PopulateToolBar();
+  void OnExit(wxCommandEvent &event);
+
+  // Option commands (OthelloWindowOptions.cpp): each handler changes its option, each action
+  // applies the option's value to the check marks, the controller and the panels, so that the
+  // settings file can replay them.
+  void OnFunction(wxCommandEvent &event);
+  void OnSpy(wxCommandEvent &event);
+  void OnSearchDepth(wxCommandEvent &event);
+  void OnTime(wxCommandEvent &event);
+  void OnUseBook(wxCommandEvent &event);
+  void OnHumanOpenings(wxCommandEvent &event);
+  void OnThorMatchOpenings(wxCommandEvent &event);
+  void OnForceOpening(wxCommandEvent &event);
+  void OnBookRandom(wxCommandEvent &event);
+  void OnPracticeBookOnly(wxCommandEvent &event);
+  void OnMidgame(wxCommandEvent &event);
+  void OnHashTable(wxCommandEvent &event);
+  void OnOptionsMenu(wxCommandEvent &event);
+  void OnLanguageMenu(wxCommandEvent &event);
+  void OnAnimationMenu(wxCommandEvent &event);
+  void FunctionAction();
+  void SpyAction();
+  void SearchDepthAction();
+  void TimeAction();
+  void UseBookAction();
+  void HumanOpeningsAction();
+  void ThorMatchOpeningsAction();
+  void ForceOpeningAction();
+  void BookRandomAction();
+  void PracticeBookOnlyAction();
+  void MidgameAction();
+  void HashTableAction();
+  void ViewMovesAction();
+  void ViewScoresAction();
+  void MarkLastAction();
+  void ShowPrincipalAction();
+  void ShowStatisticsAction();
+  void ShowMoveCountAction();
+  void VerboseSideToMoveAction();
+  void DisplayEvalsOnBoardAction();
+  void DisplayAnalysisWindowAction();
+  void DisplayGraphWindowAction();
+  void AutoForceAction();
+  void PauseAction();
+  void LanguageAction();
+  void AnimationAction();
+  // Milliseconds per step of the flip animation chosen, read at every board update.
+  int FlipDelay() const;
+  void SetLearningParametersAction();
+  void EnterFullScreen();
+  void LeaveFullScreen();
+  // Escape and F11 leave full screen.
+  void OnFullScreenKey(wxKeyEvent &event);
+  // The option dialogs, on the window's values; each true when the user pressed OK, having then
+  // stored what was entered (OthelloWindowOptionDialogs.cpp).
+  bool AskUserDefinedLevel();
+  bool AskUserTimeLimits();
+  bool AskForcedOpening();
+
+  // The settings file (OthelloWindowSettings.cpp): read and applied at start, written when the
+  // window closes.
+  void InitializeSettings();
+  void WriteInitializationFile();
+
   // The close.
   void OnCloseWindow(wxCloseEvent &event);
   // Whether a close the user may take back goes ahead; asks once per run.
@@ -174,12 +254,6 @@ class OthelloWindow : public wxFrame,
   Espanol espanol;
   const Language *currentLanguage = &english;
 
-  // The frame's position and size as the settings file keeps them.
-  int frameX = 0;
-  int frameY = 0;
-  int frameWidth = 0;
-  int frameHeight = 0;
-
   ThorData *thorData = nullptr;
   OthelloStatusBar *statusBar = nullptr;
   OthelloBoardPanel *boardPanel = nullptr;
@@ -196,20 +270,19 @@ class OthelloWindow : public wxFrame,
   // The position after a previewed move.
   OthelloBoard previewBoard;
 
-  // Options of the menus and the settings file that the display and the board input follow.
-  bool verboseSideToMove = false;
-  bool viewMoves = true;
-  bool markLastMove = true;
-  bool analysisWindowShown = true;
-  bool scoreGraphShown = true;
+  // The menus, the tool bar and the dispatch of every command.
+  CommandMenus menus;
+  wxToolBar *toolBar = nullptr;
+  CommandDispatcher<OthelloWindow> commands;
+
+  // Every option the menus and the settings file carry, the frame's position and size among
+  // them; then those that are not kept from one run to the next.
+  Settings options;
   bool fullScreen = false;
-  bool automaticForcedMoves = false;
-  bool pauseOnForcedMoves = false;
+  bool verboseSideToMove = false;
   bool lookUpAllPositions = false;
-  bool displayFrequencies = false;
-  bool displayWinRates = false;
-  // Milliseconds per frame of the flip animation; 0 shows new positions at once.
-  int flipDelay = 0;
+  // Set while the settings file is applied: no dialog opens, the information panel waits.
+  bool readingSettings = false;
 
   // Set from the beginning of construction to its end: the layout waits until then.
   bool constructing = true;

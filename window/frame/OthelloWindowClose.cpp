@@ -57,6 +57,8 @@ bool OthelloWindow::CanClose() {
 }
 
 void OthelloWindow::AcceptClose() {
+  // Every close that ends the program keeps the settings, a forced one included.
+  WriteInitializationFile();
   closing = true;
   Hide();
   // From now on the controller shows nothing and lets a running search return.

@@ -61,7 +61,7 @@ void OthelloWindow::UpdateWindow(OthelloGame &game, bool quick) {
   SetGame(game);
   // A quick update, while an action of the user waits, shows the position without flipping.
   UpdateBoardPanel(displayedGame.GetBoard(), displayedGame.GetAtMove(), displayedGame.GetLastMove(),
-                   quick ? 0 : flipDelay);
+                   quick ? 0 : FlipDelay());
   UpdateInfoPanel();
   UpdateStatusBar(displayedGame);
 }
@@ -184,8 +184,8 @@ void OthelloWindow::UpdateSetupBoardPanel(const OthelloBoard &board) {
 }
 
 void OthelloWindow::RestoreBoardMarks() {
-  boardPanel->ShowValidMoves(viewMoves);
-  boardPanel->ShowLastMove(markLastMove);
+  boardPanel->ShowValidMoves(options.viewMoves);
+  boardPanel->ShowLastMove(options.markLastMove);
 }
 
 void OthelloWindow::CompleteSetup(const OthelloBoard &startBoard, const OthelloBoard &board,
@@ -217,13 +217,13 @@ void OthelloWindow::GetPlayerMove(OthelloGame &game, int row, int column) {
     }
   }
   const std::optional<OthelloMove> forced = AutomaticForcedMove(
-      displayedGame, mode, automaticForcedMoves, controller->GetForcedMovesEnabled());
+      displayedGame, mode, options.automaticForcedMoves, controller->GetForcedMovesEnabled());
   if (!forced) {
     SetReadiness(WAITING_FOR_USER);
     return;
   }
   const unsigned long long shownBefore = gamesShown;
-  if (pauseOnForcedMoves)
+  if (options.pause)
     ShowNotice(wxString::Format("%s %s.", forced->GetMoveString(), currentLanguage->Text(TXT_IS_FORCED)));
   PlayAnnouncedMove(*forced, shownBefore);
 }
@@ -233,9 +233,9 @@ void OthelloWindow::AskForPass() {
   const unsigned long long shownBefore = gamesShown;
   if (mode == GAME_MODE) {
     const wxString &text = currentLanguage->Text(TXT_YOU_HAVE_TO_PASS);
-    if (!automaticForcedMoves || !controller->GetForcedMovesEnabled())
+    if (!options.automaticForcedMoves || !controller->GetForcedMovesEnabled())
       wxMessageBox(text, "Gvorna: ", wxOK | wxICON_INFORMATION, this);
-    else if (pauseOnForcedMoves)
+    else if (options.pause)
       ShowNotice(text);
   }
   PlayAnnouncedMove(pass, shownBefore);
