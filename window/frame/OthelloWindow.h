@@ -166,6 +166,8 @@ class OthelloWindow : public wxFrame,
   void PopulateMenus();
   void PopulateMenuBar();
   void PopulateToolBar();
+  // Tells a program that drives the window from outside the menu titles now shown.
+  void ReportMenuTitles() const;
   void OnExit(wxCommandEvent &event);
 
   // Option commands (OthelloWindowOptions.cpp): each handler changes its option, each action
@@ -229,6 +231,8 @@ class OthelloWindow : public wxFrame,
   // window closes.
   void InitializeSettings();
   void WriteInitializationFile();
+  // A damaged settings file is reported once the window is on the screen.
+  void OnShowSettingsWarning(wxShowEvent &event);
 
   // The close.
   void OnCloseWindow(wxCloseEvent &event);
@@ -283,6 +287,7 @@ class OthelloWindow : public wxFrame,
   bool lookUpAllPositions = false;
   // Set while the settings file is applied: no dialog opens, the information panel waits.
   bool readingSettings = false;
+  bool damagedSettingsUntold = false;
 
   // Set from the beginning of construction to its end: the layout waits until then.
   bool constructing = true;

@@ -47,6 +47,7 @@ void OthelloWindow::BindCommands() {
   commands.Add(ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST, &OthelloWindow::OnLanguageMenu);
   commands.Add(ID_ANIMATION_NONE, ID_ANIMATION_SLOW, &OthelloWindow::OnAnimationMenu);
   Bind(wxEVT_CHAR_HOOK, &OthelloWindow::OnFullScreenKey, this);
+  Bind(wxEVT_SHOW, &OthelloWindow::OnShowSettingsWarning, this);
   // A program driven from outside is told of every command and whether it ran.
   commands.Bind(this, [](int id, bool ran) {
     ReportToAutomation("command", wxString::Format(ran ? "%d" : "%d refused", id));
@@ -73,5 +74,12 @@ void OthelloWindow::PopulateMenus() { menus.PopulateMenus(*currentLanguage); }
 void OthelloWindow::PopulateMenuBar() { menus.PopulateMenuBar(GetMenuBar(), *currentLanguage); }
 
 void OthelloWindow::PopulateToolBar() { LabelCommandToolBar(toolBar, *currentLanguage); }
+
+void OthelloWindow::ReportMenuTitles() const {
+  wxString titles;
+  for (std::size_t i = 0; i < GetMenuBar()->GetMenuCount(); i++)
+    titles += (i > 0 ? "|" : "") + GetMenuBar()->GetMenuLabel(i);
+  ReportToAutomation("menus", titles);
+}
 
 void OthelloWindow::OnExit(wxCommandEvent &) { Close(false); }

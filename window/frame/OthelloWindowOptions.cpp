@@ -5,6 +5,7 @@
 #include <wx/colour.h>
 #include <wx/settings.h>
 
+#include "display/panels/OthelloStatusBar.h"
 #include "model/ErrorReport.h"
 #include "model/OthelloProgram.h"
 #include "model/ThorData.h"
@@ -203,16 +204,25 @@ void OthelloWindow::ViewMovesAction() {
   boardPanel->ShowValidMoves(options.viewMoves);
 }
 
-void OthelloWindow::ViewScoresAction() { menus.Check(ID_VIEW_SCORES, options.viewScores); }
+void OthelloWindow::ViewScoresAction() {
+  menus.Check(ID_VIEW_SCORES, options.viewScores);
+  statusBar->ShowScore(options.viewScores);
+}
 
 void OthelloWindow::MarkLastAction() {
   menus.Check(ID_MARK_LAST, options.markLastMove);
   boardPanel->ShowLastMove(options.markLastMove);
 }
 
-void OthelloWindow::ShowPrincipalAction() { menus.Check(ID_SHOW_PRINCIPAL, options.showPrincipalVariation); }
+void OthelloWindow::ShowPrincipalAction() {
+  menus.Check(ID_SHOW_PRINCIPAL, options.showPrincipalVariation);
+  statusBar->ShowPrincipalVariation(options.showPrincipalVariation);
+}
 
-void OthelloWindow::ShowStatisticsAction() { menus.Check(ID_SHOW_STATISTICS, options.showStatistics); }
+void OthelloWindow::ShowStatisticsAction() {
+  menus.Check(ID_SHOW_STATISTICS, options.showStatistics);
+  statusBar->ShowStatistics(options.showStatistics);
+}
 
 void OthelloWindow::ShowMoveCountAction() {
   menus.Check(ID_SHOW_MOVE_COUNT, options.showMoveCount);
@@ -279,6 +289,7 @@ void OthelloWindow::LanguageAction() {
   PopulateMenus();
   PopulateMenuBar();
   PopulateToolBar();
+  ReportMenuTitles();
   thorData->SetLanguage(currentLanguage);
   // The level is shown in words of the language.
   SearchDepthAction();

@@ -197,6 +197,18 @@ std::optional<WindowId> RunningProgram::FindWindow(const std::string &title,
   return window;
 }
 
+std::optional<WindowId> RunningProgram::FindOtherWindow(std::chrono::milliseconds within) const {
+  std::optional<WindowId> window;
+  Eventually(within, [&] {
+    std::istringstream found(Run({"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid)}));
+    for (WindowId id; found >> id && !window;)
+      if (id != mainWindow)
+        window = id;
+    return window.has_value();
+  });
+  return window;
+}
+
 bool RunningProgram::WaitForTitle(const std::string &title, std::chrono::milliseconds within) const {
   return Eventually(within, [&] { return Title(mainWindow) == title; });
 }
@@ -205,6 +217,15 @@ void RunningProgram::Key(WindowId window, const std::string &keys) const {
   const std::string id = std::to_string(window);
   Run({"xdotool", "windowfocus", "--sync", id});
   Run({"xdotool", "key", "--clearmodifiers", keys});
+}
+
+void RunningProgram::KeySequence(WindowId window, const std::vector<std::string> &keys) const {
+  Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
+  for (const std::string &key : keys) {
+    Run({"xdotool", "key", "--clearmodifiers", key});
+    // Menus open and close asynchronously: each key goes to the menu the previous one opened.
+    std::this_thread::sleep_for(150ms);
+  }
 }
 
 void RunningProgram::Click(int x, int y, int button) const {

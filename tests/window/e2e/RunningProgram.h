@@ -64,11 +64,17 @@ class RunningProgram {
   // none appears within the time.
   std::optional<WindowId> FindWindow(const std::string &title,
                                      std::chrono::milliseconds within = 20s) const;
+  // A visible window of the program other than its main window, such as a box it shows; for
+  // titles that are not Latin, which the search by name cannot match.
+  std::optional<WindowId> FindOtherWindow(std::chrono::milliseconds within = 20s) const;
   // Whether the main window still carries the title, waiting up to the time for it.
   bool WaitForTitle(const std::string &title, std::chrono::milliseconds within = 20s) const;
 
   // Keys in xdotool's names ("Return", "ctrl+n") sent to the window after focusing it.
   void Key(WindowId window, const std::string &keys) const;
+  // Keys typed one after the other with a pause between them, the first to the focused window:
+  // a menu opened by the first receives the next ones.
+  void KeySequence(WindowId window, const std::vector<std::string> &keys) const;
   // A click at a point of the screen, or on a square of the board ("f5").
   void Click(int x, int y, int button = 1) const;
   void ClickSquare(const std::string &square, int button = 1) const;

@@ -1,0 +1,201 @@
+// The command surface of the real program: its accelerators, its menus in every language, options
+// kept from one run to the next, and a damaged settings file.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "RunningProgram.h"
+#include "texts/English.h"
+#include "texts/Espanol.h"
+#include "texts/Finnish.h"
+#include "texts/Francais.h"
+#include "texts/Italian.h"
+#include "texts/Japanese.h"
+#include "texts/Portuguese.h"
+#include "texts/Swedish.h"
+#include "texts/TextSlot.h"
+#include "window/settings/SettingsText.h"
+
+namespace {
+
+using Keys = std::vector<std::string>;
+
+// The menus as the Options menu's Language submenu lists their languages.
+std::vector<std::unique_ptr<Language>> MenuLanguages() {
+  std::vector<std::unique_ptr<Language>> languages;
+  languages.push_back(std::make_unique<English>());
+  languages.push_back(std::make_unique<Francais>());
+  languages.push_back(std::make_unique<Japanese>());
+  languages.push_back(std::make_unique<Italian>());
+  languages.push_back(std::make_unique<Swedish>());
+  languages.push_back(std::make_unique<Finnish>());
+  languages.push_back(std::make_unique<Portuguese>());
+  languages.push_back(std::make_unique<Espanol>());
+  return languages;
+}
+
+// The menu bar's titles as the program reports them.
+std::string MenuTitles(const Language &language) {
+  std::string titles;
+  for (int slot = TXT_MENU_FILE; slot <= TXT_MENU_HELP; slot++)
+    titles += (slot > 0 ? "|" : "") + language.Text(slot).utf8_string();
+  return titles;
+}
+
+// Keys that open the menu at this place of the menu bar, whatever the language: F10 opens the
+// first, the arrows move on.
+Keys OpenMenu(int place) {
+  Keys keys = {"F10"};
+  keys.insert(keys.end(), static_cast<std::size_t>(place), "Right");
+  return keys;
+}
+
+// The keys, then more.
+Keys Then(Keys keys, const Keys &more) {
+  keys.insert(keys.end(), more.begin(), more.end());
+  return keys;
+}
+
+// Keys that choose the item some steps down an open submenu.
+Keys Choose(Keys keys, int downs) {
+  keys.push_back("Right");
+  keys.insert(keys.end(), static_cast<std::size_t>(downs), "Down");
+  keys.push_back("Return");
+  return keys;
+}
+
+// In the Options menu the Language submenu is second from the bottom, the animation last.
+Keys ChooseLanguage(int index) { return Choose(Then(OpenMenu(3), {"Up", "Up"}), index); }
+Keys ChooseAnimation(int index) { return Choose(Then(OpenMenu(3), {"Up"}), index); }
+// In the engine settings the search depths are the second submenu. A menu opened from F10 has
+// no item selected: the first Down selects its first item, the first Up its last.
+Keys ChooseSearchDepth(int index) { return Choose(Then(OpenMenu(2), {"Down", "Down"}), index); }
+
+std::vector<std::string> Lines(const std::string &text) {
+  std::vector<std::string> lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
+// The settings file's line, counted from 1.
+std::string Line(const std::string &text, int number) {
+  const std::vector<std::string> lines = Lines(text);
+  return number <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(number - 1)] : "";
+}
+
+// Closes the main window and answers yes to the quit question, in whatever language.
+void Quit(RunningProgram &program) {
+  program.CloseWindow(program.MainWindow());
+  const std::optional<WindowId> question = program.FindOtherWindow();
+  ASSERT_TRUE(question);
+  program.Key(*question, "Return");
+  EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+// Waits for the next command report after the ones counted.
+std::string NextCommand(const RunningProgram &program, std::size_t seen) {
+  std::optional<std::string> report;
+  for (int tries = 0; tries < 100 && !report; tries++) {
+    const std::vector<std::string> reports = program.Reports("command");
+    if (reports.size() > seen)
+      report = reports[seen];
+    else
+      std::this_thread::sleep_for(50ms);
+  }
+  return report.value_or("none");
+}
+
+TEST(Commands, EveryAcceleratorReachesItsCommandAndItsRule) {
+  RunningProgram program;
+  ASSERT_TRUE(program.WaitForReport("menus", MenuTitles(English())));
+  // A new game waits for the user's first move: take back, step forward, go to a move and
+  // force are refused by their rules.
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"ctrl+n", "22"},          {"ctrl+z", "114 refused"},   {"ctrl+b", "114 refused"},
+      {"alt+Left", "114 refused"}, {"ctrl+f", "116 refused"}, {"alt+Right", "116 refused"},
+      {"ctrl+w", "125"},         {"ctrl+i", "127 refused"},   {"ctrl+g", "118 refused"},
+  };
+  for (const auto &[key, report] : keys) {
+    const std::size_t seen = program.Reports("command").size();
+    program.Key(program.MainWindow(), key);
+    EXPECT_EQ(NextCommand(program, seen), report) << key;
+  }
+  Quit(program);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(Commands, EveryLanguageRelabelsTheMenus) {
+  RunningProgram program;
+  const auto languages = MenuLanguages();
+  ASSERT_TRUE(program.WaitForReport("menus", MenuTitles(*languages[0])));
+  // Each language in turn, Japanese last, then its Options menu opened for a screenshot.
+  for (int index : {1, 3, 4, 5, 6, 7, 0, 2}) {
+    program.KeySequence(program.MainWindow(), ChooseLanguage(index));
+    EXPECT_TRUE(program.WaitForReport("menus", MenuTitles(*languages[static_cast<std::size_t>(index)])))
+        << index;
+  }
+  program.KeySequence(program.MainWindow(), OpenMenu(3));
+  program.TakeScreenshot("japanese-options-menu");
+  program.KeySequence(program.MainWindow(), {"Escape", "Escape"});
+  Quit(program);
+  EXPECT_EQ(Line(program.HomeFile("kvorna.ini"), 30), "105");
+}
+
+TEST(Commands, LanguageLevelAndAnimationAreRestoredAtTheNextStart) {
+  const Japanese japanese;
+  std::string settings;
+  {
+    RunningProgram program;
+    program.KeySequence(program.MainWindow(), ChooseLanguage(2));
+    ASSERT_TRUE(program.WaitForReport("menus", MenuTitles(japanese)));
+    program.KeySequence(program.MainWindow(), ChooseSearchDepth(5));
+    program.KeySequence(program.MainWindow(), ChooseAnimation(2));
+    ASSERT_TRUE(program.WaitForReport("command", "113"));
+    Quit(program);
+    settings = program.HomeFile("kvorna.ini");
+  }
+  EXPECT_EQ(Line(settings, 10), "48");
+  EXPECT_EQ(Line(settings, 30), "105");
+  EXPECT_EQ(Line(settings, 31), "113");
+
+  RunningProgram::Start again;
+  again.homeFiles["kvorna.ini"] = settings;
+  RunningProgram program(again);
+  // The menus come up in Japanese; the level and the animation are written back unchanged.
+  EXPECT_EQ(program.Reports("menus").front(), MenuTitles(japanese));
+  Quit(program);
+  EXPECT_EQ(program.HomeFile("kvorna.ini"), settings);
+}
+
+TEST(Commands, DamagedSettingsWarnOnceKeepTheGoodValuesAndTheFile) {
+  const SettingsContext context = {"/", 2025, {}};
+  Settings chosen = DefaultSettings(context);
+  chosen.searchDepthId = 48;
+  chosen.animationId = 113;
+  std::vector<std::string> lines = Lines(FormatSettings(chosen));
+  lines[30 - 1] = "102";
+  std::string damaged;
+  for (const std::string &line : lines) damaged += line + "\n";
+
+  RunningProgram::Start start;
+  start.homeFiles["kvorna.ini"] = damaged;
+  RunningProgram program(start);
+  const std::optional<WindowId> warning = program.FindWindow("Gvorna: Warning");
+  ASSERT_TRUE(warning);
+  EXPECT_TRUE(program.WaitForReport("message", "The file kvorna.ini was corrupt."));
+  program.Key(*warning, "Return");
+  EXPECT_EQ(program.HomeFile("kvorna.ini.bak"), damaged);
+  Quit(program);
+  EXPECT_EQ(program.Reports("message").size(), 1u);
+  const std::string written = program.HomeFile("kvorna.ini");
+  EXPECT_EQ(Line(written, 30), "103");
+  EXPECT_EQ(Line(written, 10), "48");
+  EXPECT_EQ(Line(written, 31), "113");
+}
+
+}  // namespace
