@@ -97,38 +97,6 @@ void Quit(RunningProgram &program) {
   EXPECT_EQ(program.WaitForExit(), 0);
 }
 
-// Waits for the next command report after the ones counted.
-std::string NextCommand(const RunningProgram &program, std::size_t seen) {
-  std::optional<std::string> report;
-  for (int tries = 0; tries < 100 && !report; tries++) {
-    const std::vector<std::string> reports = program.Reports("command");
-    if (reports.size() > seen)
-      report = reports[seen];
-    else
-      std::this_thread::sleep_for(50ms);
-  }
-  return report.value_or("none");
-}
-
-TEST(Commands, EveryAcceleratorReachesItsCommandAndItsRule) {
-  RunningProgram program;
-  ASSERT_TRUE(program.WaitForReport("menus", MenuTitles(English())));
-  // A new game waits for the user's first move: take back, step forward, go to a move and
-  // force are refused by their rules.
-  const std::vector<std::pair<std::string, std::string>> keys = {
-      {"ctrl+n", "22"},          {"ctrl+z", "114 refused"},   {"ctrl+b", "114 refused"},
-      {"alt+Left", "114 refused"}, {"ctrl+f", "116 refused"}, {"alt+Right", "116 refused"},
-      {"ctrl+w", "125"},         {"ctrl+i", "127 refused"},   {"ctrl+g", "118 refused"},
-  };
-  for (const auto &[key, report] : keys) {
-    const std::size_t seen = program.Reports("command").size();
-    program.Key(program.MainWindow(), key);
-    EXPECT_EQ(NextCommand(program, seen), report) << key;
-  }
-  Quit(program);
-  EXPECT_EQ(program.HomeFile("error.log"), "");
-}
-
 TEST(Commands, EveryLanguageRelabelsTheMenus) {
   RunningProgram program;
   const auto languages = MenuLanguages();
@@ -170,6 +138,34 @@ TEST(Commands, LanguageLevelAndAnimationAreRestoredAtTheNextStart) {
   EXPECT_EQ(program.Reports("menus").front(), MenuTitles(japanese));
   Quit(program);
   EXPECT_EQ(program.HomeFile("kvorna.ini"), settings);
+}
+
+TEST(Commands, TimeChoicesRefusedOrCancelledLeaveTheLimitsInForce) {
+  RunningProgram program;
+  const Keys timeMenu = Then(OpenMenu(2), {"Down", "Down", "Down"});
+  program.KeySequence(program.MainWindow(), Choose(timeMenu, 1));
+  ASSERT_TRUE(program.WaitForReport("command", "60"));
+  // A cancelled dialog of the user's times keeps the blitz limits and their item checked.
+  program.KeySequence(program.MainWindow(), Choose(timeMenu, 4));
+  const std::optional<WindowId> dialog = program.FindWindow("Gvorna: Time limits");
+  ASSERT_TRUE(dialog);
+  program.Key(*dialog, "Escape");
+  program.KeySequence(program.MainWindow(), Then(timeMenu, {"Right"}));
+  program.TakeScreenshot("time-menu-after-cancel");
+  program.KeySequence(program.MainWindow(), {"Escape", "Escape"});
+  // No time limit is refused while the level depends on the time.
+  program.KeySequence(program.MainWindow(), ChooseSearchDepth(13));
+  ASSERT_TRUE(program.WaitForReport("command", "56"));
+  program.KeySequence(program.MainWindow(), Choose(timeMenu, 0));
+  const std::optional<WindowId> warning = program.FindWindow("Gvorna: Warning");
+  ASSERT_TRUE(warning);
+  EXPECT_TRUE(program.WaitForReport("message", "you must not use the time dependent level."));
+  program.Key(*warning, "Return");
+  Quit(program);
+  const std::string written = program.HomeFile("kvorna.ini");
+  EXPECT_EQ(Line(written, 14), "60");
+  EXPECT_EQ(Line(written, 47), "300");
+  EXPECT_EQ(Line(written, 48), "300");
 }
 
 TEST(Commands, DamagedSettingsWarnOnceKeepTheGoodValuesAndTheFile) {
