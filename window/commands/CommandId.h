@@ -137,8 +137,8 @@ enum CommandId : int {
   ID_ABOUT = 150,
   ID_ONLINE_HELP = 151,
 
-  // The Start button, the tool bar itself and the keys of the board.
-  ID_START_BUTTON = 153,
+  // The tool bar itself and the keys of the board; the Start button's id, 153, is the
+  // information panel's (display/panels/PanelIds.h).
   ID_TOOL_BAR = 154,
   ID_KEY_SPACE = 168,
   ID_KEY_B = 170,

@@ -62,6 +62,11 @@ OthelloWindow::~OthelloWindow() {
 void OthelloWindow::BindEvents() {
   Bind(wxEVT_SIZE, &OthelloWindow::OnSize, this);
   Bind(wxEVT_MOVE, &OthelloWindow::OnMove, this);
+  // Where the board lies on the screen is known once the frame is shown.
+  Bind(wxEVT_SHOW, [this](wxShowEvent &event) {
+    event.Skip();
+    ReportPlaces();
+  });
   Bind(wxEVT_MOTION, &OthelloWindow::OnMouseMove, this);
   Bind(wxEVT_CLOSE_WINDOW, &OthelloWindow::OnCloseWindow, this);
   Bind(wxEVT_CHAR_HOOK, &OthelloWindow::OnCharHook, this);

@@ -55,6 +55,7 @@ void OthelloWindow::SetReadiness(InterfaceStatus status) {
   boardPanel->Listening(true);
   SetCursor(status == ENGINE_WORKING ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
   readiness = status;
+  ReportToAutomation("readiness", wxString::Format("%d", status));
 }
 
 void OthelloWindow::UpdateWindow(OthelloGame &game, bool quick) {

@@ -5,6 +5,7 @@
 #include <wx/colour.h>
 #include <wx/settings.h>
 
+#include "display/board/OthelloBoardPanel.h"
 #include "display/panels/OthelloStatusBar.h"
 #include "model/ErrorReport.h"
 #include "model/OthelloProgram.h"

@@ -214,7 +214,7 @@ TEST(CommandTable, SettingUpABoardDisablesPlayCommands) {
 
 TEST(CommandTable, RuleOfCommandsWithoutAMenuItemIsAlways) {
   EXPECT_EQ(RuleOf(ID_KEY_SPACE), UpdateRule::Always);
-  EXPECT_EQ(RuleOf(ID_START_BUTTON), UpdateRule::Always);
+  EXPECT_EQ(RuleOf(ID_TOOL_BAR), UpdateRule::Always);
   EXPECT_EQ(RuleOf(ID_NEW_GAME), UpdateRule::Awake);
   EXPECT_EQ(RuleOf(ID_OPTIONS_SUBMENU), UpdateRule::Always);
 }

@@ -2,6 +2,8 @@
 // kept from one run to the next, and a damaged settings file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -95,6 +97,77 @@ void Quit(RunningProgram &program) {
   ASSERT_TRUE(question);
   program.Key(*question, "Return");
   EXPECT_EQ(program.WaitForExit(), 0);
+}
+
+// Polls the condition until it holds or the time is up.
+template <typename Condition>
+bool Eventually(std::chrono::milliseconds within, Condition condition) {
+  const auto end = std::chrono::steady_clock::now() + within;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end)
+      return false;
+    std::this_thread::sleep_for(50ms);
+  }
+  return true;
+}
+
+// Waits for the next command report after the ones counted.
+std::string NextCommand(const RunningProgram &program, std::size_t seen) {
+  std::vector<std::string> reports;
+  Eventually(5s, [&] {
+    reports = program.Reports("command");
+    return reports.size() > seen;
+  });
+  return reports.size() > seen ? reports[seen] : "none";
+}
+
+
+TEST(Commands, EveryAcceleratorReachesItsCommandAndItsRule) {
+  RunningProgram program;
+  ASSERT_TRUE(program.WaitForReport("menus", MenuTitles(English())));
+  // A new game waits for the user's first move: take back, step forward, go to a move and
+  // force are refused by their rules.
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"ctrl+n", "22"},          {"ctrl+z", "114 refused"},   {"ctrl+b", "114 refused"},
+      {"alt+Left", "114 refused"}, {"ctrl+f", "116 refused"}, {"alt+Right", "116 refused"},
+      {"ctrl+w", "125"},         {"ctrl+i", "127 refused"},   {"ctrl+g", "118 refused"},
+  };
+  for (const auto &[key, report] : keys) {
+    const std::size_t seen = program.Reports("command").size();
+    program.Key(program.MainWindow(), key);
+    EXPECT_EQ(NextCommand(program, seen), report) << key;
+  }
+  Quit(program);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(Commands, NewGameAndTheBookDuringASearchDoNothingHarmful) {
+  // The engine plays white and solves the game exactly, its book off: it searches for good.
+  Settings deep = DefaultSettings({"/", 2025, {}});
+  deep.searchDepthId = 58;
+  deep.useBook = false;
+  RunningProgram::Start start;
+  start.homeFiles["kvorna.ini"] = FormatSettings(deep);
+  RunningProgram program(start);
+  const std::size_t before = program.Reports("readiness").size();
+  program.ClickSquare("f5");
+  ASSERT_TRUE(Eventually(10s, [&] {
+    const std::vector<std::string> states = program.Reports("readiness");
+    return std::find(states.begin() + static_cast<long>(before), states.end(), "2") != states.end();
+  }));
+  const std::size_t seen = program.Reports("command").size();
+  program.Key(program.MainWindow(), "ctrl+n");
+  EXPECT_EQ(NextCommand(program, seen), "22 refused");
+  // Book use has no rule: it is taken, and the controller holds its consequences until the
+  // search has returned.
+  // The menu opened by its mnemonic, which selects its first item: a menu opened by F10 takes
+  // no arrow keys while the engine searches.
+  program.KeySequence(program.MainWindow(), Choose({"alt+v", "Down", "Down", "Down"}, 0));
+  EXPECT_EQ(NextCommand(program, seen + 1), "64");
+  // Still searching: the close waits for the engine, then the program ends cleanly.
+  Quit(program);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+  EXPECT_EQ(Line(program.HomeFile("kvorna.ini"), 32), "1");
 }
 
 TEST(Commands, EveryLanguageRelabelsTheMenus) {
