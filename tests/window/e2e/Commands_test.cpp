@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <memory>
 #include <sstream>
@@ -48,12 +49,15 @@ std::string MenuTitles(const Language &language) {
   return titles;
 }
 
-// Keys that open the menu at this place of the menu bar, whatever the language: F10 opens the
-// first, the arrows move on.
-Keys OpenMenu(int place) {
-  Keys keys = {"F10"};
-  keys.insert(keys.end(), static_cast<std::size_t>(place), "Right");
-  return keys;
+// The key that opens a menu of the menu bar in the language: Alt and the title's mnemonic, which
+// also selects the menu's first item.
+std::string OpenMenu(const Language &language, int slot) {
+  const std::string title = language.Text(slot).utf8_string();
+  const std::size_t mark = title.find('&');
+  EXPECT_TRUE(mark != std::string::npos && mark + 1 < title.size() &&
+              std::isalpha(static_cast<unsigned char>(title[mark + 1])))
+      << title;
+  return std::string("alt+") + static_cast<char>(std::tolower(static_cast<unsigned char>(title[mark + 1])));
 }
 
 // The keys, then more.
@@ -62,7 +66,7 @@ Keys Then(Keys keys, const Keys &more) {
   return keys;
 }
 
-// Keys that choose the item some steps down an open submenu.
+// Keys that choose the item some steps down the submenu the keys have reached.
 Keys Choose(Keys keys, int downs) {
   keys.push_back("Right");
   keys.insert(keys.end(), static_cast<std::size_t>(downs), "Down");
@@ -71,11 +75,18 @@ Keys Choose(Keys keys, int downs) {
 }
 
 // In the Options menu the Language submenu is second from the bottom, the animation last.
-Keys ChooseLanguage(int index) { return Choose(Then(OpenMenu(3), {"Up", "Up"}), index); }
-Keys ChooseAnimation(int index) { return Choose(Then(OpenMenu(3), {"Up"}), index); }
-// In the engine settings the search depths are the second submenu. A menu opened from F10 has
-// no item selected: the first Down selects its first item, the first Up its last.
-Keys ChooseSearchDepth(int index) { return Choose(Then(OpenMenu(2), {"Down", "Down"}), index); }
+Keys ChooseLanguage(const Language &shown, int index) {
+  return Choose({OpenMenu(shown, TXT_MENU_OPTIONS), "Up", "Up"}, index);
+}
+Keys ChooseAnimation(const Language &shown, int index) {
+  return Choose({OpenMenu(shown, TXT_MENU_OPTIONS), "Up"}, index);
+}
+// The engine settings' submenus, from the first: function, search depth, time, book.
+Keys EngineSubmenu(const Language &shown, int place) {
+  Keys keys = {OpenMenu(shown, TXT_MENU_VORNA_SETTINGS)};
+  keys.insert(keys.end(), static_cast<std::size_t>(place), "Down");
+  return keys;
+}
 
 std::vector<std::string> Lines(const std::string &text) {
   std::vector<std::string> lines;
@@ -160,9 +171,7 @@ TEST(Commands, NewGameAndTheBookDuringASearchDoNothingHarmful) {
   EXPECT_EQ(NextCommand(program, seen), "22 refused");
   // Book use has no rule: it is taken, and the controller holds its consequences until the
   // search has returned.
-  // The menu opened by its mnemonic, which selects its first item: a menu opened by F10 takes
-  // no arrow keys while the engine searches.
-  program.KeySequence(program.MainWindow(), Choose({"alt+v", "Down", "Down", "Down"}, 0));
+  program.KeySequence(program.MainWindow(), Choose(EngineSubmenu(English(), 3), 0));
   EXPECT_EQ(NextCommand(program, seen + 1), "64");
   // Still searching: the close waits for the engine, then the program ends cleanly.
   Quit(program);
@@ -175,12 +184,13 @@ TEST(Commands, EveryLanguageRelabelsTheMenus) {
   const auto languages = MenuLanguages();
   ASSERT_TRUE(program.WaitForReport("menus", MenuTitles(*languages[0])));
   // Each language in turn, Japanese last, then its Options menu opened for a screenshot.
-  for (int index : {1, 3, 4, 5, 6, 7, 0, 2}) {
-    program.KeySequence(program.MainWindow(), ChooseLanguage(index));
-    EXPECT_TRUE(program.WaitForReport("menus", MenuTitles(*languages[static_cast<std::size_t>(index)])))
-        << index;
+  std::size_t shown = 0;
+  for (std::size_t index : {1, 3, 4, 5, 6, 7, 0, 2}) {
+    program.KeySequence(program.MainWindow(), ChooseLanguage(*languages[shown], static_cast<int>(index)));
+    shown = index;
+    EXPECT_TRUE(program.WaitForReport("menus", MenuTitles(*languages[index]))) << index;
   }
-  program.KeySequence(program.MainWindow(), OpenMenu(3));
+  program.KeySequence(program.MainWindow(), {OpenMenu(*languages[2], TXT_MENU_OPTIONS)});
   program.TakeScreenshot("japanese-options-menu");
   program.KeySequence(program.MainWindow(), {"Escape", "Escape"});
   Quit(program);
@@ -192,10 +202,10 @@ TEST(Commands, LanguageLevelAndAnimationAreRestoredAtTheNextStart) {
   std::string settings;
   {
     RunningProgram program;
-    program.KeySequence(program.MainWindow(), ChooseLanguage(2));
+    program.KeySequence(program.MainWindow(), ChooseLanguage(English(), 2));
     ASSERT_TRUE(program.WaitForReport("menus", MenuTitles(japanese)));
-    program.KeySequence(program.MainWindow(), ChooseSearchDepth(5));
-    program.KeySequence(program.MainWindow(), ChooseAnimation(2));
+    program.KeySequence(program.MainWindow(), Choose(EngineSubmenu(japanese, 1), 5));
+    program.KeySequence(program.MainWindow(), ChooseAnimation(japanese, 2));
     ASSERT_TRUE(program.WaitForReport("command", "113"));
     Quit(program);
     settings = program.HomeFile("kvorna.ini");
@@ -215,7 +225,7 @@ TEST(Commands, LanguageLevelAndAnimationAreRestoredAtTheNextStart) {
 
 TEST(Commands, TimeChoicesRefusedOrCancelledLeaveTheLimitsInForce) {
   RunningProgram program;
-  const Keys timeMenu = Then(OpenMenu(2), {"Down", "Down", "Down"});
+  const Keys timeMenu = EngineSubmenu(English(), 2);
   program.KeySequence(program.MainWindow(), Choose(timeMenu, 1));
   ASSERT_TRUE(program.WaitForReport("command", "60"));
   // A cancelled dialog of the user's times keeps the blitz limits and their item checked.
@@ -227,7 +237,7 @@ TEST(Commands, TimeChoicesRefusedOrCancelledLeaveTheLimitsInForce) {
   program.TakeScreenshot("time-menu-after-cancel");
   program.KeySequence(program.MainWindow(), {"Escape", "Escape"});
   // No time limit is refused while the level depends on the time.
-  program.KeySequence(program.MainWindow(), ChooseSearchDepth(13));
+  program.KeySequence(program.MainWindow(), Choose(EngineSubmenu(English(), 1), 13));
   ASSERT_TRUE(program.WaitForReport("command", "56"));
   program.KeySequence(program.MainWindow(), Choose(timeMenu, 0));
   const std::optional<WindowId> warning = program.FindWindow("Gvorna: Warning");
