@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 
 #include "model/TextGameImport.h"
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr int TEXT_LINE_COUNT = 5;
+constexpr int ANY_LOW = std::numeric_limits<int>::min();
+constexpr int ANY_HIGH = std::numeric_limits<int>::max();
 constexpr int LEARNING_MIN = 1;
 constexpr int LEARNING_MAX = 60;
 constexpr int LAST_YEAR_MAX = 9999;
@@ -20,6 +23,49 @@ constexpr int TIME_LIMIT_MAX = 1000 * 60;
 constexpr int RANGE_INDEX_MAX = 100000;
 constexpr int RANGE_COUNT_MAX = RANGE_INDEX_MAX + 1;
 constexpr int PLAYER_FILTER_MAX = 3;
+
+// The text lines, in the file's order; S is Settings or const Settings.
+template <typename S>
+auto TextLines(S &s) {
+  return std::array{&s.forcedOpening, &s.gameDirectory, &s.exportDirectory, &s.importDirectory,
+                    &s.databaseDirectory};
+}
+
+// The values after the text lines, in the file's order, each with its check: the reader and the
+// writer walk the same description.
+template <typename S, typename Visitor>
+void VisitValues(S &s, Visitor &visit) {
+  for (auto *coordinate : {&s.geometry.x, &s.geometry.y, &s.geometry.width, &s.geometry.height})
+    visit.Number(*coordinate, ANY_LOW, ANY_HIGH);
+  visit.Number(s.searchDepthId, ID_DEPTH_FIRST, ID_DEPTH_LAST);
+  visit.Number(s.bookRandomnessId, ID_BOOK_RANDOM_FIRST, ID_BOOK_RANDOM_LAST);
+  visit.Number(s.midgameRandomnessId, ID_MIDGAME_FIRST, ID_MIDGAME_LAST);
+  visit.Number(s.positionTableId, ID_HASH_FIRST, ID_HASH_LAST);
+  visit.Number(s.timeId, ID_TIME_NONE, ID_TIME_USER);
+  visit.Number(s.computerFunctionId, ID_FUNCTION_RANDOM, ID_FUNCTION_INACTIVE);
+  for (auto *parameter : {&s.deviationLevel, &s.exactCorrection, &s.wldCorrection})
+    visit.Number(*parameter, LEARNING_MIN, LEARNING_MAX);
+  for (auto *flag : {&s.viewMoves, &s.viewScores, &s.markLastMove, &s.showPrincipalVariation,
+                     &s.showStatistics, &s.showMoveCount, &s.evaluationsOnBoard, &s.analysisWindow,
+                     &s.scoreGraphWindow, &s.automaticForcedMoves, &s.pause})
+    visit.Flag(*flag);
+  visit.Number(s.languageId, ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST);
+  visit.Number(s.animationId, ID_ANIMATION_NONE, ID_ANIMATION_SLOW);
+  for (auto *flag : {&s.useBook, &s.humanOpenings, &s.thorMatchOpenings, &s.specifyOpening, &s.spyOnReplay,
+                     &s.bookOnlyInPractice, &s.displayFrequencies, &s.displayWinRates, &s.humanHumanGames,
+                     &s.humanProgramGames, &s.programProgramGames})
+    visit.Flag(*flag);
+  visit.Number(s.listFirstId, ID_LIST_FIRST_100, ID_LIST_FIRST_1000);
+  visit.Number(s.playerFilter, 0, PLAYER_FILTER_MAX);
+  visit.SortOrder(s.sortOrder);
+  visit.Years(s.firstYear, s.lastYear);
+  visit.Number(s.blackTimeLimit, 0, TIME_LIMIT_MAX);
+  visit.Number(s.whiteTimeLimit, 0, TIME_LIMIT_MAX);
+  // Any depth: the level is brought within the engine's depths when it is applied.
+  for (auto *depth : {&s.userMidgameDepth, &s.userExactDepth, &s.userWldDepth})
+    visit.Number(*depth, ANY_LOW, ANY_HIGH);
+  visit.Selections(s.playerRanges, s.tournamentRanges);
+}
 
 // The text lines: each whole, without its line end.
 class LineReader {
@@ -43,14 +89,54 @@ class LineReader {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// The values after the text lines, each checked as it is read; a value that fails keeps its
-// default and marks the file damaged.
+// Reads the values after the text lines, each checked as it is read; a value that fails keeps
+// its default and marks the file damaged.
 class ValueReader {
  public:
   explicit ValueReader(std::string_view text_) : text(text_) {}
 
   bool damaged = false;
 
+  void Number(int &field, int low, int high) {
+    if (const std::optional<int> value = Next(); value && Check(*value >= low && *value <= high))
+      field = *value;
+  }
+  // Any integer: non-zero is on.
+  void Flag(bool &flag) {
+    if (const std::optional<int> value = Next())
+      flag = *value != 0;
+  }
+  // Seven distinct keys 0 to 6.
+  void SortOrder(std::array<int, ThorData::sort_key_count> &order) {
+    std::array<std::optional<int>, ThorData::sort_key_count> read;
+    for (auto &key : read) key = Next();
+    std::array<bool, ThorData::sort_key_count> used{};
+    bool valid = true;
+    for (const auto &key : read) {
+      valid = valid && key && *key >= 0 && *key < ThorData::sort_key_count && !used[*key];
+      if (valid)
+        used[*key] = true;
+    }
+    if (Check(valid))
+      std::transform(read.begin(), read.end(), order.begin(), [](auto key) { return *key; });
+  }
+  // Both years or neither.
+  void Years(int &first, int &last) {
+    const std::optional<int> readFirst = Next();
+    const std::optional<int> readLast = Next();
+    if (readFirst && readLast &&
+        Check(*readFirst >= ThorData::default_first_year && *readLast >= *readFirst && *readLast <= LAST_YEAR_MAX)) {
+      first = *readFirst;
+      last = *readLast;
+    }
+  }
+  // The player ranges, then the tournament ranges, then the end of the file.
+  void Selections(SelectionRanges &players, SelectionRanges &tournaments) {
+    if (Ranges(players) && Ranges(tournaments))
+      Check(AtEnd());
+  }
+
+ private:
   // The next integer; nothing (and damage) when the values ended or the word is no integer.
   std::optional<int> Next() {
     const std::string_view word = Word();
@@ -62,28 +148,33 @@ class ValueReader {
     }
     return value;
   }
-  void Read(int &field, int low, int high) {
-    if (const std::optional<int> value = Next(); value && Check(*value >= low && *value <= high))
-      field = *value;
-  }
-  void Read(int &field) {
-    if (const std::optional<int> value = Next())
-      field = *value;
-  }
-  void Read(bool &flag) {
-    if (const std::optional<int> value = Next())
-      flag = *value != 0;
-  }
   bool Check(bool holds) {
     damaged = damaged || !holds;
     return holds;
+  }
+  // A count and that many pairs; false when the count cannot be read, since the values after it
+  // can then not be told apart. A bad pair leaves the whole selection at its default.
+  bool Ranges(SelectionRanges &ranges) {
+    const std::optional<int> count = Next();
+    if (!count || !Check(*count >= 0 && *count <= RANGE_COUNT_MAX))
+      return false;
+    SelectionRanges read;
+    bool valid = true;
+    for (int i = 0; i < *count; i++) {
+      const std::optional<int> first = Next();
+      const std::optional<int> last = Next();
+      valid = valid && first && last && *first >= 0 && *first <= *last && *last <= RANGE_INDEX_MAX;
+      if (valid)
+        read.insert({*first, *last});
+    }
+    if (Check(valid))
+      ranges = std::move(read);
+    return true;
   }
   bool AtEnd() {
     SkipSpace();
     return text.empty();
   }
-
- private:
   void SkipSpace() {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
   }
@@ -99,95 +190,35 @@ class ValueReader {
   std::string_view text;
 };
 
-void ReadSortOrder(ValueReader &values, Settings &settings) {
-  std::array<std::optional<int>, ThorData::sort_key_count> read;
-  for (auto &key : read) key = values.Next();
-  std::array<bool, ThorData::sort_key_count> used{};
-  bool valid = true;
-  for (const auto &key : read) {
-    valid = valid && key && *key >= 0 && *key < ThorData::sort_key_count && !used[*key];
-    if (valid)
-      used[*key] = true;
+// Writes the values after the text lines: one a line, flags as 0 or 1, the several values of a
+// line separated by one blank.
+class ValueWriter {
+ public:
+  std::string text;
+
+  void Number(int value, int, int) { Line(std::array{value}); }
+  void Flag(bool flag) { Line(std::array{flag ? 1 : 0}); }
+  void SortOrder(const std::array<int, ThorData::sort_key_count> &order) { Line(order); }
+  void Years(int first, int last) { Line(std::array{first, last}); }
+  void Selections(const SelectionRanges &players, const SelectionRanges &tournaments) {
+    for (const SelectionRanges *ranges : {&players, &tournaments}) {
+      Line(std::array{static_cast<int>(ranges->size())});
+      for (const auto &[first, last] : *ranges) Line(std::array{first, last});
+    }
   }
-  if (values.Check(valid))
-    std::transform(read.begin(), read.end(), settings.sortOrder.begin(), [](auto key) { return *key; });
-}
 
-void ReadYears(ValueReader &values, Settings &settings) {
-  const std::optional<int> first = values.Next();
-  const std::optional<int> last = values.Next();
-  if (first && last &&
-      values.Check(*first >= ThorData::default_first_year && *last >= *first && *last <= LAST_YEAR_MAX)) {
-    settings.firstYear = *first;
-    settings.lastYear = *last;
+ private:
+  template <typename Values>
+  void Line(const Values &values) {
+    std::string line;
+    for (int value : values) line += (line.empty() ? "" : " ") + std::to_string(value);
+    text += line + "\n";
   }
-}
-
-// A count and that many pairs; false when the count cannot be read, since the values after it
-// can then not be told apart. A bad pair leaves the whole selection at its default.
-bool ReadRanges(ValueReader &values, SelectionRanges &ranges) {
-  const std::optional<int> count = values.Next();
-  if (!count || !values.Check(*count >= 0 && *count <= RANGE_COUNT_MAX))
-    return false;
-  SelectionRanges read;
-  bool valid = true;
-  for (int i = 0; i < *count; i++) {
-    const std::optional<int> first = values.Next();
-    const std::optional<int> last = values.Next();
-    valid = valid && first && last && *first >= 0 && *first <= *last && *last <= RANGE_INDEX_MAX;
-    if (valid)
-      read.insert({*first, *last});
-  }
-  if (values.Check(valid))
-    ranges = std::move(read);
-  return true;
-}
-
-void ReadOptions(ValueReader &values, Settings &s) {
-  values.Read(s.searchDepthId, ID_DEPTH_FIRST, ID_DEPTH_LAST);
-  values.Read(s.bookRandomnessId, ID_BOOK_RANDOM_FIRST, ID_BOOK_RANDOM_LAST);
-  values.Read(s.midgameRandomnessId, ID_MIDGAME_FIRST, ID_MIDGAME_LAST);
-  values.Read(s.positionTableId, ID_HASH_FIRST, ID_HASH_LAST);
-  values.Read(s.timeId, ID_TIME_NONE, ID_TIME_USER);
-  values.Read(s.computerFunctionId, ID_FUNCTION_RANDOM, ID_FUNCTION_INACTIVE);
-  for (int *parameter : {&s.deviationLevel, &s.exactCorrection, &s.wldCorrection})
-    values.Read(*parameter, LEARNING_MIN, LEARNING_MAX);
-  for (bool *flag : {&s.viewMoves, &s.viewScores, &s.markLastMove, &s.showPrincipalVariation,
-                     &s.showStatistics, &s.showMoveCount, &s.evaluationsOnBoard, &s.analysisWindow,
-                     &s.scoreGraphWindow, &s.automaticForcedMoves, &s.pause})
-    values.Read(*flag);
-  values.Read(s.languageId, ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST);
-  values.Read(s.animationId, ID_ANIMATION_NONE, ID_ANIMATION_SLOW);
-  for (bool *flag : {&s.useBook, &s.humanOpenings, &s.thorMatchOpenings, &s.specifyOpening, &s.spyOnReplay,
-                     &s.bookOnlyInPractice, &s.displayFrequencies, &s.displayWinRates, &s.humanHumanGames,
-                     &s.humanProgramGames, &s.programProgramGames})
-    values.Read(*flag);
-  values.Read(s.listFirstId, ID_LIST_FIRST_100, ID_LIST_FIRST_1000);
-  values.Read(s.playerFilter, 0, PLAYER_FILTER_MAX);
-}
-
-void ReadValues(ValueReader &values, Settings &s) {
-  for (int *coordinate : {&s.geometry.x, &s.geometry.y, &s.geometry.width, &s.geometry.height})
-    values.Read(*coordinate);
-  ReadOptions(values, s);
-  ReadSortOrder(values, s);
-  ReadYears(values, s);
-  values.Read(s.blackTimeLimit, 0, TIME_LIMIT_MAX);
-  values.Read(s.whiteTimeLimit, 0, TIME_LIMIT_MAX);
-  // Any depth: the level is brought within the engine's depths when it is applied.
-  for (int *depth : {&s.userMidgameDepth, &s.userExactDepth, &s.userWldDepth}) values.Read(*depth);
-  if (ReadRanges(values, s.playerRanges) && ReadRanges(values, s.tournamentRanges))
-    values.Check(values.AtEnd());
-}
+};
 
 // A text line as written: one that holds a line end would shift every later line.
 std::string_view Writable(const std::string &line) {
   return line.find_first_of("\r\n") == std::string::npos ? std::string_view(line) : std::string_view();
-}
-
-void AppendRanges(std::string &text, const SelectionRanges &ranges) {
-  text += std::to_string(ranges.size()) + "\n";
-  for (const auto &[first, last] : ranges) text += std::to_string(first) + " " + std::to_string(last) + "\n";
 }
 
 }  // namespace
@@ -204,9 +235,7 @@ SettingsReading ParseSettings(std::string_view text, const SettingsContext &cont
   SettingsReading reading{DefaultSettings(context), false};
   Settings &s = reading.settings;
   LineReader lines(text);
-  std::string *textLines[TEXT_LINE_COUNT] = {&s.forcedOpening, &s.gameDirectory, &s.exportDirectory,
-                                             &s.importDirectory, &s.databaseDirectory};
-  for (std::string *field : textLines) {
+  for (std::string *field : TextLines(s)) {
     const std::optional<std::string_view> line = lines.Next();
     if (line)
       *field = *line;
@@ -217,40 +246,15 @@ SettingsReading ParseSettings(std::string_view text, const SettingsContext &cont
     reading.damaged = true;
   }
   ValueReader values(lines.Rest());
-  ReadValues(values, s);
+  VisitValues(s, values);
   s.geometry = KeptOnScreen(s.geometry, context.screens);
   reading.damaged = reading.damaged || values.damaged;
   return reading;
 }
 
 std::string FormatSettings(const Settings &s) {
-  std::string text;
-  for (const std::string *line : {&s.forcedOpening, &s.gameDirectory, &s.exportDirectory, &s.importDirectory,
-                                  &s.databaseDirectory})
-    text.append(Writable(*line)).append("\n");
-  const auto line = [&text](int value) { text += std::to_string(value) + "\n"; };
-  for (int value : {s.geometry.x, s.geometry.y, s.geometry.width, s.geometry.height, s.searchDepthId,
-                    s.bookRandomnessId, s.midgameRandomnessId, s.positionTableId, s.timeId,
-                    s.computerFunctionId, s.deviationLevel, s.exactCorrection, s.wldCorrection})
-    line(value);
-  for (bool flag : {s.viewMoves, s.viewScores, s.markLastMove, s.showPrincipalVariation, s.showStatistics,
-                    s.showMoveCount, s.evaluationsOnBoard, s.analysisWindow, s.scoreGraphWindow,
-                    s.automaticForcedMoves, s.pause})
-    line(flag ? 1 : 0);
-  line(s.languageId);
-  line(s.animationId);
-  for (bool flag : {s.useBook, s.humanOpenings, s.thorMatchOpenings, s.specifyOpening, s.spyOnReplay,
-                    s.bookOnlyInPractice, s.displayFrequencies, s.displayWinRates, s.humanHumanGames,
-                    s.humanProgramGames, s.programProgramGames})
-    line(flag ? 1 : 0);
-  line(s.listFirstId);
-  line(s.playerFilter);
-  for (std::size_t i = 0; i < s.sortOrder.size(); i++)
-    text += std::to_string(s.sortOrder[i]) + (i + 1 < s.sortOrder.size() ? " " : "\n");
-  text += std::to_string(s.firstYear) + " " + std::to_string(s.lastYear) + "\n";
-  for (int value : {s.blackTimeLimit, s.whiteTimeLimit, s.userMidgameDepth, s.userExactDepth, s.userWldDepth})
-    line(value);
-  AppendRanges(text, s.playerRanges);
-  AppendRanges(text, s.tournamentRanges);
-  return text;
+  ValueWriter values;
+  for (const std::string *line : TextLines(s)) values.text.append(Writable(*line)).append("\n");
+  VisitValues(s, values);
+  return values.text;
 }

@@ -10,14 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "texts/English.h"
-#include "texts/Espanol.h"
-#include "texts/Finnish.h"
-#include "texts/Francais.h"
-#include "texts/Italian.h"
-#include "texts/Japanese.h"
-#include "texts/Portuguese.h"
-#include "texts/Swedish.h"
+#include "support/InterfaceLanguages.h"
 #include "window/commands/Accelerators.h"
 #include "window/commands/CommandId.h"
 #include "window/commands/CommandMenus.h"
@@ -25,18 +18,6 @@
 
 namespace {
 
-std::vector<std::unique_ptr<Language>> AllLanguages() {
-  std::vector<std::unique_ptr<Language>> languages;
-  languages.push_back(std::make_unique<English>());
-  languages.push_back(std::make_unique<Francais>());
-  languages.push_back(std::make_unique<Japanese>());
-  languages.push_back(std::make_unique<Italian>());
-  languages.push_back(std::make_unique<Swedish>());
-  languages.push_back(std::make_unique<Finnish>());
-  languages.push_back(std::make_unique<Portuguese>());
-  languages.push_back(std::make_unique<Espanol>());
-  return languages;
-}
 
 // Every entry of every menu that is not a separator.
 std::vector<MenuEntry> LabelledEntries() {
@@ -110,7 +91,7 @@ TEST(CommandTable, LabelSlotsFollowTheRuleAndItsExceptions) {
 }
 
 TEST(CommandTable, EveryLabelExistsInAllEightLanguagesAndDiffersFromItsNeighbours) {
-  for (const auto &language : AllLanguages()) {
+  for (const auto &language : InterfaceLanguages()) {
     SCOPED_TRACE(language->Text(0).utf8_string());
     for (MenuKey key : MenuBarMenus()) EXPECT_FALSE(language->Text(MenuBarTitleSlot(key)).empty());
     for (const MenuSpec &menu : AllMenus()) {

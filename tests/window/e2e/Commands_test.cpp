@@ -12,14 +12,7 @@
 #include <vector>
 
 #include "RunningProgram.h"
-#include "texts/English.h"
-#include "texts/Espanol.h"
-#include "texts/Finnish.h"
-#include "texts/Francais.h"
-#include "texts/Italian.h"
-#include "texts/Japanese.h"
-#include "texts/Portuguese.h"
-#include "texts/Swedish.h"
+#include "support/InterfaceLanguages.h"
 #include "texts/TextSlot.h"
 #include "window/settings/SettingsText.h"
 
@@ -27,19 +20,6 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
-// The menus as the Options menu's Language submenu lists their languages.
-std::vector<std::unique_ptr<Language>> MenuLanguages() {
-  std::vector<std::unique_ptr<Language>> languages;
-  languages.push_back(std::make_unique<English>());
-  languages.push_back(std::make_unique<Francais>());
-  languages.push_back(std::make_unique<Japanese>());
-  languages.push_back(std::make_unique<Italian>());
-  languages.push_back(std::make_unique<Swedish>());
-  languages.push_back(std::make_unique<Finnish>());
-  languages.push_back(std::make_unique<Portuguese>());
-  languages.push_back(std::make_unique<Espanol>());
-  return languages;
-}
 
 // The menu bar's titles as the program reports them.
 std::string MenuTitles(const Language &language) {
@@ -181,7 +161,7 @@ TEST(Commands, NewGameAndTheBookDuringASearchDoNothingHarmful) {
 
 TEST(Commands, EveryLanguageRelabelsTheMenus) {
   RunningProgram program;
-  const auto languages = MenuLanguages();
+  const auto languages = InterfaceLanguages();
   ASSERT_TRUE(program.WaitForReport("menus", MenuTitles(*languages[0])));
   // Each language in turn, Japanese last, then its Options menu opened for a screenshot.
   std::size_t shown = 0;
