@@ -6,6 +6,7 @@
 #include <wx/settings.h>
 
 #include "display/board/OthelloBoardPanel.h"
+#include "display/panels/OthelloSetupPanel.h"
 #include "display/panels/OthelloStatusBar.h"
 #include "model/ErrorReport.h"
 #include "model/OthelloProgram.h"
@@ -291,6 +292,7 @@ void OthelloWindow::LanguageAction() {
   PopulateMenuBar();
   PopulateToolBar();
   ReportMenuTitles();
+  setupPanel->SetLanguage(currentLanguage);
   thorData->SetLanguage(currentLanguage);
   // The level is shown in words of the language.
   SearchDepthAction();
