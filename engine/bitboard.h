@@ -1,6 +1,7 @@
 // Positions as two bitboards, one per colour: layout, masks and bit counts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "constants.h"
@@ -25,6 +26,15 @@ constexpr std::uint64_t join_bits(unsigned int high, unsigned int low) {
 constexpr BoardBits split_bits(std::uint64_t bits) {
   return BoardBits{static_cast<unsigned int>(bits >> 32), static_cast<unsigned int>(bits)};
 }
+
+// square_bit[s]: the one-bit set of playable square s as one word, 0 for border cells.
+inline constexpr std::array<std::uint64_t, 100> square_bit = [] {
+  std::array<std::uint64_t, 100> bits{};
+  for (int square = 0; square < 100; square++)
+    if (is_playable_square(square))
+      bits[square] = std::uint64_t{1} << bit_of_square(square);
+  return bits;
+}();
 
 // square_mask[s]: the one-bit set of playable square s, empty for border cells; filled by
 // init_bitboard.

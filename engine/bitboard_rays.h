@@ -159,6 +159,33 @@ constexpr bool last_move_legal(std::uint64_t mover) {
          last_move_along<Bit, 6>(mover) || last_move_along<Bit, 7>(mover);
 }
 
+// The squares a run of opponent discs in `runs` leads to from the mover's discs along one line
+// direction, both ways (Shift bits per step); the run may be six discs long.
+template <int Shift>
+inline std::uint64_t moves_along(std::uint64_t mover, std::uint64_t runs) {
+  std::uint64_t up = runs & (mover << Shift);
+  std::uint64_t down = runs & (mover >> Shift);
+  up |= runs & (up << Shift);
+  down |= runs & (down >> Shift);
+  const std::uint64_t pairs_up = runs & (runs << Shift);
+  const std::uint64_t pairs_down = pairs_up >> Shift;
+  up |= pairs_up & (up << 2 * Shift);
+  down |= pairs_down & (down >> 2 * Shift);
+  up |= pairs_up & (up << 2 * Shift);
+  down |= pairs_down & (down >> 2 * Shift);
+  return (up << Shift) | (down >> Shift);
+}
+
+// Every legal move of the mover at once: the empty squares that close a run of opponent discs in
+// some direction. Runs along rows and diagonals may not wrap from column h to column a.
+inline std::uint64_t legal_moves(std::uint64_t mover, std::uint64_t opponent) {
+  const std::uint64_t inner = opponent & 0x7E7E7E7E7E7E7E7Eull;
+  const std::uint64_t moves =
+      moves_along<1>(mover, inner) | moves_along<8>(mover, opponent) | moves_along<7>(mover, inner) |
+      moves_along<9>(mover, inner);
+  return moves & ~(mover | opponent);
+}
+
 // A table of 89 entries indexed by square: Family::entry<square>() holds the member of a playable
 // square and null for a border cell.
 template <typename Family, std::size_t... Squares>

@@ -1,16 +1,14 @@
 // The endgame bitboard searches that use the transposition table: the hashed parity search with
-// its move memory, and the mobility-ordered search that also plays its moves on the engine board.
+// its move memory, and the mobility-ordered search above it.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "constants.h"
-#include "doflip.h"
 #include "endsolve.h"
 #include "endsolve_detail.h"
-#include "globals.h"
 #include "hash.h"
 #include "mobility.h"
-#include "moves.h"
 #include "square_symmetry.h"
 
 namespace {
@@ -41,11 +39,20 @@ constexpr QuarterValues odd_region_quarter = {
 constexpr std::array<std::array<int, 128>, 2> mobility_order_weight = {mirror_quarter(even_region_quarter),
                                                                        mirror_quarter(odd_region_quarter)};
 
+// True when the mover may play at square (any cell number) in the position.
+bool legal_here(Position position, int square) {
+  if (square < 0 || square >= static_cast<int>(square_bit.size()) || square_bit[square] == 0 ||
+      ((position.mover | position.opponent) & square_bit[square]) != 0)
+    return false;
+  Position child;
+  return try_move(position, square, child) != 0;
+}
+
 // A stored endgame result that settles this node: right depth, full width, a move legal now,
 // and a bound that answers the window.
-bool settles(const HashRecord &entry, int empties, int colour, int alpha, int beta) {
+bool settles(const HashRecord &entry, Position position, int empties, int alpha, int beta) {
   if (entry.draft != empties || entry.selectivity != 0 || !(entry.flags & FROM_ENDGAME) ||
-      !valid_move(entry.move[0], colour))
+      !legal_here(position, entry.move[0]))
     return false;
   return (entry.flags & SCORE_EXACT) || ((entry.flags & SCORE_LOWER) && entry.score >= beta) ||
          ((entry.flags & SCORE_UPPER) && entry.score <= alpha);
@@ -82,24 +89,25 @@ struct OrderedMove {
 
 int mobility_search(Position position, int alpha, int beta, int colour, int empties, int diff, int pass_legal);
 
-// Plays the move at node on the engine board (keys, list and parity too), searches the rest with
-// the mobility-ordered search and takes it all back.
-int play_and_search(EmptySquareNode *node, Position child, int alpha, int beta, int colour, int empties,
-                    int child_diff) {
+// Plays the move at node (keys, list and parity; the engine board is left alone), searches the
+// rest with the mobility-ordered search and takes it all back.
+int play_and_search(EmptySquareNode *node, Position position, Position child, int alpha, int beta, int colour,
+                    int empties, int child_diff) {
   const int square = node->square;
   const std::uint32_t saved_hash1 = hash1;
   const std::uint32_t saved_hash2 = hash2;
-  const int flipped = DoFlips_hash(square, colour, 2 - colour);
-  board[square] = colour;
-  hash1 ^= hash_update1 ^ hash_put_value1[colour][square];
-  hash2 ^= hash_update2 ^ hash_put_value2[colour][square];
+  hash1 ^= hash_put_value1[colour][square];
+  hash2 ^= hash_put_value2[colour][square];
+  for (std::uint64_t flipped = child.opponent & position.opponent; flipped != 0; flipped &= flipped - 1) {
+    const int cell = square_of_bit(std::countr_zero(flipped));
+    hash1 ^= hash_flip1[cell];
+    hash2 ^= hash_flip2[cell];
+  }
   unlink_empty(node);
   quadrant_parity ^= node->region;
   const int score = -mobility_search(child, -beta, -alpha, 2 - colour, empties - 1, child_diff, 1);
   quadrant_parity ^= node->region;
   relink_empty(node);
-  UndoFlips(flipped, 2 - colour);
-  board[square] = EMPTY_SQUARE;
   hash1 = saved_hash1;
   hash2 = saved_hash2;
   return score;
@@ -138,7 +146,7 @@ int hashed_search(Position position, int alpha, int beta, int colour, int emptie
   // 1. The transposition table.
   count_node();
   const HashRecord entry = find_hash(1);
-  if (settles(entry, empties, colour, alpha, beta)) {
+  if (settles(entry, position, empties, alpha, beta)) {
     solver_best_move = entry.move[0];
     return entry.score;
   }
@@ -223,7 +231,7 @@ int mobility_search(Position position, int alpha, int beta, int colour, int empt
   // 2. The transposition table.
   count_node();
   const HashRecord entry = find_hash(1);
-  if (settles(entry, empties, colour, alpha, beta)) {
+  if (settles(entry, position, empties, alpha, beta)) {
     solver_best_move = entry.move[0];
     return entry.score;
   }
@@ -256,7 +264,7 @@ int mobility_search(Position position, int alpha, int beta, int colour, int empt
     EmptySquareNode *node = moves[k].node;
     Position child;
     const int flipped = try_move(position, node->square, child);
-    score = play_and_search(node, child, alpha, beta, colour, empties, -(diff + 2 * flipped + 1));
+    score = play_and_search(node, position, child, alpha, beta, colour, empties, -(diff + 2 * flipped + 1));
     if (score > best) {
       best = score;
       best_square = node->square;

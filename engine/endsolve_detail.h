@@ -37,15 +37,6 @@ inline int game_over_score(int diff, int empties) {
   return 0;
 }
 
-// square_bit[s]: the one-bit set of playable square s.
-inline constexpr std::array<std::uint64_t, 89> square_bit = [] {
-  std::array<std::uint64_t, 89> bits{};
-  for (int square = 0; square < 89; square++)
-    if (is_playable_square(square))
-      bits[square] = std::uint64_t{1} << bit_of_square(square);
-  return bits;
-}();
-
 // Discs flipped by the mover at square, 0 when illegal; the position after the move goes to
 // child (seen from the opponent). Moves without an opponent disc next to them are rejected
 // before the per-square routine is called.

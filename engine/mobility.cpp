@@ -1,32 +1,11 @@
-// Weighted mobility with a per-square legality test and an early exit at the cutoff.
+// Weighted mobility: the legal moves of the whole board at once, summed over the listed squares
+// with an early exit at the cutoff.
 #include "mobility.h"
-
-#include <utility>
 
 #include "bitboard_rays.h"
 #include "square_symmetry.h"
 
 namespace {
-
-using LegalityTest = bool (*)(std::uint64_t mover, std::uint64_t opponent);
-
-template <int Bit>
-bool legal_at(std::uint64_t mover, std::uint64_t opponent) {
-  return bitboard_rays::is_legal<Bit>(mover, opponent);
-}
-
-struct LegalityFamily {
-  using Function = LegalityTest;
-  template <int Square>
-  static constexpr Function entry() {
-    if constexpr (is_playable_square(Square))
-      return &legal_at<bit_of_square(Square)>;
-    else
-      return nullptr;
-  }
-};
-
-constexpr auto legality_test = bitboard_rays::square_table<LegalityFamily>(std::make_index_sequence<100>());
 
 // Corners count nearly two moves; squares next to corners and middle edge squares a little more
 // (outside the mask) or a little less (inside).
@@ -44,14 +23,12 @@ int WeightedMobility(const EmptySquareNode *list, int region_mask, unsigned int 
                      unsigned int opp_high, unsigned int opp_low, int cutoff) {
   const std::uint64_t mover = join_bits(my_high, my_low);
   const std::uint64_t opponent = join_bits(opp_high, opp_low);
+  // All legal moves at once; the list then only picks its squares out of them.
+  const std::uint64_t moves = bitboard_rays::legal_moves(mover, opponent);
   int sum = 0;
   for (const EmptySquareNode *node = list; node != nullptr; node = node->next) {
-    // A move needs an opponent disc next to it; border cells have no neighbours in the masks.
     const auto square = static_cast<unsigned int>(node->square);
-    if (square >= contact_mask.size())
-      continue;
-    const BoardBits &contact = contact_mask[square];
-    if ((opponent & join_bits(contact.high, contact.low)) == 0 || !legality_test[square](mover, opponent))
+    if (square >= square_bit.size() || (moves & square_bit[square]) == 0)
       continue;
     sum += mobility_weight[(node->region & region_mask) != 0 ? 1 : 0][square];
     if (sum > cutoff)
