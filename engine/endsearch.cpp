@@ -13,6 +13,7 @@
 #include "endlist.h"
 #include "endsolve.h"
 #include "endstats.h"
+#include "kept_board.h"
 #include "globals.h"
 #include "hash.h"
 #include "midgame.h"
@@ -311,6 +312,7 @@ int clamped_endgame_search(int level, int max_depth, int side, int alpha, int be
 
 int endgame_search(int level, int max_depth, int side, int alpha, int beta, int selectivity, int *selective_cutoff,
                    int pass_legal) {
+  sync_kept_board_at_top(level);
   const int remaining = max_depth - level;
   const int opponent = 2 - side;
   // 1. and 2. The sweep line of the root; no selective result yet.

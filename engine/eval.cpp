@@ -1,10 +1,12 @@
-// Pattern evaluation: 46 table look-ups unrolled at compile time, and the terminal score.
+// Pattern evaluation: 46 table look-ups unrolled at compile time, with the indices read from the
+// board or kept by the moves, and the terminal score.
 #include "eval.h"
 
 #include <cstddef>
 #include <utility>
 
 #include "counter.h"
+#include "kept_board.h"
 #include "eval_patterns.h"
 #include "getcoeff.h"
 #include "globals.h"
@@ -30,19 +32,33 @@ inline int cell_index() {
   return cell_index<Instance>(std::make_index_sequence<length>());
 }
 
-template <std::size_t... Instance>
+// Where the sums read each instance's index: from the board's squares, or from the indices the
+// moves keep.
+struct BoardIndices {
+  template <std::size_t Instance>
+  static int of() {
+    return cell_index<Instance>();
+  }
+};
+struct KeptIndices {
+  template <std::size_t Instance>
+  static int of() {
+    return pattern_index[Instance];
+  }
+};
+
+template <typename Indices, std::size_t... Instance>
 inline int black_to_move_sum(const CoeffStage &stage, std::index_sequence<Instance...>) {
-  return (stage.table[pattern_instances[Instance].table][cell_index<Instance>()] + ...);
+  return (stage.table[pattern_instances[Instance].table][Indices::template of<Instance>()] + ...);
 }
 
-template <std::size_t... Instance>
+template <typename Indices, std::size_t... Instance>
 inline int white_to_move_sum(const CoeffStage &stage, std::index_sequence<Instance...>) {
-  return (stage.end[pattern_instances[Instance].table][-cell_index<Instance>()] + ...);
+  return (stage.end[pattern_instances[Instance].table][-Indices::template of<Instance>()] + ...);
 }
 
-}  // namespace
-
-int pattern_evaluation(int side_to_move) {
+template <typename Indices>
+int evaluate(int side_to_move) {
   if (piece_count[BLACK_SQUARE][disks_played] == 0)
     return side_to_move == WHITE_SQUARE ? WIPEOUT_EVAL : -WIPEOUT_EVAL;
   if (piece_count[WHITE_SQUARE][disks_played] == 0)
@@ -53,10 +69,21 @@ int pattern_evaluation(int side_to_move) {
     prepare_stage(stage_number);
   constexpr auto instances = std::make_index_sequence<PATTERN_INSTANCE_COUNT>();
   const int constant = disks_played % 2 == 0 ? stage.even_constant : stage.odd_constant;
-  const int sum = side_to_move == BLACK_SQUARE ? black_to_move_sum(stage, instances)
-                                               : white_to_move_sum(stage, instances);
+  const int sum = side_to_move == BLACK_SQUARE ? black_to_move_sum<Indices>(stage, instances)
+                                               : white_to_move_sum<Indices>(stage, instances);
   // 16-bit wrapping addition is associative, so wrapping the int sum once gives the same result.
   return wrap_to_short(constant + sum);
+}
+
+}  // namespace
+
+int pattern_evaluation(int side_to_move) { return evaluate<BoardIndices>(side_to_move); }
+
+int kept_pattern_evaluation(int side_to_move) {
+#ifdef GVORNA_CHECK_KEPT_BOARD
+  check_kept_board();
+#endif
+  return evaluate<KeptIndices>(side_to_move);
 }
 
 int terminal_evaluation(int side_to_move) {

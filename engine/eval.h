@@ -11,6 +11,10 @@ inline constexpr int WIPEOUT_EVAL = MIDGAME_WIN + 64;
 // the stage constant plus one table entry per pattern instance, summed in 16 bits.
 int pattern_evaluation(int side_to_move);
 
+// The same from the pattern indices that the moves keep (kept_board.h): the form the searches
+// use, valid once sync_kept_board has run for the board they search.
+int kept_pattern_evaluation(int side_to_move);
+
 // The final score of the position for side_to_move: MIDGAME_WIN plus the disc difference with
 // the empty squares given to the winner, negative for a loss, 0 for a draw. Counts an evaluation.
 int terminal_evaluation(int side_to_move);

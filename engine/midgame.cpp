@@ -3,12 +3,15 @@
 #include "midgame.h"
 
 #include <cassert>
+#include <cstdint>
 
+#include "bitboard.h"
 #include "callbacks.h"
 #include "constants.h"
 #include "counter.h"
 #include "display.h"
 #include "eval.h"
+#include "kept_board.h"
 #include "globals.h"
 #include "hash.h"
 #include "midgame_moves.h"
@@ -30,7 +33,7 @@ int static_score(int side) {
   if (disks_played == 60)
     return terminal_evaluation(side);
   evaluations.lo++;
-  return pattern_evaluation(side);
+  return kept_pattern_evaluation(side);
 }
 
 // A stored midgame result that settles the node: deep enough, no more selective than allowed,
@@ -164,7 +167,7 @@ CutOutcome probe_cuts(const CutNode &node) {
     }
     if (k == 0) {
       evaluations.lo++;
-      const int static_eval = pattern_evaluation(node.side);
+      const int static_eval = kept_pattern_evaluation(node.side);
       if (static_eval <= lower)
         beta_test = false;
       else if (static_eval >= upper)
@@ -206,6 +209,7 @@ CutOutcome probe_cuts(const CutNode &node) {
 
 int tree_search(int level, int max_depth, int side, int alpha, int beta, int use_hash, int use_mpc,
                 int pass_legal) {
+  sync_kept_board_at_top(level);
   // Step 1: leaves and the last two plies.
   if (level >= max_depth) {
     nodes.lo++;
@@ -300,16 +304,15 @@ namespace {
 // board and takes it back; stops after a visit that returns true.
 template <typename Visit>
 void visit_ordered_moves(int side, Visit visit) {
-  const int ply = disks_played;
-  const int *order = sorted_move_order[ply];
-  int seen = 0;
-  for (int place = 0; place < 60 && seen < 60 - ply; place++) {
+  const int *order = sorted_move_order[disks_played];
+  // The legal moves are known at once; the order only decides when each is visited.
+  std::uint64_t unvisited = kept_legal_moves(side);
+  for (int place = 0; place < 60 && unvisited != 0; place++) {
     const int square = order[place];
-    if (board[square] != EMPTY_SQUARE)
+    if ((unvisited & square_bit[square]) == 0)
       continue;
-    seen++;
-    if (!make_move_no_hash(side, square))
-      continue;
+    unvisited &= ~square_bit[square];
+    make_move_no_hash(side, square);
     const bool stop = visit(place);
     unmake_move_no_hash(side, square);
     if (stop)
@@ -359,6 +362,7 @@ int two_ply_search(int level, int max_depth, int side, int alpha, int beta, int 
 }  // namespace
 
 int shallow_tree_search(int level, int max_depth, int side, int alpha, int beta, int use_hash, int pass_legal) {
+  sync_kept_board_at_top(level);
   nodes.lo++;
   if (level >= max_depth)
     return static_score(side);

@@ -2,11 +2,14 @@
 // other legal moves, ordered by the scores of shallow searches, best first.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
+#include "bitboard.h"
 #include "constants.h"
 #include "globals.h"
 #include "hash.h"
+#include "kept_board.h"
 #include "midgame.h"
 #include "midgame_state.h"
 #include "move_order.h"
@@ -92,14 +95,15 @@ class NodeMoves {
     const int *order = sorted_move_order[ply_];
     const int opponent = opponent_of(side_);
     int best = -INFINITE_EVAL;
-    int seen = 0;
-    for (int place = 0; place < 60 && seen < 60 - ply_; place++) {
+    std::uint64_t unvisited = kept_legal_moves(side_);
+    for (int place = 0; place < 60 && unvisited != 0; place++) {
       const int square = order[place];
-      if (board[square] != EMPTY_SQUARE)
+      if ((unvisited & square_bit[square]) == 0)
         continue;
-      seen++;
-      if (is_hash_move(square) || !make_move(side_, square, 1))
+      unvisited &= ~square_bit[square];
+      if (is_hash_move(square))
         continue;
+      make_move(side_, square, 1);
       const int score = -tree_search(level_ + 1, level_ + ordering_depth_, opponent, -INFINITE_EVAL, -best, 0, 0, 1);
       unmake_move(side_, square);
       evals[ply_][square] = score;

@@ -9,6 +9,7 @@
 #include "counter.h"
 #include "display.h"
 #include "eval.h"
+#include "kept_board.h"
 #include "eval_text.h"
 #include "globals.h"
 #include "hash.h"
@@ -94,6 +95,7 @@ EvaluationType record_of(int score, int depth) {
 
 int root_tree_search(int level, int max_depth, int side, int alpha, int beta, int use_hash, int use_mpc,
                      int pass_legal) {
+  sync_kept_board_at_top(level);
   // Steps 1 and 2: the table only offers its moves; the sweep starts with the window.
   nodes.lo++;
   const int remaining = max_depth - level;

@@ -6,6 +6,7 @@
 
 #include "constants.h"
 #include "doflip.h"
+#include "kept_board.h"
 #include "globals.h"
 #include "hash.h"
 #include "move_order.h"
@@ -135,6 +136,7 @@ namespace {
 // The bookkeeping common to both make routines once the discs are flipped.
 inline int complete_move(int side, int square, int flipped) {
   const int ply = disks_played;
+  keep_move(side, square, flip_stack - flipped, flipped, 1);
   ply_flip_count[ply] = flipped;
   board[square] = side;
   piece_count[side][ply + 1] = piece_count[side][ply] + flipped + 1;
@@ -168,6 +170,7 @@ int make_move_no_hash(int side, int square) {
 void unmake_move(int side, int square) {
   board[square] = EMPTY_SQUARE;
   disks_played--;
+  keep_move(side, square, flip_stack - ply_flip_count[disks_played], ply_flip_count[disks_played], -1);
   hash1 = hash_stored1[disks_played];
   hash2 = hash_stored2[disks_played];
   UndoFlips(ply_flip_count[disks_played], opponent_of(side));
@@ -176,6 +179,7 @@ void unmake_move(int side, int square) {
 void unmake_move_no_hash(int side, int square) {
   board[square] = EMPTY_SQUARE;
   disks_played--;
+  keep_move(side, square, flip_stack - ply_flip_count[disks_played], ply_flip_count[disks_played], -1);
   UndoFlips(ply_flip_count[disks_played], opponent_of(side));
 }
 
