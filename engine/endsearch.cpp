@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "bitboard.h"
+#include "bitboard_rays.h"
 #include "callbacks.h"
 #include "constants.h"
 #include "counter.h"
@@ -160,8 +161,8 @@ void list_table_moves(NodeMoves &node, const int *table_moves) {
 }
 
 // The opponent's legal moves after the move just made, weighted.
-int mobility_penalty(int side, int empties, int value) {
-  const int moves = count_all(2 - side, empties - 1);
+int mobility_penalty(int side, int value) {
+  const int moves = bitboard_rays::bit_count(kept_legal_moves(2 - side));
   const int penalty = moves * ordering_mobility_factor[disks_played - 1];
   return value > likely_win_bonus ? 2 * penalty : penalty;
 }
@@ -188,7 +189,7 @@ int ordering_value(const NodeMoves &node, int move, int depth, bool first_of_sca
   if (value > limit || move == node.midgame_move) {
     value += value > midgame_win_limit ? likely_win_bonus : likely_cut_bonus;
     if (!first_of_scan && value <= refutation_value - 1)
-      value -= mobility_penalty(node.side, node.empties, value);
+      value -= mobility_penalty(node.side, value);
   } else {
     value += plain_move_bonus;
   }
@@ -219,7 +220,7 @@ void order_other_moves(const NodeMoves &node) {
     evals[ply][first_move] = likely_cut_bonus;
   } else if (scanned > 1 && evals[ply][first_move] <= refutation_value - 1) {
     make_move_no_hash(node.side, first_move);
-    evals[ply][first_move] -= mobility_penalty(node.side, node.empties, evals[ply][first_move]);
+    evals[ply][first_move] -= mobility_penalty(node.side, evals[ply][first_move]);
     unmake_move_no_hash(node.side, first_move);
   }
 }

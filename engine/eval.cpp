@@ -43,7 +43,7 @@ struct BoardIndices {
 struct KeptIndices {
   template <std::size_t Instance>
   static int of() {
-    return pattern_index[Instance];
+    return pattern_index(Instance);
   }
 };
 
@@ -79,12 +79,7 @@ int evaluate(int side_to_move) {
 
 int pattern_evaluation(int side_to_move) { return evaluate<BoardIndices>(side_to_move); }
 
-int kept_pattern_evaluation(int side_to_move) {
-#ifdef GVORNA_CHECK_KEPT_BOARD
-  check_kept_board();
-#endif
-  return evaluate<KeptIndices>(side_to_move);
-}
+int kept_pattern_evaluation(int side_to_move) { return evaluate<KeptIndices>(side_to_move); }
 
 int terminal_evaluation(int side_to_move) {
   evaluations.lo++;

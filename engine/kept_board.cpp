@@ -1,61 +1,50 @@
-// The pattern indices and disc sets kept per move: the instances and digit weights of every cell.
+// The pattern indices and disc sets kept per move: per cell, the digit weights of every instance
+// that holds it, laid out as the index lanes.
 #include "kept_board.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
+
 #include "bitboard.h"
+#include "bitboard_flips.h"
 #include "bitboard_rays.h"
 #include "callbacks.h"
 #include "globals.h"
+#include "moves.h"
 
-std::array<int, PATTERN_INSTANCE_COUNT + 1> pattern_index;
-std::array<std::uint64_t, 3> disc_bits;
+KeptBoard kept_board;
 
 namespace {
 
-// One instance holding a cell, and the weight 3^k of the cell's digit k in it.
-struct DigitPlace {
-  int instance;
-  int weight;
-};
+using LaneValues = std::array<std::uint16_t, 8 * INDEX_LANE_GROUPS>;
 
-// The most instances that share one cell (an X-square lies in eight).
-constexpr int max_places = 8;
-
-struct CellPlaces {
-  int count;
-  std::array<DigitPlace, max_places> places;
-};
-
-// [cell]: every instance holding the cell, with its digit weight, then places of weight 0 on the
-// spare slot; derived from pattern_instances.
-constexpr std::array<CellPlaces, 100> cell_places = [] {
-  std::array<CellPlaces, 100> cells{};
+// [cell]: in the lane of every instance holding the cell, the weight 3^k of the cell's digit k
+// in it; 0 elsewhere. Derived from pattern_instances.
+constexpr std::array<LaneValues, 100> cell_weights = [] {
+  std::array<LaneValues, 100> weights{};
   for (int i = 0; i < PATTERN_INSTANCE_COUNT; i++) {
     const PatternInstance &instance = pattern_instances[i];
-    for (int k = 0; k < pattern_length[instance.table]; k++) {
-      CellPlaces &cell = cells[instance.squares[k]];
-      cell.places[cell.count++] = DigitPlace{i, pow3[k]};
-    }
+    for (int k = 0; k < pattern_length[instance.table]; k++)
+      weights[instance.squares[k]][i] = static_cast<std::uint16_t>(pow3[k]);
   }
-  for (CellPlaces &cell : cells)
-    for (int k = cell.count; k < max_places; k++)
-      cell.places[k] = DigitPlace{PATTERN_INSTANCE_COUNT, 0};
-  return cells;
+  return weights;
 }();
 
-static_assert([] {
-  for (int cell = 0; cell < 100; cell++)
-    if (cell_places[cell].count != instances_per_square[cell])
-      return false;
-  return true;
-}());
+// What was kept before the move played at each ply.
+KeptBoard kept_before[64];
 
-// Adds delta to the digit of cell in every instance that holds it; always all places, the unused
-// ones adding 0 to the spare slot, so that no branch is mispredicted.
-inline void shift_digits(int cell, int delta) {
-  const CellPlaces &entry = cell_places[cell];
-#pragma GCC unroll 8
-  for (int i = 0; i < max_places; i++)
-    pattern_index[entry.places[i].instance] += delta * entry.places[i].weight;
+// Moves played off the board now; while there are any, what is kept is ahead of the board.
+int off_board_moves = 0;
+
+// Adds delta times the cell's weights to the indices (16-bit lanes wrap, and every index ends in
+// its range).
+inline void shift_digits(int cell, std::uint16_t delta) {
+  for (int g = 0; g < INDEX_LANE_GROUPS; g++) {
+    IndexLanes weights;
+    std::memcpy(&weights, &cell_weights[cell][8 * g], sizeof weights);
+    kept_board.index[g] += weights * delta;
+  }
 }
 
 std::uint64_t board_discs(int colour) {
@@ -77,37 +66,68 @@ int board_pattern_index(int instance) {
 }
 
 void sync_kept_board() {
+  kept_board = KeptBoard{};
   for (int i = 0; i < PATTERN_INSTANCE_COUNT; i++)
-    pattern_index[i] = board_pattern_index(i);
-  disc_bits[BLACK_SQUARE] = board_discs(BLACK_SQUARE);
-  disc_bits[WHITE_SQUARE] = board_discs(WHITE_SQUARE);
+    kept_board.index[i / 8][i % 8] = static_cast<std::uint16_t>(board_pattern_index(i));
+  kept_board.discs[BLACK_SQUARE] = board_discs(BLACK_SQUARE);
+  kept_board.discs[WHITE_SQUARE] = board_discs(WHITE_SQUARE);
 }
 
-void keep_move(int side, int square, int *const *flipped_cells, int flipped, int sign) {
+void keep_move(int side, int square, int *const *flipped_cells, int flipped, int ply) {
+  kept_before[ply] = kept_board;
   // A new disc of side turns an empty digit (1) into side's; a flip turns the opponent's into side's.
-  shift_digits(square, sign * (side - EMPTY_SQUARE));
-  const int flip_delta = sign * (side - opponent_of(side));
+  shift_digits(square, static_cast<std::uint16_t>(side - EMPTY_SQUARE));
+  const auto flip_delta = static_cast<std::uint16_t>(side - opponent_of(side));
   std::uint64_t changed = 0;
   for (int i = 0; i < flipped; i++) {
     const int cell = static_cast<int>(flipped_cells[i] - board);
     shift_digits(cell, flip_delta);
     changed |= square_bit[cell];
   }
-  disc_bits[side] ^= changed | square_bit[square];
-  disc_bits[opponent_of(side)] ^= changed;
+  kept_board.discs[side] ^= changed | square_bit[square];
+  kept_board.discs[opponent_of(side)] ^= changed;
 }
+
+OffBoardMove::OffBoardMove(int side, int square) : before_(kept_board), ply_(disks_played) {
+  const int opponent = opponent_of(side);
+  const std::uint64_t flipped = square_flips[square](kept_board.discs[side], kept_board.discs[opponent]);
+  shift_digits(square, static_cast<std::uint16_t>(side - EMPTY_SQUARE));
+  const auto flip_delta = static_cast<std::uint16_t>(side - opponent);
+  for (std::uint64_t rest = flipped; rest != 0; rest &= rest - 1)
+    shift_digits(square_of_bit(std::countr_zero(rest)), flip_delta);
+  kept_board.discs[side] ^= flipped | square_bit[square];
+  kept_board.discs[opponent] ^= flipped;
+  const int count = bitboard_rays::bit_count(flipped);
+  piece_count[side][ply_ + 1] = piece_count[side][ply_] + count + 1;
+  piece_count[opponent][ply_ + 1] = piece_count[opponent][ply_] - count;
+  disks_played = ply_ + 1;
+  off_board_moves++;
+}
+
+OffBoardMove::~OffBoardMove() {
+  off_board_moves--;
+  disks_played = ply_;
+  kept_board = before_;
+}
+
+void unkeep_move(int ply) { kept_board = kept_before[ply]; }
 
 std::uint64_t kept_legal_moves(int side) {
 #ifdef GVORNA_CHECK_KEPT_BOARD
   check_kept_board();
 #endif
-  return bitboard_rays::legal_moves(disc_bits[side], disc_bits[opponent_of(side)]);
+  return bitboard_rays::legal_moves(kept_board.discs[side], kept_board.discs[opponent_of(side)]);
 }
 
+bool playing_off_board() { return off_board_moves > 0; }
+
 void check_kept_board() {
+  if (playing_off_board())
+    return;
   for (int i = 0; i < PATTERN_INSTANCE_COUNT; i++)
-    if (pattern_index[i] != board_pattern_index(i))
-      fatal_error("Pattern index %d is %d where the board gives %d\n", i, pattern_index[i], board_pattern_index(i));
-  if (disc_bits[BLACK_SQUARE] != board_discs(BLACK_SQUARE) || disc_bits[WHITE_SQUARE] != board_discs(WHITE_SQUARE))
+    if (pattern_index(i) != board_pattern_index(i))
+      fatal_error("Pattern index %d is %d where the board gives %d\n", i, pattern_index(i), board_pattern_index(i));
+  if (kept_board.discs[BLACK_SQUARE] != board_discs(BLACK_SQUARE) ||
+      kept_board.discs[WHITE_SQUARE] != board_discs(WHITE_SQUARE))
     fatal_error("The kept disc sets disagree with the board\n");
 }

@@ -3,22 +3,32 @@
 // square.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "eval_patterns.h"
 
-// [instance]: the index of pattern instance i on the engine board with the cell codes as digits
-// (black 0, empty 1, white 2), digit k weighing 3^k: the index for black to move. The last entry
-// is a spare slot that the updates may write and nothing reads.
-extern std::array<int, PATTERN_INSTANCE_COUNT + 1> pattern_index;
+// Eight pattern indices side by side (16 bits each, enough for 3^10), so that a move changes all
+// the indices a square takes part in with a few vector additions.
+using IndexLanes = std::uint16_t __attribute__((vector_size(16)));
+inline constexpr int INDEX_LANE_GROUPS = (PATTERN_INSTANCE_COUNT + 7) / 8;
 
-// [colour]: the discs of black (0) and white (2) on the engine board, one bit per square
-// (bit_of_square); entry 1 is unused.
-extern std::array<std::uint64_t, 3> disc_bits;
+struct KeptBoard {
+  // Lane i % 8 of group i / 8: the index of pattern instance i on the engine board with the cell
+  // codes as digits (black 0, empty 1, white 2), digit k weighing 3^k: the index for black to
+  // move. Lanes past the last instance stay 0.
+  IndexLanes index[INDEX_LANE_GROUPS];
+  // [colour]: the discs of black (0) and white (2), one bit per square (bit_of_square); entry 1
+  // is unused.
+  std::uint64_t discs[3];
+};
 
-// make_move and unmake_move keep both; sync_kept_board sets them from the board, as needed after
-// the board was written other than by moves.
+// The engine board's; make_move keeps it and unmake_move puts back what it was before the move.
+// sync_kept_board sets it from the board, as needed after the board was written other than by
+// moves.
+extern KeptBoard kept_board;
+
+inline int pattern_index(int instance) { return kept_board.index[instance / 8][instance % 8]; }
+
 void sync_kept_board();
 
 // The searches may be entered with a board that was written directly: their top two plies take
@@ -31,12 +41,35 @@ inline void sync_kept_board_at_top(int level) {
 // The index of instance i computed from the board itself.
 int board_pattern_index(int instance);
 
-// Follows a move of side at square that flipped the `flipped` cells (sign 1), or its taking back
-// (sign -1, the same cells).
-void keep_move(int side, int square, int *const *flipped_cells, int flipped, int sign);
+// Follows a move of side at square that flipped the `flipped` cells, played at ply (the
+// disks_played before the move), remembering what was kept before it.
+void keep_move(int side, int square, int *const *flipped_cells, int flipped, int ply);
+
+// Puts back what was kept before the move played at ply.
+void unkeep_move(int ply);
 
 // The legal moves of side on the engine board as a bit set.
 std::uint64_t kept_legal_moves(int side);
 
-// Checked builds end the program when what is kept disagrees with the board.
+// True while a move is played off the board (OffBoardMove below): what is kept is then ahead of
+// the board.
+bool playing_off_board();
+
+// Checked builds end the program when what is kept disagrees with the board (moves played off
+// the board excepted).
 void check_kept_board();
+
+// Side's legal move at square played, while the object lives, on what the moves keep and on the
+// disc counts and disks_played only, the engine board left as it is: enough for searches that
+// evaluate from what is kept and read nothing else of the board.
+class OffBoardMove {
+ public:
+  OffBoardMove(int side, int square);
+  ~OffBoardMove();
+  OffBoardMove(const OffBoardMove &) = delete;
+  OffBoardMove &operator=(const OffBoardMove &) = delete;
+
+ private:
+  KeptBoard before_;
+  int ply_;
+};

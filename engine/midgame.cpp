@@ -11,9 +11,9 @@
 #include "counter.h"
 #include "display.h"
 #include "eval.h"
-#include "kept_board.h"
 #include "globals.h"
 #include "hash.h"
+#include "kept_board.h"
 #include "midgame_moves.h"
 #include "midgame_state.h"
 #include "move_order.h"
@@ -300,32 +300,48 @@ int tree_search(int level, int max_depth, int side, int alpha, int beta, int use
 
 namespace {
 
-// Plays each legal move of side in this ply's move order, calls visit(place) with the move on the
-// board and takes it back; stops after a visit that returns true.
+// Calls visit(place, square) for each legal move of side in this ply's move order; stops after a
+// visit that returns true. The legal moves are known at once; the order only decides when each
+// is visited.
 template <typename Visit>
-void visit_ordered_moves(int side, Visit visit) {
+void visit_legal_moves(int side, Visit visit) {
   const int *order = sorted_move_order[disks_played];
-  // The legal moves are known at once; the order only decides when each is visited.
   std::uint64_t unvisited = kept_legal_moves(side);
   for (int place = 0; place < 60 && unvisited != 0; place++) {
     const int square = order[place];
     if ((unvisited & square_bit[square]) == 0)
       continue;
     unvisited &= ~square_bit[square];
-    make_move_no_hash(side, square);
-    const bool stop = visit(place);
-    unmake_move_no_hash(side, square);
-    if (stop)
+    if (visit(place, square))
       return;
   }
 }
 
+// The static score for the opponent after side's legal move at square, found from what the moves
+// keep without playing it on the engine board: the last ply's moves are never searched further.
+int static_score_after(int side, int square) {
+  int score;
+  {
+    const OffBoardMove move(side, square);
+    score = static_score(opponent_of(side));
+  }
+#ifdef GVORNA_CHECK_KEPT_BOARD
+  if (playing_off_board())
+    return score;
+  make_move_no_hash(side, square);
+  const int played = disks_played == 60 ? terminal_evaluation(opponent_of(side)) : pattern_evaluation(opponent_of(side));
+  unmake_move_no_hash(side, square);
+  if (played != score)
+    fatal_error("The score after %d is %d, played on the board %d\n", square, score, played);
+#endif
+  return score;
+}
+
 // The last ply: every legal move scored statically.
 int last_ply_search(int side, int beta, int &best_place) {
-  const int opponent = opponent_of(side);
   int best = -INFINITE_EVAL;
-  visit_ordered_moves(side, [&](int place) {
-    const int score = -static_score(opponent);
+  visit_legal_moves(side, [&](int place, int square) {
+    const int score = -static_score_after(side, square);
     nodes.lo++;
     if (score <= best)
       return false;
@@ -336,19 +352,34 @@ int last_ply_search(int side, int beta, int &best_place) {
   return best;
 }
 
+// The search of the last ply after side's legal move at square. It runs off the engine board
+// unless it is one of the top plies, which take what is kept from the board, or one of its first
+// two node counts (the second one after a pass) makes it tidy its ply's move order, which reads
+// the board.
+int last_ply_child(int level, int max_depth, int side, int square, int alpha, int beta, int use_hash) {
+  const int opponent = opponent_of(side);
+  if (level + 1 <= 1 || ((nodes.lo + 1) & 4095) == 0 || ((nodes.lo + 2) & 4095) == 0) {
+    make_move_no_hash(side, square);
+    const int score = -shallow_tree_search(level + 1, max_depth, opponent, -beta, -alpha, use_hash, 1);
+    unmake_move_no_hash(side, square);
+    return score;
+  }
+  const OffBoardMove move(side, square);
+  return -shallow_tree_search(level + 1, max_depth, opponent, -beta, -alpha, use_hash, 1);
+}
+
 // Two plies from the leaves: a principal-variation search over the last-ply searches.
 int two_ply_search(int level, int max_depth, int side, int alpha, int beta, int use_hash, int &best_place) {
-  const int opponent = opponent_of(side);
   int best = -INFINITE_EVAL;
-  visit_ordered_moves(side, [&](int place) {
+  visit_legal_moves(side, [&](int place, int square) {
     int score;
     if (best_place < 0) {
-      score = -shallow_tree_search(level + 1, max_depth, opponent, -beta, -alpha, use_hash, 1);
+      score = last_ply_child(level, max_depth, side, square, alpha, beta, use_hash);
     } else {
       const int a = alpha > best ? alpha : best;
-      score = -shallow_tree_search(level + 1, max_depth, opponent, -a - 1, -a, use_hash, 1);
+      score = last_ply_child(level, max_depth, side, square, a, a + 1, use_hash);
       if (score > a && score < beta)
-        score = -shallow_tree_search(level + 1, max_depth, opponent, -beta, INFINITE_EVAL, use_hash, 1);
+        score = last_ply_child(level, max_depth, side, square, -INFINITE_EVAL, beta, use_hash);
     }
     if (score <= best && best_place >= 0)
       return false;
@@ -376,8 +407,13 @@ int shallow_tree_search(int level, int max_depth, int side, int alpha, int beta,
     }
   }
   const int ply = disks_played;
-  if ((nodes.lo & 4095) == 0)
+  if ((nodes.lo & 4095) == 0) {
+#ifdef GVORNA_CHECK_KEPT_BOARD
+    if (playing_off_board())
+      fatal_error("The move order is tidied from a board that lags behind the search\n");
+#endif
     reorder_move_list(ply);
+  }
 
   int best_place = -1;
   const int best = remaining == 1 ? last_ply_search(side, beta, best_place)

@@ -28,10 +28,12 @@ int WeightedMobility(const EmptySquareNode *list, int region_mask, unsigned int 
   int sum = 0;
   for (const EmptySquareNode *node = list; node != nullptr; node = node->next) {
     const auto square = static_cast<unsigned int>(node->square);
-    if (square >= square_bit.size() || (moves & square_bit[square]) == 0)
+    if (square >= square_bit.size())
       continue;
-    sum += mobility_weight[(node->region & region_mask) != 0 ? 1 : 0][square];
-    if (sum > cutoff)
+    // Added without a branch on the move's legality, which the processor cannot foresee.
+    const bool legal = (moves & square_bit[square]) != 0;
+    sum += legal ? mobility_weight[(node->region & region_mask) != 0 ? 1 : 0][square] : 0;
+    if (legal & (sum > cutoff))
       return sum;
   }
   return sum;

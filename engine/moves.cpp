@@ -136,7 +136,7 @@ namespace {
 // The bookkeeping common to both make routines once the discs are flipped.
 inline int complete_move(int side, int square, int flipped) {
   const int ply = disks_played;
-  keep_move(side, square, flip_stack - flipped, flipped, 1);
+  keep_move(side, square, flip_stack - flipped, flipped, ply);
   ply_flip_count[ply] = flipped;
   board[square] = side;
   piece_count[side][ply + 1] = piece_count[side][ply] + flipped + 1;
@@ -170,7 +170,7 @@ int make_move_no_hash(int side, int square) {
 void unmake_move(int side, int square) {
   board[square] = EMPTY_SQUARE;
   disks_played--;
-  keep_move(side, square, flip_stack - ply_flip_count[disks_played], ply_flip_count[disks_played], -1);
+  unkeep_move(disks_played);
   hash1 = hash_stored1[disks_played];
   hash2 = hash_stored2[disks_played];
   UndoFlips(ply_flip_count[disks_played], opponent_of(side));
@@ -179,7 +179,7 @@ void unmake_move(int side, int square) {
 void unmake_move_no_hash(int side, int square) {
   board[square] = EMPTY_SQUARE;
   disks_played--;
-  keep_move(side, square, flip_stack - ply_flip_count[disks_played], ply_flip_count[disks_played], -1);
+  unkeep_move(disks_played);
   UndoFlips(ply_flip_count[disks_played], opponent_of(side));
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/bitboard_rays.h"
@@ -34,10 +35,10 @@ reference::Board engine_board() {
 
 void expect_kept_matches_board(int side) {
   for (int i = 0; i < PATTERN_INSTANCE_COUNT; i++)
-    ASSERT_EQ(pattern_index[i], board_pattern_index(i)) << "instance " << i;
+    ASSERT_EQ(pattern_index(i), board_pattern_index(i)) << "instance " << i;
   const reference::Board copy = engine_board();
-  ASSERT_EQ(disc_bits[BLACK_SQUARE], reference::bits_of(copy, reference::black));
-  ASSERT_EQ(disc_bits[WHITE_SQUARE], reference::bits_of(copy, reference::white));
+  ASSERT_EQ(kept_board.discs[BLACK_SQUARE], reference::bits_of(copy, reference::black));
+  ASSERT_EQ(kept_board.discs[WHITE_SQUARE], reference::bits_of(copy, reference::white));
   ASSERT_EQ(kept_legal_moves(side), reference_moves(copy, side));
 }
 
@@ -88,6 +89,44 @@ TEST(KeptBoard, FollowsMovesAndTheirTakingBack) {
         unmake_move_no_hash(it->first, it->second);
       expect_kept_matches_board(it->first);
     }
+  }
+}
+
+// A move played off the board keeps exactly what make_move keeps, leaves the board alone and puts
+// everything back when it ends.
+TEST(KeptBoard, MovesOffTheBoardKeepWhatMakeMoveKeeps) {
+  EngineSetUp engine;
+  std::mt19937 random(5);
+  place_start_position();
+  sync_kept_board();
+  for (int side = BLACK_SQUARE, ply = 0; ply < 40; ply++, side = opponent_of(side)) {
+    generate_all(side);
+    const int count = move_count[disks_played];
+    if (count == 0)
+      continue;
+    const std::string position = board_text();
+    const int discs_played = disks_played;
+    for (int i = 0; i < count; i++) {
+      const int square = move_list[discs_played][i];
+      make_move_no_hash(side, square);
+      const KeptBoard played = kept_board;
+      const int black = piece_count[BLACK_SQUARE][disks_played];
+      unmake_move_no_hash(side, square);
+      {
+        const OffBoardMove move(side, square);
+        EXPECT_TRUE(playing_off_board());
+        EXPECT_EQ(disks_played, discs_played + 1);
+        EXPECT_EQ(piece_count[BLACK_SQUARE][disks_played], black);
+        for (int k = 0; k < PATTERN_INSTANCE_COUNT; k++)
+          ASSERT_EQ(pattern_index(k), played.index[k / 8][k % 8]) << "instance " << k;
+        ASSERT_EQ(kept_board.discs[side], played.discs[side]);
+        ASSERT_EQ(board_text(), position);
+      }
+      EXPECT_FALSE(playing_off_board());
+      EXPECT_EQ(disks_played, discs_played);
+      expect_kept_matches_board(side);
+    }
+    make_move(side, move_list[discs_played][random() % count], 1);
   }
 }
 
