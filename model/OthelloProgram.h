@@ -2,6 +2,7 @@
 // and drives the main window.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -166,9 +167,12 @@ class OthelloProgram {
   OthelloMove GetForwardMove() const;
   int GetMainLineLength() const;
 
-  // The opening book and the stable discs.
+  // The opening book and the stable discs. Learning and negamax search inside the call; they do
+  // nothing while the engine searches or the book is already being worked on, since their searches
+  // would run inside that one.
   void LearnCurrentGame();
   void NegamaxBook();
+  bool MayWorkOnBook() const { return !EngineWorking(); }
   OthelloBoard GetStabilityBoard(const OthelloBoard &board, ColorType side);
 
  private:
@@ -197,8 +201,11 @@ class OthelloProgram {
   // The replay source's moves played into the current game until it has the given number.
   void PlayReplayMovesUpTo(int moveCount);
   void TakeBackTo(int moveCount);
-  // True while the engine searches a move or evaluates; nothing may start another search then.
-  bool EngineWorking() const { return computerThinking || evaluatingAllMoves; }
+  // True while the engine searches a move, evaluates or works on the book; nothing may start
+  // another search then.
+  bool EngineWorking() const { return computerThinking || evaluatingAllMoves || bookWorking; }
+  // Runs a book operation unless the engine works; a setting changed meanwhile is shown after it.
+  void WorkOnBook(const std::function<void()> &operation);
   // A setting changed what the session shows: the play loop runs again, at once when the engine
   // is idle, otherwise once it has returned (a stale evaluation of all moves is cut short).
   void ReevaluatePosition();
@@ -249,6 +256,8 @@ class OthelloProgram {
   bool noSessionYet = true;
   bool computerThinking = false;
   bool evaluatingAllMoves = false;
+  // The book is being learnt or negamaxed: its searches are never cut short.
+  bool bookWorking = false;
   bool observe = false;
   bool randomColor = false;
   bool observeReplay = false;

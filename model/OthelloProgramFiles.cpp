@@ -254,10 +254,22 @@ int OthelloProgram::GetMainLineLength() const {
 void OthelloProgram::LearnCurrentGame() {
   // The book learns only finished games from the standard start; any other would not replay.
   if (currentGame.IsLearnable())
-    vorna->LearnGame(currentGame);
+    WorkOnBook([this] { vorna->LearnGame(currentGame); });
 }
 
-void OthelloProgram::NegamaxBook() { vorna->NegamaxBook(); }
+void OthelloProgram::NegamaxBook() {
+  WorkOnBook([this] { vorna->NegamaxBook(); });
+}
+
+void OthelloProgram::WorkOnBook(const std::function<void()> &operation) {
+  if (EngineWorking())
+    return;
+  bookWorking = true;
+  operation();
+  bookWorking = false;
+  if (TakeDeferredReevaluation() && HasWindow())
+    Proceed();
+}
 
 OthelloBoard OthelloProgram::GetStabilityBoard(const OthelloBoard &board, ColorType side) {
   return vorna->GetStabilityBoard(board, side);

@@ -526,8 +526,10 @@ bool OthelloProgram::MakeMove(OthelloMove move, bool fromEngine) {
 void OthelloProgram::UpdateOpeningName() { vorna->SetOpeningName(currentGame); }
 
 bool OthelloProgram::IdleAction() {
+  // A book search cut short would store its abort score in the book: the book's searches always
+  // run to their end, even when the window has gone.
   if (!HasWindow())
-    return true;
+    return !bookWorking;
   OthelloClock &clock = currentGame.GetClock();
   if (clock.IsActive())
     othelloWindow->UpdateClocks(clock);
@@ -535,7 +537,7 @@ bool OthelloProgram::IdleAction() {
   othelloWindow->UpdateComputerStats(vorna->GetComputerStats());
   othelloWindow->UpdatePrincipalVariation(vorna->GetPrincipalVariation().c_str());
   othelloWindow->UpdateCurrentScore(vorna->GetCurrentScore().c_str());
-  if (evaluatingAllMoves || (mode == PRACTICE_MODE && !onlyBookPractice)) {
+  if (!bookWorking && (evaluatingAllMoves || (mode == PRACTICE_MODE && !onlyBookPractice))) {
     int signature;
     OthelloMoveList partial = vorna->GetCurrentMoveList(&signature);
     if (signature != shownSignature) {
@@ -544,6 +546,8 @@ bool OthelloProgram::IdleAction() {
     }
   }
   othelloWindow->SleepingAction();
+  if (bookWorking)
+    return false;
   if (!HasWindow() || forceMove) {
     forceMove = false;
     return true;
