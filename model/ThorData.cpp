@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include <wx/datetime.h>
 
@@ -45,6 +46,50 @@ wxString path_text(const char *path) {
   return text.empty() && path[0] != '\0' ? wxString::From8BitData(path) : text;
 }
 
+struct ConfigurationEntry {
+  DbType type;
+  std::string path;
+};
+
+// The databases a configuration file lists, up to its first bad line.
+struct Configuration {
+  std::vector<ConfigurationEntry> entries;
+  bool corrupt = false;  // a bad line ended the reading
+};
+
+// A line "kind path": the kind word may go on with more letters, the path is everything after the
+// first blank.
+std::optional<ConfigurationEntry> parse_configuration_line(const std::string &line) {
+  const std::size_t blank = line.find(' ');
+  if (blank == std::string::npos)
+    return std::nullopt;
+  for (const DbType type : {PlayerDatabase, TournamentDatabase, GameDatabase})
+    if (line.starts_with(kind_words[type]))
+      return ConfigurationEntry{type, line.substr(blank + 1)};
+  return std::nullopt;
+}
+
+Configuration read_configuration(std::FILE *file) {
+  Configuration configuration;
+  char buffer[configuration_line_size];
+  while (std::fgets(buffer, sizeof buffer, file) != nullptr) {
+    std::string line(buffer);
+    // The last line may lack its line end; a carriage return before it is no part of the path.
+    if (line.ends_with('\n'))
+      line.pop_back();
+    const bool tooLong = static_cast<int>(line.size()) >= configuration_line_size - 2;
+    if (line.ends_with('\r'))
+      line.pop_back();
+    const std::optional<ConfigurationEntry> entry = parse_configuration_line(line);
+    if (tooLong || !entry) {
+      configuration.corrupt = true;
+      break;
+    }
+    configuration.entries.push_back(*entry);
+  }
+  return configuration;
+}
+
 }  // namespace
 
 wxString ThorNameText(const char *name) {
@@ -67,7 +112,15 @@ void ThorData::SetLanguage(const Language *newLanguage) {
 
 void ThorData::Warn(int slot, const char *path) const {
   const Language &texts = language != nullptr ? *language : CurrentLanguage();
-  warning_message("%s", wxString::Format(texts.Text(slot), path_text(path)).utf8_str().data());
+  const wxString text = wxString::Format(texts.Text(slot), path_text(path));
+  if (gatheredWarnings != nullptr)
+    gatheredWarnings->push_back(text);
+  else
+    warning_message("%s", text.utf8_str().data());
+}
+
+void ThorData::WarnUnreadable(int corruptSlot, const char *path) const {
+  Warn(File(std::fopen(path, "rb"), std::fclose) ? corruptSlot : TXT_CANNOT_OPEN_FOR_READING, path);
 }
 
 void ThorData::SetDefaultSortOrder() {
@@ -183,7 +236,7 @@ void ThorData::LoadGameDatabase(const char *path) {
   if (game_database_already_loaded(path)) {
     Warn(TXT_DB_ALREADY_LOADED, path);
   } else if (!read_game_database(path)) {
-    Warn(TXT_GAME_DB_CORRUPT, path);
+    WarnUnreadable(TXT_GAME_DB_CORRUPT, path);
   } else {
     gameDatabaseLoaded = true;
     CreateNewEntry(GameDatabase, path);
@@ -194,7 +247,7 @@ void ThorData::LoadPlayerDatabase(const char *path) {
   if (playerDatabaseLoaded)
     return;
   if (!read_player_database(path)) {
-    Warn(TXT_PLAYER_DB_CORRUPT, path);
+    WarnUnreadable(TXT_PLAYER_DB_CORRUPT, path);
     return;
   }
   playerDatabaseLoaded = true;
@@ -207,7 +260,7 @@ void ThorData::LoadTournamentDatabase(const char *path) {
   if (tournamentDatabaseLoaded)
     return;
   if (!read_tournament_database(path)) {
-    Warn(TXT_TOURNAMENT_DB_CORRUPT, path);
+    WarnUnreadable(TXT_TOURNAMENT_DB_CORRUPT, path);
     return;
   }
   tournamentDatabaseLoaded = true;
@@ -233,43 +286,45 @@ void ThorData::SaveDatabaseConfiguration(const char *path) {
     Warn(TXT_CONFIG_CANNOT_CREATE, path);
 }
 
-bool ThorData::LoadConfigurationLine(const std::string &line) {
-  const std::size_t blank = line.find(' ');
-  if (blank == std::string::npos)
-    return false;
-  const std::string path = line.substr(blank + 1);
-  if (line.starts_with(kind_words[PlayerDatabase]))
-    LoadPlayerDatabase(path.c_str());
-  else if (line.starts_with(kind_words[TournamentDatabase]))
-    LoadTournamentDatabase(path.c_str());
-  else if (line.starts_with(kind_words[GameDatabase]))
-    LoadGameDatabase(path.c_str());
-  else
-    return false;
-  return true;
+void ThorData::LoadDatabase(DbType type, const char *path) {
+  switch (type) {
+    case PlayerDatabase:
+      return LoadPlayerDatabase(path);
+    case TournamentDatabase:
+      return LoadTournamentDatabase(path);
+    case GameDatabase:
+      return LoadGameDatabase(path);
+  }
 }
 
-void ThorData::LoadDatabaseConfiguration(const char *path) {
+void ThorData::LoadDatabaseConfiguration(const char *path, const LoadProgress &progress) {
   File file(std::fopen(path, "r"), std::fclose);
   if (!file) {
     Warn(TXT_CONFIG_CANNOT_OPEN, path);
     return;
   }
-  bool corrupt = false;
-  char buffer[configuration_line_size];
-  while (!corrupt && std::fgets(buffer, sizeof buffer, file.get()) != nullptr) {
-    std::string line(buffer);
-    // The last line may lack its line end; a carriage return before it is no part of the path.
-    if (line.ends_with('\n'))
-      line.pop_back();
-    corrupt = static_cast<int>(line.size()) >= configuration_line_size - 2;
-    if (line.ends_with('\r'))
-      line.pop_back();
-    corrupt = corrupt || !LoadConfigurationLine(line);
-  }
+  const Configuration configuration = read_configuration(file.get());
   file.reset();
-  if (corrupt)
+  // One report at the end names every file that failed, instead of one box per file.
+  std::vector<wxString> failures;
+  gatheredWarnings = &failures;
+  const int total = static_cast<int>(configuration.entries.size());
+  for (int i = 0; i < total; i++) {
+    if (progress)
+      progress(i, total);
+    LoadDatabase(configuration.entries[i].type, configuration.entries[i].path.c_str());
+  }
+  if (progress)
+    progress(total, total);
+  if (configuration.corrupt)
     Warn(TXT_CONFIG_CORRUPT, path);
-  else
+  gatheredWarnings = nullptr;
+  if (!failures.empty()) {
+    wxString report = failures.front();
+    for (std::size_t i = 1; i < failures.size(); i++)
+      report += "\n" + failures[i];
+    warning_message("%s", report.utf8_str().data());
+  }
+  if (!configuration.corrupt)
     ShowDatabaseList(window, *this);
 }

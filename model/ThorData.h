@@ -4,6 +4,7 @@
 // Failures are shown as warnings in the current language.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -98,8 +99,12 @@ class ThorData {
   void LoadGameDatabase(const char *path);
   void LoadPlayerDatabase(const char *path);
   void LoadTournamentDatabase(const char *path);
-  // Loads every file a configuration lists, then shows the loaded databases.
-  void LoadDatabaseConfiguration(const char *path);
+  // Told before each database of a configuration is loaded and once all are: how many are done
+  // of how many the file lists.
+  using LoadProgress = std::function<void(int done, int total)>;
+  // Loads every file a configuration lists, then shows the loaded databases. The files that could
+  // not be loaded are named together in one warning once the others are loaded.
+  void LoadDatabaseConfiguration(const char *path, const LoadProgress &progress = nullptr);
   // Writes one line per loaded file in load order.
   void SaveDatabaseConfiguration(const char *path);
 
@@ -111,11 +116,14 @@ class ThorData {
     std::string path;
   };
 
+  // Shows the slot's text with the path, or adds it to the warnings being gathered.
   void Warn(int slot, const char *path) const;
+  // A database that cannot be read is reported as missing, one that is read and refused as
+  // corrupt with the slot's text.
+  void WarnUnreadable(int corruptSlot, const char *path) const;
+  void LoadDatabase(DbType type, const char *path);
   void SetCategory(int bit, bool show);
   void PassYears();
-  // Loads a configuration line "kind path"; false when the line is malformed.
-  bool LoadConfigurationLine(const std::string &line);
 
   DisplayInterface *window;
   const Language *language;
@@ -134,4 +142,6 @@ class ThorData {
   int lastYear = DefaultLastYear();
   int sortOrder[sort_key_count] = {};
   std::vector<LoadedDatabase> loadedDatabases;  // every successful load, in load order
+  // While a configuration loads: the warnings kept for one report at its end.
+  std::vector<wxString> *gatheredWarnings = nullptr;
 };

@@ -212,9 +212,14 @@ TEST_F(ThorDataTest, LoadingWarnsAboutRepeatsAndDamagedFiles) {
   EXPECT_FALSE(data.PlayerDatabaseLoaded());
   EXPECT_EQ(data.GetDatabaseCount(), 1);
 
+  const std::string missing = folder.path("missing.wtb");
+  data.LoadGameDatabase(missing.c_str());
+  ASSERT_EQ(warnings.size(), 5u);
+  EXPECT_EQ(warnings[4], english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing)) << "missing, not corrupt";
+
   data.LoadPlayerDatabase(players.c_str());
   data.LoadPlayerDatabase(thor_test::write_player_file(folder, 4).c_str());
-  EXPECT_EQ(warnings.size(), 4u) << "a second player file is ignored without a word";
+  EXPECT_EQ(warnings.size(), 5u) << "a second player file is ignored without a word";
   EXPECT_EQ(data.GetPlayerCount(), 10);
   EXPECT_EQ(data.GetPlayerName(10), "< Not available >");
   EXPECT_EQ(data.GetPlayerName(2), "Player 2");
@@ -290,7 +295,7 @@ TEST_F(ThorDataTest, ConfigurationLinesAreReadUpToTheFirstBadOne) {
       {"line too long", "game " + long_path + "\ngame " + games_1990 + "\n", false,
        english_with_path(TXT_CONFIG_CORRUPT, cfg), false},
       {"path after two blanks begins with a blank", "game  " + games_1990 + "\n", false,
-       english_with_path(TXT_GAME_DB_CORRUPT, " " + games_1990), true},
+       english_with_path(TXT_CANNOT_OPEN_FOR_READING, " " + games_1990), true},
   };
   for (const Case &c : cases) {
     warnings.clear();
@@ -301,6 +306,45 @@ TEST_F(ThorDataTest, ConfigurationLinesAreReadUpToTheFirstBadOne) {
     EXPECT_EQ(warnings.empty() ? "" : warnings.back(), c.warning) << c.what;
     EXPECT_EQ(shown_lists.size(), c.list_shown ? 1u : 0u) << c.what;
   }
+}
+
+TEST_F(ThorDataTest, ConfigurationLoadsTheRestAndNamesEveryFileThatFailedInOneWarning) {
+  const std::string missing = folder.path("WTH_2001.wtb");
+  const std::string damaged = folder.write("WTH_2002.wtb", thor_test::game_file_bytes({}, 2002, {}, 4));
+  const std::string lines[] = {"game " + missing,        "player " + players,  "game " + damaged,
+                               "tournament " + tournaments, "game " + games_1990, "game " + games_1990};
+  std::string text;
+  for (const std::string &line : lines) text += line + "\n";
+  std::vector<std::pair<int, int>> progress;
+  ThorData data(&window);
+  data.LoadDatabaseConfiguration(configuration(text).c_str(),
+                                 [&progress](int done, int total) { progress.emplace_back(done, total); });
+
+  EXPECT_TRUE(data.PlayerDatabaseLoaded() && data.TournamentDatabaseLoaded());
+  EXPECT_EQ(data.GetDatabaseCount(), 1);
+  ASSERT_EQ(warnings.size(), 1u) << "one report, not one box per file";
+  EXPECT_EQ(warnings[0], english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing) + "\n" +
+                             english_with_path(TXT_GAME_DB_CORRUPT, damaged) + "\n" +
+                             english_with_path(TXT_DB_ALREADY_LOADED, games_1990));
+  EXPECT_EQ(shown_lists.size(), 1u) << "what did load is shown after the report";
+  EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}}));
+
+  // A bad line ends the reading: its report comes with the failures before it.
+  warnings.clear();
+  shown_lists.clear();
+  ThorData second(&window);
+  const std::string cfg = configuration("game " + missing + "\nnonsense\ngame " + games_1980 + "\n");
+  second.LoadDatabaseConfiguration(cfg.c_str());
+  EXPECT_FALSE(second.AnyGameDatabaseLoaded());
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0], english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing) + "\n" +
+                             english_with_path(TXT_CONFIG_CORRUPT, cfg));
+  EXPECT_TRUE(shown_lists.empty());
+
+  // Loading single databases still reports each at once.
+  warnings.clear();
+  second.LoadGameDatabase(missing.c_str());
+  EXPECT_EQ(warnings.size(), 1u);
 }
 
 TEST_F(ThorDataTest, PathsWithBlanksAreReadWhole) {
