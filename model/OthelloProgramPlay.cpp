@@ -396,9 +396,9 @@ void OthelloProgram::PlayerMovePerformed(OthelloMove move) {
     }
     return;
   }
-  // While the engine chooses or evaluates a move, or during the pause before its reply, the
-  // computer is to move or the position is being searched: no move of the user's applies.
-  if (computerThinking || pausing)
+  // While the engine chooses or evaluates a move, during the pause before its reply, or while the
+  // book is searched, no move of the user's applies.
+  if (computerThinking || pausing || bookWorking)
     return;
   if (currentGame.GetClock().IsActive())
     StopClockOf(move.GetColor());

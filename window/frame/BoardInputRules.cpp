@@ -23,7 +23,8 @@ SquareType NextCursorSquare(SquareType start, bool forward,
 
 SquareAction DecideSquareAction(ModeType mode, InterfaceStatus readiness, bool previewShown,
                                 bool legal) {
-  if (readiness == ENGINE_WORKING && mode != PRACTICE_MODE)
+  // A move while the book learns would start the computer's reply inside the book's search.
+  if ((readiness == ENGINE_WORKING && mode != PRACTICE_MODE) || readiness == BOOK_WORKING)
     return SquareAction::IGNORE;
   switch (mode) {
     case GAME_MODE:

@@ -35,7 +35,7 @@ enum class SquareAction {
 };
 
 // The engine's thinking keeps clicks out of everything but practice, where the controller
-// remembers the move and cuts the evaluation short.
+// remembers the move and cuts the evaluation short; the book's learning keeps all of them out.
 SquareAction DecideSquareAction(ModeType mode, InterfaceStatus readiness, bool previewShown,
                                 bool legal);
 

@@ -22,6 +22,7 @@
 #include "texts/Swedish.h"
 #include "window/commands/CommandDispatcher.h"
 #include "window/commands/CommandMenus.h"
+#include "window/frame/DatabaseCommandRules.h"
 #include "window/settings/Settings.h"
 
 class OthelloBoardPanel;
@@ -226,6 +227,14 @@ class OthelloWindow : public wxFrame,
   bool AskUserDefinedLevel();
   bool AskUserTimeLimits();
   bool AskForcedOpening();
+
+  // Book Learning menu (OthelloWindowBookCommands.cpp): learning and negamax run inside the
+  // handler under a wait box, with the readiness BOOK_WORKING.
+  void BindBookCommands();
+  void OnLearnGame(wxCommandEvent &event);
+  void OnNegamaxBook(wxCommandEvent &event);
+  void WorkOnBook(BookTask task, void (OthelloProgram::*operation)());
+  void OnSetLearningParameters(wxCommandEvent &event);
 
   // The settings file (OthelloWindowSettings.cpp): read and applied at start, written when the
   // window closes.

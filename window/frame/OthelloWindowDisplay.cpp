@@ -4,22 +4,20 @@
 #include <string>
 
 #include <wx/app.h>
-#include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "display/board/OthelloBoardPanel.h"
-#include "display/panels/Font.h"
 #include "display/panels/OthelloSetupPanel.h"
 #include "display/panels/OthelloStatusBar.h"
-#include "display/panels/TextField.h"
 #include "model/ComputerStats.h"
 #include "model/OthelloProgram.h"
 #include "texts/TextSlot.h"
 #include "window/frame/AutomationReport.h"
 #include "window/frame/BoardInputRules.h"
 #include "window/frame/GameOverText.h"
+#include "window/frame/NoticeBox.h"
 
 namespace {
 
@@ -28,8 +26,6 @@ constexpr long NOTICE_MILLISECONDS = 2000;
 constexpr unsigned long NOTICE_REPAINT_MILLISECONDS = 20;
 // Longest principal variation text shown.
 constexpr int VARIATION_TEXT_SIZE = 128;
-// The notice's text sits this far from the box's edges.
-constexpr int NOTICE_MARGIN = 25;
 // A pass of event dispatch may queue further events; it ends after this many rounds in any case,
 // so that an idle handler that always asks for more cannot hold the controller.
 constexpr int MOST_DISPATCH_ROUNDS = 20;
@@ -53,7 +49,8 @@ void OthelloWindow::SetTitle(const char *text) { wxFrame::SetTitle(FromControlle
 
 void OthelloWindow::SetReadiness(InterfaceStatus status) {
   boardPanel->Listening(true);
-  SetCursor(status == ENGINE_WORKING ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
+  const bool busy = status == ENGINE_WORKING || status == BOOK_WORKING;
+  SetCursor(busy ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
   readiness = status;
   ReportToAutomation("readiness", wxString::Format("%d", status));
 }
@@ -254,21 +251,14 @@ void OthelloWindow::PlayAnnouncedMove(const OthelloMove &move, unsigned long lon
 }
 
 void OthelloWindow::ShowNotice(const wxString &text) {
-  wxDialog notice(this, wxID_ANY, "Gvorna: " + currentLanguage->Text(TXT_INFORMATION),
-                  wxDefaultPosition, wxDefaultSize, wxCAPTION);
-  auto *label = new TextField(&notice, text, wxPoint(NOTICE_MARGIN, NOTICE_MARGIN),
-                               Font(12, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-  notice.SetClientSize(label->GetSize() + wxSize(2 * NOTICE_MARGIN, 2 * NOTICE_MARGIN));
-  notice.Show();
+  NoticeBox notice(this, "Gvorna: " + currentLanguage->Text(TXT_INFORMATION), text);
   // The window repaints but takes no input until the move is made: nothing the user does can
   // come between the notice and its move.
   wxStopWatch shown;
   while (shown.Time() < NOTICE_MILLISECONDS) {
-    if (wxEventLoopBase *loop = wxEventLoopBase::GetActive())
-      loop->YieldFor(wxEVT_CATEGORY_UI);
+    notice.Paint();
     wxMilliSleep(NOTICE_REPAINT_MILLISECONDS);
   }
-  notice.Hide();
 }
 
 void OthelloWindow::AskForStart() {

@@ -1,0 +1,92 @@
+// The Book Learning menu of the real program: a finished game learnt into the book under a wait
+// box, with a second Learn and a close refused while it runs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "GameHelpers.h"
+#include "RunningProgram.h"
+#include "window/settings/SettingsText.h"
+
+namespace {
+
+// A whole game between two humans, each playing its first legal move in board order.
+OthelloGame FinishedGame() {
+  OthelloGame game;
+  while (!game.IsGameOver()) {
+    const std::vector<OthelloMove> moves = LegalMoves(game);
+    game.MakeMove(moves.empty() ? OthelloMove(SquareType(), game.GetAtMove()) : moves.front(), true);
+  }
+  return game;
+}
+
+// The game's moves as the learning log writes them, "f5d6...".
+std::string MoveText(const OthelloGame &game) {
+  std::string text;
+  for (int i = 1; i <= game.GetNumberOfMoves(); i++)
+    if (!game.GetMove(i).IsPass())
+      text += game.GetMove(i).GetMoveString();
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+// Polls until the program has reported the readiness since the reports counted.
+bool WaitForReadiness(const RunningProgram &program, std::size_t seen, const std::string &state) {
+  const auto end = std::chrono::steady_clock::now() + 60s;
+  while (std::chrono::steady_clock::now() < end) {
+    const std::vector<std::string> states = program.Reports("readiness");
+    if (std::find(states.begin() + static_cast<long>(std::min(seen, states.size())), states.end(), state) !=
+        states.end())
+      return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return false;
+}
+
+TEST(BookCommands, AFinishedGameIsLearntOnceUnderAWaitBox) {
+  const OthelloGame game = FinishedGame();
+  // Both players human; learning searches deep enough to take a few seconds.
+  Settings settings = DefaultSettings({"/", 2025, {}});
+  settings.computerFunctionId = 41;
+  settings.deviationLevel = 12;
+  RunningProgram::Start start;
+  start.homeFiles["kvorna.ini"] = FormatSettings(settings);
+  start.startFiles["finished.kvn"] = FileOf(game);
+  start.arguments = {"finished.kvn"};
+  RunningProgram program(start);
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  const std::string book = program.HomeFile("book.bin");
+
+  const std::vector<std::string> states = program.Reports("readiness");
+  ASSERT_FALSE(states.empty());
+  const std::size_t seen = states.size();
+  program.KeySequence(program.MainWindow(), {"alt+b", "Return"});
+  ASSERT_TRUE(WaitForReadiness(program, seen, "3")) << "learning did not start";
+  ASSERT_TRUE(program.FindWindow("Gvorna: Book learning"));
+  program.TakeScreenshot("learning");
+  // While learning runs the menu offers Learn no more, and a close is refused without a word.
+  program.KeySequence(program.MainWindow(), {"alt+b", "Return", "Escape", "Escape"});
+  program.CloseWindow(program.MainWindow());
+  EXPECT_FALSE(program.FindWindow("Confirmation", 1s));
+  // Learning gives the window back as it found it.
+  ASSERT_TRUE(WaitForReadiness(program, seen + 1, states.back())) << "learning did not end";
+  EXPECT_FALSE(program.FindWindow("Gvorna: Book learning", 1s));
+
+  EXPECT_EQ(program.HomeFile("learn.log"), MoveText(game) + "\n");
+  EXPECT_NE(program.HomeFile("book.bin"), book);
+  const std::vector<std::string> commands = program.Reports("command");
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "147"), 1);
+
+  program.CloseWindow(program.MainWindow());
+  const std::optional<WindowId> question = program.FindWindow("Confirmation");
+  ASSERT_TRUE(question);
+  program.Key(*question, "Return");
+  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+// The notice box: a text in the program's bold notice font, the box fitted around it.
+#include "window/frame/NoticeBox.h"
+
+#include <wx/evtloop.h>
+#include <wx/sizer.h>
+
+#include "display/panels/Font.h"
+#include "display/panels/TextField.h"
+
+namespace {
+
+// The text sits this far from the box's edges.
+constexpr int NOTICE_MARGIN = 25;
+
+}  // namespace
+
+NoticeBox::NoticeBox(wxWindow *parent, const wxString &title, const wxString &text)
+    : box(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxCAPTION) {
+  auto *label = new TextField(&box, text, wxDefaultPosition,
+                              Font(12, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
+  // In a sizer, so that the box does not stretch its lone child over its whole client area.
+  auto *sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(label, wxSizerFlags().Border(wxALL, box.FromDIP(NOTICE_MARGIN)));
+  box.SetSizerAndFit(sizer);
+  box.CentreOnParent();
+  box.Show();
+}
+
+NoticeBox::~NoticeBox() { box.Hide(); }
+
+void NoticeBox::Paint() {
+  box.Update();
+  if (wxEventLoopBase *loop = wxEventLoopBase::GetActive())
+    loop->YieldFor(wxEVT_CATEGORY_UI);
+}
