@@ -2,6 +2,7 @@
 #include "endsearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 
@@ -39,6 +40,7 @@ constexpr int likely_cut_bonus = 1000000;
 constexpr int likely_win_bonus = 2000000;
 constexpr int plain_move_bonus = 500000;
 constexpr int midgame_win_limit = 7680;  // a shallow score above this means a won game
+constexpr int table_refutation_empties = 16;  // from here on every move's child is looked up first
 
 // The window of the root search, shown at the start of the sweep line.
 char sweep_prefix[32];
@@ -107,6 +109,28 @@ bool end_probcut(int level, int side, int alpha, int beta, int selectivity, int 
       *score = alpha;
       return true;
     }
+  }
+  return false;
+}
+
+// Enhanced transposition cut-off: a move whose child the table already proves to refute the node
+// ends it before any ordering search. True with *score set.
+bool table_refutation(int level, int side, int remaining, int beta, int selectivity, int *selective_cutoff,
+                      int *score) {
+  for (std::uint64_t legal = kept_legal_moves(side); legal != 0; legal &= legal - 1) {
+    const int move = square_of_bit(std::countr_zero(legal));
+    make_move(side, move, 1);
+    const HashRecord child = find_hash(1);
+    unmake_move(side, move);
+    if (!(child.flags & FROM_ENDGAME) || child.draft != remaining - 1 || child.selectivity > selectivity ||
+        !(child.flags & (SCORE_UPPER | SCORE_EXACT)) || -child.score < beta)
+      continue;
+    pv[level][level] = move;
+    pv_depth[level] = level + 1;
+    *selective_cutoff = child.selectivity > 0 ? 1 : 0;
+    *score = -child.score;
+    add_hash(1, *score, move, FROM_ENDGAME | SCORE_LOWER, remaining, *selective_cutoff ? selectivity : 0);
+    return true;
   }
   return false;
 }
@@ -378,6 +402,12 @@ int endgame_search(int level, int max_depth, int side, int alpha, int beta, int 
       *selective_cutoff = 1;
       return score;
     }
+  }
+  // 9. A move the table proves to refute the node ends it at once.
+  if (level > 0 && remaining >= table_refutation_empties) {
+    int score;
+    if (table_refutation(level, side, remaining, beta, selectivity, selective_cutoff, &score))
+      return score;
   }
   // 10a. The table's moves come first.
   const int no_moves[4] = {0, 0, 0, 0};

@@ -159,19 +159,27 @@ int solve_small(Position position, Squares<Count> squares, int alpha, int beta, 
   }
 }
 
+// The last four empty squares for the four-square solver: those of regions with an odd number
+// of them first, then the others, each group in list order.
+Squares<4> last_four_squares() {
+  int parity = 0;
+  for (const EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next)
+    parity ^= node->region;
+  Squares<4> squares;
+  int count = 0;
+  for (const bool odd : {true, false})
+    for (const EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next)
+      if (((node->region & parity) != 0) == odd)
+        squares[count++] = node->square;
+  return squares;
+}
+
 // Searches the child after the move at node, which the caller has unlinked: the four-square
 // solver at five empty squares, else the parity search with the node's region toggled.
 int parity_child(Position child, const EmptySquareNode *node, int alpha, int beta, int colour, int empties,
                  int child_diff) {
-  if (empties == 5) {
-    Squares<4> squares;
-    const EmptySquareNode *square_node = empty_list_head.next;
-    for (int &square : squares) {
-      square = square_node->square;
-      square_node = square_node->next;
-    }
-    return -solve_small<4>(child, squares, -beta, -alpha, child_diff, 1);
-  }
+  if (empties == 5)
+    return -solve_small<4>(child, last_four_squares(), -beta, -alpha, child_diff, 1);
   quadrant_parity ^= node->region;
   const int score = -endsolve_detail::parity_search(child, -beta, -alpha, 2 - colour, empties - 1, child_diff, 1);
   quadrant_parity ^= node->region;
