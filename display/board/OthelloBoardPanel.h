@@ -48,6 +48,11 @@ class OthelloBoardPanel : public wxPanel {
   void ClearAllSquareStrings();
   // Keeps the texts now shown until the next ClearAllSquareStrings.
   void FreezeAllSquareStrings();
+  // The text given to a board square and whether it is highlighted.
+  const wxString &GetSquareString(SquareType square) const {
+    return squareStrings[square.GetIndex()];
+  }
+  bool IsSquareStringHighlighted(SquareType square) const { return highlighted[square.GetIndex()]; }
 
   // The preview of a move, kept for the owner.
   void SetPeekSquare(SquareType square) { peekSquare = square; }

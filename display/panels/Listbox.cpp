@@ -50,6 +50,14 @@ void Listbox::Append(const wxString &text, const wxColour &colour) {
   RowsChanged();
 }
 
+void Listbox::Append(const std::vector<wxString> &texts) {
+  for (const wxString &text : texts) {
+    rows.emplace_back();
+    AddWord(rows.back(), text, GetForegroundColour());
+  }
+  RowsChanged();
+}
+
 void Listbox::Insert(int row, const wxString &text) {
   Row inserted;
   AddWord(inserted, text, GetForegroundColour());

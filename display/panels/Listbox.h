@@ -24,6 +24,9 @@ class Listbox : public wxScrolledWindow {
   // A new last row of one word; without a colour the word takes the foreground colour.
   void Append(const wxString &text);
   void Append(const wxString &text, const wxColour &colour);
+  // New last rows of one word each in the foreground colour, the list brought up to date once:
+  // long lists fill faster than row by row.
+  void Append(const std::vector<wxString> &texts);
   // A new row of one word before the given row (an index past the end appends).
   void Insert(int row, const wxString &text);
   // Replaces every word of an existing row by one word; other indexes are ignored.

@@ -1,6 +1,5 @@
 // EPS diagrams of a position or a whole game: circles, diamonds, lines and Times-Roman text on a
 // 10 × 10 unit grid scaled to the size asked for, with coordinates around the board.
-#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <string>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "display/GamePictures.h"
+#include "display/pictures/EpsText.h"
 #include "display/pictures/PictureFile.h"
 #include "model/OthelloGame.h"
 
@@ -17,48 +17,14 @@ namespace {
 double ps_x(double column) { return column + 1; }
 double ps_y(double row) { return 9 - row; }
 
-// A PostScript text file built line by line. Numbers are written with a decimal point whatever
-// the locale.
-class EpsText {
- public:
-  EpsText &operator<<(const std::string &text) {
-    bytes.insert(bytes.end(), text.begin(), text.end());
-    return *this;
-  }
-  EpsText &operator<<(const char *text) { return *this << std::string(text); }
-  EpsText &operator<<(int number) { return *this << std::to_string(number); }
-
-  // A number with the given count of decimals, rounded as printf rounds.
-  static std::string Fixed(double value, int decimals) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
-  }
-
-  const std::vector<unsigned char> &Bytes() const { return bytes; }
-
- private:
-  std::vector<unsigned char> bytes;
-};
-
 std::string Fixed(double value, int decimals) { return EpsText::Fixed(value, decimals); }
-
-// The title comment holds the path on one line: control characters would break it.
-std::string TitleText(const char *path) {
-  std::string title(path);
-  for (char &character : title)
-    if (static_cast<unsigned char>(character) < 0x20 || character == 0x7F)
-      character = '?';
-  return title;
-}
 
 void ps_write_header(EpsText &eps, const char *path, double inches) {
   const double side = 72 * inches;
   const std::time_t now = std::time(nullptr);
   eps << "%!PS-Adobe-3.0 EPSF-3.0\n"
       << "%%Creator: Gvorna (PostScript driver by Vadrik Quolmbeck)\n"
-      << "%%CreationDate: " << std::ctime(&now) << "%%Title: " << TitleText(path) << "\n"
+      << "%%CreationDate: " << std::ctime(&now) << "%%Title: " << EpsTitleText(path) << "\n"
       << "%%Orientation: Portrait\n"
       << "%%Pages: 0\n"
       << "%%BoundingBox: 0 0 " << static_cast<int>(std::ceil(side)) << " "

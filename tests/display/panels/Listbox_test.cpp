@@ -117,6 +117,9 @@ TEST_F(ListboxTest, RowsOfWords) {
 
   list->Delete(0);
   EXPECT_EQ(list->GetAllRows(), "replaced\n  3. c3 \nlast\n");
+  // Many rows at once, after the others.
+  list->Append(std::vector<wxString>{"a", "", "b c"});
+  EXPECT_EQ(list->GetAllRows(), "replaced\n  3. c3 \nlast\na\n\nb c\n");
   list->Clear();
   EXPECT_EQ(list->Number(), 0);
   EXPECT_EQ(list->GetAllRows(), "");

@@ -1,0 +1,197 @@
+// The score graph window on the screen: the graph of an analysed game as painted, its picture at
+// the size of the window after a resize, saving as PNG and EPS, and the close.
+#include "display/windows/OthelloScoreGraphWindow.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <wx/weakref.h>
+
+#include "GameFixtures.h"
+#include "SideWindowTest.h"
+#include "display/pictures/EpsText.h"
+#include "display/renderer/RgbPicture.h"
+#include "display/windows/WindowIds.h"
+#include "model/ErrorReport.h"
+#include "support/ScratchDirectory.h"
+#include "support/gui/GuiEvents.h"
+#include "support/gui/Screenshot.h"
+
+namespace {
+
+using namespace window_test;
+
+// Black's score after each move of the game: a midgame that swings, then the exact endgame.
+OthelloGame AnalysedGame() {
+  OthelloGame game = GameOf(TWO_PASSES);
+  const int swings[] = {0, 1, 3, 2, -1, -4, -2, 1, 5, 7, 6, 4};
+  for (int n = 1; n <= game.GetNumberOfMoves(); ++n) {
+    const OthelloMove &move = game.GetMove(n);
+    if (move.IsPass()) continue;
+    const bool exact = n > 42;
+    const int forBlack = exact ? -12 * 128 : swings[n % 12] * 96;
+    Evaluate(game, n, exact ? MoveEvaluationType::EXACT : MoveEvaluationType::MIDGAME,
+             move.GetColor() == BLACK_COLOR ? forBlack : -forBlack);
+  }
+  return game;
+}
+
+// The messages shown as warnings while the object lives.
+class WarningRecorder {
+ public:
+  WarningRecorder() : previous(SetReportPresenter(Record)) { messages().clear(); }
+  ~WarningRecorder() { SetReportPresenter(previous); }
+  static std::vector<std::string> &messages() {
+    static std::vector<std::string> shown;
+    return shown;
+  }
+
+ private:
+  static void Record(const wxString &message, const wxString &, ReportKind) {
+    messages().push_back(message.utf8_string());
+  }
+  ReportPresenter previous;
+};
+
+// How many pixels of the picture differ from the image; all of them when the sizes differ.
+int DifferentPixels(const wxImage &image, const RgbPicture &picture) {
+  const RgbPicture shown = RgbPicture::FromImage(image);
+  if (shown.Width() != picture.Width() || shown.Height() != picture.Height())
+    return picture.Width() * picture.Height() + 1;
+  int different = 0;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      different += !std::equal(shown.Pixel(x, y), shown.Pixel(x, y) + 3, picture.Pixel(x, y));
+  return different;
+}
+
+std::string FileText(const std::string &path) {
+  std::ifstream file(path);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+class ScoreGraphWindowTest : public SideWindowTest {
+ protected:
+  void SetUp() override {
+    SideWindowTest::SetUp();
+    window = new OthelloScoreGraphWindow(mainWindow, &owner);
+    window->SetPosition(wxPoint(0, 0));
+    ShowWindow(window);
+  }
+
+  // Answers the save buttons' questions with the path and the size.
+  void Answer(const std::string &path, long size = 288) {
+    OthelloScoreGraphWindow::SaveQuestions answers;
+    answers.path = [path, this](const wxString &message, const wxString &extension,
+                                const wxString &wildcard) {
+      asked.push_back((message + "|" + extension + "|" + wildcard).utf8_string());
+      return wxString::FromUTF8(path);
+    };
+    answers.size = [size] { return size; };
+    window->SetSaveQuestions(answers);
+  }
+
+  void Press(int id) {
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(window->FindWindow(id));
+    window->FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+  }
+
+  // The panel's client area as the screen shows it.
+  wxImage ShownGraph() {
+    ScoreGraphPanel *panel = window->GetPanel();
+    const wxImage shown = CaptureWindow(panel);
+    const wxPoint corner = panel->ClientToScreen(wxPoint(0, 0)) - panel->GetScreenPosition();
+    return shown.GetSubImage(wxRect(corner, panel->GetClientSize()));
+  }
+
+  OthelloScoreGraphWindow *window = nullptr;
+  std::vector<std::string> asked;
+  ScratchDirectory folder;
+};
+
+TEST_F(ScoreGraphWindowTest, ShowsTheGraphAtTheWindowsSize) {
+  EXPECT_EQ(window->GetTitle(), "Gvorna: Score graph (positive scores are good for black)");
+  const OthelloGame game = AnalysedGame();
+  window->UpdateWindow(game, 1, game.GetNumberOfMoves());
+  ScoreGraphPanel *panel = window->GetPanel();
+  wxSize size = panel->GetClientSize();
+  EXPECT_EQ(DifferentPixels(ShownGraph(), panel->RenderGraph(size.x, size.y)), 0);
+  SaveScreenshot(window, "score-graph");
+
+  window->SetSize(900, 600);
+  RunEventsUntil([&] { return panel->GetClientSize() != size; });
+  RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
+  size = panel->GetClientSize();
+  EXPECT_GT(size.x, 800);
+  EXPECT_EQ(DifferentPixels(ShownGraph(), panel->RenderGraph(size.x, size.y)), 0);
+  SaveScreenshot(window, "score-graph-resized");
+
+  window->ClearWindow();
+  EXPECT_FALSE(panel->Points().IsScored(1));
+  EXPECT_EQ(DifferentPixels(ShownGraph(), panel->RenderGraph(size.x, size.y)), 0);
+}
+
+TEST_F(ScoreGraphWindowTest, SavesPngAndEps) {
+  const OthelloGame game = AnalysedGame();
+  window->UpdateWindow(game, 1, game.GetNumberOfMoves());
+  const wxSize size = window->GetPanel()->GetClientSize();
+
+  Answer(folder.path("graph.png"));
+  Press(ID_SAVE_GRAPH_PNG);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], "Save graph as PNG|PNG|Gvorna Graph Export (*.png)|*.png");
+  wxImage saved(wxString::FromUTF8(folder.path("graph.png")), wxBITMAP_TYPE_PNG);
+  ASSERT_TRUE(saved.IsOk());
+  EXPECT_EQ(DifferentPixels(saved, window->GetPanel()->RenderGraph(size.x, size.y)), 0);
+
+  Answer(folder.path("graph.eps"), 360);
+  Press(ID_SAVE_GRAPH_EPS);
+  EXPECT_EQ(asked[1], "Save graph as EPS |EPS|Gvorna Graph Export (*.eps)|*.eps");
+  const std::string eps = FileText(folder.path("graph.eps"));
+  EXPECT_EQ(eps.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
+  const std::string box = "%%HiResBoundingBox: 0 0 360.0 " +
+                          EpsText::Fixed(360.0 * size.y / size.x, 1) + "\n";
+  EXPECT_NE(eps.find(box), std::string::npos) << box;
+}
+
+TEST_F(ScoreGraphWindowTest, CancelledAndFailedSaves) {
+  WarningRecorder warnings;
+  Answer("");
+  Press(ID_SAVE_GRAPH_PNG);
+  Press(ID_SAVE_GRAPH_EPS);
+  Answer(folder.path("cancelled.eps"), -1);
+  Press(ID_SAVE_GRAPH_EPS);
+  EXPECT_FALSE(std::ifstream(folder.path("cancelled.eps")).good());
+  EXPECT_TRUE(WarningRecorder::messages().empty());
+
+  const std::string unwritable = folder.path("missing/graph.png");
+  Answer(unwritable);
+  Press(ID_SAVE_GRAPH_PNG);
+  Press(ID_SAVE_GRAPH_EPS);
+  ASSERT_EQ(WarningRecorder::messages().size(), 2u);
+  EXPECT_EQ(WarningRecorder::messages()[0], "Cannot open file " + unwritable + " for writing.");
+}
+
+TEST_F(ScoreGraphWindowTest, AGraphShownAtNoSizeIsSavedAtTheDefaultSize) {
+  auto *hidden = new OthelloScoreGraphWindow(mainWindow, &owner);
+  hidden->GetPanel()->SetSize(0, 0);
+  hidden->UpdateWindow(AnalysedGame(), 1, 62);
+  EXPECT_EQ(hidden->GetPanel()->GetPictureSize(),
+            wxSize(GraphGeometry::DEFAULT_WIDTH, GraphGeometry::DEFAULT_HEIGHT));
+  ASSERT_TRUE(hidden->GetPanel()->SaveAsEps(folder.path("hidden.eps").c_str(), 288));
+  EXPECT_NE(FileText(folder.path("hidden.eps")).find("%%HiResBoundingBox: 0 0 288.0 192.0"),
+            std::string::npos);
+  ASSERT_TRUE(hidden->GetPanel()->SaveAsPng(folder.path("hidden.png").c_str()));
+  EXPECT_EQ(wxImage(wxString::FromUTF8(folder.path("hidden.png"))).GetSize(), wxSize(600, 400));
+}
+
+TEST_F(ScoreGraphWindowTest, ClosingTellsTheMainWindow) {
+  const wxWeakRef<wxFrame> alive(window);
+  window->Close();
+  EXPECT_EQ(owner.graphClosed, 1);
+  RunPendingEvents();
+  EXPECT_FALSE(alive);
+}
+
+}  // namespace
