@@ -116,7 +116,8 @@ class OthelloGame {
   // A Thor database game as letter-digit pairs.
   void ImportThorGame(const char *moveText);
 
-  // Exports; false only when the file cannot be opened for writing.
+  // Exports and the native file are saved whole or not at all: false when the file cannot be
+  // written, and the file that was there is then kept as it was.
   bool ExportSgfGame(const char *path) const;
   // A text report: numbered diagram and the move history with the stored evaluations.
   bool ExportAsciiGame(const char *path) const;

@@ -2,22 +2,16 @@
 #include "model/OthelloGame.h"
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "model/ErrorReport.h"
+#include "model/FileReplacement.h"
 #include "model/GameReport.h"
 #include "model/ProgramInfo.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
 namespace {
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE *)>;
-
-File open_for_writing(const char *path) {
-  return File(std::fopen(path, "w"), std::fclose);
-}
 
 // "]" and "\" would end or break an SGF text value, so they are escaped with a backslash.
 std::string sgf_escaped(const char *text) {
@@ -79,10 +73,10 @@ void write_sgf_exact_score(std::FILE *file, const OthelloGame &game, int n) {
 }  // namespace
 
 bool OthelloGame::ExportSgfGame(const char *path) const {
-  const File file = open_for_writing(path);
-  if (!file)
+  FileReplacement replacement(path);
+  std::FILE *out = replacement.File();
+  if (out == nullptr)
     return false;
-  std::FILE *out = file.get();
   std::fputs("(;GM[2]FF[4]\nSZ[8]\n", out);
   write_sgf_discs(out, startBoard, BLACK_PIECE, "AB");
   write_sgf_discs(out, startBoard, WHITE_PIECE, "AW");
@@ -109,14 +103,14 @@ bool OthelloGame::ExportSgfGame(const char *path) const {
     std::fputs("\n", out);
   }
   std::fputs(")\n", out);
-  return true;
+  return replacement.Commit();
 }
 
 bool OthelloGame::ExportAsciiGame(const char *path) const {
-  const File file = open_for_writing(path);
-  if (!file)
+  FileReplacement replacement(path);
+  std::FILE *out = replacement.File();
+  if (out == nullptr)
     return false;
-  std::FILE *out = file.get();
   const Language &language = CurrentLanguage();
   const auto text = [&language](int slot) { return language.Text(slot).utf8_string(); };
 
@@ -155,5 +149,5 @@ bool OthelloGame::ExportAsciiGame(const char *path) const {
   if (GetNumberOfMoves() % 2 == 1)
     std::fputs("\n\n", out);
   std::fprintf(out, "\n%s: %s.\n", text(TXT_CREDIT_LABEL).c_str(), PROGRAM_AUTHORS);
-  return true;
+  return replacement.Commit();
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "ErrorReport.h"
+#include "FileReplacement.h"
 #include "OthelloGame.h"
 #include "RecordBytes.h"
 #include "texts/Language.h"
@@ -54,11 +55,7 @@ void Warn(TextSlot slot) { warning_message("%s", CurrentLanguage().Text(slot).ut
 }  // namespace
 
 bool OthelloGame::SaveGame(const char *path) const {
-  FILE *file = std::fopen(path, "wb");
-  if (file == nullptr) return false;
-  bool written = FWrite(file);
-  // Closing writes what is still buffered; a failure there is a failed save too.
-  return std::fclose(file) == 0 && written;
+  return ReplaceFile(path, [this](FILE *file) { return FWrite(file); });
 }
 
 bool OthelloGame::FWrite(FILE *file) const {

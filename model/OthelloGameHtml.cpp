@@ -10,6 +10,7 @@
 
 #include "display/HtmlBoardPictures.h"
 #include "model/ErrorReport.h"
+#include "model/FileReplacement.h"
 #include "model/GameReport.h"
 #include "model/HtmlText.h"
 #include "model/ProgramGlobals.h"
@@ -18,8 +19,6 @@
 #include "texts/TextSlot.h"
 
 namespace {
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE *)>;
 
 constexpr const char *APPLET_ARCHIVE = "Trelvane.jar";
 
@@ -194,20 +193,21 @@ bool OthelloGame::ExportHtmlGame(const char *path, const char *pictureDirectory,
 
 bool OthelloGame::ExportHtmlGameNoJava(const char *path, const char *pictureDirectory,
                                        int pictureSize) const {
-  const File file(std::fopen(path, "w"), std::fclose);
-  if (!file)
+  FileReplacement replacement(path);
+  std::FILE *out = replacement.File();
+  if (out == nullptr)
     return false;
-  WriteHtmlHead(file.get(), pictureDirectory, true, pictureSize);
-  WriteHtmlAnalysis(file.get(), true, true);
-  WriteHtmlTail(file.get());
-  return true;
+  WriteHtmlHead(out, pictureDirectory, true, pictureSize);
+  WriteHtmlAnalysis(out, true, true);
+  WriteHtmlTail(out);
+  return replacement.Commit();
 }
 
 bool OthelloGame::ExportHtmlGameJava(const char *path, const char *pictureDirectory) const {
-  const File file(std::fopen(path, "w"), std::fclose);
-  if (!file)
+  FileReplacement replacement(path);
+  std::FILE *out = replacement.File();
+  if (out == nullptr)
     return false;
-  std::FILE *out = file.get();
   std::string moveText;
   for (int n = 1; n <= GetNumberOfMoves(); ++n) {
     if (!GetMove(n).IsPass())
@@ -239,7 +239,7 @@ bool OthelloGame::ExportHtmlGameJava(const char *path, const char *pictureDirect
   WriteHtmlAnalysis(out, false, false);
   std::fputs("</TR>\n</TABLE>\n", out);
   WriteHtmlTail(out);
-  return true;
+  return replacement.Commit();
 }
 
 void OthelloGame::WriteHtmlHead(std::FILE *out, const char *pictureDirectory, bool pictures,

@@ -13,6 +13,7 @@
 #include "DatabaseListPresenter.h"
 #include "DisplayInterface.h"
 #include "ErrorReport.h"
+#include "FileReplacement.h"
 #include "book/thor.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
@@ -274,15 +275,13 @@ void ThorData::CreateNewEntry(DbType type, const char *path) {
 }
 
 void ThorData::SaveDatabaseConfiguration(const char *path) {
-  File file(std::fopen(path, "w"), std::fclose);
-  if (!file) {
-    Warn(TXT_CONFIG_CANNOT_CREATE, path);
-    return;
-  }
-  for (const LoadedDatabase &database : loadedDatabases)
-    std::fprintf(file.get(), "%s %s\n", kind_words[database.type], database.path.c_str());
-  // A configuration that could not be written whole is no configuration.
-  if (std::ferror(file.get()) || std::fclose(file.release()) != 0)
+  const bool written = ReplaceFile(path, [this](std::FILE *file) {
+    for (const LoadedDatabase &database : loadedDatabases)
+      std::fprintf(file, "%s %s\n", kind_words[database.type], database.path.c_str());
+    return true;
+  });
+  // A configuration that could not be written whole is no configuration; the old one is kept.
+  if (!written)
     Warn(TXT_CONFIG_CANNOT_CREATE, path);
 }
 

@@ -1,27 +1,16 @@
 // Writing picture files with every write checked.
 #include "display/pictures/PictureFile.h"
 
-#include <cstdio>
-#include <filesystem>
+#include <string_view>
 
 #include <wx/image.h>
 #include <wx/mstream.h>
 
 #include "display/renderer/RgbPicture.h"
+#include "model/FileReplacement.h"
 
 bool WriteFileBytes(const std::string &path, const std::vector<unsigned char> &bytes) {
-  std::FILE *file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr)
-    return false;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  // The close flushes the buffer: a full disk often shows only here.
-  const bool closed = std::fclose(file) == 0;
-  if (written && closed)
-    return true;
-  std::error_code error;
-  if (std::filesystem::is_regular_file(path, error))
-    std::filesystem::remove(path, error);
-  return false;
+  return ReplaceFile(path, std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
 }
 
 std::vector<unsigned char> EncodePng(const RgbPicture &picture) {

@@ -7,12 +7,13 @@
 
 #include "../book/reference_board.h"
 #include "../model/FileFixtures.h"
-#include "display/pictures/BmpFile.h"
-#include "display/renderer/RgbPicture.h"
+#include "fuzz_board_samples.h"
 #include "fuzz_model.h"
+#include "fuzz_settings.h"
 #include "fuzz_thor_samples.h"
 #include "model/OthelloGame.h"
 #include "seed_folder.h"
+#include "window/settings/SettingsText.h"
 
 namespace {
 
@@ -141,18 +142,39 @@ void write_thor_seeds(const std::filesystem::path &corpus) {
   config.write("games-only.cfg", std::string("game ") + SAMPLE_GAME_FILE + "\n");
 }
 
-// A small texture with row padding, and sixteen small glyphs, as the board graphics' files hold.
+// A small texture and sixteen small glyphs, as the board graphics' files hold.
 void write_board_graphics_seeds(const std::filesystem::path &corpus) {
   const SeedFolder seeds(corpus, "board_graphics");
-  RgbPicture texture(3, 2);
-  const unsigned char colour[3] = {120, 60, 30};
-  texture.Fill(1, 0, 2, 2, colour);
-  const std::vector<unsigned char> bmp = EncodeBmp(texture);
-  seeds.write("texture.bmp", std::string(bmp.begin(), bmp.end()));
-  std::string glyphs;
-  for (int glyph = 0; glyph < 16; ++glyph)
-    glyphs += std::string("\x02\0\0\0\x03\0\0\0", 8) + std::string(6, static_cast<char>(glyph * 16));
-  seeds.write("glyphs.fnt", glyphs);
+  seeds.write("texture.bmp", sample_texture_file());
+  seeds.write("glyphs.fnt", sample_glyph_file());
+}
+
+// The settings of a first start, and settings with every kind of value changed, as the program
+// writes them; the latter also with CR LF line ends.
+void write_settings_seeds(const std::filesystem::path &corpus) {
+  const SeedFolder seeds(corpus, "settings");
+  const Settings defaults = DefaultSettings(fuzz_settings_context());
+  seeds.write("defaults.ini", FormatSettings(defaults));
+  Settings changed = defaults;
+  changed.forcedOpening = "f5d6c3d3c4";
+  changed.gameDirectory = "/home/player/Othello games";
+  changed.databaseDirectory = "/home/player/thor";
+  changed.geometry = {1400, 50, 900, 700};
+  changed.searchDepthId += 2;
+  changed.viewScores = false;
+  changed.pause = true;
+  changed.sortOrder = {6, 5, 4, 3, 2, 1, 0};
+  changed.firstYear = 1977;
+  changed.lastYear = 1990;
+  changed.blackTimeLimit = 90;
+  changed.userExactDepth = 20;
+  changed.playerRanges = {{0, 2}, {4, 4}, {7, 100000}};
+  changed.tournamentRanges = {};
+  const std::string text = FormatSettings(changed);
+  seeds.write("changed.ini", text);
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  seeds.write("changed-crlf.ini", crlf);
 }
 
 }  // namespace
@@ -163,5 +185,6 @@ int main(int argc, char **argv) {
   write_game_seeds(corpus);
   write_thor_seeds(corpus);
   write_board_graphics_seeds(corpus);
+  write_settings_seeds(corpus);
   return 0;
 }

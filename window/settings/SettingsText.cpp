@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int TEXT_LINE_COUNT = 5;
 constexpr int ANY_LOW = std::numeric_limits<int>::min();
 constexpr int ANY_HIGH = std::numeric_limits<int>::max();
 constexpr int LEARNING_MIN = 1;

@@ -17,6 +17,7 @@
 #include "engine/myrandom.h"
 #include "model/OthelloBoard.h"
 #include "model/OthelloMove.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
 #include "support/display/ShippedRenderer.h"
 
@@ -129,5 +130,20 @@ TEST_F(BoardPicturesTest, WriteFailuresAreReportedAndLeaveNoFile) {
     EXPECT_FALSE(BmpDumpPosition(board, "/dev/full", 100));
     EXPECT_FALSE(PngDumpPosition(board, "/dev/full", 100));
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+  }
+}
+
+TEST_F(BoardPicturesTest, APictureThatFailsHalfwayKeepsTheOldOne) {
+  using Dump = bool (*)(const OthelloBoard &, const char *, int);
+  for (const Dump dump : {Dump(BmpDumpPosition), Dump(PngDumpPosition)}) {
+    const std::string path = scratch.path("board");
+    ASSERT_TRUE(dump(board, path.c_str(), 100));
+    const std::string old = ReadFile(path);
+    {
+      const FileSizeLimit fullDisk(old.size() / 2);
+      EXPECT_FALSE(dump(board, path.c_str(), 200));
+    }
+    EXPECT_EQ(ReadFile(path), old);
+    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
   }
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
@@ -28,6 +29,19 @@ TEST(SettingsFile, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
   EXPECT_TRUE(std::filesystem::is_directory(blocked));
   EXPECT_FALSE(std::filesystem::exists(blocked + ".new"));
   EXPECT_FALSE(WriteSettingsFile(scratch.path("missing/kvorna.ini"), "text\n"));
+}
+
+TEST(SettingsFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
+  ScratchDirectory scratch;
+  const std::string path = scratch.path("kvorna.ini");
+  const std::string old(300, 'o');
+  ASSERT_TRUE(WriteSettingsFile(path, old));
+  {
+    const FileSizeLimit fullDisk(100);
+    EXPECT_FALSE(WriteSettingsFile(path, std::string(5000, 'n')));
+  }
+  EXPECT_EQ(ReadSettingsFile(path), old);
+  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }
 
 TEST(SettingsFile, DamagedFilesAreKeptBeside) {

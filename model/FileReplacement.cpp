@@ -1,0 +1,83 @@
+// Saving a file through a new file that replaces the old one.
+#include "FileReplacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+// The file that writing to the path reaches: the end of a chain of symbolic links, or the path.
+std::string FinalPath(const std::string &path) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(path, error))
+    return path;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+  return error ? path : resolved.string();
+}
+
+// A device, a pipe or a socket: written where it is, since a file renamed over it would take its
+// place.
+bool IsSpecialFile(const std::string &path) {
+  struct stat status;
+  return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(const std::string &path) : target(FinalPath(path)) {
+  if (IsSpecialFile(target)) {
+    file = std::fopen(target.c_str(), "wb");
+    return;
+  }
+  fresh = target + ".new";
+  // Not through a link someone left in the new file's place; the process's umask applies.
+  const int descriptor =
+      ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (descriptor < 0)
+    return;
+  created = true;
+  file = ::fdopen(descriptor, "wb");
+  if (file == nullptr)
+    ::close(descriptor);
+}
+
+FileReplacement::~FileReplacement() {
+  if (file != nullptr)
+    std::fclose(file);
+  if (created && !committed)
+    std::remove(fresh.c_str());
+}
+
+bool FileReplacement::Close() {
+  bool written = std::fflush(file) == 0 && !std::ferror(file);
+  if (created) {
+    written = ::fsync(::fileno(file)) == 0 && written;
+    struct stat old;
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+      written = ::fchmod(::fileno(file), old.st_mode & 07777) == 0 && written;
+  }
+  const bool closed = std::fclose(file) == 0;
+  file = nullptr;
+  return written && closed;
+}
+
+bool FileReplacement::Commit() {
+  if (file == nullptr || committed)
+    return false;
+  committed = Close() && (!created || std::rename(fresh.c_str(), target.c_str()) == 0);
+  return committed;
+}
+
+bool ReplaceFile(const std::string &path, const std::function<bool(std::FILE *)> &write) {
+  FileReplacement replacement(path);
+  return replacement.File() != nullptr && write(replacement.File()) && replacement.Commit();
+}
+
+bool ReplaceFile(const std::string &path, std::string_view bytes) {
+  return ReplaceFile(path, [bytes](std::FILE *file) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  });
+}

@@ -1,0 +1,42 @@
+// Saving a file so that a failure never leaves a damaged file in place of a good one: everything is
+// written to a new file beside it, which replaces the old one only once it is whole on the disk.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+
+class FileReplacement {
+ public:
+  // Creates the new file beside the path (beside the file a symbolic link leads to, which keeps
+  // the link); a device or a pipe is written in place. File() is null when it cannot be opened.
+  explicit FileReplacement(const std::string &path);
+  // Removes the new file unless it replaced the old one.
+  ~FileReplacement();
+  FileReplacement(const FileReplacement &) = delete;
+  FileReplacement &operator=(const FileReplacement &) = delete;
+
+  std::FILE *File() const { return file; }
+
+  // Writes out what is buffered, makes it durable and renames the new file over the path, with
+  // the old file's permissions; true when all of it succeeded and no write before it failed.
+  // Otherwise the new file is removed and the old file stays as it was.
+  bool Commit();
+
+ private:
+  // Closes the new file; false when anything written was lost.
+  bool Close();
+
+  std::string target;
+  std::string fresh;
+  std::FILE *file = nullptr;
+  bool created = false;  // the new file exists and is ours to rename or remove
+  bool committed = false;
+};
+
+// Writes a file through a replacement: the writer's false, a failed write or a failed replacement
+// returns false and leaves the old file whole.
+bool ReplaceFile(const std::string &path, const std::function<bool(std::FILE *)> &write);
+// The same for a file of the bytes.
+bool ReplaceFile(const std::string &path, std::string_view bytes);

@@ -1,0 +1,119 @@
+// Saving through a new file: a save that fails halfway, as on a full disk, leaves the file that was
+// there whole and nothing beside it; a save that succeeds keeps the old file's permissions and the
+// links that lead to it.
+#include "model/FileReplacement.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/ErrorReport.h"
+#include "model/OthelloGame.h"
+#include "model/ThorData.h"
+#include "support/FileSizeLimit.h"
+#include "support/ScratchDirectory.h"
+
+namespace {
+
+// The names of the directory's entries.
+std::vector<std::string> Entries(const std::filesystem::path &directory) {
+  std::vector<std::string> names;
+  for (const auto &entry : std::filesystem::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
+  return names;
+}
+
+OthelloGame LongGame() {
+  OthelloGame game;
+  game.EnterTextGame("f5d6c3d3c4f4f6f3e6e7d7c6e3c5b6b5a6b4c7a4a5a3d8e8f8c8");
+  game.SetGameInfo("Club final\nBlack: Anna\nWhite: Bo");
+  return game;
+}
+
+// The database configuration's save reports a failure as a warning.
+int warnings = 0;
+void CountWarning(const wxString &, const wxString &, ReportKind) { ++warnings; }
+
+struct Writer {
+  const char *name;
+  std::function<bool(const std::string &path)> save;
+};
+
+TEST(FileReplacement, AWriteThatFailsHalfwayKeepsTheOldFile) {
+  const ReportPresenter previous = SetReportPresenter(CountWarning);
+  const OthelloGame game = LongGame();
+  ThorData thor(nullptr);
+  for (const char *database : {"WTH_1990.wtb", "WTH_1991.wtb", "WTHOR.JOU", "WTHOR.TRN"})
+    thor.CreateNewEntry(GameDatabase, database);
+  const Writer writers[] = {
+      {"game file", [&](const std::string &path) { return game.SaveGame(path.c_str()); }},
+      {"SGF", [&](const std::string &path) { return game.ExportSgfGame(path.c_str()); }},
+      {"text report", [&](const std::string &path) { return game.ExportAsciiGame(path.c_str()); }},
+      {"web page", [&](const std::string &path) { return game.ExportHtmlGame(path.c_str(), "", true, 0); }},
+      {"database configuration",
+       [&](const std::string &path) {
+         const int before = warnings;
+         thor.SaveDatabaseConfiguration(path.c_str());
+         return warnings == before;
+       }},
+  };
+  for (const Writer &writer : writers) {
+    SCOPED_TRACE(writer.name);
+    ScratchDirectory scratch;
+    const std::string path = scratch.path("saved");
+    ASSERT_TRUE(writer.save(path));
+    const std::string old = scratch.read("saved");
+    ASSERT_GT(old.size(), 8u);
+    {
+      const FileSizeLimit fullDisk(old.size() / 2);
+      EXPECT_FALSE(writer.save(path));
+    }
+    EXPECT_EQ(scratch.read("saved"), old);
+    EXPECT_EQ(Entries(scratch.root()), std::vector<std::string>{"saved"});
+  }
+  SetReportPresenter(previous);
+}
+
+TEST(FileReplacement, ReplacesTheFileWithItsPermissionsAndThroughItsLink) {
+  ScratchDirectory scratch;
+  const std::string path = scratch.write("kept", "old");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink("kept", scratch.path("link"));
+  ASSERT_TRUE(ReplaceFile(scratch.path("link"), "new"));
+  EXPECT_EQ(scratch.read("kept"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(scratch.path("link")));
+  EXPECT_EQ(std::filesystem::status(path).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(Entries(scratch.root()).size(), 2u);
+}
+
+TEST(FileReplacement, FailuresLeaveNoNewFile) {
+  ScratchDirectory scratch;
+  scratch.write("kept", "old");
+  EXPECT_FALSE(ReplaceFile(scratch.path("kept"), [](std::FILE *file) {
+    std::fputs("half", file);
+    return false;
+  }));
+  EXPECT_FALSE(ReplaceFile(scratch.path("missing/kept"), "new"));
+  // A link planted in the new file's place is not followed.
+  std::filesystem::create_symlink("elsewhere", scratch.path("kept.new"));
+  EXPECT_FALSE(ReplaceFile(scratch.path("kept"), "new"));
+  EXPECT_FALSE(std::filesystem::exists(scratch.path("elsewhere")));
+  EXPECT_EQ(scratch.read("kept"), "old");
+  std::filesystem::remove(scratch.path("kept.new"));
+  EXPECT_EQ(Entries(scratch.root()), std::vector<std::string>{"kept"});
+}
+
+TEST(FileReplacement, DevicesAreWrittenInPlace) {
+  EXPECT_TRUE(ReplaceFile("/dev/null", "text"));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  if (std::filesystem::exists("/dev/full")) {
+    EXPECT_FALSE(ReplaceFile("/dev/full", "text"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+  }
+}
+
+}  // namespace
