@@ -7,6 +7,9 @@
 
 #include "display/board/BoardPanelOwner.h"
 #include "display/panels/SetupPanelOwner.h"
+#include "display/windows/AnalysisPanelOwner.h"
+#include "display/windows/ScoreGraphOwner.h"
+#include "display/windows/ThorPanelOwner.h"
 #include "model/DisplayInterface.h"
 #include "model/ModeType.h"
 #include "model/OthelloBoard.h"
@@ -25,10 +28,13 @@
 #include "window/frame/DatabaseCommandRules.h"
 #include "window/settings/Settings.h"
 
+class OthelloAnalysisPanel;
 class OthelloBoardPanel;
 class OthelloProgram;
+class OthelloScoreGraphWindow;
 class OthelloSetupPanel;
 class OthelloStatusBar;
+class OthelloThorPanel;
 class ThorData;
 class wxApp;
 class wxToolBar;
@@ -41,7 +47,10 @@ class wxToolBar;
 class OthelloWindow : public wxFrame,
                       public DisplayInterface,
                       public BoardPanelOwner,
-                      public SetupPanelOwner {
+                      public SetupPanelOwner,
+                      public AnalysisPanelOwner,
+                      public ScoreGraphOwner,
+                      public ThorPanelOwner {
  public:
   OthelloWindow(wxApp *application, OthelloProgram *controller);
   ~OthelloWindow() override;
@@ -102,6 +111,12 @@ class OthelloWindow : public wxFrame,
   void HistoryListMoveSelected(int index);
   void EvalListMoveSelected(int index);
   void EvalListMoveMarked(int index);
+
+  // --- The side windows (OthelloWindowSideWindows.cpp) ---
+  void AnalysisFrameClosed() override;
+  void ScoreGraphFrameClosed() override;
+  void ThorFrameClosed() override;
+  void ImportThorGame(const char *moves) override;
 
   // --- Board input (OthelloWindowBoardInput.cpp) ---
   void LeftButtonPressedOnSquare(SquareType square) override;
@@ -236,6 +251,10 @@ class OthelloWindow : public wxFrame,
   void WorkOnBook(BookTask task, void (OthelloProgram::*operation)());
   void OnSetLearningParameters(wxCommandEvent &event);
 
+  // The database matches window shows the position, made first when there is none
+  // (OthelloWindowSideWindows.cpp).
+  void UpdateThorPanel(const OthelloBoard &board, ColorType side);
+
   // The settings file (OthelloWindowSettings.cpp): read and applied at start, written when the
   // window closes.
   void InitializeSettings();
@@ -271,6 +290,10 @@ class OthelloWindow : public wxFrame,
   OthelloStatusBar *statusBar = nullptr;
   OthelloBoardPanel *boardPanel = nullptr;
   OthelloSetupPanel *setupPanel = nullptr;
+  // Made when there is something to show, forgotten when the user closes them.
+  OthelloAnalysisPanel *analysisWindow = nullptr;
+  OthelloScoreGraphWindow *scoreGraphWindow = nullptr;
+  OthelloThorPanel *thorWindow = nullptr;
   // Whether the controller waits for "Start game!".
   bool startButtonShown = false;
 

@@ -62,6 +62,9 @@ void OthelloWindow::UpdateWindow(OthelloGame &game, bool quick) {
                    quick ? 0 : FlipDelay());
   UpdateInfoPanel();
   UpdateStatusBar(displayedGame);
+  // A quick update leaves the database matches as they are.
+  if (lookUpAllPositions && !quick)
+    UpdateThorPanel(displayedGame.GetBoard(), displayedGame.GetAtMove());
 }
 
 void OthelloWindow::UpdateBoardPanel(const OthelloBoard &board, ColorType side,
@@ -310,10 +313,6 @@ void OthelloWindow::SleepingAction() {
   }
   dispatchDepth--;
 }
-
-void OthelloWindow::ClearAnalysis() {}
-
-void OthelloWindow::UpdateAnalysis(OthelloGame &, int) {}
 
 void OthelloWindow::UpdateInfoPanelAnalysisInfo(const char *, const char *, const char *,
                                                 const char *) {}

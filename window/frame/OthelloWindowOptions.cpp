@@ -8,6 +8,7 @@
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/OthelloSetupPanel.h"
 #include "display/panels/OthelloStatusBar.h"
+#include "display/windows/OthelloThorPanel.h"
 #include "model/ErrorReport.h"
 #include "model/OthelloProgram.h"
 #include "model/ThorData.h"
@@ -294,6 +295,7 @@ void OthelloWindow::LanguageAction() {
   ReportMenuTitles();
   setupPanel->SetLanguage(currentLanguage);
   thorData->SetLanguage(currentLanguage);
+  if (thorWindow != nullptr) thorWindow->SetLanguage(currentLanguage);
   // The level is shown in words of the language.
   SearchDepthAction();
 }

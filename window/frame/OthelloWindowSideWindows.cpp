@@ -1,0 +1,77 @@
+// The main window's side windows: the analysis, score graph and database matches windows, made
+// when there is something to show, fed by the display interface and forgotten when the user
+// closes them.
+#include "window/frame/OthelloWindow.h"
+
+#include "display/windows/OthelloAnalysisPanel.h"
+#include "display/windows/OthelloScoreGraphWindow.h"
+#include "display/windows/OthelloThorPanel.h"
+#include "display/windows/ThorMatches.h"
+#include "model/OthelloProgram.h"
+#include "model/ThorData.h"
+#include "window/frame/BoardInputRules.h"
+
+void OthelloWindow::UpdateAnalysis(OthelloGame &game, int moveNumber) {
+  if (options.analysisWindow) {
+    if (analysisWindow == nullptr) analysisWindow = new OthelloAnalysisPanel(this, this);
+    analysisWindow->Show();
+    analysisWindow->UpdateWindow(game, moveNumber);
+  }
+  if (options.scoreGraphWindow) {
+    if (scoreGraphWindow == nullptr) {
+      scoreGraphWindow = new OthelloScoreGraphWindow(this, this);
+      scoreGraphWindow->UpdateWindow(game, 1, game.GetNumberOfMoves());
+    }
+    scoreGraphWindow->Show();
+    scoreGraphWindow->UpdateWindow(game, moveNumber, moveNumber);
+  }
+}
+
+void OthelloWindow::ClearAnalysis() {
+  if (analysisWindow != nullptr) analysisWindow->ClearWindow();
+  if (scoreGraphWindow != nullptr) {
+    scoreGraphWindow->ClearWindow();
+    scoreGraphWindow->UpdateWindow(displayedGame, 1, displayedGame.GetNumberOfMoves());
+  }
+}
+
+void OthelloWindow::AnalysisFrameClosed() {
+  analysisWindow = nullptr;
+  // Closed during an analysis, it stays closed for the rest of it.
+  if (mode == ANALYSIS_MODE) {
+    options.analysisWindow = false;
+    DisplayAnalysisWindowAction();
+  }
+}
+
+void OthelloWindow::ScoreGraphFrameClosed() {
+  scoreGraphWindow = nullptr;
+  if (mode == ANALYSIS_MODE) {
+    options.scoreGraphWindow = false;
+    DisplayGraphWindowAction();
+  }
+}
+
+void OthelloWindow::UpdateThorPanel(const OthelloBoard &board, ColorType side) {
+  if (thorWindow == nullptr) thorWindow = new OthelloThorPanel(this, this, boardPanel, thorData);
+  thorWindow->Show();
+  // The texts on the board belong to a game the user plays.
+  const bool playing = mode == GAME_MODE || mode == PRACTICE_MODE;
+  thorWindow->ProbePosition(board, side, options.displayFrequencies && playing,
+                            options.displayWinRates && playing,
+                            board == displayedGame.GetBoard() ? LineFromStart(displayedGame)
+                                                              : std::nullopt);
+}
+
+void OthelloWindow::ThorFrameClosed() {
+  thorWindow = nullptr;
+  if (lookUpAllPositions) {
+    lookUpAllPositions = false;
+    menus.Check(ID_LOOKUP_ALL, false);
+  }
+}
+
+void OthelloWindow::ImportThorGame(const char *moves) {
+  if (MayImportDatabaseGame(mode, readiness)) controller->ImportThorGame(moves);
+}
+
