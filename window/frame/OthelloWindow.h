@@ -235,6 +235,8 @@ class OthelloWindow : public wxFrame,
   void SetLearningParametersAction();
   void EnterFullScreen();
   void LeaveFullScreen();
+  // A warning box with a text of the current language.
+  void ShowWarning(int slot) const;
   // Escape and F11 leave full screen.
   void OnFullScreenKey(wxKeyEvent &event);
   // The option dialogs, on the window's values; each true when the user pressed OK, having then

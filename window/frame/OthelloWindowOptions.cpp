@@ -15,12 +15,9 @@
 #include "texts/TextSlot.h"
 #include "window/commands/OptionTables.h"
 
-namespace {
-
-// A text of the language as warning_message takes it.
-std::string Utf8(const wxString &text) { return text.utf8_string(); }
-
-}  // namespace
+void OthelloWindow::ShowWarning(int slot) const {
+  warning_message("%s", currentLanguage->Text(slot).utf8_string().c_str());
+}
 
 // --- Engine settings ---
 
@@ -63,7 +60,7 @@ void OthelloWindow::OnTime(wxCommandEvent &event) {
   const int id = event.GetId();
   if (TimeChoiceRefused(id, options.searchDepthId)) {
     menus.CheckOne(ID_TIME_NONE, ID_TIME_USER, options.timeId);
-    warning_message("%s", Utf8(currentLanguage->Text(TXT_TIMING_LEVEL_WARNING)).c_str());
+    ShowWarning(TXT_TIMING_LEVEL_WARNING);
     return;
   }
   if (id == ID_TIME_USER && !AskUserTimeLimits()) {
@@ -288,7 +285,7 @@ void OthelloWindow::LanguageAction() {
   if (const auto language = LanguageOf(options.languageId))
     currentLanguage = languages[static_cast<int>(*language)];
   else
-    warning_message("%s", Utf8(currentLanguage->Text(TXT_INTERNAL_ERROR)).c_str());
+    ShowWarning(TXT_INTERNAL_ERROR);
   PopulateMenus();
   PopulateMenuBar();
   PopulateToolBar();
