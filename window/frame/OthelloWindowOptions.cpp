@@ -8,6 +8,8 @@
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/OthelloSetupPanel.h"
 #include "display/panels/OthelloStatusBar.h"
+#include "display/windows/OthelloAnalysisPanel.h"
+#include "display/windows/OthelloScoreGraphWindow.h"
 #include "display/windows/OthelloThorPanel.h"
 #include "model/ErrorReport.h"
 #include "model/OthelloProgram.h"
@@ -237,9 +239,18 @@ void OthelloWindow::DisplayEvalsOnBoardAction() {
   UpdateWindow(displayedGame, false);
 }
 
-void OthelloWindow::DisplayAnalysisWindowAction() { menus.Check(ID_ANALYSIS_WINDOW, options.analysisWindow); }
+void OthelloWindow::DisplayAnalysisWindowAction() {
+  menus.Check(ID_ANALYSIS_WINDOW, options.analysisWindow);
+  // The window may refuse; it reports its close, which forgets it.
+  if (!options.analysisWindow && analysisWindow != nullptr)
+    analysisWindow->Close(false);
+}
 
-void OthelloWindow::DisplayGraphWindowAction() { menus.Check(ID_GRAPH_WINDOW, options.scoreGraphWindow); }
+void OthelloWindow::DisplayGraphWindowAction() {
+  menus.Check(ID_GRAPH_WINDOW, options.scoreGraphWindow);
+  if (!options.scoreGraphWindow && scoreGraphWindow != nullptr)
+    scoreGraphWindow->Close(false);
+}
 
 void OthelloWindow::AutoForceAction() { menus.Check(ID_AUTO_FORCE, options.automaticForcedMoves); }
 
