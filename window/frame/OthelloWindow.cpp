@@ -5,8 +5,10 @@
 
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/AppIcon.h"
+#include "display/panels/OthelloInfoPanel.h"
 #include "display/panels/OthelloSetupPanel.h"
 #include "display/panels/PanelIds.h"
+#include "display/panels/SideToMovePanel.h"
 #include "display/panels/OthelloStatusBar.h"
 #include "display/renderer/Renderer.h"
 #include "model/OthelloProgram.h"
@@ -23,6 +25,7 @@ const wxSize FIRST_SIZE(760, 590);
 // Where the panels start; the first layout moves them.
 const wxPoint BOARD_START(10, 40);
 const wxPoint COLUMN_START(500, 40);
+constexpr int SIDE_TO_MOVE_START_WIDTH = 100;
 
 // The centre of a window's rectangle in screen coordinates.
 wxPoint ScreenCentre(const wxWindow *window, const wxRect &rectangle) {
@@ -44,7 +47,11 @@ OthelloWindow::OthelloWindow(wxApp *application_, OthelloProgram *controller_)
   theRenderer = new Renderer(currentLanguage);
   thorData = new ThorData(this);
   boardPanel = new OthelloBoardPanel(this, this, BOARD_START);
+  infoPanel = new OthelloInfoPanel(this, this, boardPanel, COLUMN_START);
   setupPanel = new OthelloSetupPanel(this, this, COLUMN_START);
+  sideToMovePanel = new SideToMovePanel(this, COLUMN_START, SIDE_TO_MOVE_START_WIDTH);
+  // It sits right below the information panel: no bevel on top.
+  sideToMovePanel->SetFrameStyle(FRAME_LEFT | FRAME_RIGHT | FRAME_BOTTOM);
   readiness = READY;
   BindEvents();
   constructing = false;
@@ -76,6 +83,7 @@ void OthelloWindow::BindEvents() {
 
 void OthelloWindow::SetupWindow() {
   setupPanel->Hide();
+  infoPanel->Hide();
   InitializeSettings();
   controller->InitGameSession();
   boardPanel->SetFocus();
@@ -105,14 +113,20 @@ void OthelloWindow::RememberGeometry() {
 
 void OthelloWindow::LayOut() {
   const wxSize client = GetClientSize();
-  const wxSize setup = setupPanel->GetSize();
-  const BoardArea board =
-      LayOutBoard(client.GetWidth(), client.GetHeight(), setup.GetWidth(), setup.GetWidth(), fullScreen);
+  const int infoWidth = infoPanel->GetSize().GetWidth();
+  const BoardArea board = LayOutBoard(client.GetWidth(), client.GetHeight(), infoWidth,
+                                      setupPanel->GetSize().GetWidth(), fullScreen);
   boardPanel->Move(board.x, board.y);
   boardPanel->SetRecommendedSize(board.side);
-  const ColumnPlace column = LayOutColumn(board, boardPanel->GetSize().GetHeight(), false, 0);
+  sideToMovePanel->SetSquareSize(boardPanel->GetSquareSize());
+  sideToMovePanel->SetWidth(infoWidth);
+  const ColumnPlace column = LayOutColumn(board, boardPanel->GetSize().GetHeight(), verboseSideToMove,
+                                          sideToMovePanel->GetSize().GetHeight());
+  infoPanel->SetSize(column.x, board.y, infoWidth, column.infoHeight);
+  sideToMovePanel->Move(column.x, column.sideToMoveY);
   setupPanel->Move(column.x, board.y);
   statusBar->AdjustLayout();
+  infoPanel->Refresh();
   ReportPlaces();
 }
 

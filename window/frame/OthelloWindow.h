@@ -6,6 +6,7 @@
 #include <wx/timer.h>
 
 #include "display/board/BoardPanelOwner.h"
+#include "display/panels/InfoPanelOwner.h"
 #include "display/panels/SetupPanelOwner.h"
 #include "display/windows/AnalysisPanelOwner.h"
 #include "display/windows/ScoreGraphOwner.h"
@@ -30,11 +31,13 @@
 
 class OthelloAnalysisPanel;
 class OthelloBoardPanel;
+class OthelloInfoPanel;
 class OthelloProgram;
 class OthelloScoreGraphWindow;
 class OthelloSetupPanel;
 class OthelloStatusBar;
 class OthelloThorPanel;
+class SideToMovePanel;
 class ThorData;
 class wxApp;
 class wxToolBar;
@@ -47,6 +50,7 @@ class wxToolBar;
 class OthelloWindow : public wxFrame,
                       public DisplayInterface,
                       public BoardPanelOwner,
+                      public InfoPanelOwner,
                       public SetupPanelOwner,
                       public AnalysisPanelOwner,
                       public ScoreGraphOwner,
@@ -107,10 +111,10 @@ class OthelloWindow : public wxFrame,
                      const char *openingName) override;
   void CancelSetup() override;
 
-  // Selections reported by the side panels.
-  void HistoryListMoveSelected(int index);
-  void EvalListMoveSelected(int index);
-  void EvalListMoveMarked(int index);
+  // Selections reported by the information panel.
+  void HistoryListMoveSelected(int number) override;
+  void EvalListMoveSelected(int index) override;
+  void EvalListMoveMarked(int index) override;
 
   // --- The side windows (OthelloWindowSideWindows.cpp) ---
   void AnalysisFrameClosed() override;
@@ -151,8 +155,14 @@ class OthelloWindow : public wxFrame,
                         int delay);
   void UpdateInfoPanel();
   void UpdateStatusBar(OthelloGame &game);
+  // The information panel's sections a session shows.
+  struct Sections {
+    bool level;
+    bool analysis;
+    bool evaluations;
+  };
   // The preparation shared by the game, practice, replay, analysis and self-play sessions.
-  void EnterSession(ModeType sessionMode, OthelloGame &game, bool listening);
+  void EnterSession(ModeType sessionMode, OthelloGame &game, bool listening, Sections sections);
   // The board shows the displayed game's position without animation.
   void ShowDisplayedPosition();
   // The board's marks as the options want them, after a set-up that switched them off.
@@ -291,7 +301,9 @@ class OthelloWindow : public wxFrame,
   ThorData *thorData = nullptr;
   OthelloStatusBar *statusBar = nullptr;
   OthelloBoardPanel *boardPanel = nullptr;
+  OthelloInfoPanel *infoPanel = nullptr;
   OthelloSetupPanel *setupPanel = nullptr;
+  SideToMovePanel *sideToMovePanel = nullptr;
   // Made when there is something to show, forgotten when the user closes them.
   OthelloAnalysisPanel *analysisWindow = nullptr;
   OthelloScoreGraphWindow *scoreGraphWindow = nullptr;

@@ -9,8 +9,10 @@
 #include <wx/utils.h>
 
 #include "display/board/OthelloBoardPanel.h"
+#include "display/panels/OthelloInfoPanel.h"
 #include "display/panels/OthelloSetupPanel.h"
 #include "display/panels/OthelloStatusBar.h"
+#include "display/panels/SideToMovePanel.h"
 #include "model/ComputerStats.h"
 #include "model/OthelloProgram.h"
 #include "texts/TextSlot.h"
@@ -24,6 +26,10 @@ namespace {
 // How long a notice of a forced move or pass stays on the screen, and how often it repaints.
 constexpr long NOTICE_MILLISECONDS = 2000;
 constexpr unsigned long NOTICE_REPAINT_MILLISECONDS = 20;
+// The history's moves after the position shown: grey while a game is replayed or analysed, red
+// beyond the main line while playing.
+const wxColour REPLAY_BRANCH_COLOUR(160, 160, 160);
+const wxColour PLAY_BRANCH_COLOUR(224, 0, 0);
 // Longest principal variation text shown.
 constexpr int VARIATION_TEXT_SIZE = 128;
 // A pass of event dispatch may queue further events; it ends after this many rounds in any case,
@@ -79,7 +85,19 @@ void OthelloWindow::ShowDisplayedPosition() {
                           displayedGame.GetLastMove(), 0);
 }
 
-void OthelloWindow::UpdateInfoPanel() {}
+void OthelloWindow::UpdateInfoPanel() {
+  if (mode == REPLAY_MODE || mode == ANALYSIS_MODE || mode == RETROGRADE_MODE) {
+    infoPanel->SetBranchColor(REPLAY_BRANCH_COLOUR);
+    infoPanel->UpdateGameInfo(controller->GetReplayGame(), displayedGame.GetNumberOfMoves());
+  } else {
+    infoPanel->SetBranchColor(PLAY_BRANCH_COLOUR);
+    infoPanel->UpdateGameInfo(displayedGame, controller->GetMainLineLength());
+  }
+  if (verboseSideToMove) {
+    sideToMovePanel->SetActive(!displayedGame.IsGameOver());
+    sideToMovePanel->SetSideToMove(displayedGame.GetAtMove());
+  }
+}
 
 void OthelloWindow::UpdateStatusBar(OthelloGame &game) {
   const bool over = game.IsGameOver();
@@ -131,43 +149,61 @@ void OthelloWindow::UpdateComputerEvaluations(OthelloMove &move) {
   statusBar->SetScoreString(move.GetShortScoreString(false, false).c_str());
 }
 
-void OthelloWindow::ShowEvaluationList(OthelloMoveList &moves) { evaluationList = moves; }
+void OthelloWindow::ShowEvaluationList(OthelloMoveList &moves) {
+  evaluationList = moves;
+  infoPanel->SetEvalList(moves);
+}
 
-void OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game, bool listening) {
+void OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game, bool listening,
+                                 Sections sections) {
   mode = sessionMode;
   SetGame(game);
   ShowDisplayedPosition();
   boardPanel->Listening(listening);
+  infoPanel->ShowLevelInfo(sections.level);
+  infoPanel->ShowAnalysisInfo(sections.analysis);
+  infoPanel->ShowEvalList(sections.evaluations);
   UpdateInfoPanel();
+  infoPanel->Show();
+  sideToMovePanel->Show(mode == GAME_MODE && verboseSideToMove);
   ShowStartButton(false);
   setupPanel->Hide();
   SetReadiness(READY);
 }
 
-void OthelloWindow::InitGame(OthelloGame &game) { EnterSession(GAME_MODE, game, false); }
+void OthelloWindow::InitGame(OthelloGame &game) {
+  EnterSession(GAME_MODE, game, false, {true, false, false});
+}
 
 void OthelloWindow::InitPractice(OthelloGame &game) {
   evaluationList.Clear();
-  EnterSession(PRACTICE_MODE, game, false);
+  infoPanel->ClearEvalList();
+  EnterSession(PRACTICE_MODE, game, false, {false, false, true});
 }
 
 void OthelloWindow::InitReplay(OthelloGame &game) {
   evaluationList.Clear();
-  EnterSession(REPLAY_MODE, game, true);
+  infoPanel->ClearEvalList();
+  infoPanel->ClearAnalysisInfo();
+  EnterSession(REPLAY_MODE, game, true, {false, true, false});
 }
 
 void OthelloWindow::InitAnalysis(OthelloGame &game) {
-  EnterSession(ANALYSIS_MODE, game, false);
+  EnterSession(ANALYSIS_MODE, game, false, {true, false, false});
   controller->StartGame();
 }
 
 // Self-play waits for "Start game!" in the same preparation as an analysis.
-void OthelloWindow::InitSelfPlay(OthelloGame &game) { EnterSession(SELF_PLAY_MODE, game, false); }
+void OthelloWindow::InitSelfPlay(OthelloGame &game) {
+  EnterSession(SELF_PLAY_MODE, game, false, {true, false, false});
+}
 
 void OthelloWindow::InitSetup(OthelloGame &game) {
   mode = SETUP_MODE;
   SetGame(game);
   ShowStartButton(false);
+  infoPanel->Hide();
+  sideToMovePanel->Hide();
   setupPanel->Reset();
   setupPanel->SetColor(displayedGame.GetAtMove());
   setupPanel->SetBoard(displayedGame.GetBoard());
@@ -272,6 +308,7 @@ void OthelloWindow::AskForStart() {
 
 void OthelloWindow::ShowStartButton(bool show) {
   startButtonShown = show;
+  infoPanel->ShowStartButton(show);
   ReportPlaces();
 }
 
@@ -314,21 +351,25 @@ void OthelloWindow::SleepingAction() {
   dispatchDepth--;
 }
 
-void OthelloWindow::UpdateInfoPanelAnalysisInfo(const char *, const char *, const char *,
-                                                const char *) {}
+void OthelloWindow::UpdateInfoPanelAnalysisInfo(const char *playedMove, const char *playedScore,
+                                                const char *bestMove, const char *bestScore) {
+  infoPanel->UpdateAnalysisInfo(playedMove, playedScore, bestMove, bestScore);
+}
 
-void OthelloWindow::ClearInfoPanelAnalysisInfo() {}
+void OthelloWindow::ClearInfoPanelAnalysisInfo() { infoPanel->ClearAnalysisInfo(); }
 
-void OthelloWindow::HistoryListMoveSelected(int index) {
+void OthelloWindow::HistoryListMoveSelected(int number) {
   if (MayGoToHistoryMove(mode, readiness))
-    controller->GotoMove(index);
+    controller->GotoMove(number);
 }
 
 void OthelloWindow::EvalListMoveSelected(int index) {
   if (!MayUseEvaluatedMove(mode, readiness) || index < 0 || index >= evaluationList.Size())
     return;
   const OthelloMove move = evaluationList[index];
-  if (displayedGame.ValidMove(move)) {
+  if (boardPanel->GetPeekMoveMade())
+    RightButtonReleasedOnSquare(move.GetSquare());
+  else if (displayedGame.ValidMove(move)) {
     SetReadiness(READY);
     controller->PlayerMovePerformed(move);
   }

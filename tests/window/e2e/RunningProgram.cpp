@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -171,6 +172,11 @@ RunningProgram::~RunningProgram() {
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
   }
+  // What the program said goes with a failure: the scratch directory goes with the object.
+  if (testing::Test::HasFailure()) {
+    std::ifstream errors(Scratch() / "program.err");
+    std::cerr << "--- the program's standard error ---\n" << errors.rdbuf() << "\n---\n";
+  }
 }
 
 std::string RunningProgram::HomeFile(const std::string &name) const {
@@ -229,7 +235,7 @@ void RunningProgram::KeySequence(WindowId window, const std::vector<std::string>
 }
 
 void RunningProgram::Click(int x, int y, int button) const {
-  Run({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click",
+  Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click",
        std::to_string(button)});
 }
 
@@ -256,7 +262,7 @@ void RunningProgram::MoveToSquare(const std::string &square) const {
   const BoardPlace board = Board();
   const int x = board.a1X + (square[0] - 'a') * board.step;
   const int y = board.a1Y + (square[1] - '1') * board.step;
-  Run({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)});
+  Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
 }
 
 void RunningProgram::ClickSquare(const std::string &square, int button) const {
@@ -301,12 +307,12 @@ std::string RunningProgram::BoardState() const {
   const BoardPlace board = Board();
   const Screenshot shot = TakeScreenshot("board");
   std::string state;
-  // A quarter square off the centre, clear of the marks drawn at the centre of a square.
+  // A quarter square right of the centre, on the disc but clear of the legal moves' crosses and
+  // the last move's mark.
   const int offset = board.step / 4;
   for (int row = 0; row < 8; row++)
     for (int column = 0; column < 8; column++)
-      state += Classify(shot.At(board.a1X + column * board.step - offset,
-                                board.a1Y + row * board.step - offset));
+      state += Classify(shot.At(board.a1X + column * board.step + offset, board.a1Y + row * board.step));
   return state;
 }
 
