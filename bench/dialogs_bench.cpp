@@ -17,6 +17,7 @@
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 
+#include "bench/WindowBench.h"
 #include "model/ThorData.h"
 #include "tests/support/gui/WindowChildren.h"
 #include "texts/English.h"
@@ -26,25 +27,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using window_bench::Clock;
+using window_bench::Milliseconds;
+using window_bench::Settle;
 
 // Each figure is the best of this many runs: the machine is shared, and the best run is the one
 // the least disturbed.
 constexpr int runs = 5;
-
-double Milliseconds(Clock::duration duration) {
-  return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-// Lets the window system catch up: pending events, layout and painting.
-void Settle() {
-  for (int round = 0; round < 5; round++) {
-    wxTheApp->ProcessPendingEvents();
-    while (wxTheApp->Pending())
-      wxTheApp->Dispatch();
-    wxTheApp->ProcessIdle();
-  }
-}
 
 // The best time of the action over the runs, the window system settled after each.
 double Best(const std::function<void()> &action) {

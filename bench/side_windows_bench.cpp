@@ -16,6 +16,7 @@
 #include <wx/init.h>
 #include <wx/panel.h>
 
+#include "bench/WindowBench.h"
 #include "book/thor.h"
 #include "display/board/BoardPanelOwner.h"
 #include "display/board/OthelloBoardPanel.h"
@@ -34,24 +35,13 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using window_bench::Clock;
+using window_bench::Milliseconds;
+using window_bench::Settle;
 
 // Games stepped through, and the matches whose moves they are (in the start position's order).
 constexpr int GAMES = 6;
 constexpr int GAME_SPACING = 20000;
-
-double Milliseconds(Clock::duration duration) {
-  return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-// Lets the window system catch up: pending events, layout and painting.
-void Settle() {
-  for (int round = 0; round < 5; round++) {
-    wxTheApp->ProcessPendingEvents();
-    while (wxTheApp->Pending()) wxTheApp->Dispatch();
-    wxTheApp->ProcessIdle();
-  }
-}
 
 double Time(const std::function<void()> &action) {
   const Clock::time_point start = Clock::now();
