@@ -70,6 +70,12 @@ void OthelloAnalysisPanel::UpdateWindow(const OthelloGame &game, int n) {
 
 void OthelloAnalysisPanel::ClearWindow() { list->Clear(); }
 
+wxString OthelloAnalysisPanel::GetLine(int n) const {
+  for (int row = 0; row < list->Number(); ++row)
+    if (AnalysisLineNumber(list->GetString(row)) == n) return list->GetString(row);
+  return wxString();
+}
+
 void OthelloAnalysisPanel::OnCloseWindow(wxCloseEvent &) {
   if (!closeGuard.BeginClose()) return;
   owner->AnalysisFrameClosed();

@@ -24,6 +24,8 @@ class OthelloAnalysisPanel : public wxFrame {
   void ClearWindow();
 
   const Listbox *GetList() const { return list; }
+  // The line shown for move n; empty while there is none.
+  wxString GetLine(int n) const;
 
  private:
   // The user's close: the owner forgets the window, which is destroyed.

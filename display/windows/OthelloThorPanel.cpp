@@ -94,6 +94,7 @@ void OthelloThorPanel::ProbePosition(const OthelloBoard &board, ColorType sideTo
   const int limit = data->GetMaxDisplay();
   data->SetListingLimit(limit);
   const ThorListing listing = SearchThorMatches(board, sideToMove, limit, lineToPosition);
+  matchCount = listing.matchCount;
 
   std::vector<wxString> rows;
   listedMoves.clear();

@@ -51,6 +51,8 @@ class OthelloThorPanel : public wxFrame, public ListboxPanel {
   void DoubleClick(Listbox *list) override;
 
   const Listbox *GetList() const { return list; }
+  // The matches of the position last probed.
+  int GetMatchCount() const { return matchCount; }
 
  private:
   void CreateControls();
@@ -76,5 +78,6 @@ class OthelloThorPanel : public wxFrame, public ListboxPanel {
   std::array<TextField *, NEXT_MOVE_LABELS> nextMoveLabels{};
   // The moves of each listed game, as the rows show them.
   std::vector<std::string> listedMoves;
+  int matchCount = 0;
   CloseGuard closeGuard{this};
 };

@@ -266,6 +266,7 @@ class OthelloWindow : public wxFrame,
   // The database matches window shows the position, made first when there is none
   // (OthelloWindowSideWindows.cpp).
   void UpdateThorPanel(const OthelloBoard &board, ColorType side);
+  void ReportMatches() const;
 
   // The settings file (OthelloWindowSettings.cpp): read and applied at start, written when the
   // window closes.

@@ -3,12 +3,14 @@
 // closes them.
 #include "window/frame/OthelloWindow.h"
 
+#include "display/panels/Listbox.h"
 #include "display/windows/OthelloAnalysisPanel.h"
 #include "display/windows/OthelloScoreGraphWindow.h"
 #include "display/windows/OthelloThorPanel.h"
 #include "display/windows/ThorMatches.h"
 #include "model/OthelloProgram.h"
 #include "model/ThorData.h"
+#include "window/frame/AutomationReport.h"
 #include "window/frame/BoardInputRules.h"
 
 void OthelloWindow::UpdateAnalysis(OthelloGame &game, int moveNumber) {
@@ -16,6 +18,7 @@ void OthelloWindow::UpdateAnalysis(OthelloGame &game, int moveNumber) {
     if (analysisWindow == nullptr) analysisWindow = new OthelloAnalysisPanel(this, this);
     analysisWindow->Show();
     analysisWindow->UpdateWindow(game, moveNumber);
+    ReportToAutomation("analysis", analysisWindow->GetLine(moveNumber));
   }
   if (options.scoreGraphWindow) {
     if (scoreGraphWindow == nullptr) {
@@ -61,6 +64,17 @@ void OthelloWindow::UpdateThorPanel(const OthelloBoard &board, ColorType side) {
                             options.displayWinRates && playing,
                             board == displayedGame.GetBoard() ? LineFromStart(displayedGame)
                                                               : std::nullopt);
+  ReportMatches();
+}
+
+// The number of matches and where the centre of the list's first row lies in the window's client
+// area, with the rows' height.
+void OthelloWindow::ReportMatches() const {
+  const Listbox *list = thorWindow->GetList();
+  const wxSize border = (list->GetSize() - list->GetClientSize()) / 2;
+  const wxPoint firstRow = list->GetPosition() + border + wxSize(0, list->GetRowHeight() / 2);
+  ReportToAutomation("matches", wxString::Format("%d %d %d %d", thorWindow->GetMatchCount(),
+                                                 firstRow.x, firstRow.y, list->GetRowHeight()));
 }
 
 void OthelloWindow::ThorFrameClosed() {

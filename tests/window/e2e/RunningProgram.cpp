@@ -239,6 +239,25 @@ void RunningProgram::Click(int x, int y, int button) const {
        std::to_string(button)});
 }
 
+void RunningProgram::DoubleClick(int x, int y) const {
+  Run({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "--repeat",
+       "2", "--delay", "80", "1"});
+}
+
+std::pair<int, int> RunningProgram::Position(WindowId window) const {
+  std::istringstream shell(Run({"xdotool", "getwindowgeometry", "--shell", std::to_string(window)}));
+  std::pair<int, int> position;
+  for (std::string line; std::getline(shell, line);) {
+    if (line.rfind("X=", 0) == 0) position.first = std::stoi(line.substr(2));
+    if (line.rfind("Y=", 0) == 0) position.second = std::stoi(line.substr(2));
+  }
+  return position;
+}
+
+void RunningProgram::Move(WindowId window, int x, int y) const {
+  Run({"xdotool", "windowmove", "--sync", std::to_string(window), std::to_string(x), std::to_string(y)});
+}
+
 std::string RunningProgram::LastReport(const std::string &topic) const {
   std::vector<std::string> reports;
   if (!Eventually(20s, [&] { return !(reports = Reports(topic)).empty(); }))

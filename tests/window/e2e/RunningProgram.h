@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -77,6 +78,10 @@ class RunningProgram {
   void KeySequence(WindowId window, const std::vector<std::string> &keys) const;
   // A click at a point of the screen, or on a square of the board ("f5").
   void Click(int x, int y, int button = 1) const;
+  void DoubleClick(int x, int y) const;
+  // The screen position of a window's upper left corner, and a window moved to another.
+  std::pair<int, int> Position(WindowId window) const;
+  void Move(WindowId window, int x, int y) const;
   void ClickSquare(const std::string &square, int button = 1) const;
   // Clicks the information panel's "Start game!" button.
   void ClickStart() const;
