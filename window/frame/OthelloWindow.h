@@ -267,6 +267,7 @@ class OthelloWindow : public wxFrame,
   // (OthelloWindowSideWindows.cpp).
   void UpdateThorPanel(const OthelloBoard &board, ColorType side);
   void ReportMatches() const;
+  void ReportGraphButtons() const;
 
   // The settings file (OthelloWindowSettings.cpp): read and applied at start, written when the
   // window closes.

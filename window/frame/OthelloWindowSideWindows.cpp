@@ -8,6 +8,7 @@
 #include "display/windows/OthelloScoreGraphWindow.h"
 #include "display/windows/OthelloThorPanel.h"
 #include "display/windows/ThorMatches.h"
+#include "display/windows/WindowIds.h"
 #include "model/OthelloProgram.h"
 #include "model/ThorData.h"
 #include "window/frame/AutomationReport.h"
@@ -27,7 +28,18 @@ void OthelloWindow::UpdateAnalysis(OthelloGame &game, int moveNumber) {
     }
     scoreGraphWindow->Show();
     scoreGraphWindow->UpdateWindow(game, moveNumber, moveNumber);
+    ReportGraphButtons();
   }
+}
+
+// Where the centres of the score graph's two buttons lie in its window's client area.
+void OthelloWindow::ReportGraphButtons() const {
+  wxString places;
+  for (const int id : {ID_SAVE_GRAPH_PNG, ID_SAVE_GRAPH_EPS}) {
+    const wxRect button = scoreGraphWindow->FindWindow(id)->GetRect();
+    places += wxString::Format(" %d %d", button.x + button.width / 2, button.y + button.height / 2);
+  }
+  ReportToAutomation("graph", places.Mid(1));
 }
 
 void OthelloWindow::ClearAnalysis() {
