@@ -29,7 +29,13 @@ constexpr int BORDER = 15;
 constexpr long FIRST_EPS_SIZE = 288;
 constexpr long LARGEST_EPS_SIZE = 10000;
 
-wxFont LabelFont() { return Font(11, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD); }
+// The labels' size: a value label such as "-20" ends 35 pixels from the picture's left edge and
+// must begin inside it.
+constexpr int LABEL_FONT_SIZE = 9;
+
+wxFont LabelFont() {
+  return Font(LABEL_FONT_SIZE, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+}
 
 // Where a label of the given extent is drawn.
 wxPoint LabelCorner(const GraphLabel &label, wxSize extent) {

@@ -4,6 +4,7 @@
 #include "window/frame/OthelloWindow.h"
 
 #include "display/panels/Listbox.h"
+#include "display/windows/AnalysisLines.h"
 #include "display/windows/OthelloAnalysisPanel.h"
 #include "display/windows/OthelloScoreGraphWindow.h"
 #include "display/windows/OthelloThorPanel.h"
@@ -20,6 +21,8 @@ void OthelloWindow::UpdateAnalysis(OthelloGame &game, int moveNumber) {
     analysisWindow->Show();
     analysisWindow->UpdateWindow(game, moveNumber);
     ReportToAutomation("analysis", analysisWindow->GetLine(moveNumber));
+    if (const int earlier = MoveToRewriteAfter(game, moveNumber))
+      ReportToAutomation("analysis", analysisWindow->GetLine(earlier));
   }
   if (options.scoreGraphWindow) {
     if (scoreGraphWindow == nullptr) {
