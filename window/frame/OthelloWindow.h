@@ -233,6 +233,8 @@ class OthelloWindow : public wxFrame,
   void ShowStatisticsAction();
   void ShowMoveCountAction();
   void VerboseSideToMoveAction();
+  // The side-to-move panel shows a game's side to move while the option is on.
+  bool SideToMoveShown() const { return mode == GAME_MODE && verboseSideToMove; }
   void DisplayEvalsOnBoardAction();
   void DisplayAnalysisWindowAction();
   void DisplayGraphWindowAction();

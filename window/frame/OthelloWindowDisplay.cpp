@@ -165,7 +165,7 @@ void OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game, bool l
   infoPanel->ShowEvalList(sections.evaluations);
   UpdateInfoPanel();
   infoPanel->Show();
-  sideToMovePanel->Show(mode == GAME_MODE && verboseSideToMove);
+  sideToMovePanel->Show(SideToMoveShown());
   ShowStartButton(false);
   setupPanel->Hide();
   SetReadiness(READY);

@@ -6,7 +6,9 @@
 #include <wx/settings.h>
 
 #include "display/board/OthelloBoardPanel.h"
+#include "display/panels/OthelloInfoPanel.h"
 #include "display/panels/OthelloSetupPanel.h"
+#include "display/panels/SideToMovePanel.h"
 #include "display/panels/OthelloStatusBar.h"
 #include "display/windows/OthelloAnalysisPanel.h"
 #include "display/windows/OthelloScoreGraphWindow.h"
@@ -54,8 +56,10 @@ void OthelloWindow::OnSearchDepth(wxCommandEvent &event) {
 void OthelloWindow::SearchDepthAction() {
   menus.CheckOne(ID_DEPTH_FIRST, ID_DEPTH_LAST, options.searchDepthId);
   const SearchLevel user = {options.userMidgameDepth, options.userExactDepth, options.userWldDepth};
-  if (const auto choice = DepthChoiceOf(options.searchDepthId, user))
+  if (const auto choice = DepthChoiceOf(options.searchDepthId, user)) {
     controller->SetSearchLevel(choice->level.midgame, choice->level.exact, choice->level.wld);
+    infoPanel->SetLevelInfo(choice->info.midgame, choice->info.exact, choice->info.wld, choice->info.timed);
+  }
 }
 
 void OthelloWindow::OnTime(wxCommandEvent &event) {
@@ -228,15 +232,24 @@ void OthelloWindow::ShowStatisticsAction() {
 
 void OthelloWindow::ShowMoveCountAction() {
   menus.Check(ID_SHOW_MOVE_COUNT, options.showMoveCount);
+  infoPanel->ShowMoveCount(options.showMoveCount);
   if (!readingSettings)
     UpdateInfoPanel();
 }
 
-void OthelloWindow::VerboseSideToMoveAction() { LayOut(); }
+void OthelloWindow::VerboseSideToMoveAction() {
+  sideToMovePanel->Show(SideToMoveShown());
+  // The side-to-move panel closes the column below the information panel.
+  infoPanel->SetFrameStyle(verboseSideToMove ? FRAME_LEFT | FRAME_RIGHT | FRAME_TOP : FRAME_ALL);
+  LayOut();
+}
 
 void OthelloWindow::DisplayEvalsOnBoardAction() {
   menus.Check(ID_EVALS_ON_BOARD, options.evaluationsOnBoard);
+  infoPanel->ShowEvalsOnBoard(options.evaluationsOnBoard);
   UpdateWindow(displayedGame, false);
+  if (options.evaluationsOnBoard && (mode == PRACTICE_MODE || mode == REPLAY_MODE))
+    infoPanel->SetEvalList(evaluationList);
 }
 
 void OthelloWindow::DisplayAnalysisWindowAction() {
@@ -301,6 +314,7 @@ void OthelloWindow::LanguageAction() {
   PopulateMenuBar();
   PopulateToolBar();
   ReportMenuTitles();
+  infoPanel->SetLanguage(currentLanguage);
   setupPanel->SetLanguage(currentLanguage);
   thorData->SetLanguage(currentLanguage);
   if (thorWindow != nullptr) thorWindow->SetLanguage(currentLanguage);
