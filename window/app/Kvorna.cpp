@@ -82,8 +82,12 @@ bool Kvorna::OnInit() {
   SetTopWindow(mainWindow);
   mainWindow->SetupWindow();
   mainWindow->Show();
-  if (argc > 1)
-    mainWindow->LoadGame(FromPath(ArgumentPath(argv[1].utf8_string(), startDirectory)));
+  // Loaded once the event loop runs, so that the window is on the screen and painted before the
+  // game's first notices and boxes.
+  if (argc > 1) {
+    const wxString game = FromPath(ArgumentPath(argv[1].utf8_string(), startDirectory));
+    CallAfter([this, game] { mainWindow->LoadGame(game); });
+  }
   return true;
 }
 

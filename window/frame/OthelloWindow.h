@@ -349,6 +349,8 @@ class OthelloWindow : public wxFrame,
   // The close: asked once per run; accepted closes wait in the timer until the frame is unused.
   bool quitConfirmed = false;
   bool askingToQuit = false;
+  // A notice of a forced move or pass is on the screen, holding the window's input back.
+  bool showingNotice = false;
   bool closing = false;
   int dispatchDepth = 0;
   wxTimer destroyTimer;

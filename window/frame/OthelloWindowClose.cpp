@@ -24,6 +24,13 @@ void OthelloWindow::RequestClose() {
 void OthelloWindow::OnCloseWindow(wxCloseEvent &event) {
   if (closing)
     return;
+  // The window system delivers a close while a notice holds the window's input back: it is asked
+  // about once the notice is gone, like every other command.
+  if (showingNotice && event.CanVeto()) {
+    event.Veto();
+    CallAfter([this] { RequestClose(); });
+    return;
+  }
   const bool accepted = !event.CanVeto() || CanClose();
   // Asking may have let the controller close the window already.
   if (closing)

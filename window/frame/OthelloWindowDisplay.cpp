@@ -290,14 +290,18 @@ void OthelloWindow::PlayAnnouncedMove(const OthelloMove &move, unsigned long lon
 }
 
 void OthelloWindow::ShowNotice(const wxString &text) {
-  NoticeBox notice(this, "Gvorna: " + currentLanguage->Text(TXT_INFORMATION), text);
+  const wxString title = "Gvorna: " + currentLanguage->Text(TXT_INFORMATION);
+  ReportToAutomation("message", title + ": " + text);
+  NoticeBox notice(this, title, text);
   // The window repaints but takes no input until the move is made: nothing the user does can
   // come between the notice and its move.
+  showingNotice = true;
   wxStopWatch shown;
   while (shown.Time() < NOTICE_MILLISECONDS) {
     notice.Paint();
     wxMilliSleep(NOTICE_REPAINT_MILLISECONDS);
   }
+  showingNotice = false;
 }
 
 void OthelloWindow::AskForStart() {

@@ -90,18 +90,6 @@ void Quit(RunningProgram &program) {
   EXPECT_EQ(program.WaitForExit(), 0);
 }
 
-// Polls the condition until it holds or the time is up.
-template <typename Condition>
-bool Eventually(std::chrono::milliseconds within, Condition condition) {
-  const auto end = std::chrono::steady_clock::now() + within;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end)
-      return false;
-    std::this_thread::sleep_for(50ms);
-  }
-  return true;
-}
-
 // Waits for the next command report after the ones counted.
 std::string NextCommand(const RunningProgram &program, std::size_t seen) {
   std::vector<std::string> reports;

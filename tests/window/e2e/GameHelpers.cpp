@@ -2,6 +2,7 @@
 #include "GameHelpers.h"
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "model/BoardDiagram.h"
@@ -44,4 +45,19 @@ std::vector<OthelloMove> LegalMoves(const OthelloGame &game) {
         moves.push_back(move);
     }
   return moves;
+}
+
+OthelloGame RandomGameUntil(const std::function<bool(const OthelloGame &)> &accepts) {
+  for (unsigned seed = 1;; seed++) {
+    std::mt19937 random(seed);
+    OthelloGame game;
+    while (!game.IsGameOver()) {
+      if (accepts(game))
+        return game;
+      std::vector<OthelloMove> moves = LegalMoves(game);
+      if (moves.empty())
+        moves.emplace_back(SquareType(), game.GetAtMove());
+      game.MakeMove(moves[random() % moves.size()], false);
+    }
+  }
 }

@@ -2,6 +2,7 @@
 // the program shows.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ std::string FileOf(const OthelloGame &game);
 
 // The legal moves of the side to move, row by row.
 std::vector<OthelloMove> LegalMoves(const OthelloGame &game);
+
+// The first position of a game of random legal moves that the test accepts; the games are
+// drawn from fixed seeds, so the position is the same in every run.
+OthelloGame RandomGameUntil(const std::function<bool(const OthelloGame &)> &accepts);
 
 // The start position as the screen shows it.
 extern const std::string START_POSITION;

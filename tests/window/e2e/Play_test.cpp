@@ -2,7 +2,6 @@
 // near-finished game played to its announced end, the right button's preview, ignored clicks.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -10,24 +9,33 @@
 #include "GameHelpers.h"
 #include "RunningProgram.h"
 #include "model/BoardDiagram.h"
+#include "window/settings/SettingsText.h"
 
 namespace {
 
-// A game of random legal moves stopped with the given number of empty squares, white, the
-// engine, to move.
-OthelloGame NearlyFinishedGame(int empties) {
-  for (unsigned seed = 1;; seed++) {
-    std::mt19937 random(seed);
-    OthelloGame game;
-    while (64 - game.GetBoard().GetNumberOfDiscs() > empties && !game.IsGameOver()) {
-      std::vector<OthelloMove> moves = LegalMoves(game);
-      if (moves.empty())
-        moves.emplace_back(SquareType(), game.GetAtMove());
-      game.MakeMove(moves[random() % moves.size()], false);
-    }
-    if (!game.IsGameOver() && game.GetAtMove() == WHITE_COLOR && !LegalMoves(game).empty())
-      return game;
-  }
+// A nearly finished game: ten empty squares, white, the engine, to move.
+OthelloGame NearlyFinishedGame() {
+  return RandomGameUntil([](const OthelloGame &game) {
+    return game.GetBoard().GetNumberOfDiscs() >= 54 && game.GetAtMove() == WHITE_COLOR &&
+           !LegalMoves(game).empty();
+  });
+}
+
+// A game in its middle, black, the user, to move with one legal move only.
+OthelloGame ForcedMoveGame() {
+  return RandomGameUntil([](const OthelloGame &game) {
+    const int discs = game.GetBoard().GetNumberOfDiscs();
+    return discs >= 20 && discs <= 40 && game.GetAtMove() == BLACK_COLOR &&
+           LegalMoves(game).size() == 1;
+  });
+}
+
+// Settings in which the program plays a lone legal move for the user after a notice.
+std::string ForcedMoveSettings() {
+  Settings settings = DefaultSettings({"/", 2025, {}});
+  settings.automaticForcedMoves = true;
+  settings.pause = true;
+  return FormatSettings(settings);
 }
 
 // The moves of this run as the program's game log has them ("f5", "--" for a pass).
@@ -46,21 +54,16 @@ std::vector<std::string> LoggedMoves(const RunningProgram &program) {
 // False when no new move arrived within the time.
 bool FollowLog(const RunningProgram &program, OthelloGame &game, size_t &known,
                std::chrono::milliseconds within) {
-  const auto end = std::chrono::steady_clock::now() + within;
-  while (true) {
+  const size_t before = known;
+  return Eventually(within, [&] {
     const std::vector<std::string> moves = LoggedMoves(program);
-    if (moves.size() > known) {
-      for (; known < moves.size(); known++) {
-        const std::string &text = moves[known];
-        const SquareType square = text == "--" ? SquareType() : Square(text.c_str());
-        EXPECT_TRUE(game.MakeMove(OthelloMove(square, game.GetAtMove()), false)) << text;
-      }
-      return true;
+    for (; known < moves.size(); known++) {
+      const std::string &text = moves[known];
+      const SquareType square = text == "--" ? SquareType() : Square(text.c_str());
+      EXPECT_TRUE(game.MakeMove(OthelloMove(square, game.GetAtMove()), false)) << text;
     }
-    if (std::chrono::steady_clock::now() > end)
-      return false;
-    std::this_thread::sleep_for(50ms);
-  }
+    return known > before;
+  });
 }
 
 TEST(Play, AClickOnF5AndTheEnginesReply) {
@@ -80,7 +83,7 @@ TEST(Play, AClickOnF5AndTheEnginesReply) {
 }
 
 TEST(Play, ANearlyFinishedGameIsPlayedToItsEndWithTheMouse) {
-  const OthelloGame loaded = NearlyFinishedGame(10);
+  const OthelloGame loaded = NearlyFinishedGame();
   RunningProgram::Start start;
   start.startFiles["ending.kvn"] = FileOf(loaded);
   start.arguments = {"ending.kvn"};
@@ -128,6 +131,9 @@ TEST(Play, ANearlyFinishedGameIsPlayedToItsEndWithTheMouse) {
 
   program.CloseWindow(program.MainWindow());
   const std::optional<WindowId> question = program.FindWindow("Confirmation");
+  program.TakeScreenshot("debug");
+  std::cerr << program.HomeFile("foo.log") << "\n";
+  for (auto &r : program.Reports("readiness")) std::cerr << r << " ";
   ASSERT_TRUE(question);
   program.Key(*question, "Return");
   EXPECT_EQ(program.WaitForExit(), 0);
@@ -156,6 +162,81 @@ TEST(Board, IllegalSquaresAreIgnored) {
   std::this_thread::sleep_for(1s);
   EXPECT_EQ(program.HomeFile("foo.log"), "");
   EXPECT_EQ(program.BoardState(), START_POSITION);
+}
+
+TEST(ForcedMove, TheNoticeNamesTheLoneMoveThenItIsMade) {
+  const OthelloGame loaded = ForcedMoveGame();
+  const std::string forced = LegalMoves(loaded).front().GetMoveString();
+  RunningProgram::Start start;
+  start.homeFiles["kvorna.ini"] = ForcedMoveSettings();
+  start.startFiles["forced.kvn"] = FileOf(loaded);
+  start.arguments = {"forced.kvn"};
+  RunningProgram program(start);
+
+  EXPECT_TRUE(program.WaitForReport("message", "Gvorna: Information: " + forced + " is forced."));
+  ASSERT_TRUE(program.FindWindow("Gvorna: Information"));
+  program.TakeScreenshot("notice");
+  OthelloGame game = loaded;
+  size_t known = 0;
+  ASSERT_TRUE(FollowLog(program, game, known, 20s));
+  EXPECT_EQ(LoggedMoves(program).front(), forced);
+}
+
+TEST(ForcedMove, CommandsGivenDuringTheNoticeWaitForTheAnnouncedMove) {
+  const OthelloGame loaded = ForcedMoveGame();
+  RunningProgram::Start start;
+  start.homeFiles["kvorna.ini"] = ForcedMoveSettings();
+  start.startFiles["forced.kvn"] = FileOf(loaded);
+  start.arguments = {"forced.kvn"};
+  RunningProgram program(start);
+  ASSERT_TRUE(program.WaitForReport("message", "is forced."));
+
+  // A new game and a close while the notice is shown: the window takes no input until the move
+  // is made, so the move is made in the position it was announced for, then the commands run.
+  program.Key(program.MainWindow(), "ctrl+n");
+  program.CloseWindow(program.MainWindow());
+  const std::optional<WindowId> question = program.FindWindow("Confirmation");
+  ASSERT_TRUE(question);
+  program.Key(*question, "Return");
+  EXPECT_EQ(program.WaitForExit(), 0);
+  const std::vector<std::string> moves = LoggedMoves(program);
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.front(), LegalMoves(loaded).front().GetMoveString());
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(Keys, PlainKeysActOnTheBoardOnlyWhileItHasTheFocus) {
+  RunningProgram program;
+  ASSERT_TRUE(program.WaitForBoard(START_POSITION));
+  // The pointer on f5, the focus passed on to the information panel: space is not the board's.
+  program.PointAt("f5");
+  program.Key(program.MainWindow(), "Tab");
+  program.Key(program.MainWindow(), "space");
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(program.HomeFile("foo.log"), "");
+
+  // A click on a square gives the board the focus back; then space plays the square pointed at.
+  program.ClickSquare("a1");
+  program.PointAt("f5");
+  program.Key(program.MainWindow(), "space");
+  OthelloGame game;
+  size_t known = 0;
+  ASSERT_TRUE(FollowLog(program, game, known, 20s));
+  EXPECT_EQ(LoggedMoves(program).front(), "f5");
+}
+
+TEST(Keys, AHeldArrowKeyDoesNotPileUp) {
+  RunningProgram program;
+  ASSERT_TRUE(program.WaitForBoard(START_POSITION));
+  program.ClickSquare("a1");
+  program.PointAt("d3");
+  // The cursor steps from legal move to legal move at its own pace; the repeats in between are
+  // dropped, so it stops with the key.
+  program.KeyRepeated(program.MainWindow(), "Right", 40);
+  const std::pair<int, int> stopped = program.Pointer();
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(program.Pointer(), stopped);
+  EXPECT_EQ(program.HomeFile("foo.log"), "");
 }
 
 }  // namespace

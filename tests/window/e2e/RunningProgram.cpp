@@ -55,19 +55,6 @@ std::string Run(const std::vector<std::string> &arguments, int *status = nullptr
   return output;
 }
 
-// Polls the condition every 50 ms until it holds or the time is up.
-template <typename Condition>
-bool Eventually(std::chrono::milliseconds within, Condition condition) {
-  const auto end = std::chrono::steady_clock::now() + within;
-  while (true) {
-    if (condition())
-      return true;
-    if (std::chrono::steady_clock::now() > end)
-      return false;
-    std::this_thread::sleep_for(50ms);
-  }
-}
-
 std::string Trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
     text.pop_back();
@@ -234,6 +221,21 @@ void RunningProgram::KeySequence(WindowId window, const std::vector<std::string>
   }
 }
 
+void RunningProgram::KeyRepeated(WindowId window, const std::string &key, int times) const {
+  Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
+  Run({"xdotool", "key", "--clearmodifiers", "--repeat", std::to_string(times), "--repeat-delay",
+       "10", key});
+}
+
+std::pair<int, int> RunningProgram::Pointer() const {
+  // "x:12 y:34 screen:0 window:56"
+  std::istringstream location(Run({"xdotool", "getmouselocation"}));
+  std::pair<int, int> point;
+  location.ignore(2) >> point.first;
+  location.ignore(3) >> point.second;
+  return point;
+}
+
 void RunningProgram::Click(int x, int y, int button) const {
   Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click",
        std::to_string(button)});
@@ -277,7 +279,7 @@ void RunningProgram::ClickStart() const {
   Click(x, y);
 }
 
-void RunningProgram::MoveToSquare(const std::string &square) const {
+void RunningProgram::PointAt(const std::string &square) const {
   const BoardPlace board = Board();
   const int x = board.a1X + (square[0] - 'a') * board.step;
   const int y = board.a1Y + (square[1] - '1') * board.step;
@@ -285,12 +287,12 @@ void RunningProgram::MoveToSquare(const std::string &square) const {
 }
 
 void RunningProgram::ClickSquare(const std::string &square, int button) const {
-  MoveToSquare(square);
+  PointAt(square);
   Run({"xdotool", "click", std::to_string(button)});
 }
 
 void RunningProgram::PressOnSquare(const std::string &square, int button) const {
-  MoveToSquare(square);
+  PointAt(square);
   Run({"xdotool", "mousedown", std::to_string(button)});
 }
 

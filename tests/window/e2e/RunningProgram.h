@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,18 @@ struct Screenshot {
   // The colour at a point of the screen.
   const unsigned char *At(int x, int y) const { return &rgb[3 * (static_cast<size_t>(y) * width + x)]; }
 };
+
+// Polls the condition every 50 ms until it holds or the time is up; whether it held.
+template <typename Condition>
+bool Eventually(std::chrono::milliseconds within, Condition condition) {
+  const auto end = std::chrono::steady_clock::now() + within;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end)
+      return false;
+    std::this_thread::sleep_for(50ms);
+  }
+  return true;
+}
 
 class RunningProgram {
  public:
@@ -76,6 +89,8 @@ class RunningProgram {
   // Keys typed one after the other with a pause between them, the first to the focused window:
   // a menu opened by the first receives the next ones.
   void KeySequence(WindowId window, const std::vector<std::string> &keys) const;
+  // The key pressed again and again, as a held key repeats.
+  void KeyRepeated(WindowId window, const std::string &key, int times) const;
   // A click at a point of the screen, or on a square of the board ("f5").
   void Click(int x, int y, int button = 1) const;
   void DoubleClick(int x, int y) const;
@@ -85,6 +100,9 @@ class RunningProgram {
   void ClickSquare(const std::string &square, int button = 1) const;
   // Clicks the information panel's "Start game!" button.
   void ClickStart() const;
+  // Moves the pointer onto a square of the board; where the pointer is now.
+  void PointAt(const std::string &square) const;
+  std::pair<int, int> Pointer() const;
   // Presses the button on a square and holds it until Release.
   void PressOnSquare(const std::string &square, int button) const;
   void Release(int button) const;
@@ -119,7 +137,6 @@ class RunningProgram {
   BoardPlace Board() const;
   // The program's last report on the topic, waiting for a first one.
   std::string LastReport(const std::string &topic) const;
-  void MoveToSquare(const std::string &square) const;
 
   ScratchDirectory scratch;
   std::filesystem::path home;

@@ -2,8 +2,11 @@
 // a game named relative to where it was started, the quit question.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameHelpers.h"
 #include "RunningProgram.h"
+#include "window/settings/SettingsText.h"
 
 namespace {
 
@@ -75,6 +78,29 @@ TEST(ShutDown, TheQuitQuestionCanBeRefusedAndIsAskedAgain) {
   ASSERT_TRUE(AnswerQuitQuestion(program, "Return"));
   EXPECT_EQ(program.WaitForExit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(ShutDown, ACloseDuringADeepSearchAsksOnceAndEndsWhenTheEngineHasReturned) {
+  // The engine plays white and solves the game exactly, its book off: it searches for good.
+  Settings deep = DefaultSettings({"/", 2025, {}});
+  deep.searchDepthId = 58;
+  deep.useBook = false;
+  RunningProgram::Start start;
+  start.homeFiles["kvorna.ini"] = FormatSettings(deep);
+  RunningProgram program(start);
+  const size_t before = program.Reports("readiness").size();
+  program.ClickSquare("f5");
+  ASSERT_TRUE(Eventually(20s, [&] {
+    const std::vector<std::string> states = program.Reports("readiness");
+    return std::find(states.begin() + static_cast<long>(before), states.end(), "2") != states.end();
+  })) << "the engine did not start searching";
+
+  program.CloseWindow(program.MainWindow());
+  ASSERT_TRUE(AnswerQuitQuestion(program, "Return"));
+  // One question: the close the controller repeats once the engine has returned asks nothing.
+  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+  EXPECT_NE(program.HomeFile("kvorna.ini"), FormatSettings(deep)) << "the settings were not written";
 }
 
 }  // namespace
