@@ -11,6 +11,7 @@
 #include "CommandId.h"
 #include "CommandTable.h"
 #include "ToolBarButtons.h"
+#include "model/ProgramGlobals.h"
 #include "texts/Language.h"
 
 namespace {
@@ -35,7 +36,9 @@ wxImage PlaceholderPicture() {
 }  // namespace
 
 wxBitmap LoadToolPicture(const wxString &name) {
-  const wxString path = "bitmaps/" + name + ".bmp";
+  // From the home directory, which need not be the working directory.
+  const wxString folder = globalHomeDirectory.empty() ? wxString() : globalHomeDirectory + "/";
+  const wxString path = folder + "bitmaps/" + name + ".bmp";
   wxImage image;
   {
     // A damaged file must not bring up the library's error box.

@@ -14,6 +14,6 @@ constexpr int TOOL_PICTURE_SIZE = 24;
 wxToolBar *CreateCommandToolBar(wxFrame *frame);
 // Gives every button its tool tip, the command's label without mnemonic marks.
 void LabelCommandToolBar(wxToolBar *bar, const Language &language);
-// The picture of a button read from "bitmaps/<name>.bmp"; a plain placeholder, without any
-// message, when the file is missing or unreadable.
+// The picture of a button read from "bitmaps/<name>.bmp" of the home directory; a plain
+// placeholder, without any message, when the file is missing or unreadable.
 wxBitmap LoadToolPicture(const wxString &name);

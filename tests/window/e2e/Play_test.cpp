@@ -82,6 +82,26 @@ TEST(Play, AClickOnF5AndTheEnginesReply) {
   program.TakeScreenshot("reply");
 }
 
+TEST(Play, TheBoardFollowsAGameIntoItsMiddle) {
+  RunningProgram program;
+  OthelloGame game;
+  size_t known = 0;
+  while (game.GetNumberOfMoves() < 16) {
+    ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << game.GetNumberOfMoves();
+    ASSERT_EQ(game.GetAtMove(), BLACK_COLOR);
+    const std::vector<OthelloMove> moves = LegalMoves(game);
+    ASSERT_FALSE(moves.empty());
+    program.ClickSquare(moves[moves.size() / 2].GetMoveString());
+    // The user's move, then the engine's reply.
+    ASSERT_TRUE(FollowLog(program, game, known, 20s));
+    if (known % 2 == 1)
+      ASSERT_TRUE(FollowLog(program, game, known, 60s));
+  }
+  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  // The picture of the program the README shows.
+  program.TakeWindowScreenshot("window");
+}
+
 TEST(Play, ANearlyFinishedGameIsPlayedToItsEndWithTheMouse) {
   const OthelloGame loaded = NearlyFinishedGame();
   RunningProgram::Start start;

@@ -55,6 +55,15 @@ std::string Run(const std::vector<std::string> &arguments, int *status = nullptr
   return output;
 }
 
+// Where a screenshot of the running test is kept: screenshots/<test>-<name>.png.
+std::string KeptScreenshot(const std::string &name) {
+  const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
+  const fs::path kept = fs::absolute("screenshots") /
+                        (std::string(test != nullptr ? test->name() : "outside") + "-" + name + ".png");
+  fs::create_directories(kept.parent_path());
+  return kept.string();
+}
+
 std::string Trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
     text.pop_back();
@@ -316,12 +325,12 @@ void RunningProgram::CloseWindow(WindowId window) const {
 Screenshot RunningProgram::TakeScreenshot(const std::string &name) const {
   const fs::path pixels = Scratch() / "screen.ppm";
   Run({"/usr/bin/import", "-silent", "-window", "root", "-depth", "8", "ppm:" + pixels.string()});
-  const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path kept = fs::absolute("screenshots") /
-                        (std::string(test != nullptr ? test->name() : "outside") + "-" + name + ".png");
-  fs::create_directories(kept.parent_path());
-  Run({"/usr/bin/convert", pixels.string(), kept.string()});
+  Run({"/usr/bin/convert", pixels.string(), KeptScreenshot(name)});
   return ReadPpm(pixels);
+}
+
+void RunningProgram::TakeWindowScreenshot(const std::string &name) const {
+  Run({"/usr/bin/import", "-silent", "-window", std::to_string(mainWindow), KeptScreenshot(name)});
 }
 
 std::string RunningProgram::BoardState() const {

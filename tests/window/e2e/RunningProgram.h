@@ -112,6 +112,8 @@ class RunningProgram {
   // A screenshot of the whole screen, also kept for people to look at as
   // screenshots/<test>-<name>.png in the test program's folder.
   Screenshot TakeScreenshot(const std::string &name) const;
+  // A picture of the main window alone, kept the same way.
+  void TakeWindowScreenshot(const std::string &name) const;
   // The board as seen on the screen: 64 characters from a1 to h8 row by row, 'X' black, 'O'
   // white, '.' empty.
   std::string BoardState() const;
