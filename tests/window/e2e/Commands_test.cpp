@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "GameHelpers.h"
 #include "RunningProgram.h"
 #include "support/InterfaceLanguages.h"
 #include "texts/TextSlot.h"
@@ -121,19 +122,12 @@ TEST(Commands, EveryAcceleratorReachesItsCommandAndItsRule) {
 }
 
 TEST(Commands, NewGameAndTheBookDuringASearchDoNothingHarmful) {
-  // The engine plays white and solves the game exactly, its book off: it searches for good.
-  Settings deep = DefaultSettings({"/", 2025, {}});
-  deep.searchDepthId = 58;
-  deep.useBook = false;
   RunningProgram::Start start;
-  start.homeFiles["kvorna.ini"] = FormatSettings(deep);
+  start.homeFiles["kvorna.ini"] = DeepSearchSettings();
   RunningProgram program(start);
-  const std::size_t before = program.Reports("readiness").size();
+  const size_t before = program.Reports("readiness").size();
   program.ClickSquare("f5");
-  ASSERT_TRUE(Eventually(10s, [&] {
-    const std::vector<std::string> states = program.Reports("readiness");
-    return std::find(states.begin() + static_cast<long>(before), states.end(), "2") != states.end();
-  }));
+  ASSERT_TRUE(program.WaitForReport("readiness", "2", 10s, before));
   const std::size_t seen = program.Reports("command").size();
   program.Key(program.MainWindow(), "ctrl+n");
   EXPECT_EQ(NextCommand(program, seen), "22 refused");

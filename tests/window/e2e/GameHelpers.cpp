@@ -7,6 +7,8 @@
 
 #include "model/BoardDiagram.h"
 #include "support/ScratchDirectory.h"
+#include "window/commands/CommandId.h"
+#include "window/settings/SettingsText.h"
 
 const std::string START_POSITION =
     "........"
@@ -60,4 +62,11 @@ OthelloGame RandomGameUntil(const std::function<bool(const OthelloGame &)> &acce
       game.MakeMove(moves[random() % moves.size()], false);
     }
   }
+}
+
+std::string DeepSearchSettings() {
+  Settings deep = DefaultSettings({"/", 2025, {}});
+  deep.searchDepthId = ID_DEPTH_LAST;
+  deep.useBook = false;
+  return FormatSettings(deep);
 }

@@ -21,5 +21,9 @@ std::vector<OthelloMove> LegalMoves(const OthelloGame &game);
 // drawn from fixed seeds, so the position is the same in every run.
 OthelloGame RandomGameUntil(const std::function<bool(const OthelloGame &)> &accepts);
 
+// A settings file in which the engine, playing white, solves the game exactly with its book off:
+// its first reply is a search for good.
+std::string DeepSearchSettings();
+
 // The start position as the screen shows it.
 extern const std::string START_POSITION;

@@ -74,8 +74,9 @@ TEST(Play, AClickOnF5AndTheEnginesReply) {
   OthelloGame game;
   size_t known = 0;
   ASSERT_TRUE(FollowLog(program, game, known, 20s));
-  if (game.GetNumberOfMoves() < 2)
+  if (game.GetNumberOfMoves() < 2) {
     ASSERT_TRUE(FollowLog(program, game, known, 60s));
+  }
   EXPECT_EQ(LoggedMoves(program).front(), "f5");
   EXPECT_EQ(game.GetNumberOfMoves(), 2);
   EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
@@ -94,8 +95,9 @@ TEST(Play, TheBoardFollowsAGameIntoItsMiddle) {
     program.ClickSquare(moves[moves.size() / 2].GetMoveString());
     // The user's move, then the engine's reply.
     ASSERT_TRUE(FollowLog(program, game, known, 20s));
-    if (known % 2 == 1)
+    if (known % 2 == 1) {
       ASSERT_TRUE(FollowLog(program, game, known, 60s));
+    }
   }
   EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
   // The picture of the program the README shows.

@@ -362,12 +362,14 @@ std::vector<std::string> RunningProgram::Reports(const std::string &topic) const
 
 std::optional<std::string> RunningProgram::WaitForReport(const std::string &topic,
                                                          const std::string &text,
-                                                         std::chrono::milliseconds within) const {
+                                                         std::chrono::milliseconds within,
+                                                         size_t after) const {
   std::optional<std::string> report;
   Eventually(within, [&] {
-    for (const std::string &line : Reports(topic))
-      if (line.find(text) != std::string::npos)
-        report = line;
+    const std::vector<std::string> reports = Reports(topic);
+    for (size_t i = after; i < reports.size() && !report; i++)
+      if (reports[i].find(text) != std::string::npos)
+        report = reports[i];
     return report.has_value();
   });
   return report;

@@ -122,9 +122,11 @@ class RunningProgram {
 
   // The texts the program reported on the topic (its GVORNA_AUTOMATION lines), oldest first.
   std::vector<std::string> Reports(const std::string &topic) const;
-  // Waits for a report on the topic that contains the text; the report, or nullopt.
+  // Waits for a report on the topic that contains the text, among those after the first `after`;
+  // the report, or nullopt.
   std::optional<std::string> WaitForReport(const std::string &topic, const std::string &text,
-                                           std::chrono::milliseconds within = 20s) const;
+                                           std::chrono::milliseconds within = 20s,
+                                           size_t after = 0) const;
 
   // The program's exit status once it has ended, or nullopt if it still runs after the time.
   std::optional<int> WaitForExit(std::chrono::milliseconds within = 30s);

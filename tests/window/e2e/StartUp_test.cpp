@@ -2,11 +2,8 @@
 // a game named relative to where it was started, the quit question.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "GameHelpers.h"
 #include "RunningProgram.h"
-#include "window/settings/SettingsText.h"
 
 namespace {
 
@@ -81,26 +78,19 @@ TEST(ShutDown, TheQuitQuestionCanBeRefusedAndIsAskedAgain) {
 }
 
 TEST(ShutDown, ACloseDuringADeepSearchAsksOnceAndEndsWhenTheEngineHasReturned) {
-  // The engine plays white and solves the game exactly, its book off: it searches for good.
-  Settings deep = DefaultSettings({"/", 2025, {}});
-  deep.searchDepthId = 58;
-  deep.useBook = false;
   RunningProgram::Start start;
-  start.homeFiles["kvorna.ini"] = FormatSettings(deep);
+  start.homeFiles["kvorna.ini"] = DeepSearchSettings();
   RunningProgram program(start);
   const size_t before = program.Reports("readiness").size();
   program.ClickSquare("f5");
-  ASSERT_TRUE(Eventually(20s, [&] {
-    const std::vector<std::string> states = program.Reports("readiness");
-    return std::find(states.begin() + static_cast<long>(before), states.end(), "2") != states.end();
-  })) << "the engine did not start searching";
+  ASSERT_TRUE(program.WaitForReport("readiness", "2", 20s, before)) << "the engine did not search";
 
   program.CloseWindow(program.MainWindow());
   ASSERT_TRUE(AnswerQuitQuestion(program, "Return"));
   // One question: the close the controller repeats once the engine has returned asks nothing.
   EXPECT_EQ(program.WaitForExit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
-  EXPECT_NE(program.HomeFile("kvorna.ini"), FormatSettings(deep)) << "the settings were not written";
+  EXPECT_NE(program.HomeFile("kvorna.ini"), DeepSearchSettings()) << "the settings were not written";
 }
 
 }  // namespace
