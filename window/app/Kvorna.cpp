@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <wx/msgdlg.h>
+#include <wx/weakref.h>
 
 #include "model/DatabaseListPresenter.h"
 #include "model/ErrorReport.h"
@@ -86,7 +87,11 @@ bool Kvorna::OnInit() {
   // game's first notices and boxes.
   if (argc > 1) {
     const wxString game = FromPath(ArgumentPath(argv[1].utf8_string(), startDirectory));
-    CallAfter([this, game] { mainWindow->LoadGame(game); });
+    const wxWeakRef<OthelloWindow> window(mainWindow);
+    CallAfter([window, game] {
+      if (window)
+        window->LoadGame(game);
+    });
   }
   return true;
 }
