@@ -1,6 +1,10 @@
 // The program's main window: the board and its side panels, driven by the controller.
 #pragma once
 
+#include <functional>
+#include <span>
+#include <vector>
+
 #include <wx/frame.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
@@ -212,6 +216,13 @@ class OthelloWindow : public wxFrame,
   void OnMidgame(wxCommandEvent &event);
   void OnHashTable(wxCommandEvent &event);
   void OnOptionsMenu(wxCommandEvent &event);
+  // A flag of the settings that its command switches: inverted, then applied by its action.
+  struct OptionToggle {
+    int id;
+    bool Settings::*option;
+    void (OthelloWindow::*action)();
+  };
+  void ToggleOption(int id, std::span<const OptionToggle> toggles);
   void OnLanguageMenu(wxCommandEvent &event);
   void OnAnimationMenu(wxCommandEvent &event);
   void FunctionAction();
@@ -270,6 +281,48 @@ class OthelloWindow : public wxFrame,
   void UpdateThorPanel(const OthelloBoard &board, ColorType side);
   void ReportMatches() const;
   void ReportGraphButtons() const;
+
+  // Database menu (OthelloWindowDatabaseCommands.cpp): loading databases and configurations, the
+  // restrictions, categories and sort order of the matches, the board's notes and the look-ups.
+  void BindDatabaseCommands();
+  void OnLookUpThis(wxCommandEvent &event);
+  void OnLookUpAll(wxCommandEvent &event);
+  void OnLoadGameDb(wxCommandEvent &event);
+  void OnLoadPlayerDb(wxCommandEvent &event);
+  void OnLoadTourneyDb(wxCommandEvent &event);
+  void OnLoadDbConfig(wxCommandEvent &event);
+  void OnSaveDbConfig(wxCommandEvent &event);
+  void OnDisplayLoaded(wxCommandEvent &event);
+  void OnPlayerRestrict(wxCommandEvent &event);
+  void OnTourneyRestrict(wxCommandEvent &event);
+  void OnYearRestrict(wxCommandEvent &event);
+  void OnDisplayFrequencies(wxCommandEvent &event);
+  void OnDisplayWinRates(wxCommandEvent &event);
+  void OnDisplayCategory(wxCommandEvent &event);
+  void OnSortOrder(wxCommandEvent &event);
+  // Shows a restriction or sort-order dialog over the databases; what it returns after a change is
+  // applied, then the matches are looked up again when the database window follows the board.
+  template <typename Dialog>
+  void AskDatabaseFilter(const std::function<void(const Dialog &)> &apply);
+  void OnListFirst(wxCommandEvent &event);
+  // The files the user chose, none when cancelled; the database directory follows the choice.
+  std::vector<wxString> AskDatabaseFiles(DatabaseFile file);
+  // Completes the Database menu once game, player and tournament databases are all loaded.
+  void UpdateDatabaseMenu();
+  // The database window searches the position shown: on request, or after every change when it
+  // follows all positions.
+  void LookUpShownPosition();
+  void LookUpIfFollowing();
+  void AlwaysLookupAction();
+  void DisplayFrequenciesAction();
+  void DisplayWinRatesAction();
+  // The board shown again, so that its notes are written afresh.
+  void RedrawForBoardNotes();
+  void DispHumanHumanAction();
+  void DispHumanProgAction();
+  void DispProgProgAction();
+  void ApplyGameCategory(int id, bool shown, void (ThorData::*display)(bool));
+  void ListFirstAction();
 
   // The settings file (OthelloWindowSettings.cpp): read and applied at start, written when the
   // window closes.

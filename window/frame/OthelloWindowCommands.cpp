@@ -47,6 +47,7 @@ void OthelloWindow::BindCommands() {
   commands.Add(ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST, &OthelloWindow::OnLanguageMenu);
   commands.Add(ID_ANIMATION_NONE, ID_ANIMATION_SLOW, &OthelloWindow::OnAnimationMenu);
   BindBookCommands();
+  BindDatabaseCommands();
   Bind(wxEVT_CHAR_HOOK, &OthelloWindow::OnFullScreenKey, this);
   Bind(wxEVT_SHOW, &OthelloWindow::OnShowSettingsWarning, this);
   // A program driven from outside is told of every command and whether it ran.

@@ -177,12 +177,7 @@ void OthelloWindow::SetLearningParametersAction() {
 // --- Options menu ---
 
 void OthelloWindow::OnOptionsMenu(wxCommandEvent &event) {
-  struct Toggle {
-    int id;
-    bool Settings::*option;
-    void (OthelloWindow::*action)();
-  };
-  static constexpr Toggle TOGGLES[] = {
+  static constexpr OptionToggle TOGGLES[] = {
       {ID_VIEW_MOVES, &Settings::viewMoves, &OthelloWindow::ViewMovesAction},
       {ID_VIEW_SCORES, &Settings::viewScores, &OthelloWindow::ViewScoresAction},
       {ID_MARK_LAST, &Settings::markLastMove, &OthelloWindow::MarkLastAction},
@@ -197,8 +192,12 @@ void OthelloWindow::OnOptionsMenu(wxCommandEvent &event) {
   };
   if (event.GetId() == ID_FULL_SCREEN)
     return EnterFullScreen();
-  for (const Toggle &toggle : TOGGLES) {
-    if (toggle.id == event.GetId()) {
+  ToggleOption(event.GetId(), TOGGLES);
+}
+
+void OthelloWindow::ToggleOption(int id, std::span<const OptionToggle> toggles) {
+  for (const OptionToggle &toggle : toggles) {
+    if (toggle.id == id) {
       options.*toggle.option = !(options.*toggle.option);
       (this->*toggle.action)();
     }

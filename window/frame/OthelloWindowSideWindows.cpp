@@ -96,7 +96,7 @@ void OthelloWindow::ThorFrameClosed() {
   thorWindow = nullptr;
   if (lookUpAllPositions) {
     lookUpAllPositions = false;
-    menus.Check(ID_LOOKUP_ALL, false);
+    AlwaysLookupAction();
   }
 }
 

@@ -221,6 +221,11 @@ void RunningProgram::Key(WindowId window, const std::string &keys) const {
   Run({"xdotool", "key", "--clearmodifiers", keys});
 }
 
+void RunningProgram::Type(WindowId window, const std::string &text) const {
+  Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
+  Run({"xdotool", "type", "--delay", "20", "--clearmodifiers", text});
+}
+
 void RunningProgram::KeySequence(WindowId window, const std::vector<std::string> &keys) const {
   Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
   for (const std::string &key : keys) {

@@ -86,6 +86,8 @@ class RunningProgram {
 
   // Keys in xdotool's names ("Return", "ctrl+n") sent to the window after focusing it.
   void Key(WindowId window, const std::string &keys) const;
+  // Text typed into the window after focusing it, character by character.
+  void Type(WindowId window, const std::string &text) const;
   // Keys typed one after the other with a pause between them, the first to the focused window:
   // a menu opened by the first receives the next ones.
   void KeySequence(WindowId window, const std::vector<std::string> &keys) const;

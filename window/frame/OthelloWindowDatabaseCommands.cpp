@@ -1,0 +1,271 @@
+// The Database menu: loading Thor databases and configurations, the restrictions, categories and
+// sort order of the matches, the notes on the board, the look-ups, and the menu's completion once
+// all three kinds of database are loaded.
+#include "window/frame/OthelloWindow.h"
+
+#include <memory>
+#include <vector>
+
+#include <wx/filedlg.h>
+#include <wx/progdlg.h>
+
+#include "model/ThorData.h"
+#include "window/dialogs/DatabaseListDialog.h"
+#include "window/dialogs/PlayerSelectionDialog.h"
+#include "window/dialogs/SortOrderDialog.h"
+#include "window/dialogs/TournamentSelectionDialog.h"
+#include "window/dialogs/YearSelectionDialog.h"
+
+namespace {
+
+// A progress box over the window while several databases load; none for a single one.
+class LoadingProgress {
+ public:
+  LoadingProgress(wxWindow *parent, const wxString &title, int total) {
+    if (total > 1)
+      box = std::make_unique<wxProgressDialog>(title, wxString(), total, parent,
+                                               wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_SMOOTH);
+  }
+  // Before each database, and once all are loaded.
+  void Show(int done, int total) {
+    if (box)
+      box->Update(done, wxString::Format("%d / %d", done, total));
+  }
+
+ private:
+  std::unique_ptr<wxProgressDialog> box;
+};
+
+std::string PathBytes(const wxString &path) { return path.utf8_string(); }
+
+}  // namespace
+
+void OthelloWindow::BindDatabaseCommands() {
+  commands.Add(ID_LOOKUP_THIS, &OthelloWindow::OnLookUpThis);
+  commands.Add(ID_LOOKUP_ALL, &OthelloWindow::OnLookUpAll);
+  commands.Add(ID_LOAD_GAME_DB, &OthelloWindow::OnLoadGameDb);
+  commands.Add(ID_LOAD_PLAYER_DB, &OthelloWindow::OnLoadPlayerDb);
+  commands.Add(ID_LOAD_TOURNAMENT_DB, &OthelloWindow::OnLoadTourneyDb);
+  commands.Add(ID_LOAD_DB_CONFIG, &OthelloWindow::OnLoadDbConfig);
+  commands.Add(ID_SAVE_DB_CONFIG, &OthelloWindow::OnSaveDbConfig);
+  commands.Add(ID_DISPLAY_LOADED, &OthelloWindow::OnDisplayLoaded);
+  commands.Add(ID_PLAYER_RESTRICT, &OthelloWindow::OnPlayerRestrict);
+  commands.Add(ID_TOURNAMENT_RESTRICT, &OthelloWindow::OnTourneyRestrict);
+  commands.Add(ID_YEAR_RESTRICT, &OthelloWindow::OnYearRestrict);
+  commands.Add(ID_DISPLAY_FREQUENCIES, &OthelloWindow::OnDisplayFrequencies);
+  commands.Add(ID_DISPLAY_WIN_RATES, &OthelloWindow::OnDisplayWinRates);
+  commands.Add(ID_DISP_HUMAN_HUMAN, ID_DISP_PROG_PROG, &OthelloWindow::OnDisplayCategory);
+  commands.Add(ID_SORT_ORDER, &OthelloWindow::OnSortOrder);
+  commands.Add(ID_LIST_FIRST_100, ID_LIST_FIRST_1000, &OthelloWindow::OnListFirst);
+}
+
+// --- Look-ups ---
+
+void OthelloWindow::LookUpShownPosition() {
+  UpdateThorPanel(displayedGame.GetBoard(), displayedGame.GetAtMove());
+}
+
+void OthelloWindow::LookUpIfFollowing() {
+  if (lookUpAllPositions)
+    LookUpShownPosition();
+}
+
+void OthelloWindow::OnLookUpThis(wxCommandEvent &) { LookUpShownPosition(); }
+
+void OthelloWindow::OnLookUpAll(wxCommandEvent &) {
+  lookUpAllPositions = !lookUpAllPositions;
+  LookUpIfFollowing();
+  AlwaysLookupAction();
+}
+
+void OthelloWindow::AlwaysLookupAction() { menus.Check(ID_LOOKUP_ALL, lookUpAllPositions); }
+
+// --- Loading ---
+
+std::vector<wxString> OthelloWindow::AskDatabaseFiles(DatabaseFile file) {
+  const DatabaseSelector selector = DatabaseSelectorOf(file, *currentLanguage);
+  long style = selector.saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+  if (selector.several)
+    style |= wxFD_MULTIPLE;
+  wxFileDialog dialog(this, selector.message, wxString::FromUTF8(options.databaseDirectory),
+                      wxEmptyString, selector.wildcard, style);
+  if (dialog.ShowModal() != wxID_OK)
+    return {};
+  wxArrayString paths;
+  dialog.GetPaths(paths);
+  if (!paths.empty())
+    options.databaseDirectory = PathBytes(DatabaseDirectoryOf(paths.back()));
+  return {paths.begin(), paths.end()};
+}
+
+void OthelloWindow::OnLoadGameDb(wxCommandEvent &) {
+  const std::vector<wxString> paths = AskDatabaseFiles(DatabaseFile::GameDatabases);
+  const int total = static_cast<int>(paths.size());
+  LoadingProgress progress(this, "Gvorna: " + DatabaseSelectorOf(DatabaseFile::GameDatabases, *currentLanguage).message,
+                           total);
+  for (int i = 0; i < total; i++) {
+    progress.Show(i, total);
+    thorData->LoadGameDatabase(PathBytes(paths[i]).c_str());
+  }
+  progress.Show(total, total);
+  // One look-up once all are loaded shows what a look-up after each would end with.
+  if (total > 0)
+    LookUpIfFollowing();
+  UpdateDatabaseMenu();
+}
+
+void OthelloWindow::OnLoadPlayerDb(wxCommandEvent &) {
+  for (const wxString &path : AskDatabaseFiles(DatabaseFile::PlayerDatabase))
+    thorData->LoadPlayerDatabase(PathBytes(path).c_str());
+  UpdateDatabaseMenu();
+}
+
+void OthelloWindow::OnLoadTourneyDb(wxCommandEvent &) {
+  for (const wxString &path : AskDatabaseFiles(DatabaseFile::TournamentDatabase))
+    thorData->LoadTournamentDatabase(PathBytes(path).c_str());
+  UpdateDatabaseMenu();
+}
+
+void OthelloWindow::OnLoadDbConfig(wxCommandEvent &) {
+  for (const wxString &path : AskDatabaseFiles(DatabaseFile::LoadedConfiguration)) {
+    const DatabaseSelector selector = DatabaseSelectorOf(DatabaseFile::LoadedConfiguration, *currentLanguage);
+    std::unique_ptr<LoadingProgress> progress;
+    thorData->LoadDatabaseConfiguration(PathBytes(path).c_str(), [&](int done, int total) {
+      if (!progress)
+        progress = std::make_unique<LoadingProgress>(this, "Gvorna: " + selector.message, total);
+      progress->Show(done, total);
+    });
+  }
+  UpdateDatabaseMenu();
+}
+
+void OthelloWindow::OnSaveDbConfig(wxCommandEvent &) {
+  for (const wxString &path : AskDatabaseFiles(DatabaseFile::SavedConfiguration))
+    thorData->SaveDatabaseConfiguration(PathBytes(path).c_str());
+}
+
+void OthelloWindow::OnDisplayLoaded(wxCommandEvent &) {
+  DatabaseListDialog dialog(this, *currentLanguage, *thorData);
+  dialog.ShowModal();
+}
+
+void OthelloWindow::UpdateDatabaseMenu() {
+  if (!CompletesDatabaseMenu(menus.DatabaseMenuExtended(), thorData->AnyGameDatabaseLoaded(),
+                             thorData->PlayerDatabaseLoaded(), thorData->TournamentDatabaseLoaded()))
+    return;
+  menus.ExtendDatabaseMenu();
+  PopulateMenus();
+  // The stored choices reach the database model only now.
+  AlwaysLookupAction();
+  DisplayFrequenciesAction();
+  DisplayWinRatesAction();
+  DispHumanHumanAction();
+  DispHumanProgAction();
+  DispProgProgAction();
+  ListFirstAction();
+}
+
+// --- Restrictions and sort order ---
+
+void OthelloWindow::OnPlayerRestrict(wxCommandEvent &) {
+  AskDatabaseFilter<PlayerSelectionDialog>([this](const PlayerSelectionDialog &dialog) {
+    thorData->SetPlayerSelection(dialog.GetSelection().get());
+    thorData->SetPlayerFilter(dialog.GetFilter());
+  });
+}
+
+void OthelloWindow::OnTourneyRestrict(wxCommandEvent &) {
+  AskDatabaseFilter<TournamentSelectionDialog>([this](const TournamentSelectionDialog &dialog) {
+    thorData->SetTournamentSelection(dialog.GetSelection().get());
+  });
+}
+
+void OthelloWindow::OnYearRestrict(wxCommandEvent &) {
+  AskDatabaseFilter<YearSelectionDialog>([this](const YearSelectionDialog &dialog) {
+    thorData->SetFirstYearFilter(dialog.GetYears().first);
+    thorData->SetLastYearFilter(dialog.GetYears().last);
+  });
+}
+
+void OthelloWindow::OnSortOrder(wxCommandEvent &) {
+  AskDatabaseFilter<SortOrderDialog>(
+      [this](const SortOrderDialog &dialog) { thorData->SetSortOrder(dialog.GetSortOrder().data()); });
+}
+
+template <typename Dialog>
+void OthelloWindow::AskDatabaseFilter(const std::function<void(const Dialog &)> &apply) {
+  Dialog dialog(this, *currentLanguage, *thorData);
+  if (dialog.ShowModal() == 0)
+    return;
+  apply(dialog);
+  LookUpIfFollowing();
+}
+
+// --- Notes on the board, categories and list length ---
+
+void OthelloWindow::OnDisplayFrequencies(wxCommandEvent &) {
+  if (ToggleExclusive(options.displayFrequencies, options.displayWinRates))
+    DisplayWinRatesAction();
+  DisplayFrequenciesAction();
+}
+
+void OthelloWindow::OnDisplayWinRates(wxCommandEvent &) {
+  if (ToggleExclusive(options.displayWinRates, options.displayFrequencies))
+    DisplayFrequenciesAction();
+  DisplayWinRatesAction();
+}
+
+void OthelloWindow::DisplayFrequenciesAction() {
+  RedrawForBoardNotes();
+  menus.Check(ID_DISPLAY_FREQUENCIES, options.displayFrequencies);
+}
+
+void OthelloWindow::DisplayWinRatesAction() {
+  RedrawForBoardNotes();
+  menus.Check(ID_DISPLAY_WIN_RATES, options.displayWinRates);
+}
+
+void OthelloWindow::RedrawForBoardNotes() {
+  // A full update writes the notes afresh through the look-up.
+  OthelloGame shown = displayedGame;
+  UpdateWindow(shown, false);
+}
+
+void OthelloWindow::OnDisplayCategory(wxCommandEvent &event) {
+  static constexpr OptionToggle CATEGORIES[] = {
+      {ID_DISP_HUMAN_HUMAN, &Settings::humanHumanGames, &OthelloWindow::DispHumanHumanAction},
+      {ID_DISP_HUMAN_PROG, &Settings::humanProgramGames, &OthelloWindow::DispHumanProgAction},
+      {ID_DISP_PROG_PROG, &Settings::programProgramGames, &OthelloWindow::DispProgProgAction},
+  };
+  ToggleOption(event.GetId(), CATEGORIES);
+}
+
+void OthelloWindow::DispHumanHumanAction() {
+  ApplyGameCategory(ID_DISP_HUMAN_HUMAN, options.humanHumanGames, &ThorData::DisplayHumanHumanGames);
+}
+
+void OthelloWindow::DispHumanProgAction() {
+  ApplyGameCategory(ID_DISP_HUMAN_PROG, options.humanProgramGames, &ThorData::DisplayHumanProgramGames);
+}
+
+void OthelloWindow::DispProgProgAction() {
+  ApplyGameCategory(ID_DISP_PROG_PROG, options.programProgramGames, &ThorData::DisplayProgramProgramGames);
+}
+
+void OthelloWindow::ApplyGameCategory(int id, bool shown, void (ThorData::*display)(bool)) {
+  (thorData->*display)(shown);
+  LookUpIfFollowing();
+  menus.Check(id, shown);
+}
+
+void OthelloWindow::OnListFirst(wxCommandEvent &event) {
+  options.listFirstId = event.GetId();
+  ListFirstAction();
+}
+
+void OthelloWindow::ListFirstAction() {
+  menus.CheckOne(ID_LIST_FIRST_100, ID_LIST_FIRST_1000, options.listFirstId);
+  if (const std::optional<int> length = ListLengthOf(options.listFirstId))
+    thorData->SetMaxDisplay(*length);
+  LookUpIfFollowing();
+}
