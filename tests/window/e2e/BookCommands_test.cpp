@@ -1,5 +1,5 @@
 // The Book Learning menu of the real program: a finished game learnt into the book under a wait
-// box, with a second Learn and a close refused while it runs.
+// box, with a second Learn and a close refused while it runs; the book negamaxed after it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +80,15 @@ TEST(BookCommands, AFinishedGameIsLearntOnceUnderAWaitBox) {
   EXPECT_NE(program.HomeFile("book.bin"), book);
   const std::vector<std::string> commands = program.Reports("command");
   EXPECT_EQ(std::count(commands.begin(), commands.end(), "147"), 1);
+
+  // Negamax of the whole book, under its own wait box, rewrites it once more.
+  const std::string learnt = program.HomeFile("book.bin");
+  const std::size_t beforeNegamax = program.Reports("readiness").size();
+  program.KeySequence(program.MainWindow(), {"alt+b", "Down", "Return"});
+  ASSERT_TRUE(WaitForReadiness(program, beforeNegamax, "3")) << "negamax did not start";
+  EXPECT_TRUE(program.FindWindow("Gvorna: Book negamax"));
+  ASSERT_TRUE(WaitForReadiness(program, beforeNegamax + 1, states.back())) << "negamax did not end";
+  EXPECT_NE(program.HomeFile("book.bin"), learnt);
 
   program.CloseWindow(program.MainWindow());
   const std::optional<WindowId> question = program.FindWindow("Confirmation");

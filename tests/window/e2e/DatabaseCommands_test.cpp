@@ -270,6 +270,50 @@ TEST(DatabaseCommands, RestrictionsSortOrderAndConfigurationsOnTheTestDatabases)
   Quit(program);
 }
 
+// The command the Database menu's first item runs: Return on the menu as it opens.
+std::string FirstDatabaseCommand(const RunningProgram &program) {
+  const std::size_t seen = program.Reports("command").size();
+  program.KeySequence(program.MainWindow(), {"alt+d", "Return"});
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  std::vector<std::string> commands;
+  while ((commands = program.Reports("command")).size() <= seen && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(50ms);
+  return commands.size() > seen ? commands[seen] : "none";
+}
+
+TEST(DatabaseCommands, TheMenuIsCompletedByTheLoadThatCompletesTheSet) {
+  const ScratchDirectory folder;
+  const Fixture thor(folder);
+  RunningProgram program;
+  CommandState state{WAITING_FOR_USER, GAME_MODE};
+  ChooseCommand(program, ID_LOAD_GAME_DB, state);
+  AnswerFile(program, "Load game database", folder.path("WTH_1990.wtb"));
+  state.gameDatabaseLoaded = true;
+  // Game databases alone leave the menu as it was: its first item still loads game databases.
+  EXPECT_EQ(FirstDatabaseCommand(program), "130");
+  program.Key(*program.FindWindow("Load game database"), "Escape");
+  WaitUntilClosed(program, "Load game database");
+
+  ChooseCommand(program, ID_LOAD_PLAYER_DB, state);
+  AnswerFile(program, "Load player database", folder.path("WTHOR.JOU"));
+  state.playerDatabaseLoaded = true;
+  EXPECT_EQ(FirstDatabaseCommand(program), "130");
+  program.Key(*program.FindWindow("Load game database"), "Escape");
+  WaitUntilClosed(program, "Load game database");
+
+  ChooseCommand(program, ID_LOAD_TOURNAMENT_DB, state);
+  AnswerFile(program, "Load tournament database", folder.path("tournaments.trn"));
+  // Now it begins with the look-up, which finds the 1990 games at the start position.
+  EXPECT_EQ(FirstDatabaseCommand(program), "128");
+  EXPECT_TRUE(ShowsMatches(program, 40));
+  program.KeySequence(program.MainWindow(), {"alt+d"});
+  program.TakeScreenshot("completed-menu");
+  program.KeySequence(program.MainWindow(), {"Escape"});
+  Quit(program);
+  // The chooser starts where the last database was found.
+  EXPECT_EQ(Line(program.HomeFile("kvorna.ini"), 5), folder.root().string());
+}
+
 TEST(DatabaseCommands, ThePublicArchive) {
   const fs::path archive = thor_test::public_thor_folder();
   if (archive.empty())
