@@ -10,6 +10,7 @@
 #include "CommandMenus.h"
 #include "CommandId.h"
 #include "CommandTable.h"
+#include "CompactToolBar.h"
 #include "ToolBarButtons.h"
 #include "model/ProgramGlobals.h"
 #include "texts/Language.h"
@@ -54,6 +55,7 @@ wxBitmap LoadToolPicture(const wxString &name) {
 wxToolBar *CreateCommandToolBar(wxFrame *frame) {
   wxToolBar *bar = frame->CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT | wxNO_BORDER, ID_TOOL_BAR);
   bar->SetMargins(2, 2);
+  MakeToolBarCompact(bar);
   bar->SetToolBitmapSize(wxSize(TOOL_PICTURE_SIZE, TOOL_PICTURE_SIZE));
   for (const ToolButton &button : ToolBarButtons()) {
     bar->AddTool(button.id, wxEmptyString, LoadToolPicture(button.bitmap));
