@@ -66,6 +66,58 @@ bool FollowLog(const RunningProgram &program, OthelloGame &game, size_t &known,
   });
 }
 
+// Plays black's first legal move whenever black is to move, answers the notice of a pass, and
+// follows the engine's replies until the game is over.
+void PlayBlackToTheEnd(const RunningProgram &program, OthelloGame &game, size_t &known) {
+  for (int step = 0; step < 130 && !game.IsGameOver(); step++) {
+    if (game.GetAtMove() == WHITE_COLOR) {
+      ASSERT_TRUE(FollowLog(program, game, known, 60s)) << "the engine did not move";
+      continue;
+    }
+    const std::vector<OthelloMove> moves = LegalMoves(game);
+    if (moves.empty()) {
+      const std::optional<WindowId> pass = program.FindWindow("Gvorna: ");
+      ASSERT_TRUE(pass) << "no notice of the pass";
+      program.Key(*pass, "Return");
+      ASSERT_TRUE(FollowLog(program, game, known, 20s)) << "the pass was not made";
+      continue;
+    }
+    // A click before the program is ready for it is ignored: click until it is taken.
+    ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << game.GetNumberOfMoves();
+    const size_t before = known;
+    for (int tries = 0; tries < 5 && known == before; tries++) {
+      program.ClickSquare(moves.front().GetMoveString());
+      FollowLog(program, game, known, 2s);
+    }
+    ASSERT_GT(known, before) << "the click on " << moves.front().GetMoveString() << " was not taken";
+  }
+  ASSERT_TRUE(game.IsGameOver());
+}
+
+// The announcement of the game's result, then the quit question answered; the program ends
+// cleanly.
+void ExpectTheEndAnnounced(RunningProgram &program, const OthelloGame &game) {
+  const int black = game.GetBoard().GetNumberOfBlackDiscs();
+  const int white = game.GetBoard().GetNumberOfWhiteDiscs();
+  const std::string result =
+      black > white   ? "Black wins " + std::to_string(64 - white) + " - " + std::to_string(white)
+      : white > black ? "White wins " + std::to_string(64 - black) + " - " + std::to_string(black)
+                      : std::string("The game is a draw");
+  EXPECT_TRUE(program.WaitForReport("message", "Gvorna: Game Over: " + result)) << result;
+  const std::optional<WindowId> box = program.FindWindow("Gvorna: Game Over");
+  ASSERT_TRUE(box);
+  program.TakeScreenshot("game-over");
+  program.Key(*box, "Return");
+  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+
+  program.CloseWindow(program.MainWindow());
+  const std::optional<WindowId> question = program.FindWindow("Confirmation");
+  ASSERT_TRUE(question);
+  program.Key(*question, "Return");
+  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
 TEST(Play, AClickOnF5AndTheEnginesReply) {
   RunningProgram program;
   ASSERT_TRUE(program.WaitForBoard(START_POSITION));
@@ -104,7 +156,15 @@ TEST(Play, TheBoardFollowsAGameIntoItsMiddle) {
   program.TakeWindowScreenshot("window");
 }
 
-TEST(Play, ANearlyFinishedGameIsPlayedToItsEndWithTheMouse) {
+TEST(Play, AWholeGameAgainstTheEngineWithTheMouse) {
+  RunningProgram program;
+  OthelloGame game;
+  size_t known = 0;
+  ASSERT_NO_FATAL_FAILURE(PlayBlackToTheEnd(program, game, known));
+  ExpectTheEndAnnounced(program, game);
+}
+
+TEST(Play, ANearlyFinishedGameIsStartedAndPlayedToItsEnd) {
   const OthelloGame loaded = NearlyFinishedGame();
   RunningProgram::Start start;
   start.startFiles["ending.kvn"] = FileOf(loaded);
@@ -113,53 +173,10 @@ TEST(Play, ANearlyFinishedGameIsPlayedToItsEndWithTheMouse) {
   // The engine is to move in the loaded game: it waits for "Start game!".
   ASSERT_TRUE(program.WaitForBoard(StateOf(loaded.GetBoard())));
   program.ClickStart();
-
   OthelloGame game = loaded;
   size_t known = 0;
-  for (int step = 0; step < 40 && !game.IsGameOver(); step++) {
-    if (game.GetAtMove() == BLACK_COLOR) {
-      const std::vector<OthelloMove> moves = LegalMoves(game);
-      if (moves.empty()) {
-        const std::optional<WindowId> pass = program.FindWindow("Gvorna: ");
-        ASSERT_TRUE(pass) << "no notice of the pass";
-        program.Key(*pass, "Return");
-      } else {
-        // A click before the program is ready for it is ignored: click until it is taken.
-        ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
-        const size_t before = known;
-        for (int tries = 0; tries < 5 && known == before; tries++) {
-          program.ClickSquare(moves.front().GetMoveString());
-          FollowLog(program, game, known, 2s);
-        }
-        continue;
-      }
-    }
-    ASSERT_TRUE(FollowLog(program, game, known, 60s)) << "the engine did not move";
-  }
-  ASSERT_TRUE(game.IsGameOver());
-
-  const int black = game.GetBoard().GetNumberOfBlackDiscs();
-  const int white = game.GetBoard().GetNumberOfWhiteDiscs();
-  const std::string result =
-      black > white   ? "Black wins " + std::to_string(64 - white) + " - " + std::to_string(white)
-      : white > black ? "White wins " + std::to_string(64 - black) + " - " + std::to_string(black)
-                      : std::string("The game is a draw");
-  EXPECT_TRUE(program.WaitForReport("message", "Gvorna: Game Over: " + result)) << result;
-  const std::optional<WindowId> box = program.FindWindow("Gvorna: Game Over");
-  ASSERT_TRUE(box);
-  program.TakeScreenshot("game-over");
-  program.Key(*box, "Return");
-  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
-
-  program.CloseWindow(program.MainWindow());
-  const std::optional<WindowId> question = program.FindWindow("Confirmation");
-  program.TakeScreenshot("debug");
-  std::cerr << program.HomeFile("foo.log") << "\n";
-  for (auto &r : program.Reports("readiness")) std::cerr << r << " ";
-  ASSERT_TRUE(question);
-  program.Key(*question, "Return");
-  EXPECT_EQ(program.WaitForExit(), 0);
-  EXPECT_EQ(program.HomeFile("error.log"), "");
+  ASSERT_NO_FATAL_FAILURE(PlayBlackToTheEnd(program, game, known));
+  ExpectTheEndAnnounced(program, game);
 }
 
 TEST(Board, TheRightButtonPreviewsAMoveUntilReleased) {
