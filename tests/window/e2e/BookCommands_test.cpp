@@ -34,19 +34,6 @@ std::string MoveText(const OthelloGame &game) {
   return text;
 }
 
-// Polls until the program has reported the readiness since the reports counted.
-bool WaitForReadiness(const RunningProgram &program, std::size_t seen, const std::string &state) {
-  const auto end = std::chrono::steady_clock::now() + 60s;
-  while (std::chrono::steady_clock::now() < end) {
-    const std::vector<std::string> states = program.Reports("readiness");
-    if (std::find(states.begin() + static_cast<long>(std::min(seen, states.size())), states.end(), state) !=
-        states.end())
-      return true;
-    std::this_thread::sleep_for(20ms);
-  }
-  return false;
-}
-
 TEST(BookCommands, AFinishedGameIsLearntOnceUnderAWaitBox) {
   const OthelloGame game = FinishedGame();
   // Both players human; learning searches deep enough to take a few seconds.
@@ -65,7 +52,7 @@ TEST(BookCommands, AFinishedGameIsLearntOnceUnderAWaitBox) {
   ASSERT_FALSE(states.empty());
   const std::size_t seen = states.size();
   program.KeySequence(program.MainWindow(), {"alt+b", "Return"});
-  ASSERT_TRUE(WaitForReadiness(program, seen, "3")) << "learning did not start";
+  ASSERT_TRUE(program.WaitForReport("readiness", "3", 60s, seen)) << "learning did not start";
   ASSERT_TRUE(program.FindWindow("Gvorna: Book learning"));
   program.TakeScreenshot("learning");
   // While learning runs the menu offers Learn no more, and a close is refused without a word.
@@ -73,7 +60,7 @@ TEST(BookCommands, AFinishedGameIsLearntOnceUnderAWaitBox) {
   program.CloseWindow(program.MainWindow());
   EXPECT_FALSE(program.FindWindow("Confirmation", 1s));
   // Learning gives the window back as it found it.
-  ASSERT_TRUE(WaitForReadiness(program, seen + 1, states.back())) << "learning did not end";
+  ASSERT_TRUE(program.WaitForReport("readiness", states.back(), 60s, seen + 1)) << "learning did not end";
   EXPECT_FALSE(program.FindWindow("Gvorna: Book learning", 1s));
 
   EXPECT_EQ(program.HomeFile("learn.log"), MoveText(game) + "\n");
@@ -85,16 +72,12 @@ TEST(BookCommands, AFinishedGameIsLearntOnceUnderAWaitBox) {
   const std::string learnt = program.HomeFile("book.bin");
   const std::size_t beforeNegamax = program.Reports("readiness").size();
   program.KeySequence(program.MainWindow(), {"alt+b", "Down", "Return"});
-  ASSERT_TRUE(WaitForReadiness(program, beforeNegamax, "3")) << "negamax did not start";
+  ASSERT_TRUE(program.WaitForReport("readiness", "3", 60s, beforeNegamax)) << "negamax did not start";
   EXPECT_TRUE(program.FindWindow("Gvorna: Book negamax"));
-  ASSERT_TRUE(WaitForReadiness(program, beforeNegamax + 1, states.back())) << "negamax did not end";
+  ASSERT_TRUE(program.WaitForReport("readiness", states.back(), 60s, beforeNegamax + 1)) << "negamax did not end";
   EXPECT_NE(program.HomeFile("book.bin"), learnt);
 
-  program.CloseWindow(program.MainWindow());
-  const std::optional<WindowId> question = program.FindWindow("Confirmation");
-  ASSERT_TRUE(question);
-  program.Key(*question, "Return");
-  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 

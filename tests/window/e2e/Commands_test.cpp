@@ -82,15 +82,6 @@ std::string Line(const std::string &text, int number) {
   return number <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(number - 1)] : "";
 }
 
-// Closes the main window and answers yes to the quit question, in whatever language.
-void Quit(RunningProgram &program) {
-  program.CloseWindow(program.MainWindow());
-  const std::optional<WindowId> question = program.FindOtherWindow();
-  ASSERT_TRUE(question);
-  program.Key(*question, "Return");
-  EXPECT_EQ(program.WaitForExit(), 0);
-}
-
 // Waits for the next command report after the ones counted.
 std::string NextCommand(const RunningProgram &program, std::size_t seen) {
   std::vector<std::string> reports;
@@ -117,7 +108,7 @@ TEST(Commands, EveryAcceleratorReachesItsCommandAndItsRule) {
     program.Key(program.MainWindow(), key);
     EXPECT_EQ(NextCommand(program, seen), report) << key;
   }
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
@@ -136,7 +127,7 @@ TEST(Commands, NewGameAndTheBookDuringASearchDoNothingHarmful) {
   program.KeySequence(program.MainWindow(), Choose(EngineSubmenu(English(), 3), 0));
   EXPECT_EQ(NextCommand(program, seen + 1), "64");
   // Still searching: the close waits for the engine, then the program ends cleanly.
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
   EXPECT_EQ(Line(program.HomeFile("kvorna.ini"), 32), "1");
 }
@@ -155,7 +146,7 @@ TEST(Commands, EveryLanguageRelabelsTheMenus) {
   program.KeySequence(program.MainWindow(), {OpenMenu(*languages[2], TXT_MENU_OPTIONS)});
   program.TakeScreenshot("japanese-options-menu");
   program.KeySequence(program.MainWindow(), {"Escape", "Escape"});
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(Line(program.HomeFile("kvorna.ini"), 30), "105");
 }
 
@@ -169,7 +160,7 @@ TEST(Commands, LanguageLevelAndAnimationAreRestoredAtTheNextStart) {
     program.KeySequence(program.MainWindow(), Choose(EngineSubmenu(japanese, 1), 5));
     program.KeySequence(program.MainWindow(), ChooseAnimation(japanese, 2));
     ASSERT_TRUE(program.WaitForReport("command", "113"));
-    Quit(program);
+    EXPECT_EQ(program.Quit(), 0);
     settings = program.HomeFile("kvorna.ini");
   }
   EXPECT_EQ(Line(settings, 10), "48");
@@ -181,7 +172,7 @@ TEST(Commands, LanguageLevelAndAnimationAreRestoredAtTheNextStart) {
   RunningProgram program(again);
   // The menus come up in Japanese; the level and the animation are written back unchanged.
   EXPECT_EQ(program.Reports("menus").front(), MenuTitles(japanese));
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("kvorna.ini"), settings);
 }
 
@@ -206,7 +197,7 @@ TEST(Commands, TimeChoicesRefusedOrCancelledLeaveTheLimitsInForce) {
   ASSERT_TRUE(warning);
   EXPECT_TRUE(program.WaitForReport("message", "you must not use the time dependent level."));
   program.Key(*warning, "Return");
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   const std::string written = program.HomeFile("kvorna.ini");
   EXPECT_EQ(Line(written, 14), "60");
   EXPECT_EQ(Line(written, 47), "300");
@@ -231,7 +222,7 @@ TEST(Commands, DamagedSettingsWarnOnceKeepTheGoodValuesAndTheFile) {
   EXPECT_TRUE(program.WaitForReport("message", "The file kvorna.ini was corrupt."));
   program.Key(*warning, "Return");
   EXPECT_EQ(program.HomeFile("kvorna.ini.bak"), damaged);
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.Reports("message").size(), 1u);
   const std::string written = program.HomeFile("kvorna.ini");
   EXPECT_EQ(Line(written, 30), "103");

@@ -110,11 +110,7 @@ void ExpectTheEndAnnounced(RunningProgram &program, const OthelloGame &game) {
   program.Key(*box, "Return");
   EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
 
-  program.CloseWindow(program.MainWindow());
-  const std::optional<WindowId> question = program.FindWindow("Confirmation");
-  ASSERT_TRUE(question);
-  program.Key(*question, "Return");
-  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
@@ -234,6 +230,7 @@ TEST(ForcedMove, CommandsGivenDuringTheNoticeWaitForTheAnnouncedMove) {
   // is made, so the move is made in the position it was announced for, then the commands run.
   program.Key(program.MainWindow(), "ctrl+n");
   program.CloseWindow(program.MainWindow());
+  // The question comes once the notice is gone.
   const std::optional<WindowId> question = program.FindWindow("Confirmation");
   ASSERT_TRUE(question);
   program.Key(*question, "Return");

@@ -390,3 +390,12 @@ std::optional<int> RunningProgram::WaitForExit(std::chrono::milliseconds within)
   });
   return exitStatus;
 }
+
+std::optional<int> RunningProgram::Quit() {
+  CloseWindow(mainWindow);
+  const std::optional<WindowId> question = FindOtherWindow();
+  if (!question)
+    return std::nullopt;
+  Key(*question, "Return");
+  return WaitForExit();
+}

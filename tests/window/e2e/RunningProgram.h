@@ -132,6 +132,9 @@ class RunningProgram {
 
   // The program's exit status once it has ended, or nullopt if it still runs after the time.
   std::optional<int> WaitForExit(std::chrono::milliseconds within = 30s);
+  // Closes the main window as a window manager does and answers yes to the quit question, in
+  // whatever language; the exit status, or nullopt when no question came or the program runs on.
+  std::optional<int> Quit();
 
  private:
   // Where the board lies: the centre of a1 and the distance between square centres.

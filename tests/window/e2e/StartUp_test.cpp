@@ -15,15 +15,6 @@ OthelloGame ShortGame() {
   return game;
 }
 
-// Answers the quit question; true once the question was there.
-bool AnswerQuitQuestion(RunningProgram &program, const char *keys) {
-  const std::optional<WindowId> question = program.FindWindow("Confirmation");
-  if (!question)
-    return false;
-  program.Key(*question, keys);
-  return true;
-}
-
 TEST(StartUp, ThroughALinkOnThePathWithAGameNamedFromTheStartDirectory) {
   RunningProgram::Start start;
   start.throughLinkOnPath = true;
@@ -39,9 +30,7 @@ TEST(StartUp, ThroughALinkOnThePathWithAGameNamedFromTheStartDirectory) {
   EXPECT_TRUE(program.WaitForBoard(StateOf(ShortGame().GetBoard()))) << program.BoardState();
   program.TakeScreenshot("loaded");
 
-  program.CloseWindow(program.MainWindow());
-  ASSERT_TRUE(AnswerQuitQuestion(program, "Return"));
-  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
@@ -58,22 +47,20 @@ TEST(StartUp, AMissingGameIsReportedAndANewGameStays) {
   EXPECT_TRUE(program.WaitForTitle("Gvorna"));
   EXPECT_NE(program.HomeFile("error.log").find(path), std::string::npos);
 
-  program.CloseWindow(program.MainWindow());
-  ASSERT_TRUE(AnswerQuitQuestion(program, "Return"));
-  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_EQ(program.Quit(), 0);
 }
 
 TEST(ShutDown, TheQuitQuestionCanBeRefusedAndIsAskedAgain) {
   RunningProgram program;
   program.CloseWindow(program.MainWindow());
-  ASSERT_TRUE(AnswerQuitQuestion(program, "Escape"));
+  const std::optional<WindowId> question = program.FindWindow("Confirmation");
+  ASSERT_TRUE(question);
+  program.Key(*question, "Escape");
   // Refused: the window stays and the next close asks again.
   EXPECT_FALSE(program.WaitForExit(1s));
   EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
 
-  program.CloseWindow(program.MainWindow());
-  ASSERT_TRUE(AnswerQuitQuestion(program, "Return"));
-  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
@@ -85,10 +72,8 @@ TEST(ShutDown, ACloseDuringADeepSearchAsksOnceAndEndsWhenTheEngineHasReturned) {
   program.ClickSquare("f5");
   ASSERT_TRUE(program.WaitForReport("readiness", "2", 20s, before)) << "the engine did not search";
 
-  program.CloseWindow(program.MainWindow());
-  ASSERT_TRUE(AnswerQuitQuestion(program, "Return"));
   // One question: the close the controller repeats once the engine has returned asks nothing.
-  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
   EXPECT_NE(program.HomeFile("kvorna.ini"), DeepSearchSettings()) << "the settings were not written";
 }
