@@ -286,25 +286,32 @@ TEST(DatabaseCommands, TheMenuIsCompletedByTheLoadThatCompletesTheSet) {
   const Fixture thor(folder);
   RunningProgram program;
   CommandState state{WAITING_FOR_USER, GAME_MODE};
-  ChooseCommand(program, ID_LOAD_GAME_DB, state);
-  AnswerFile(program, "Load game database", folder.path("WTH_1990.wtb"));
-  state.gameDatabaseLoaded = true;
-  // Game databases alone leave the menu as it was: its first item still loads game databases.
-  EXPECT_EQ(FirstDatabaseCommand(program), "130");
-  program.Key(*program.FindWindow("Load game database"), "Escape");
-  WaitUntilClosed(program, "Load game database");
-
-  ChooseCommand(program, ID_LOAD_PLAYER_DB, state);
-  AnswerFile(program, "Load player database", folder.path("WTHOR.JOU"));
-  state.playerDatabaseLoaded = true;
-  EXPECT_EQ(FirstDatabaseCommand(program), "130");
-  program.Key(*program.FindWindow("Load game database"), "Escape");
-  WaitUntilClosed(program, "Load game database");
-
-  ChooseCommand(program, ID_LOAD_TOURNAMENT_DB, state);
-  AnswerFile(program, "Load tournament database", folder.path("tournaments.trn"));
-  // Now it begins with the look-up, which finds the 1990 games at the start position.
-  EXPECT_EQ(FirstDatabaseCommand(program), "128");
+  struct Load {
+    int command;
+    const char *chooser;
+    const char *file;
+    bool CommandState::*loaded;
+    const char *firstCommand;  // of the Database menu afterwards
+  };
+  // Game and player databases leave the menu as it was: its first item still loads game
+  // databases. The tournaments complete it: it begins with the look-up.
+  const Load loads[] = {
+      {ID_LOAD_GAME_DB, "Load game database", "WTH_1990.wtb", &CommandState::gameDatabaseLoaded, "130"},
+      {ID_LOAD_PLAYER_DB, "Load player database", "WTHOR.JOU", &CommandState::playerDatabaseLoaded, "130"},
+      {ID_LOAD_TOURNAMENT_DB, "Load tournament database", "tournaments.trn",
+       &CommandState::tournamentDatabaseLoaded, "128"},
+  };
+  for (const Load &load : loads) {
+    ChooseCommand(program, load.command, state);
+    AnswerFile(program, load.chooser, folder.path(load.file));
+    state.*load.loaded = true;
+    EXPECT_EQ(FirstDatabaseCommand(program), load.firstCommand) << load.file;
+    if (const std::optional<WindowId> chooser = program.FindWindow("Load game database", 1s)) {
+      program.Key(*chooser, "Escape");
+      WaitUntilClosed(program, "Load game database");
+    }
+  }
+  // The look-up finds the 1990 games at the start position.
   EXPECT_TRUE(ShowsMatches(program, 40));
   program.KeySequence(program.MainWindow(), {"alt+d"});
   program.TakeScreenshot("completed-menu");
