@@ -96,15 +96,6 @@ void AnswerFile(const RunningProgram &program, const std::string &title, const s
   WaitUntilClosed(program, title);
 }
 
-// Closes the main window and answers yes to the quit question.
-void Quit(RunningProgram &program) {
-  program.CloseWindow(program.MainWindow());
-  const std::optional<WindowId> question = program.FindWindow("Confirmation");
-  ASSERT_TRUE(question);
-  program.Key(*question, "Return");
-  EXPECT_EQ(program.WaitForExit(), 0);
-}
-
 // The program's state as the menus' rules see it once all databases are loaded.
 CommandState LoadedState() {
   CommandState state;
@@ -248,7 +239,7 @@ TEST(DatabaseCommands, RestrictionsSortOrderAndConfigurationsOnTheTestDatabases)
 
     ChooseCommand(program, ID_SAVE_DB_CONFIG, state);
     AnswerFile(program, "Save database configuration", saved.string());
-    Quit(program);
+    EXPECT_EQ(program.Quit(), 0);
     settings = program.HomeFile("kvorna.ini");
     EXPECT_EQ(program.HomeFile("error.log"), "");
   }
@@ -267,7 +258,7 @@ TEST(DatabaseCommands, RestrictionsSortOrderAndConfigurationsOnTheTestDatabases)
   state = LoadedState();
   ChooseCommand(program, ID_LOOKUP_THIS, state);
   EXPECT_TRUE(ShowsMatches(program, restricted));
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
 }
 
 // The command the Database menu's first item runs: Return on the menu as it opens.
@@ -316,7 +307,7 @@ TEST(DatabaseCommands, TheMenuIsCompletedByTheLoadThatCompletesTheSet) {
   program.KeySequence(program.MainWindow(), {"alt+d"});
   program.TakeScreenshot("completed-menu");
   program.KeySequence(program.MainWindow(), {"Escape"});
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   // The chooser starts where the last database was found.
   EXPECT_EQ(Line(program.HomeFile("kvorna.ini"), 5), folder.root().string());
 }
@@ -354,7 +345,7 @@ TEST(DatabaseCommands, ThePublicArchive) {
   RestrictYears(program, state, 2000, 2010);
   EXPECT_TRUE(ShowsMatches(program, restricted));
   program.TakeScreenshot("archive-restricted");
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
