@@ -2,13 +2,15 @@
 // that the training held out, with 20 to 30 empty squares (by default), are solved by the engine
 // once (kept in WORK_DIRECTORY/accuracy, resumed when interrupted), then each file's static
 // evaluation is compared with the exact scores: the mean absolute error in discs per number of
-// empty squares and overall.
+// empty squares and overall. Positions too far from the end to be solved can be scored by a deep
+// search with the first file's coefficients instead.
 // Usage: eval_accuracy [options] WORK_DIRECTORY COEFFICIENT_FILE...
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -27,7 +29,10 @@ const char *usage_text =
     "  --held-out N        every N-th Thor game was held out of the training (default 50)\n"
     "  --positions N       positions per number of empty squares (default 20)\n"
     "  --empties LOW HIGH  numbers of empty squares (default 20 30)\n"
-    "  --workers N         solving processes (default: the number of processors)\n";
+    "  --workers N         solving processes (default: the number of processors)\n"
+    "  --search-above N    positions with more than N empty squares are scored by a search of the\n"
+    "                      first file's engine instead of solved (default: all solved)\n"
+    "  --search-depth N    the depth of that search, selective above 8 (default 16)\n";
 
 const ToolUsage usage("eval_accuracy", usage_text);
 
@@ -37,6 +42,8 @@ struct Options {
   int positions = 20;
   int low = 20, high = 30;
   int workers = available_processors();
+  int search_above = 60;
+  int search_depth = 16;
   std::string work;
   std::vector<std::string> files;
 };
@@ -59,6 +66,10 @@ Options parse_options(int argc, char **argv) {
       options.high = usage.integer(argv[++i], options.low, 59);
     } else if (option == "--workers") {
       options.workers = usage.integer(argv[++i], 1, 256);
+    } else if (option == "--search-above") {
+      options.search_above = usage.integer(argv[++i], 0, 60);
+    } else if (option == "--search-depth") {
+      options.search_depth = usage.integer(argv[++i], 1, 30);
     } else if (option.starts_with("--")) {
       usage.fail("unknown option");
     } else if (options.work.empty()) {
@@ -75,8 +86,33 @@ Options parse_options(int argc, char **argv) {
 struct Sample {
   TrainingPosition position;
   int empties;
-  std::string result;  // the file of its exact score
+  bool searched;       // scored by a search rather than solved
+  std::string result;  // the file of its reference score (1/128 disc)
 };
+
+// A short digest of a file's bytes (FNV-1a), which names the searches made with its coefficients.
+std::string file_digest(const std::string &path) {
+  std::ifstream file(path, std::ios::binary);
+  std::uint64_t hash = 0xCBF29CE484222325ULL;
+  for (char byte; file.get(byte);)
+    hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3ULL;
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
+
+// The file that keeps the reference score of a position: named after the position itself, so that
+// results stay right whatever positions another run selects; searched scores also after the depth
+// and the coefficients of the search.
+std::string result_file(const Options &options, const std::string &directory, const TrainingPosition &position,
+                        int empties, bool searched) {
+  static const std::string digest = file_digest(options.files[0]);
+  char name[96];
+  std::snprintf(name, sizeof name, "%d_%016llx_%016llx.lab", empties, static_cast<unsigned long long>(position.own),
+                static_cast<unsigned long long>(position.opp));
+  return searched ? directory + "/depth" + std::to_string(options.search_depth) + "_" + digest + "/" + name
+                  : directory + "/exact/" + name;
+}
 
 // The held-out games' positions with each number of empty squares, those met in the training
 // left out, the first options.positions of each in game order.
@@ -102,36 +138,41 @@ bool select_positions(const Options &options, const TrainingStore &store, std::v
         const auto key = std::make_pair(canonical.own, canonical.opp);
         if (discs_played(position) != 60 - empties || seen_in_training.count(key) || !chosen.insert(key).second)
           continue;
-        const std::string result = store.directory() + "/accuracy/exact_" + std::to_string(empties) + "_" +
-                                   std::to_string(chosen.size()) + ".lab";
-        samples.push_back({canonical, empties, result});
+        const bool searched = empties > options.search_above;
+        samples.push_back({canonical, empties, searched,
+                           result_file(options, store.directory() + "/accuracy", canonical, empties, searched)});
       }
     }
   }
   return true;
 }
 
-// Solves the positions that have no result yet, the deepest first.
-bool solve_positions(const Options &options, const std::string &engine_directory, std::vector<Sample> samples) {
+// Solves or searches the positions that have no result yet, the deepest first.
+bool score_positions(const Options &options, const std::string &engine_directory, std::vector<Sample> samples) {
   std::erase_if(samples, [](const Sample &sample) { return file_exists(sample.result); });
   std::sort(samples.begin(), samples.end(), [](const Sample &a, const Sample &b) { return a.empties > b.empties; });
   if (samples.empty())
     return true;
   const int workers = std::min<int>(options.workers, static_cast<int>(samples.size()));
-  std::printf("solving %zu positions on %d workers\n", samples.size(), workers);
+  for (const Sample &sample : samples)
+    std::filesystem::create_directories(std::filesystem::path(sample.result).parent_path());
+  std::printf("scoring %zu positions on %d workers\n", samples.size(), workers);
   std::fflush(stdout);
   return run_worker_processes(workers, [&](int worker) {
     set_up_labelling_engine(engine_directory, 21);
     for (std::size_t i = worker; i < samples.size(); i += workers) {
+      const Sample &sample = samples[i];
       const auto start = std::chrono::steady_clock::now();
-      const int score = exact_score(samples[i].position);
+      const int score = sample.searched ? deepening_scores(sample.position, options.search_depth).back()
+                                        : 128 * exact_score(sample.position);
       const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       std::string error;
-      if (!write_labels(samples[i].result, {static_cast<std::int16_t>(score)}, error)) {
+      if (!write_labels(sample.result, {label_of_score(score)}, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
       }
-      std::printf("%d empty squares: %+d in %.1f s\n", samples[i].empties, score, seconds);
+      std::printf("%d empty squares: %+.2f in %.1f s (%s)\n", sample.empties, score / 128.0, seconds,
+                  sample.searched ? "searched" : "solved");
       std::fflush(stdout);
     }
     return true;
@@ -177,13 +218,14 @@ int main(int argc, char **argv) {
   const std::string directory = store.directory() + "/accuracy";
   std::error_code failure;
   std::filesystem::create_directories(directory + "/engine", failure);
-  // The solver orders its moves with the first file's evaluation; the scores do not depend on it.
+  // The solver orders its moves with the first file's evaluation, on which its scores do not depend;
+  // the reference searches do depend on it.
   std::filesystem::copy_file(options.files[0], directory + "/engine/coeffs2.bin",
                              std::filesystem::copy_options::overwrite_existing, failure);
   std::vector<Sample> samples;
   std::string error;
   if (failure || !select_positions(options, store, samples, error) ||
-      !solve_positions(options, directory + "/engine", samples)) {
+      !score_positions(options, directory + "/engine", samples)) {
     std::fprintf(stderr, "eval_accuracy: %s\n", failure ? failure.message().c_str() : error.c_str());
     return 1;
   }
@@ -195,28 +237,31 @@ int main(int argc, char **argv) {
   // Mean absolute errors per number of empty squares, then over all positions.
   std::map<int, std::vector<double>> errors;
   std::map<int, int> counts;
+  std::map<int, bool> searched;
   for (std::size_t i = 0; i < samples.size(); i++) {
-    std::vector<std::int16_t> exact;
-    if (!read_labels(samples[i].result, exact, error) || exact.size() != 1) {
-      std::fprintf(stderr, "eval_accuracy: %s\n", error.c_str());
+    std::vector<std::int16_t> reference;
+    if (!read_labels(samples[i].result, reference, error) || reference.size() != 1) {
+      std::fprintf(stderr, "eval_accuracy: %s\n", error.empty() ? "a damaged result file" : error.c_str());
       return 1;
     }
+    searched[samples[i].empties] = samples[i].searched;
     for (int key : {samples[i].empties, 0}) {
       errors[key].resize(options.files.size());
       for (std::size_t file = 0; file < options.files.size(); file++)
-        errors[key][file] += std::fabs(evaluations[file][i] / 128.0 - exact[0]);
+        errors[key][file] += std::fabs(evaluations[file][i] - reference[0]) / 128.0;
       counts[key]++;
     }
   }
-  std::printf("mean absolute error in discs of the static evaluation against the exact score\n%-8s %9s", "empties",
-              "positions");
+  std::printf("mean absolute error in discs of the static evaluation against the exact score (or, marked\n"
+              "with *, a depth-%d search by the first file)\n%-8s %9s",
+              options.search_depth, "empties", "positions");
   for (std::size_t file = 0; file < options.files.size(); file++)
     std::printf("  %10s", ("file " + std::to_string(file + 1)).c_str());
   std::printf("\n");
   for (const auto &[key, sums] : errors) {
     if (key == 0)
       continue;
-    std::printf("%-8d %9d", key, counts[key]);
+    std::printf("%-8s %9d", (std::to_string(key) + (searched[key] ? "*" : "")).c_str(), counts[key]);
     for (double sum : sums)
       std::printf("  %10.2f", sum / counts[key]);
     std::printf("\n");

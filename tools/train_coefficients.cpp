@@ -26,7 +26,8 @@ const char *usage_text =
     "  --window N                each stage is also fitted to the positions of N plies on each\n"
     "                            side of its own two, 0 to depth - 2 (default 0)\n"
     "  --regularisation X[,Y...] weight of the squared table values; of several, each stage keeps\n"
-    "                            the one that predicts its held-out positions best (default 8)\n";
+    "                            the one that predicts its held-out positions best (default 8)\n"
+    "  --iterations N            conjugate-gradient iterations of a stage fit at most (default 100)\n";
 
 const ToolUsage usage("train_coefficients", usage_text);
 
@@ -77,6 +78,8 @@ TrainingOptions parse_options(int argc, char **argv) {
       options.stage_window = usage.integer(argv[++i], 0, 6);
     else if (option == "--regularisation")
       options.regularisations = weights(argv[++i]);
+    else if (option == "--iterations")
+      options.fit.max_iterations = usage.integer(argv[++i], 1, 100000);
     else if (option.starts_with("--") || !options.work_directory.empty())
       usage.fail("unknown option or extra argument");
     else

@@ -31,7 +31,9 @@ struct TrainingOptions {
   // The weights of the squared table values tried for every stage; the one whose fit predicts
   // the held-out positions of the stage best is kept.
   std::vector<double> regularisations = {8.0};
-  FitOptions fit;
+  // The held-out error of a stage stops improving long before the normal equations are solved
+  // to their tolerance: a hundred iterations do as well as a thousand.
+  FitOptions fit = {.max_iterations = 100};
 };
 
 // Runs every step that is not done yet and writes the trained file into the work directory
