@@ -1,6 +1,7 @@
 // The dialog in which the user enters a game as a transcript.
 #include "window/dialogs/EnterTranscriptDialog.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <wx/button.h>
@@ -41,6 +42,9 @@ EnterTranscriptDialog::EnterTranscriptDialog(wxWindow *parent, const Language &l
     }
     fields[square] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                     FromDIP(wxSize(cell_size, cell_size)), wxTE_CENTRE);
+    // Wide enough for two digits inside the theme's padding, which can exceed the cell.
+    const wxSize twoDigits = fields[square]->GetSizeFromTextSize(fields[square]->GetTextExtent("00"));
+    fields[square]->SetMinSize(wxSize(std::max(FromDIP(cell_size), twoDigits.x), FromDIP(cell_size)));
     fields[square]->Bind(wxEVT_TEXT, [this, square](wxCommandEvent &) { OnValueChange(square); });
     grid->Add(fields[square], wxSizerFlags().Centre().Border(wxALL, Pixels(cell_border)));
   }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <wx/frame.h>
@@ -31,6 +33,7 @@
 #include "window/commands/CommandDispatcher.h"
 #include "window/commands/CommandMenus.h"
 #include "window/frame/DatabaseCommandRules.h"
+#include "window/dialogs/StandardQuestions.h"
 #include "window/settings/Settings.h"
 
 class OthelloAnalysisPanel;
@@ -176,6 +179,9 @@ class OthelloWindow : public wxFrame,
   // A small box that tells the user what the program does for them, shown for two seconds while
   // the window only repaints.
   void ShowNotice(const wxString &text);
+  // For the time given the window only repaints, through the function: the user's input, a close
+  // included, waits until it is over.
+  void HoldInput(long milliseconds, const std::function<void()> &repaint);
   // The move the notice announced, made unless the controller has moved on meanwhile.
   void PlayAnnouncedMove(const OthelloMove &move, unsigned long long shownBefore);
 
@@ -324,6 +330,64 @@ class OthelloWindow : public wxFrame,
   void ApplyGameCategory(int id, bool shown, void (ThorData::*display)(bool));
   void ListFirstAction();
 
+  // File commands (OthelloWindowFileCommands.cpp).
+  void BindFileCommands();
+  void OnLoad(wxCommandEvent &event);
+  void OnSave(wxCommandEvent &event);
+  void OnSaveAs(wxCommandEvent &event);
+  void OnRelease(wxCommandEvent &event);
+  void OnEnterGame(wxCommandEvent &event);
+  void OnEnterTranscript(wxCommandEvent &event);
+  void OnImportGameText(wxCommandEvent &event);
+  void OnImportGameSgf(wxCommandEvent &event);
+  void OnImportGamePgn(wxCommandEvent &event);
+  void OnExportGameText(wxCommandEvent &event);
+  void OnExportGameSgf(wxCommandEvent &event);
+  void OnExportGameHtml(wxCommandEvent &event);
+  void OnExportGameEps(wxCommandEvent &event);
+  void OnExportGamePng(wxCommandEvent &event);
+  void OnExportBoardEps(wxCommandEvent &event);
+  void OnExportBoardBmp(wxCommandEvent &event);
+  void OnExportBoardPng(wxCommandEvent &event);
+  // The file the command asks for, handed to the controller's reader or writer.
+  void ImportGame(int commandId, bool (OthelloProgram::*import)(const char *));
+  void ExportGameFile(int commandId, bool (OthelloProgram::*write)(const char *));
+  void ExportBoardPicture(int commandId, bool (OthelloProgram::*write)(const char *, int));
+
+  // Game menu and replay navigation (OthelloWindowSessionCommands.cpp).
+  void BindSessionCommands();
+  void OnNewGame(wxCommandEvent &event);
+  void OnNewPractice(wxCommandEvent &event);
+  void OnReplay(wxCommandEvent &event);
+  void OnAnalyze(wxCommandEvent &event);
+  void OnRetrograde(wxCommandEvent &event);
+  void OnSelfplay(wxCommandEvent &event);
+  void OnProceedGame(wxCommandEvent &event);
+  void OnProceedPractice(wxCommandEvent &event);
+  void OnSetupBoard(wxCommandEvent &event);
+  void OnStepBackwards(wxCommandEvent &event);
+  void OnGotoStart(wxCommandEvent &event);
+  void OnStepForward(wxCommandEvent &event);
+  void OnGotoEnd(wxCommandEvent &event);
+  void OnGotoMove(wxCommandEvent &event);
+  void OnBreakReplay(wxCommandEvent &event);
+  void OnReplayEvaluate(wxCommandEvent &event);
+
+  // Tools menu (OthelloWindowToolCommands.cpp) and Help menu (OthelloWindowHelpCommands.cpp).
+  void BindToolCommands();
+  void OnEditInfo(wxCommandEvent &event);
+  void OnReflectDownward(wxCommandEvent &event);
+  void OnReflectUpward(wxCommandEvent &event);
+  void OnRotate(wxCommandEvent &event);
+  // The symmetry applied to the controller's games and to the evaluated moves of the position shown.
+  void TransformBoard(void (OthelloMoveList::*transformList)(), void (OthelloProgram::*transformGames)());
+  void OnSwitch(wxCommandEvent &event);
+  void OnHighlightStable(wxCommandEvent &event);
+  void OnForce(wxCommandEvent &event);
+  void BindHelpCommands();
+  void OnAbout(wxCommandEvent &event);
+  void OnOnlineHelp(wxCommandEvent &event);
+
   // The settings file (OthelloWindowSettings.cpp): read and applied at start, written when the
   // window closes.
   void InitializeSettings();
@@ -374,6 +438,9 @@ class OthelloWindow : public wxFrame,
   ModeType mode = NO_MODE;
   InterfaceStatus readiness = READY;
   OthelloMoveList evaluationList;
+  // The count of games shown when the evaluation list was: it belongs to the position on the
+  // board only while no other game has been shown since.
+  unsigned long long evaluationListShownAt = 0;
   // The position after a previewed move.
   OthelloBoard previewBoard;
 
@@ -381,6 +448,10 @@ class OthelloWindow : public wxFrame,
   CommandMenus menus;
   wxToolBar *toolBar = nullptr;
   CommandDispatcher<OthelloWindow> commands;
+  // The file, number and yes-or-no questions of the commands.
+  std::unique_ptr<UserQuestions> questions = std::make_unique<StandardQuestions>(this);
+  // The game text last accepted in the game entry, offered again the next time.
+  std::string enteredGameText;
 
   // Every option the menus and the settings file carry, the frame's position and size among
   // them; then those that are not kept from one run to the next.
@@ -402,8 +473,9 @@ class OthelloWindow : public wxFrame,
   // The close: asked once per run; accepted closes wait in the timer until the frame is unused.
   bool quitConfirmed = false;
   bool askingToQuit = false;
-  // A notice of a forced move or pass is on the screen, holding the window's input back.
-  bool showingNotice = false;
+  // A notice of a forced move or pass, or the stable discs, are on the screen for a moment,
+  // holding the window's input back.
+  bool holdingInput = false;
   bool closing = false;
   int dispatchDepth = 0;
   wxTimer destroyTimer;

@@ -24,9 +24,9 @@ void OthelloWindow::RequestClose() {
 void OthelloWindow::OnCloseWindow(wxCloseEvent &event) {
   if (closing)
     return;
-  // The window system delivers a close while a notice holds the window's input back: it is asked
-  // about once the notice is gone, like every other command.
-  if (showingNotice && event.CanVeto()) {
+  // The window system delivers a close while a notice or the stable discs hold the window's input
+  // back: it is asked about once they are gone, like every other command.
+  if (holdingInput && event.CanVeto()) {
     event.Veto();
     CallAfter([this] { RequestClose(); });
     return;

@@ -29,6 +29,10 @@ void OthelloWindow::CreateCommandSurface() {
 
 void OthelloWindow::BindCommands() {
   commands.Add(ID_EXIT, &OthelloWindow::OnExit);
+  BindFileCommands();
+  BindSessionCommands();
+  BindToolCommands();
+  BindHelpCommands();
   // Engine settings.
   commands.Add(ID_FUNCTION_RANDOM, ID_FUNCTION_INACTIVE, &OthelloWindow::OnFunction);
   commands.Add(ID_SPY, &OthelloWindow::OnSpy);

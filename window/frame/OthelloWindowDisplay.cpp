@@ -1,6 +1,7 @@
 // The main window's display interface: how the controller shows games and asks the user.
 #include "window/frame/OthelloWindow.h"
 
+#include <functional>
 #include <string>
 
 #include <wx/app.h>
@@ -25,7 +26,7 @@ namespace {
 
 // How long a notice of a forced move or pass stays on the screen, and how often it repaints.
 constexpr long NOTICE_MILLISECONDS = 2000;
-constexpr unsigned long NOTICE_REPAINT_MILLISECONDS = 20;
+constexpr unsigned long REPAINT_MILLISECONDS = 20;
 // The history's moves after the position shown: grey while a game is replayed or analysed, red
 // beyond the main line while playing.
 const wxColour REPLAY_BRANCH_COLOUR(160, 160, 160);
@@ -151,6 +152,7 @@ void OthelloWindow::UpdateComputerEvaluations(OthelloMove &move) {
 
 void OthelloWindow::ShowEvaluationList(OthelloMoveList &moves) {
   evaluationList = moves;
+  evaluationListShownAt = gamesShown;
   infoPanel->SetEvalList(moves);
 }
 
@@ -293,15 +295,18 @@ void OthelloWindow::ShowNotice(const wxString &text) {
   const wxString title = "Gvorna: " + currentLanguage->Text(TXT_INFORMATION);
   ReportToAutomation("message", title + ": " + text);
   NoticeBox notice(this, title, text);
-  // The window repaints but takes no input until the move is made: nothing the user does can
-  // come between the notice and its move.
-  showingNotice = true;
+  // Nothing the user does can come between the notice and its move.
+  HoldInput(NOTICE_MILLISECONDS, [&notice] { notice.Paint(); });
+}
+
+void OthelloWindow::HoldInput(long milliseconds, const std::function<void()> &repaint) {
+  holdingInput = true;
   wxStopWatch shown;
-  while (shown.Time() < NOTICE_MILLISECONDS) {
-    notice.Paint();
-    wxMilliSleep(NOTICE_REPAINT_MILLISECONDS);
+  while (shown.Time() < milliseconds) {
+    repaint();
+    wxMilliSleep(REPAINT_MILLISECONDS);
   }
-  showingNotice = false;
+  holdingInput = false;
 }
 
 void OthelloWindow::AskForStart() {
@@ -322,6 +327,8 @@ void OthelloWindow::OnStartButton(wxCommandEvent &) {
     return;
   SetReadiness(READY);
   ShowStartButton(false);
+  // The button goes: the board takes the keys, or the accelerators would reach nothing.
+  boardPanel->SetFocus();
   controller->StartGame();
 }
 

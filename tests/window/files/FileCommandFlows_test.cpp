@@ -1,0 +1,301 @@
+// The File menu's questions without a display: each command's chooser, the order of the export
+// questions and where a cancel ends them, the directories remembered, the native extension of a
+// saved game and the question before it replaces a file.
+#include "window/files/FileCommandFlows.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "support/ScratchDirectory.h"
+#include "texts/English.h"
+#include "texts/Francais.h"
+#include "window/commands/CommandId.h"
+#include "window/settings/Settings.h"
+
+namespace {
+
+// Answers the questions from a script and records what was asked: "file", "number", "choice" or
+// "yes/no" with the message. A question beyond the script is cancelled.
+class ScriptedQuestions : public UserQuestions {
+ public:
+  using Answer = std::variant<wxString, int, bool>;
+  explicit ScriptedQuestions(std::vector<Answer> script) : answers(script.begin(), script.end()) {}
+
+  wxString AskFile(const FileQuestion &question) override {
+    files.push_back(question);
+    asked.push_back("file");
+    return Next<wxString>().value_or("");
+  }
+  std::optional<int> AskNumber(const NumberQuestion &question) override {
+    numbers.push_back(question);
+    asked.push_back("number " + question.message.utf8_string());
+    return Next<int>();
+  }
+  std::optional<int> AskChoice(const ChoiceQuestion &question) override {
+    asked.push_back("choice " + question.message.utf8_string());
+    return Next<int>();
+  }
+  bool AskYesNo(const wxString &message, const wxString &) override {
+    asked.push_back("yes/no " + message.utf8_string());
+    return Next<bool>().value_or(false);
+  }
+
+  std::vector<std::string> asked;
+  std::vector<FileQuestion> files;
+  std::vector<NumberQuestion> numbers;
+
+ private:
+  template <typename T>
+  std::optional<T> Next() {
+    if (answers.empty())
+      return std::nullopt;
+    const Answer answer = answers.front();
+    answers.pop_front();
+    if (!std::holds_alternative<T>(answer))
+      ADD_FAILURE() << "the script answers a question of another kind";
+    return std::holds_alternative<T>(answer) ? std::optional<T>(std::get<T>(answer)) : std::nullopt;
+  }
+
+  std::deque<Answer> answers;
+};
+
+Settings Directories() {
+  Settings options;
+  options.gameDirectory = "/games";
+  options.importDirectory = "/imports";
+  options.exportDirectory = "/exports";
+  return options;
+}
+
+const English english;
+
+TEST(FileSelectors, MessagesWildcardsAndGroupsOfEveryCommand) {
+  struct Case {
+    int id;
+    const char *message;
+    const char *wildcard;
+    FileGroup group;
+    bool saving;
+  };
+  const Case cases[] = {
+      {ID_LOAD_GAME, "Load game", "Gvorna Game Files (*.kvn)|*.kvn;*.KVN", FileGroup::Games, false},
+      {ID_SAVE_GAME_AS, "Save game as", "Gvorna Game Files (*.kvn)|*.kvn;*.KVN", FileGroup::Games, true},
+      {ID_IMPORT_TEXT, "Import text game", "*", FileGroup::Imports, false},
+      {ID_IMPORT_SGF, "Import SGF game", "SGF Files (*.sgf)|*.sgf;*.SGF", FileGroup::Imports, false},
+      {ID_IMPORT_PGN, "Import PGN game", "PGN Files (*.pgn)|*.pgn;*.PGN", FileGroup::Imports, false},
+      {ID_EXPORT_GAME_TEXT, "Export game as text", "Gvorna Game Export (*.txt)|*.txt;*.TXT", FileGroup::Exports, true},
+      {ID_EXPORT_GAME_SGF, "Export game as SGF", "Gvorna Game Export (*.sgf)|*.sgf;*.SGF", FileGroup::Exports, true},
+      {ID_EXPORT_GAME_HTML, "Export game as HTML",
+       "Gvorna Game Export (*.htm)|*.htm;*.HTM|Gvorna Game Export (*.html)|*.html;*.HTML", FileGroup::Exports, true},
+      {ID_EXPORT_GAME_EPS, "Export game as EPS", "Gvorna Game Export (*.eps)|*.eps;*.EPS", FileGroup::Exports, true},
+      {ID_EXPORT_GAME_PNG, "Export game as PNG", "Gvorna Game Export (*.png)|*.png;*.PNG", FileGroup::Exports, true},
+      {ID_EXPORT_BOARD_EPS, "Export board as EPS", "Gvorna Board Export (*.eps)|*.eps;*.EPS", FileGroup::Exports, true},
+      {ID_EXPORT_BOARD_BMP, "Export board as BMP", "Gvorna Board Export (*.bmp)|*.bmp;*.BMP", FileGroup::Exports, true},
+      {ID_EXPORT_BOARD_PNG, "Export board as PNG", "Gvorna Board Export (*.png)|*.png;*.PNG", FileGroup::Exports, true},
+  };
+  for (const Case &c : cases) {
+    const FileSelector selector = FileSelectorOf(c.id, english);
+    EXPECT_EQ(selector.message, c.message) << c.id;
+    EXPECT_EQ(selector.wildcard, c.wildcard) << c.id;
+    EXPECT_EQ(selector.group, c.group) << c.id;
+    EXPECT_EQ(selector.saving, c.saving) << c.id;
+    EXPECT_EQ(selector.offersBaseName, c.group == FileGroup::Exports) << c.id;
+  }
+  // Every language's labels, and no mnemonic left in a message.
+  const Francais french;
+  EXPECT_EQ(FileSelectorOf(ID_LOAD_GAME, french).message.Find('&'), wxNOT_FOUND);
+  EXPECT_TRUE(FileSelectorOf(ID_IMPORT_SGF, french).wildcard.StartsWith(french.Text(186) + " (*.sgf)|"));
+}
+
+TEST(FileSelectors, ANativeExtensionIsAddedUnlessTheNameHoldsOne) {
+  const struct {
+    const char *chosen;
+    const char *saved;
+  } cases[] = {
+      {"/g/game", "/g/game.kvn"},
+      {"/g/game.kvn", "/g/game.kvn"},
+      {"/g/GAME.KVN", "/g/GAME.KVN"},
+      {"/g/game.kvn.bak", "/g/game.kvn.bak"},      // held anywhere: a backup name stays
+      {"/g/old.kvn/game", "/g/old.kvn/game"},      // a plain test of the text, directory included
+      {"/g/game.Kvn", "/g/game.Kvn.kvn"},          // mixed case is not the extension
+      {"/g/game.txt", "/g/game.txt.kvn"},
+  };
+  for (const auto &c : cases) {
+    const NativeSavePath save = WithNativeExtension(c.chosen);
+    EXPECT_EQ(save.path, c.saved);
+    EXPECT_EQ(save.extensionAdded, save.path != c.chosen);
+  }
+}
+
+TEST(FileCommandFlows, LoadAndImportsStartInTheirDirectoryAndRememberTheChosenOne) {
+  Settings options = Directories();
+  ScriptedQuestions questions({wxString("/elsewhere/game.kvn")});
+  EXPECT_EQ(AskCommandFile(ID_LOAD_GAME, questions, english, options, "/games/base"), "/elsewhere/game.kvn");
+  ASSERT_EQ(questions.files.size(), 1u);
+  EXPECT_EQ(questions.files[0].directory, "/games");
+  EXPECT_EQ(questions.files[0].defaultName, "");
+  EXPECT_EQ(options.gameDirectory, "/elsewhere");
+
+  ScriptedQuestions cancelled({});
+  EXPECT_FALSE(AskCommandFile(ID_IMPORT_PGN, cancelled, english, options, ""));
+  EXPECT_EQ(cancelled.files[0].directory, "/imports");
+  EXPECT_EQ(options.importDirectory, "/imports");
+  EXPECT_EQ(options.exportDirectory, "/exports");
+}
+
+TEST(FileCommandFlows, ExportsOfferTheGamesNameWithTheirExtension) {
+  Settings options = Directories();
+  const struct {
+    int id;
+    std::string baseName;
+    const char *offered;
+  } cases[] = {
+      {ID_EXPORT_GAME_TEXT, "/games/final", "final.txt"},
+      {ID_EXPORT_GAME_HTML, "/games/final", "final.htm"},
+      {ID_EXPORT_BOARD_BMP, "/games/my game", "my game.bmp"},
+      {ID_EXPORT_GAME_SGF, "", ""},  // a game without a native file name
+  };
+  for (const auto &c : cases) {
+    ScriptedQuestions questions({});
+    AskCommandFile(c.id, questions, english, options, c.baseName);
+    ASSERT_EQ(questions.files.size(), 1u);
+    EXPECT_EQ(questions.files[0].defaultName, c.offered);
+    EXPECT_EQ(questions.files[0].directory, "/exports");
+    EXPECT_TRUE(questions.files[0].saving);
+  }
+  // The name chosen is written as it stands, extension or not.
+  ScriptedQuestions questions({wxString("/out/plain")});
+  EXPECT_EQ(AskCommandFile(ID_EXPORT_GAME_SGF, questions, english, options, ""), "/out/plain");
+  EXPECT_EQ(options.exportDirectory, "/out");
+}
+
+TEST(FileCommandFlows, SaveAsAsksBeforeTheAddedExtensionReplacesAFile) {
+  const ScratchDirectory scratch;
+  scratch.write("kept.kvn", "old");
+  Settings options = Directories();
+
+  // The chooser asked about "kept" only: the program asks about "kept.kvn".
+  ScriptedQuestions refused({wxString(scratch.path("kept")), false});
+  EXPECT_FALSE(AskSaveAsFile(refused, english, options));
+  ASSERT_EQ(refused.asked.size(), 2u);
+  EXPECT_NE(refused.asked[1].find(scratch.path("kept.kvn")), std::string::npos) << refused.asked[1];
+
+  ScriptedQuestions accepted({wxString(scratch.path("kept")), true});
+  EXPECT_EQ(AskSaveAsFile(accepted, english, options), scratch.path("kept.kvn"));
+  EXPECT_EQ(options.gameDirectory, scratch.root().string());
+
+  // No question where the chooser asked already or nothing is replaced.
+  for (const char *name : {"kept.kvn", "new"}) {
+    ScriptedQuestions questions({wxString(scratch.path(name))});
+    EXPECT_TRUE(AskSaveAsFile(questions, english, options));
+    EXPECT_EQ(questions.asked.size(), 1u) << name;
+  }
+  ScriptedQuestions cancelled({});
+  EXPECT_FALSE(AskSaveAsFile(cancelled, english, options));
+}
+
+TEST(FileCommandFlows, GameEpsAsksSizeFrameBackgroundsAndFirstMoveInTurn) {
+  Settings options = Directories();
+  ScriptedQuestions questions({wxString("/out/game.eps"), 200, 1, true, 21});
+  const std::optional<GameEpsExport> eps = AskGameEpsExport(questions, english, options, "");
+  ASSERT_TRUE(eps);
+  EXPECT_EQ(eps->path, "/out/game.eps");
+  EXPECT_EQ(eps->points, 200);
+  EXPECT_EQ(eps->frame, FRAME_UPPER_CASE);
+  EXPECT_TRUE(eps->discBackgrounds);
+  EXPECT_EQ(eps->firstMove, 21);
+  EXPECT_EQ(questions.asked,
+            (std::vector<std::string>{"file", "number Size in points:", "choice Choose frame type:",
+                                      "yes/no " + english.Text(196).utf8_string(), "number First move number:"}));
+}
+
+TEST(FileCommandFlows, ACancelledOptionEndsTheExportButTheDirectoryIsRemembered) {
+  using Answers = std::vector<ScriptedQuestions::Answer>;
+  const wxString file("/chosen/picture");
+  // Each script stops at a different question, which is then cancelled.
+  const std::vector<Answers> scripts = {{file}, {file, 144}, {file, 144, 0, false}};
+  for (const Answers &script : scripts) {
+    Settings options = Directories();
+    ScriptedQuestions questions(script);
+    EXPECT_FALSE(AskGameEpsExport(questions, english, options, ""));
+    EXPECT_EQ(options.exportDirectory, "/chosen");
+  }
+  for (const int id : {ID_EXPORT_BOARD_BMP, ID_EXPORT_BOARD_PNG}) {
+    Settings options = Directories();
+    ScriptedQuestions questions({file});
+    EXPECT_FALSE(AskBoardPictureExport(id, questions, english, options, ""));
+    EXPECT_EQ(options.exportDirectory, "/chosen");
+  }
+  Settings options = Directories();
+  ScriptedQuestions png({file, 300});
+  EXPECT_FALSE(AskGamePngExport(png, english, options, ""));
+  EXPECT_EQ(png.asked.back(), "number First move number:");
+}
+
+TEST(FileCommandFlows, BoardEpsAsksAboutFlippedDiscsOnlyAfterMarkingTheLastMove) {
+  Settings options = Directories();
+  ScriptedQuestions no({wxString("/out/b.eps"), 144, 2, false});
+  const std::optional<BoardEpsExport> plain = AskBoardEpsExport(no, english, options, "");
+  ASSERT_TRUE(plain);
+  EXPECT_FALSE(plain->markLastMove);
+  EXPECT_FALSE(plain->markFlippedDiscs);
+  EXPECT_EQ(plain->frame, FRAME_NONE);
+  EXPECT_EQ(no.asked.size(), 4u);
+
+  ScriptedQuestions yes({wxString("/out/b.eps"), 144, 0, true, true});
+  const std::optional<BoardEpsExport> marked = AskBoardEpsExport(yes, english, options, "");
+  ASSERT_TRUE(marked);
+  EXPECT_TRUE(marked->markLastMove && marked->markFlippedDiscs);
+  EXPECT_EQ(yes.asked.back(), "yes/no Mark last discs flipped?");
+}
+
+TEST(FileCommandFlows, HtmlWithTheAppletAsksNoSizeAndPicturesGoBesideThePage) {
+  Settings options = Directories();
+  ScriptedQuestions applet({wxString("/site/game.html"), true});
+  const std::optional<HtmlExport> compact = AskHtmlExport(applet, english, options, "");
+  ASSERT_TRUE(compact);
+  EXPECT_TRUE(compact->applet);
+  EXPECT_EQ(compact->pixels, 0);
+  EXPECT_EQ(compact->pictureDirectory, "/site");
+  EXPECT_EQ(applet.asked.size(), 2u);
+
+  ScriptedQuestions diagrams({wxString("/pages/game.html"), false, 250});
+  const std::optional<HtmlExport> page = AskHtmlExport(diagrams, english, options, "");
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(page->applet);
+  EXPECT_EQ(page->pixels, 250);
+  EXPECT_EQ(page->pictureDirectory, "/pages");
+
+  ScriptedQuestions cancelled({wxString("/cancelled/game.html"), false});
+  EXPECT_FALSE(AskHtmlExport(cancelled, english, options, ""));
+  EXPECT_EQ(options.exportDirectory, "/cancelled");
+}
+
+TEST(FileCommandFlows, SizesRefuseZeroAndStayBelowPicturesThatHoldUpTheWindow) {
+  Settings options = Directories();
+  ScriptedQuestions questions({wxString("/out/p.png"), 300, 1});
+  AskGamePngExport(questions, english, options, "");
+  ASSERT_EQ(questions.numbers.size(), 2u);
+  const NumberQuestion &pixels = questions.numbers[0];
+  EXPECT_EQ(pixels.caption, "Gvorna: Choose size");
+  EXPECT_EQ(pixels.initial, 300);
+  EXPECT_GT(pixels.minimum, 0);
+  EXPECT_LE(pixels.maximum, 2000);
+  EXPECT_LE(pixels.minimum, pixels.initial);
+  const NumberQuestion &first = questions.numbers[1];
+  EXPECT_EQ(first.caption, "Gvorna: Choose move number");
+  EXPECT_EQ(first.initial, 1);
+  EXPECT_EQ(first.minimum, 1);
+  EXPECT_EQ(first.maximum, 60);
+
+  const NumberQuestion points = DiagramSizeQuestion(english);
+  EXPECT_EQ(points.initial, 144);
+  EXPECT_EQ(points.minimum, 1);
+  EXPECT_EQ(points.maximum, 10000);
+}
+
+}  // namespace

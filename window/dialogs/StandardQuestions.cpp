@@ -1,0 +1,40 @@
+// The user's questions asked through the GUI library's file, number-entry, single-choice and
+// message dialogs.
+#include "window/dialogs/StandardQuestions.h"
+
+#include <wx/arrstr.h>
+#include <wx/choicdlg.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/numdlg.h>
+
+wxString StandardQuestions::AskFile(const FileQuestion &question) {
+  const long style = question.saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+  wxFileDialog dialog(parent, question.message, question.directory, question.defaultName,
+                      question.wildcard, style);
+  return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+}
+
+std::optional<int> StandardQuestions::AskNumber(const NumberQuestion &question) {
+  wxNumberEntryDialog dialog(parent, question.message, wxEmptyString, question.caption,
+                             question.initial, question.minimum, question.maximum);
+  if (dialog.ShowModal() != wxID_OK)
+    return std::nullopt;
+  const long value = dialog.GetValue();
+  if (value < question.minimum || value > question.maximum)
+    return std::nullopt;
+  return static_cast<int>(value);
+}
+
+std::optional<int> StandardQuestions::AskChoice(const ChoiceQuestion &question) {
+  wxArrayString choices;
+  for (const wxString &choice : question.choices) choices.Add(choice);
+  wxSingleChoiceDialog dialog(parent, question.message, question.caption, choices);
+  if (dialog.ShowModal() != wxID_OK || dialog.GetSelection() < 0)
+    return std::nullopt;
+  return dialog.GetSelection();
+}
+
+bool StandardQuestions::AskYesNo(const wxString &message, const wxString &caption) {
+  return wxMessageBox(message, caption, wxYES_NO | wxCENTRE | wxICON_QUESTION, parent) == wxYES;
+}

@@ -1,0 +1,170 @@
+// The questions of the File menu's commands in their order, and the requests they make of the
+// controller.
+#include "window/files/FileCommandFlows.h"
+
+#include <filesystem>
+
+#include <wx/filefn.h>
+
+#include "texts/Language.h"
+#include "texts/TextSlot.h"
+#include "window/commands/CommandId.h"
+#include "window/settings/Settings.h"
+
+namespace {
+
+// The extension a command's files carry, from its chooser's first pattern ("*.txt;*.TXT" gives
+// ".txt"); empty when it lists every file.
+wxString FirstExtension(const FileSelector &selector) {
+  const wxString pattern = selector.wildcard.AfterFirst('|').BeforeFirst(';');
+  return pattern.StartsWith("*.") ? pattern.Mid(1) : wxString();
+}
+
+// The name a save chooser offers: the game's file name, with the export's extension so that
+// accepting it makes a file the system recognises. The directory is the remembered one.
+wxString OfferedName(const FileSelector &selector, const std::string &baseName) {
+  if (!selector.offersBaseName || baseName.empty())
+    return {};
+  return wxString::FromUTF8(std::filesystem::path(baseName).filename().string()) + FirstExtension(selector);
+}
+
+// Asks the chooser; the directory of a chosen file is remembered in its group.
+std::optional<std::string> AskFile(const FileSelector &selector, UserQuestions &questions, Settings &options,
+                                   const std::string &baseName) {
+  std::string &directory = DirectoryOf(selector.group, options);
+  const wxString path = questions.AskFile({selector.message, selector.wildcard, wxString::FromUTF8(directory),
+                                           OfferedName(selector, baseName), selector.saving});
+  if (path.empty())
+    return std::nullopt;
+  const std::string chosen = path.utf8_string();
+  directory = std::filesystem::path(chosen).parent_path().string();
+  return chosen;
+}
+
+// The file and its size, the first questions of the picture and diagram exports.
+struct SizedFile {
+  std::string path;
+  int size;
+};
+std::optional<SizedFile> AskSizedFile(int commandId, const NumberQuestion &size, UserQuestions &questions,
+                                      const Language &language, Settings &options, const std::string &baseName) {
+  const std::optional<std::string> path = AskCommandFile(commandId, questions, language, options, baseName);
+  if (!path)
+    return std::nullopt;
+  const std::optional<int> chosen = questions.AskNumber(size);
+  if (!chosen)
+    return std::nullopt;
+  return SizedFile{*path, *chosen};
+}
+
+// An EPS diagram's file, size in points and frame.
+struct DiagramFile {
+  std::string path;
+  int points;
+  FrameType frame;
+};
+std::optional<DiagramFile> AskDiagramFile(int commandId, UserQuestions &questions, const Language &language,
+                                          Settings &options, const std::string &baseName) {
+  const std::optional<SizedFile> diagram =
+      AskSizedFile(commandId, DiagramSizeQuestion(language), questions, language, options, baseName);
+  if (!diagram)
+    return std::nullopt;
+  const std::optional<int> frame = questions.AskChoice(FrameTypeQuestion(language));
+  if (!frame)
+    return std::nullopt;
+  return DiagramFile{diagram->path, diagram->size, static_cast<FrameType>(*frame)};
+}
+
+}  // namespace
+
+std::string &DirectoryOf(FileGroup group, Settings &options) {
+  switch (group) {
+    case FileGroup::Games:
+      return options.gameDirectory;
+    case FileGroup::Imports:
+      return options.importDirectory;
+    case FileGroup::Exports:
+      break;
+  }
+  return options.exportDirectory;
+}
+
+std::optional<std::string> AskCommandFile(int commandId, UserQuestions &questions, const Language &language,
+                                          Settings &options, const std::string &baseName) {
+  return AskFile(FileSelectorOf(commandId, language), questions, options, baseName);
+}
+
+std::optional<std::string> AskSaveAsFile(UserQuestions &questions, const Language &language, Settings &options) {
+  const std::optional<std::string> chosen = AskCommandFile(ID_SAVE_GAME_AS, questions, language, options, "");
+  if (!chosen)
+    return std::nullopt;
+  // The chooser asked about the name as typed, not about the name with the extension.
+  const NativeSavePath save = WithNativeExtension(*chosen);
+  const wxString path = wxString::FromUTF8(save.path);
+  if (save.extensionAdded && wxFileExists(path) &&
+      !questions.AskYesNo(OverwriteQuestion(path), OverwriteCaption(language)))
+    return std::nullopt;
+  return save.path;
+}
+
+std::optional<HtmlExport> AskHtmlExport(UserQuestions &questions, const Language &language, Settings &options,
+                                        const std::string &baseName) {
+  const std::optional<std::string> path =
+      AskCommandFile(ID_EXPORT_GAME_HTML, questions, language, options, baseName);
+  if (!path)
+    return std::nullopt;
+  if (questions.AskYesNo(language.Text(TXT_ASK_JAVA_APPLET), language.Text(TXT_HTML_OPTIONS)))
+    return HtmlExport{*path, options.exportDirectory, true, 0};
+  const std::optional<int> pixels = questions.AskNumber(PictureSizeQuestion(language));
+  if (!pixels)
+    return std::nullopt;
+  return HtmlExport{*path, options.exportDirectory, false, *pixels};
+}
+
+std::optional<GameEpsExport> AskGameEpsExport(UserQuestions &questions, const Language &language,
+                                              Settings &options, const std::string &baseName) {
+  const std::optional<DiagramFile> diagram =
+      AskDiagramFile(ID_EXPORT_GAME_EPS, questions, language, options, baseName);
+  if (!diagram)
+    return std::nullopt;
+  const bool backgrounds =
+      questions.AskYesNo(language.Text(TXT_ASK_DISC_BACKGROUNDS), language.Text(TXT_EPS_EXPORT_OPTIONS));
+  const std::optional<int> firstMove = questions.AskNumber(FirstMoveQuestion(language));
+  if (!firstMove)
+    return std::nullopt;
+  return GameEpsExport{diagram->path, diagram->points, diagram->frame, backgrounds, *firstMove};
+}
+
+std::optional<GamePngExport> AskGamePngExport(UserQuestions &questions, const Language &language,
+                                              Settings &options, const std::string &baseName) {
+  const std::optional<SizedFile> picture =
+      AskSizedFile(ID_EXPORT_GAME_PNG, PictureSizeQuestion(language), questions, language, options, baseName);
+  if (!picture)
+    return std::nullopt;
+  const std::optional<int> firstMove = questions.AskNumber(FirstMoveQuestion(language));
+  if (!firstMove)
+    return std::nullopt;
+  return GamePngExport{picture->path, picture->size, *firstMove};
+}
+
+std::optional<BoardEpsExport> AskBoardEpsExport(UserQuestions &questions, const Language &language,
+                                                Settings &options, const std::string &baseName) {
+  const std::optional<DiagramFile> diagram =
+      AskDiagramFile(ID_EXPORT_BOARD_EPS, questions, language, options, baseName);
+  if (!diagram)
+    return std::nullopt;
+  const wxString &caption = language.Text(TXT_EPS_EXPORT_OPTIONS);
+  const bool lastMove = questions.AskYesNo(language.Text(TXT_ASK_MARK_LAST_MOVE), caption);
+  const bool flippedDiscs = lastMove && questions.AskYesNo(language.Text(TXT_ASK_MARK_FLIPPED), caption);
+  return BoardEpsExport{diagram->path, diagram->points, diagram->frame, lastMove, flippedDiscs};
+}
+
+std::optional<BoardPictureExport> AskBoardPictureExport(int commandId, UserQuestions &questions,
+                                                        const Language &language, Settings &options,
+                                                        const std::string &baseName) {
+  const std::optional<SizedFile> picture =
+      AskSizedFile(commandId, PictureSizeQuestion(language), questions, language, options, baseName);
+  if (!picture)
+    return std::nullopt;
+  return BoardPictureExport{picture->path, picture->size};
+}

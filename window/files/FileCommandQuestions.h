@@ -1,0 +1,50 @@
+// What the File menu's commands ask: the file chooser of each command (its message, the files it
+// lists, where it starts) and the export options, in the user's language.
+#pragma once
+
+#include <string>
+
+#include "window/dialogs/UserQuestions.h"
+
+class Language;
+
+// The remembered directory a command's file chooser starts in and updates.
+enum class FileGroup { Games, Imports, Exports };
+
+struct FileSelector {
+  wxString message;   // without "&"
+  wxString wildcard;  // every extension in lower and upper case, no "|" at the end
+  FileGroup group;
+  bool saving;
+  // Offers the game's file name without its native extension as the name to save under.
+  bool offersBaseName;
+};
+
+// The chooser of a command that asks for a file: load, save as, the imports and the exports.
+FileSelector FileSelectorOf(int commandId, const Language &language);
+
+// Export sizes: pictures never smaller than a board can be drawn, nor so large that drawing them
+// would hold up the window for long; EPS diagrams at any size but none.
+constexpr int SMALLEST_PICTURE_PIXELS = 100;
+constexpr int LARGEST_PICTURE_PIXELS = 2000;
+constexpr int SMALLEST_DIAGRAM_POINTS = 1;
+constexpr int LARGEST_DIAGRAM_POINTS = 10000;
+
+NumberQuestion PictureSizeQuestion(const Language &language);
+NumberQuestion DiagramSizeQuestion(const Language &language);
+// The number of the first move a game diagram numbers, 1 to 60.
+NumberQuestion FirstMoveQuestion(const Language &language);
+// Lower-case coordinates, upper-case coordinates or no frame: FrameType's order.
+ChoiceQuestion FrameTypeQuestion(const Language &language);
+
+// The question before a save replaces a file the chooser did not ask about.
+wxString OverwriteQuestion(const wxString &path);
+wxString OverwriteCaption(const Language &language);
+
+// A game file's name as saved: the native extension ".kvn" is added unless the name holds ".kvn"
+// or ".KVN" anywhere, so that "game.kvn.bak" is kept as typed.
+struct NativeSavePath {
+  std::string path;
+  bool extensionAdded;
+};
+NativeSavePath WithNativeExtension(const std::string &chosen);

@@ -1,0 +1,78 @@
+// The main window's Tools menu beyond replay navigation: the game information, the board's
+// symmetries, switching colours, the stable discs and forcing the computer to move.
+#include "window/frame/OthelloWindow.h"
+
+#include <wx/evtloop.h>
+
+#include "display/board/OthelloBoardPanel.h"
+#include "model/OthelloProgram.h"
+#include "window/dialogs/GameInfoDialog.h"
+#include "window/frame/SessionCommandRules.h"
+
+namespace {
+
+// How long the stable discs are shown.
+constexpr long STABLE_DISCS_MILLISECONDS = 2000;
+
+}  // namespace
+
+void OthelloWindow::BindToolCommands() {
+  commands.Add(ID_EDIT_INFO, &OthelloWindow::OnEditInfo);
+  commands.Add(ID_REFLECT_DOWNWARD, &OthelloWindow::OnReflectDownward);
+  commands.Add(ID_REFLECT_UPWARD, &OthelloWindow::OnReflectUpward);
+  commands.Add(ID_ROTATE, &OthelloWindow::OnRotate);
+  commands.Add(ID_SWITCH_COLORS, &OthelloWindow::OnSwitch);
+  commands.Add(ID_HIGHLIGHT_STABLE, &OthelloWindow::OnHighlightStable);
+  commands.Add(ID_FORCE_MOVE, &OthelloWindow::OnForce);
+}
+
+void OthelloWindow::OnEditInfo(wxCommandEvent &) {
+  OthelloGame &game = controller->GetGame();
+  GameInfoDialog dialog(this, *currentLanguage, game);
+  if (dialog.ShowModal() != 0)
+    game.SetGameInfo(dialog.GetText().c_str());
+}
+
+void OthelloWindow::OnReflectDownward(wxCommandEvent &) {
+  TransformBoard(&OthelloMoveList::TransposeInDownDiagonal, &OthelloProgram::TransposeInDownDiagonal);
+}
+
+void OthelloWindow::OnReflectUpward(wxCommandEvent &) {
+  TransformBoard(&OthelloMoveList::TransposeInUpDiagonal, &OthelloProgram::TransposeInUpDiagonal);
+}
+
+void OthelloWindow::OnRotate(wxCommandEvent &) {
+  TransformBoard(&OthelloMoveList::Rotate90Degrees, &OthelloProgram::Rotate90Degrees);
+}
+
+void OthelloWindow::TransformBoard(void (OthelloMoveList::*transformList)(),
+                                   void (OthelloProgram::*transformGames)()) {
+  const bool listShown = evaluationListShownAt == gamesShown;
+  OthelloMoveList transformed = evaluationList;
+  (transformed.*transformList)();
+  (controller->*transformGames)();
+  // The board was drawn afresh without the evaluated moves of its position: they come back on
+  // the transformed squares, unless the controller has evaluated the new position itself.
+  if (listShown && evaluationListShownAt != gamesShown)
+    ShowEvaluationList(transformed);
+}
+
+void OthelloWindow::OnSwitch(wxCommandEvent &) {
+  if (const auto switched = SwitchedComputerFunction(options.computerFunctionId)) {
+    options.computerFunctionId = *switched;
+    FunctionAction();
+  }
+}
+
+void OthelloWindow::OnHighlightStable(wxCommandEvent &) {
+  boardPanel->SetStabilityBoard(controller->GetStabilityBoard(displayedGame.GetBoard(), displayedGame.GetAtMove()));
+  boardPanel->ShowStability(true);
+  // The marks stay for a moment in which the board repaints but nothing the user does is handled.
+  HoldInput(STABLE_DISCS_MILLISECONDS, [] {
+    if (wxEventLoopBase *loop = wxEventLoopBase::GetActive())
+      loop->YieldFor(wxEVT_CATEGORY_UI);
+  });
+  boardPanel->ShowStability(false);
+}
+
+void OthelloWindow::OnForce(wxCommandEvent &) { controller->ForceComputerMove(); }
