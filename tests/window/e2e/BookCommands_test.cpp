@@ -14,16 +14,6 @@
 
 namespace {
 
-// A whole game between two humans, each playing its first legal move in board order.
-OthelloGame FinishedGame() {
-  OthelloGame game;
-  while (!game.IsGameOver()) {
-    const std::vector<OthelloMove> moves = LegalMoves(game);
-    game.MakeMove(moves.empty() ? OthelloMove(SquareType(), game.GetAtMove()) : moves.front(), true);
-  }
-  return game;
-}
-
 // The game's moves as the learning log writes them, "f5d6...".
 std::string MoveText(const OthelloGame &game) {
   std::string text;
@@ -35,15 +25,13 @@ std::string MoveText(const OthelloGame &game) {
 }
 
 TEST(BookCommands, AFinishedGameIsLearntOnceUnderAWaitBox) {
-  const OthelloGame game = FinishedGame();
+  const OthelloGame game = FullGame();
   // Both players human; learning searches deep enough to take a few seconds.
   Settings settings = DefaultSettings({"/", 2025, {}});
   settings.computerFunctionId = 41;
   settings.deviationLevel = 12;
-  RunningProgram::Start start;
+  RunningProgram::Start start = StartWith(game);
   start.homeFiles["kvorna.ini"] = FormatSettings(settings);
-  start.startFiles["finished.kvn"] = FileOf(game);
-  start.arguments = {"finished.kvn"};
   RunningProgram program(start);
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
   const std::string book = program.HomeFile("book.bin");

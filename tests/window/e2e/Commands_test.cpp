@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "GameHelpers.h"
+#include "DialogAnswers.h"
+#include "MenuPaths.h"
 #include "RunningProgram.h"
 #include "support/InterfaceLanguages.h"
 #include "texts/TextSlot.h"
@@ -30,17 +30,6 @@ std::string MenuTitles(const Language &language) {
   return titles;
 }
 
-// The key that opens a menu of the menu bar in the language: Alt and the title's mnemonic, which
-// also selects the menu's first item.
-std::string OpenMenu(const Language &language, int slot) {
-  const std::string title = language.Text(slot).utf8_string();
-  const std::size_t mark = title.find('&');
-  EXPECT_TRUE(mark != std::string::npos && mark + 1 < title.size() &&
-              std::isalpha(static_cast<unsigned char>(title[mark + 1])))
-      << title;
-  return std::string("alt+") + static_cast<char>(std::tolower(static_cast<unsigned char>(title[mark + 1])));
-}
-
 // The keys, then more.
 Keys Then(Keys keys, const Keys &more) {
   keys.insert(keys.end(), more.begin(), more.end());
@@ -57,14 +46,14 @@ Keys Choose(Keys keys, int downs) {
 
 // In the Options menu the Language submenu is second from the bottom, the animation last.
 Keys ChooseLanguage(const Language &shown, int index) {
-  return Choose({OpenMenu(shown, TXT_MENU_OPTIONS), "Up", "Up"}, index);
+  return Choose({OpenMenuKey(shown, TXT_MENU_OPTIONS), "Up", "Up"}, index);
 }
 Keys ChooseAnimation(const Language &shown, int index) {
-  return Choose({OpenMenu(shown, TXT_MENU_OPTIONS), "Up"}, index);
+  return Choose({OpenMenuKey(shown, TXT_MENU_OPTIONS), "Up"}, index);
 }
 // The engine settings' submenus, from the first: function, search depth, time, book.
 Keys EngineSubmenu(const Language &shown, int place) {
-  Keys keys = {OpenMenu(shown, TXT_MENU_VORNA_SETTINGS)};
+  Keys keys = {OpenMenuKey(shown, TXT_MENU_VORNA_SETTINGS)};
   keys.insert(keys.end(), static_cast<std::size_t>(place), "Down");
   return keys;
 }
@@ -143,7 +132,7 @@ TEST(Commands, EveryLanguageRelabelsTheMenus) {
     shown = index;
     EXPECT_TRUE(program.WaitForReport("menus", MenuTitles(*languages[index]))) << index;
   }
-  program.KeySequence(program.MainWindow(), {OpenMenu(*languages[2], TXT_MENU_OPTIONS)});
+  program.KeySequence(program.MainWindow(), {OpenMenuKey(*languages[2], TXT_MENU_OPTIONS)});
   program.TakeScreenshot("japanese-options-menu");
   program.KeySequence(program.MainWindow(), {"Escape", "Escape"});
   EXPECT_EQ(program.Quit(), 0);

@@ -5,6 +5,8 @@
 #include <random>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "model/BoardDiagram.h"
 #include "support/ScratchDirectory.h"
 #include "window/commands/CommandId.h"
@@ -38,6 +40,13 @@ std::string FileOf(const OthelloGame &game) {
   return bytes.str();
 }
 
+RunningProgram::Start StartWith(const OthelloGame &game) {
+  RunningProgram::Start start;
+  start.startFiles["game.kvn"] = FileOf(game);
+  start.arguments = {"game.kvn"};
+  return start;
+}
+
 std::vector<OthelloMove> LegalMoves(const OthelloGame &game) {
   std::vector<OthelloMove> moves;
   for (int row = 1; row <= 8; row++)
@@ -69,4 +78,43 @@ std::string DeepSearchSettings() {
   deep.searchDepthId = ID_DEPTH_LAST;
   deep.useBook = false;
   return FormatSettings(deep);
+}
+
+OthelloGame GameOf(const std::string &moves) {
+  OthelloGame game;
+  for (std::size_t i = 0; i + 1 < moves.size(); i += 2) {
+    const OthelloMove move(SquareType(moves[i + 1] - '0', moves[i] - 'a' + 1), game.GetAtMove());
+    EXPECT_TRUE(game.MakeMove(move, true)) << moves.substr(i, 2);
+  }
+  return game;
+}
+
+OthelloGame FullGame() {
+  OthelloGame game;
+  while (!game.IsGameOver()) {
+    const std::vector<OthelloMove> moves = LegalMoves(game);
+    game.MakeMove(moves.empty() ? OthelloMove(SquareType(), game.GetAtMove()) : moves.front(), true);
+  }
+  return game;
+}
+
+OthelloGame Prefix(const OthelloGame &game, int moves) {
+  OthelloGame prefix = game;
+  while (prefix.GetNumberOfMoves() > moves) prefix.TakeBackMove();
+  return prefix;
+}
+
+bool IsFinalPosition(const std::string &state) {
+  OthelloBoard board;
+  for (int square = 0; square < 64; square++) {
+    const char disc = state.at(static_cast<std::size_t>(square));
+    board.SetPiece(disc == 'X' ? BLACK_PIECE : disc == 'O' ? WHITE_PIECE : EMPTY_PIECE,
+                   SquareType(square / 8 + 1, square % 8 + 1));
+  }
+  for (int row = 1; row <= 8; row++)
+    for (int column = 1; column <= 8; column++)
+      for (const ColorType side : {BLACK_COLOR, WHITE_COLOR})
+        if (board.ValidMove(OthelloMove(SquareType(row, column), side)))
+          return false;
+  return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RunningProgram.h"
 #include "model/OthelloGame.h"
 
 // The board as RunningProgram::BoardState reads it from the screen.
@@ -13,6 +14,9 @@ std::string StateOf(const OthelloBoard &board);
 
 // The game in the program's own file format.
 std::string FileOf(const OthelloGame &game);
+
+// A start of the program with the game's file named on its command line.
+RunningProgram::Start StartWith(const OthelloGame &game);
 
 // The legal moves of the side to move, row by row.
 std::vector<OthelloMove> LegalMoves(const OthelloGame &game);
@@ -24,6 +28,18 @@ OthelloGame RandomGameUntil(const std::function<bool(const OthelloGame &)> &acce
 // A settings file in which the engine, playing white, solves the game exactly with its book off:
 // its first reply is a search for good.
 std::string DeepSearchSettings();
+
+// The game of the moves, given as "f5d6c3"; each must be legal.
+OthelloGame GameOf(const std::string &moves);
+
+// A whole game: the first legal move in reading order at every turn, passing when there is none.
+OthelloGame FullGame();
+
+// The game's first moves.
+OthelloGame Prefix(const OthelloGame &game, int moves);
+
+// Whether neither side can move in the position of the state RunningProgram::BoardState reads.
+bool IsFinalPosition(const std::string &state);
 
 // The start position as the screen shows it.
 extern const std::string START_POSITION;

@@ -162,9 +162,7 @@ TEST(Play, AWholeGameAgainstTheEngineWithTheMouse) {
 
 TEST(Play, ANearlyFinishedGameIsStartedAndPlayedToItsEnd) {
   const OthelloGame loaded = NearlyFinishedGame();
-  RunningProgram::Start start;
-  start.startFiles["ending.kvn"] = FileOf(loaded);
-  start.arguments = {"ending.kvn"};
+  RunningProgram::Start start = StartWith(loaded);
   RunningProgram program(start);
   // The engine is to move in the loaded game: it waits for "Start game!".
   ASSERT_TRUE(program.WaitForBoard(StateOf(loaded.GetBoard())));
@@ -202,10 +200,8 @@ TEST(Board, IllegalSquaresAreIgnored) {
 TEST(ForcedMove, TheNoticeNamesTheLoneMoveThenItIsMade) {
   const OthelloGame loaded = ForcedMoveGame();
   const std::string forced = LegalMoves(loaded).front().GetMoveString();
-  RunningProgram::Start start;
+  RunningProgram::Start start = StartWith(loaded);
   start.homeFiles["kvorna.ini"] = ForcedMoveSettings();
-  start.startFiles["forced.kvn"] = FileOf(loaded);
-  start.arguments = {"forced.kvn"};
   RunningProgram program(start);
 
   EXPECT_TRUE(program.WaitForReport("message", "Gvorna: Information: " + forced + " is forced."));
@@ -219,10 +215,8 @@ TEST(ForcedMove, TheNoticeNamesTheLoneMoveThenItIsMade) {
 
 TEST(ForcedMove, CommandsGivenDuringTheNoticeWaitForTheAnnouncedMove) {
   const OthelloGame loaded = ForcedMoveGame();
-  RunningProgram::Start start;
+  RunningProgram::Start start = StartWith(loaded);
   start.homeFiles["kvorna.ini"] = ForcedMoveSettings();
-  start.startFiles["forced.kvn"] = FileOf(loaded);
-  start.arguments = {"forced.kvn"};
   RunningProgram program(start);
   ASSERT_TRUE(program.WaitForReport("message", "is forced."));
 

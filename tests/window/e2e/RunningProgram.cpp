@@ -125,11 +125,18 @@ RunningProgram::RunningProgram(const Start &start) {
     std::ofstream(startDirectory / name, std::ios::binary) << contents;
   fs::path program = home / PROGRAM_NAME;
   std::string searchPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin";
+  const fs::path bin = Scratch() / "bin";
+  if (start.throughLinkOnPath || !start.programsOnPath.empty()) {
+    fs::create_directories(bin);
+    searchPath = bin.string() + ":" + searchPath;
+  }
   if (start.throughLinkOnPath) {
-    fs::create_directories(Scratch() / "bin");
-    fs::create_symlink(program, Scratch() / "bin" / PROGRAM_NAME);
-    searchPath = (Scratch() / "bin").string() + ":" + searchPath;
+    fs::create_symlink(program, bin / PROGRAM_NAME);
     program = PROGRAM_NAME;
+  }
+  for (const auto &[name, script] : start.programsOnPath) {
+    std::ofstream(bin / name) << script;
+    fs::permissions(bin / name, fs::perms::owner_all, fs::perm_options::add);
   }
 
   pid = fork();

@@ -56,6 +56,9 @@ class RunningProgram {
     // and into the start directory (a game to load).
     std::map<std::string, std::string> homeFiles;
     std::map<std::string, std::string> startFiles;
+    // Scripts put on the search path ahead of the system's programs, by name (a stand-in for a
+    // desktop helper that records how the program called it, say).
+    std::map<std::string, std::string> programsOnPath;
   };
 
   // Copies the staged home, starts the program and waits for its main window.

@@ -1,0 +1,64 @@
+// A user at the keyboard choosing commands and answering the program's questions.
+#include "DialogAnswers.h"
+
+#include <optional>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "MenuPaths.h"
+#include "texts/English.h"
+
+namespace {
+
+WindowId WaitFor(const RunningProgram &program, const std::string &title) {
+  const std::optional<WindowId> window = program.FindWindow(title);
+  EXPECT_TRUE(window) << "no window \"" << title << "\"";
+  // The dialog takes keys once GTK has mapped and focused its controls.
+  std::this_thread::sleep_for(200ms);
+  return window.value_or(0);
+}
+
+}  // namespace
+
+void ChooseCommand(const RunningProgram &program, int commandId, const CommandState &state) {
+  program.KeySequence(program.MainWindow(), KeysForCommand(commandId, state, English()));
+}
+
+void AnswerFile(const RunningProgram &program, const std::string &title, const std::string &path) {
+  const WindowId chooser = WaitFor(program, title);
+  program.Key(chooser, "ctrl+a");
+  program.Type(chooser, path);
+  // The chooser looks for names that complete the one typed; a Return that meets its list of
+  // names just as it opens is lost.
+  std::this_thread::sleep_for(500ms);
+  program.Key(chooser, "Return");
+}
+
+void AnswerNumber(const RunningProgram &program, const std::string &title, int value) {
+  const WindowId entry = WaitFor(program, title);
+  program.Key(entry, "ctrl+a");
+  program.Type(entry, std::to_string(value));
+  program.Key(entry, "Return");
+}
+
+void AnswerChoice(const RunningProgram &program, const std::string &title, int index) {
+  const WindowId list = WaitFor(program, title);
+  for (int step = 0; step < index; step++) program.Key(list, "Down");
+  program.Key(list, "Return");
+}
+
+void AnswerBox(const RunningProgram &program, const std::string &title, const std::string &key) {
+  program.Key(WaitFor(program, title), key);
+}
+
+void Quit(RunningProgram &program) {
+  program.CloseWindow(program.MainWindow());
+  const std::optional<WindowId> question = program.FindOtherWindow();
+  ASSERT_TRUE(question);
+  program.Key(*question, "Return");
+  const std::optional<int> status = program.WaitForExit();
+  if (status != 0)
+    program.TakeScreenshot("not-ended");
+  EXPECT_EQ(status, 0);
+}

@@ -1,0 +1,26 @@
+// A user at the keyboard: commands chosen from the menus, and the program's questions answered in
+// its file chooser, number entries, lists and message boxes.
+#pragma once
+
+#include <string>
+
+#include "RunningProgram.h"
+#include "window/commands/UpdateRules.h"
+
+// Chooses the command from the menu bar in English, the window being in the state given.
+void ChooseCommand(const RunningProgram &program, int commandId, const CommandState &state);
+
+// Each answer waits for the window of the title (an extended regular expression) and fails the
+// test when it does not come.
+// The GTK file chooser takes a typed absolute path over its name field, then Return.
+void AnswerFile(const RunningProgram &program, const std::string &title, const std::string &path);
+// A number entry: the number typed over the value offered, then Return.
+void AnswerNumber(const RunningProgram &program, const std::string &title, int value);
+// A list: the entry so many steps below the first, then Return.
+void AnswerChoice(const RunningProgram &program, const std::string &title, int index);
+// A message box: Return presses its default button (Yes, OK), Escape closes it (No).
+void AnswerBox(const RunningProgram &program, const std::string &title, const std::string &key);
+
+// Closes the main window as a window manager does and answers yes to the quit question, in
+// whatever language; the program then ends cleanly.
+void Quit(RunningProgram &program);

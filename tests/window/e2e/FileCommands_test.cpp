@@ -1,0 +1,292 @@
+// The File menu of the real program, chosen from the menus with the questions answered at the
+// keyboard: a game loaded, replayed and analysed; every export written and checked; saving over
+// files; games entered as text and as a transcript; imports.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "DialogAnswers.h"
+#include "GameHelpers.h"
+#include "MenuPaths.h"
+#include "RunningProgram.h"
+#include "window/commands/CommandId.h"
+#include "window/files/FileCommandQuestions.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Contents(const fs::path &file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+int Count(const std::string &text, const std::string &part) {
+  int count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+  return count;
+}
+
+// A picture's width from its header: PNG's IHDR or BMP's info header.
+int PictureWidth(const std::string &bytes) {
+  const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes.at(i)); };
+  if (bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0)
+    return (byte(16) << 24) | (byte(17) << 16) | (byte(18) << 8) | byte(19);
+  if (bytes.compare(0, 2, "BM") == 0)
+    return byte(18) | (byte(19) << 8) | (byte(20) << 16) | (byte(21) << 24);
+  return -1;
+}
+
+// Waits until the file exists and has stopped growing.
+std::string WrittenFile(const fs::path &file) {
+  std::string bytes;
+  Eventually(60s, [&] {
+    if (!fs::exists(file))
+      return false;
+    const std::string now = Contents(file);
+    const bool settled = !now.empty() && now == bytes;
+    bytes = now;
+    return settled;
+  });
+  return bytes;
+}
+
+TEST(FileCommands, ALoadedGameIsReplayedToItsEndAndAnalysed) {
+  const OthelloGame game = FullGame();
+  RunningProgram::Start start;
+  start.startFiles["full game.kvn"] = FileOf(game);
+  RunningProgram program(start);
+  const std::string path = (program.Scratch() / "full game.kvn").string();
+
+  ChooseCommand(program, ID_LOAD_GAME, IdleState(GAME_MODE, OthelloGame()));
+  AnswerFile(program, "Load game", path);
+  EXPECT_TRUE(program.WaitForTitle("Gvorna: " + path));
+  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
+
+  ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
+  EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  ChooseCommand(program, ID_GOTO_END, IdleState(REPLAY_MODE, OthelloGame()));
+  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
+
+  // Declined, the retrograde analysis does not start. Accepted from the start position, the
+  // analysis evaluates the position before every move of the game, each logged as its move.
+  ChooseCommand(program, ID_RETROGRADE, IdleState(REPLAY_MODE, game));
+  AnswerBox(program, "Confirmation", "Escape");
+  ChooseCommand(program, ID_GOTO_START, IdleState(REPLAY_MODE, game));
+  EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  ChooseCommand(program, ID_ANALYZE, IdleState(REPLAY_MODE, OthelloGame()));
+  AnswerBox(program, "Confirmation", "Return");
+  EXPECT_TRUE(Eventually(120s, [&] { return Count(program.HomeFile("foo.log"), "mode=4 ") == game.GetNumberOfMoves(); }))
+      << program.HomeFile("foo.log");
+  EXPECT_EQ(Count(program.HomeFile("foo.log"), "mode=5 "), 0);
+  // The analysis window opens over the board without a window manager to place it.
+  EXPECT_TRUE(program.FindWindow("Gvorna: Game analysis"));
+  program.TakeScreenshot("analysed");
+  Quit(program);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(FileCommands, EveryExportWritesItsFile) {
+  const OthelloGame game = FullGame();
+  RunningProgram::Start start = StartWith(game);
+  RunningProgram program(start);
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  const fs::path out = program.Scratch() / "exports";
+  fs::create_directories(out);
+  const CommandState shown = IdleState(GAME_MODE, game);
+
+  ChooseCommand(program, ID_EXPORT_GAME_TEXT, shown);
+  AnswerFile(program, "Export game as text", (out / "game.txt").string());
+  EXPECT_NE(WrittenFile(out / "game.txt").find(game.GetMove(1).GetMoveString()), std::string::npos);
+
+  ChooseCommand(program, ID_EXPORT_GAME_SGF, shown);
+  AnswerFile(program, "Export game as SGF", (out / "game").string());  // written as named
+  const std::string sgf = WrittenFile(out / "game");
+  EXPECT_EQ(sgf.rfind("(;GM[2]FF[4]", 0), 0u) << sgf;
+  int played = 0;
+  for (int n = 1; n <= game.GetNumberOfMoves(); n++) played += !game.GetMove(n).IsPass();
+  EXPECT_EQ(Count(sgf, ";B[") + Count(sgf, ";W["), played);
+
+  // The compact page with the applet, which is copied beside it.
+  ChooseCommand(program, ID_EXPORT_GAME_HTML, shown);
+  AnswerFile(program, "Export game as HTML", (out / "applet.html").string());
+  AnswerBox(program, "HTML options", "Return");
+  EXPECT_NE(WrittenFile(out / "applet.html").find("Trelvane"), std::string::npos);
+  EXPECT_TRUE(fs::exists(out / "Trelvane.jar"));
+  // One diagram a position, its square pictures beside the page.
+  const fs::path pages = program.Scratch() / "pages";
+  fs::create_directories(pages);
+  ChooseCommand(program, ID_EXPORT_GAME_HTML, shown);
+  AnswerFile(program, "Export game as HTML", (pages / "diagrams.htm").string());
+  AnswerBox(program, "HTML options", "Escape");
+  AnswerNumber(program, "Gvorna: Choose size", 200);
+  EXPECT_NE(WrittenFile(pages / "diagrams.htm").find(".png"), std::string::npos);
+  int squarePictures = 0;
+  for (const fs::directory_entry &entry : fs::directory_iterator(pages))
+    squarePictures += entry.path().extension() == ".png";
+  EXPECT_GE(squarePictures, 5);
+
+  ChooseCommand(program, ID_EXPORT_GAME_EPS, shown);
+  AnswerFile(program, "Export game as EPS", (out / "game.eps").string());
+  AnswerNumber(program, "Gvorna: Choose size", 216);
+  AnswerChoice(program, "EPS export options", 1);
+  AnswerBox(program, "EPS export options", "Return");
+  AnswerNumber(program, "Gvorna: Choose move number", 1);
+  const std::string gameEps = WrittenFile(out / "game.eps");
+  EXPECT_EQ(gameEps.rfind("%!PS-Adobe-3.0 EPSF-3.0", 0), 0u);
+  EXPECT_NE(gameEps.find("%%BoundingBox: 0 0 216 216"), std::string::npos);
+
+  // A size of 0 is refused: the smallest picture is made instead.
+  ChooseCommand(program, ID_EXPORT_GAME_PNG, shown);
+  AnswerFile(program, "Export game as PNG", (out / "game.png").string());
+  AnswerNumber(program, "Gvorna: Choose size", 0);
+  AnswerNumber(program, "Gvorna: Choose move number", 1);
+  const int smallest = PictureWidth(WrittenFile(out / "game.png"));
+  EXPECT_GT(smallest, 0);
+  EXPECT_LE(smallest, SMALLEST_PICTURE_PIXELS);
+
+  ChooseCommand(program, ID_EXPORT_BOARD_EPS, shown);
+  AnswerFile(program, "Export board as EPS", (out / "board.eps").string());
+  AnswerNumber(program, "Gvorna: Choose size", 144);
+  AnswerChoice(program, "EPS export options", 2);
+  AnswerBox(program, "EPS export options", "Escape");  // no mark: the flipped discs are not asked
+  const std::string boardEps = WrittenFile(out / "board.eps");
+  EXPECT_NE(boardEps.find("%%BoundingBox: 0 0 144 144"), std::string::npos);
+
+  ChooseCommand(program, ID_EXPORT_BOARD_BMP, shown);
+  AnswerFile(program, "Export board as BMP", (out / "board.bmp").string());
+  AnswerNumber(program, "Gvorna: Choose size", 300);
+  const int bmpWidth = PictureWidth(WrittenFile(out / "board.bmp"));
+  EXPECT_GT(bmpWidth, 250);
+  EXPECT_LE(bmpWidth, 300);
+
+  // A huge size is limited to a picture the window draws without freezing.
+  ChooseCommand(program, ID_EXPORT_BOARD_PNG, shown);
+  AnswerFile(program, "Export board as PNG", (out / "board.png").string());
+  AnswerNumber(program, "Gvorna: Choose size", 99999);
+  const int pngWidth = PictureWidth(WrittenFile(out / "board.png"));
+  EXPECT_GT(pngWidth, LARGEST_PICTURE_PIXELS / 2);
+  EXPECT_LE(pngWidth, LARGEST_PICTURE_PIXELS);
+
+  Quit(program);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(FileCommands, SavingOverAFileAsksFirst) {
+  const OthelloGame old = GameOf("f5d6");
+  RunningProgram::Start start;
+  start.startFiles["kept.kvn"] = FileOf(old);
+  RunningProgram program(start);
+  const fs::path kept = program.Scratch() / "kept.kvn";
+  const CommandState newGame = IdleState(GAME_MODE, OthelloGame());
+
+  // The name without the extension: the chooser did not ask about "kept.kvn", the program does.
+  ChooseCommand(program, ID_SAVE_GAME_AS, newGame);
+  AnswerFile(program, "Save game as", (program.Scratch() / "kept").string());
+  AnswerBox(program, "Gvorna: Confirmation", "Escape");
+  EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
+  EXPECT_EQ(Contents(kept), FileOf(old));
+  ChooseCommand(program, ID_SAVE_GAME_AS, newGame);
+  AnswerFile(program, "Save game as", (program.Scratch() / "kept").string());
+  AnswerBox(program, "Gvorna: Confirmation", "Return");
+  EXPECT_TRUE(program.WaitForTitle("Gvorna: " + kept.string()));
+  OthelloGame saved;
+  ASSERT_TRUE(saved.LoadGame(kept.c_str()));
+  EXPECT_EQ(saved.GetNumberOfMoves(), 0);
+
+  // Typed with its extension, the chooser itself asks before it replaces the file: it stays open
+  // until Return answers its question.
+  ASSERT_TRUE(std::ofstream(kept, std::ios::binary) << FileOf(old));
+  ChooseCommand(program, ID_SAVE_GAME_AS, newGame);
+  AnswerFile(program, "Save game as", kept.string());
+  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(program.FindWindow("Save game as", 1s));
+  EXPECT_EQ(Contents(kept), FileOf(old));
+  program.TakeScreenshot("chooser-asks");
+  program.Key(*program.FindWindow("Save game as"), "Return");
+  EXPECT_TRUE(Eventually(10s, [&] { return Contents(kept) != FileOf(old); }));
+
+  // Save writes the game's own file without a question.
+  std::filesystem::remove(kept);
+  ChooseCommand(program, ID_SAVE_GAME, newGame);
+  EXPECT_FALSE(WrittenFile(kept).empty());
+  Quit(program);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(FileCommands, GamesEnteredAsTextAndTranscriptsReplaceTheGame) {
+  RunningProgram program;
+  // A transcript whose third move cannot be played: refused, the dialog stays for corrections.
+  ChooseCommand(program, ID_ENTER_TRANSCRIPT, IdleState(GAME_MODE, OthelloGame()));
+  const std::optional<WindowId> transcript = program.FindWindow("Gvorna: Enter game transcript");
+  ASSERT_TRUE(transcript);
+  // The keyboard starts in A1; two digits move on to the next square, Tab skips one. F5 is the
+  // 34th square with a field, D6 the 40th.
+  std::vector<std::string> keys = {"0", "3"};
+  keys.insert(keys.end(), 32, "Tab");
+  keys.insert(keys.end(), {"0", "1"});
+  keys.insert(keys.end(), 5, "Tab");
+  keys.insert(keys.end(), {"0", "2", "Return"});
+  program.KeySequence(*transcript, keys);
+  EXPECT_TRUE(program.WaitForReport("message", "Move 3 is illegal."));
+  AnswerBox(program, "Gvorna: Warning", "Return");
+  EXPECT_TRUE(program.FindWindow("Gvorna: Enter game transcript", 1s));
+  program.Key(*transcript, "Escape");
+  EXPECT_TRUE(program.WaitForBoard(START_POSITION));
+
+  // The same with the third move on C3, the 19th field.
+  ChooseCommand(program, ID_ENTER_TRANSCRIPT, IdleState(GAME_MODE, OthelloGame()));
+  keys = std::vector<std::string>(18, "Tab");
+  keys.insert(keys.end(), {"0", "3"});
+  keys.insert(keys.end(), 14, "Tab");
+  keys.insert(keys.end(), {"0", "1"});
+  keys.insert(keys.end(), 5, "Tab");
+  keys.insert(keys.end(), {"0", "2", "Return"});
+  program.KeySequence(*program.FindWindow("Gvorna: Enter game transcript"), keys);
+  EXPECT_TRUE(program.WaitForBoard(StateOf(GameOf("f5d6c3").GetBoard()))) << program.BoardState();
+
+  // Free text: every letter-digit pair is a move.
+  ChooseCommand(program, ID_ENTER_GAME_TEXT, IdleState(GAME_MODE, GameOf("f5d6c3")));
+  const std::optional<WindowId> text = program.FindWindow("Gvorna: Type or paste game as text");
+  ASSERT_TRUE(text);
+  program.Type(*text, "1. F5 d6 2. C3 d3");
+  program.KeySequence(*text, {"ctrl+Tab", "Return"});
+  EXPECT_TRUE(program.WaitForBoard(StateOf(GameOf("f5d6c3d3").GetBoard()))) << program.BoardState();
+  EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
+  Quit(program);
+  // Every warning is logged.
+  EXPECT_EQ(program.HomeFile("error.log"), "Move 3 is illegal.");
+}
+
+TEST(FileCommands, ImportsReadTextSgfAndPgnGames) {
+  const OthelloGame sgfGame = GameOf("f5f6e6f4");
+  RunningProgram::Start start;
+  start.startFiles["game.txt"] = "A game: f5 d6 c3 d3 c4\n";
+  start.startFiles["game.pgn"] = "[Event \"Test\"]\n[Black \"A\"]\n[White \"B\"]\n\n1. f5 d6 2. c5 f4 *\n";
+  RunningProgram program(start);
+  const fs::path imports = program.Scratch();
+
+  ChooseCommand(program, ID_IMPORT_TEXT, IdleState(GAME_MODE, OthelloGame()));
+  AnswerFile(program, "Import text game", (imports / "game.txt").string());
+  EXPECT_TRUE(program.WaitForBoard(StateOf(GameOf("f5d6c3d3c4").GetBoard()))) << program.BoardState();
+
+  ChooseCommand(program, ID_IMPORT_PGN, IdleState(GAME_MODE, GameOf("f5d6c3d3c4")));
+  AnswerFile(program, "Import PGN game", (imports / "game.pgn").string());
+  EXPECT_TRUE(program.WaitForBoard(StateOf(GameOf("f5d6c5f4").GetBoard()))) << program.BoardState();
+
+  // A game exported as SGF comes back.
+  ASSERT_TRUE(sgfGame.ExportSgfGame((imports / "game.sgf").c_str()));
+  ChooseCommand(program, ID_IMPORT_SGF, IdleState(GAME_MODE, GameOf("f5d6c5f4")));
+  AnswerFile(program, "Import SGF game", (imports / "game.sgf").string());
+  EXPECT_TRUE(program.WaitForBoard(StateOf(sgfGame.GetBoard()))) << program.BoardState();
+  Quit(program);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The Game, Tools and Help menus of the real program: sessions started from the menus, replay
+// navigation, the board's symmetries and stable discs, switching colours and forcing a move, the
+// game information, the about box and the help page handed to the desktop's viewer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "DialogAnswers.h"
+#include "GameHelpers.h"
+#include "MenuPaths.h"
+#include "RunningProgram.h"
+#include "window/commands/CommandId.h"
+#include "window/settings/SettingsText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Waits until the program reports that the command ran, its rule allowing it.
+bool Ran(const RunningProgram &program, int id) {
+  return Eventually(20s, [&] {
+    const std::vector<std::string> commands = program.Reports("command");
+    return std::find(commands.begin(), commands.end(), std::to_string(id)) != commands.end();
+  });
+}
+
+// Waits until the window, after the readiness reports counted, waits for the user again.
+bool BackToTheUser(const RunningProgram &program, std::size_t seen, std::chrono::milliseconds within = 60s) {
+  return Eventually(within, [&] {
+    const std::vector<std::string> states = program.Reports("readiness");
+    return states.size() > seen && states.back() == "0";
+  });
+}
+
+TEST(SessionCommands, ReplayIsSteppedByMenusAndKeys) {
+  const OthelloGame game = GameOf("f5d6c3d3c4f4");
+  RunningProgram program(StartWith(game));
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+
+  ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
+  EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  program.Key(program.MainWindow(), "ctrl+f");
+  EXPECT_TRUE(program.WaitForBoard(StateOf(Prefix(game, 1).GetBoard()))) << program.BoardState();
+  program.Key(program.MainWindow(), "ctrl+g");
+  AnswerNumber(program, "Move number", 4);
+  EXPECT_TRUE(program.WaitForBoard(StateOf(Prefix(game, 4).GetBoard()))) << program.BoardState();
+  program.Key(program.MainWindow(), "ctrl+z");
+  EXPECT_TRUE(program.WaitForBoard(StateOf(Prefix(game, 3).GetBoard()))) << program.BoardState();
+  ChooseCommand(program, ID_GOTO_END, IdleState(REPLAY_MODE, Prefix(game, 3)));
+  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
+  ChooseCommand(program, ID_GOTO_START, IdleState(REPLAY_MODE, game));
+  EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  // Go to move 0 is the start position, and a cancelled question changes nothing.
+  program.Key(program.MainWindow(), "ctrl+g");
+  AnswerBox(program, "Move number", "Escape");
+  const std::size_t seen = program.Reports("readiness").size();
+  ChooseCommand(program, ID_EVALUATE_REPLAY, IdleState(REPLAY_MODE, OthelloGame()));
+  EXPECT_TRUE(Ran(program, ID_EVALUATE_REPLAY));
+  EXPECT_TRUE(BackToTheUser(program, seen));
+  program.TakeScreenshot("evaluated");
+  ChooseCommand(program, ID_BREAK_REPLAY, IdleState(REPLAY_MODE, OthelloGame()));
+  EXPECT_TRUE(Ran(program, ID_BREAK_REPLAY));
+  Quit(program);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(SessionCommands, SymmetriesTransformTheBoardAndStableDiscsShowForAMoment) {
+  // A corner taken: its discs are stable.
+  OthelloGame game = Prefix(FullGame(), 24);
+  RunningProgram program(StartWith(game));
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  const CommandState shown = IdleState(GAME_MODE, game);
+
+  ChooseCommand(program, ID_REFLECT_DOWNWARD, shown);
+  game.TransposeInDownDiagonal();
+  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
+  ChooseCommand(program, ID_REFLECT_UPWARD, shown);
+  game.TransposeInUpDiagonal();
+  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
+  ChooseCommand(program, ID_ROTATE, shown);
+  game.Rotate90Degrees();
+  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
+
+  // The marks go away by themselves; keys pressed meanwhile wait until then.
+  ChooseCommand(program, ID_HIGHLIGHT_STABLE, shown);
+  EXPECT_TRUE(Ran(program, ID_HIGHLIGHT_STABLE));
+  program.TakeScreenshot("stable-discs");
+  std::this_thread::sleep_for(2500ms);
+  EXPECT_EQ(program.BoardState(), StateOf(game.GetBoard()));
+
+  // A close meanwhile waits for the marks to go, then asks as always.
+  ChooseCommand(program, ID_HIGHLIGHT_STABLE, shown);
+  program.CloseWindow(program.MainWindow());
+  AnswerBox(program, "Confirmation", "Return");
+  EXPECT_EQ(program.WaitForExit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(SessionCommands, SessionsStartFromTheGameMenu) {
+  RunningProgram program;
+  const OthelloGame start;
+  std::size_t seen = program.Reports("readiness").size();
+  ChooseCommand(program, ID_NEW_PRACTICE, IdleState(GAME_MODE, start));
+  ASSERT_TRUE(BackToTheUser(program, seen));
+  // Each proceed command runs only in the other session.
+  ChooseCommand(program, ID_PROCEED_GAME, IdleState(PRACTICE_MODE, start));
+  EXPECT_TRUE(Ran(program, ID_PROCEED_GAME));
+  seen = program.Reports("readiness").size();
+  ChooseCommand(program, ID_PROCEED_PRACTICE, IdleState(GAME_MODE, start));
+  EXPECT_TRUE(Ran(program, ID_PROCEED_PRACTICE));
+  ASSERT_TRUE(BackToTheUser(program, seen));
+
+  // Self-play waits for Start, then plays the whole game.
+  ChooseCommand(program, ID_SELF_PLAY, IdleState(PRACTICE_MODE, start));
+  EXPECT_TRUE(Ran(program, ID_SELF_PLAY));
+  program.ClickStart();
+  EXPECT_TRUE(Eventually(60s, [&] { return IsFinalPosition(program.BoardState()); })) << program.BoardState();
+
+  // A board set up by hand: while it is, new games are refused.
+  program.Key(program.MainWindow(), "ctrl+n");
+  EXPECT_TRUE(Ran(program, ID_NEW_GAME));
+  EXPECT_TRUE(program.WaitForBoard(START_POSITION));
+  ChooseCommand(program, ID_SETUP_BOARD, IdleState(GAME_MODE, start));
+  EXPECT_TRUE(Ran(program, ID_SETUP_BOARD));
+  program.Key(program.MainWindow(), "ctrl+n");
+  EXPECT_TRUE(program.WaitForReport("command", "22 refused"));
+  program.TakeScreenshot("set-up");
+  Quit(program);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(SessionCommands, SwitchingColoursMakesTheComputerOpenAndForceStopsItsSearch) {
+  // Solving exactly without the book: the engine searches until it is forced to move.
+  Settings deep = DefaultSettings({"/", 2025, {}});
+  deep.searchDepthId = ID_DEPTH_LAST;
+  deep.useBook = false;
+  RunningProgram::Start start;
+  start.homeFiles["kvorna.ini"] = FormatSettings(deep);
+  RunningProgram program(start);
+
+  program.Key(program.MainWindow(), "ctrl+w");
+  EXPECT_TRUE(Ran(program, ID_SWITCH_COLORS));
+  const std::size_t seen = program.Reports("readiness").size();
+  program.ClickStart();
+  ASSERT_TRUE(program.WaitForReport("readiness", "2"));
+  std::this_thread::sleep_for(1s);
+  program.Key(program.MainWindow(), "ctrl+i");
+  EXPECT_TRUE(Ran(program, ID_FORCE_MOVE));
+
+  // Black, the computer now, has made its first move and the user is to answer.
+  EXPECT_TRUE(BackToTheUser(program, seen, 30s));
+  EXPECT_TRUE(Eventually(10s, [&] { return program.BoardState() != START_POSITION; }));
+  Quit(program);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(SessionCommands, GameInformationIsKeptOnOkAndDroppedOnCancel) {
+  RunningProgram program;
+  const CommandState shown = IdleState(GAME_MODE, OthelloGame());
+  ChooseCommand(program, ID_EDIT_INFO, shown);
+  const std::optional<WindowId> info = program.FindWindow("Gvorna: Enter game annotation");
+  ASSERT_TRUE(info);
+  program.Type(*info, "Round 3, Oslo");
+  // Out of the text field, then the default button.
+  program.KeySequence(*info, {"ctrl+Tab", "Return"});
+  ChooseCommand(program, ID_EDIT_INFO, shown);
+  const std::optional<WindowId> again = program.FindWindow("Gvorna: Enter game annotation");
+  ASSERT_TRUE(again);
+  program.Type(*again, " and more");
+  program.Key(*again, "Escape");
+
+  const fs::path saved = program.Scratch() / "annotated.kvn";
+  ChooseCommand(program, ID_SAVE_GAME_AS, shown);
+  AnswerFile(program, "Save game as", saved.string());
+  ASSERT_TRUE(program.WaitForTitle("Gvorna: " + saved.string()));
+  OthelloGame game;
+  ASSERT_TRUE(game.LoadGame(saved.c_str()));
+  char text[OthelloGame::INFO_SIZE];
+  game.GetGameInfo(text, sizeof text);
+  EXPECT_STREQ(text, "Round 3, Oslo");
+  Quit(program);
+}
+
+TEST(HelpCommands, TheAboutBoxAndTheHelpPageInTheDesktopsViewer) {
+  // A viewer that records how it was called and ends as its status file says.
+  RunningProgram::Start start;
+  start.programsOnPath["xdg-open"] =
+      "#!/bin/sh\n"
+      "printf '%s\\n' \"$#\" \"$@\" >> \"$0.calls\"\n"
+      "exit \"$(cat \"$0.status\" 2>/dev/null || echo 0)\"\n";
+  RunningProgram program(start);
+  const fs::path viewer = program.Scratch() / "bin" / "xdg-open";
+  const CommandState shown = IdleState(GAME_MODE, OthelloGame());
+
+  ChooseCommand(program, ID_ABOUT, shown);
+  const std::optional<WindowId> about = program.FindOtherWindow();
+  ASSERT_TRUE(about);
+  EXPECT_EQ(program.Title(*about), "Gvorna");
+  program.TakeScreenshot("about");
+  program.Key(*about, "Return");
+
+  // The page's path as the one argument, however it is spelt.
+  const std::string page = (program.Home() / "Help" / "main.html").string();
+  ChooseCommand(program, ID_ONLINE_HELP, shown);
+  std::string calls;
+  EXPECT_TRUE(Eventually(10s, [&] {
+    std::ifstream in(viewer.string() + ".calls");
+    calls.assign(std::istreambuf_iterator<char>(in), {});
+    return !calls.empty();
+  }));
+  EXPECT_EQ(calls, "1\n" + page + "\n");
+
+  // The viewer finds nothing that shows HTML.
+  std::ofstream(viewer.string() + ".status") << "3\n";
+  ChooseCommand(program, ID_ONLINE_HELP, shown);
+  EXPECT_TRUE(program.WaitForReport("message", "No HTML browser found."));
+  AnswerBox(program, "Gvorna: Warning", "Return");
+
+  // Without its page the help says so instead of starting the viewer.
+  fs::remove(page);
+  ChooseCommand(program, ID_ONLINE_HELP, shown);
+  EXPECT_TRUE(program.WaitForReport("message", "Cannot open file " + page + " for reading."));
+  AnswerBox(program, "Gvorna: Warning", "Return");
+  Quit(program);
+}
+
+}  // namespace
