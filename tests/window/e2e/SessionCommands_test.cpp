@@ -15,7 +15,6 @@
 #include "MenuPaths.h"
 #include "RunningProgram.h"
 #include "window/commands/CommandId.h"
-#include "window/settings/SettingsText.h"
 
 namespace fs = std::filesystem;
 
@@ -136,18 +135,15 @@ TEST(SessionCommands, SessionsStartFromTheGameMenu) {
 
 TEST(SessionCommands, SwitchingColoursMakesTheComputerOpenAndForceStopsItsSearch) {
   // Solving exactly without the book: the engine searches until it is forced to move.
-  Settings deep = DefaultSettings({"/", 2025, {}});
-  deep.searchDepthId = ID_DEPTH_LAST;
-  deep.useBook = false;
   RunningProgram::Start start;
-  start.homeFiles["kvorna.ini"] = FormatSettings(deep);
+  start.homeFiles["kvorna.ini"] = DeepSearchSettings();
   RunningProgram program(start);
 
   program.Key(program.MainWindow(), "ctrl+w");
   EXPECT_TRUE(Ran(program, ID_SWITCH_COLORS));
   const std::size_t seen = program.Reports("readiness").size();
   program.ClickStart();
-  ASSERT_TRUE(program.WaitForReport("readiness", "2"));
+  ASSERT_TRUE(program.WaitForReport("readiness", "2", 20s, seen));
   std::this_thread::sleep_for(1s);
   program.Key(program.MainWindow(), "ctrl+i");
   EXPECT_TRUE(Ran(program, ID_FORCE_MOVE));
