@@ -51,14 +51,3 @@ void AnswerChoice(const RunningProgram &program, const std::string &title, int i
 void AnswerBox(const RunningProgram &program, const std::string &title, const std::string &key) {
   program.Key(WaitFor(program, title), key);
 }
-
-void Quit(RunningProgram &program) {
-  program.CloseWindow(program.MainWindow());
-  const std::optional<WindowId> question = program.FindOtherWindow();
-  ASSERT_TRUE(question);
-  program.Key(*question, "Return");
-  const std::optional<int> status = program.WaitForExit();
-  if (status != 0)
-    program.TakeScreenshot("not-ended");
-  EXPECT_EQ(status, 0);
-}

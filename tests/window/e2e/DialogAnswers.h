@@ -20,7 +20,3 @@ void AnswerNumber(const RunningProgram &program, const std::string &title, int v
 void AnswerChoice(const RunningProgram &program, const std::string &title, int index);
 // A message box: Return presses its default button (Yes, OK), Escape closes it (No).
 void AnswerBox(const RunningProgram &program, const std::string &title, const std::string &key);
-
-// Closes the main window as a window manager does and answers yes to the quit question, in
-// whatever language; the program then ends cleanly.
-void Quit(RunningProgram &program);

@@ -88,7 +88,7 @@ TEST(FileCommands, ALoadedGameIsReplayedToItsEndAndAnalysed) {
   // The analysis window opens over the board without a window manager to place it.
   EXPECT_TRUE(program.FindWindow("Gvorna: Game analysis"));
   program.TakeScreenshot("analysed");
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
@@ -174,7 +174,7 @@ TEST(FileCommands, EveryExportWritesItsFile) {
   EXPECT_GT(pngWidth, LARGEST_PICTURE_PIXELS / 2);
   EXPECT_LE(pngWidth, LARGEST_PICTURE_PIXELS);
 
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
@@ -216,7 +216,7 @@ TEST(FileCommands, SavingOverAFileAsksFirst) {
   std::filesystem::remove(kept);
   ChooseCommand(program, ID_SAVE_GAME, newGame);
   EXPECT_FALSE(WrittenFile(kept).empty());
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
@@ -259,7 +259,7 @@ TEST(FileCommands, GamesEnteredAsTextAndTranscriptsReplaceTheGame) {
   program.KeySequence(*text, {"ctrl+Tab", "Return"});
   EXPECT_TRUE(program.WaitForBoard(StateOf(GameOf("f5d6c3d3").GetBoard()))) << program.BoardState();
   EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   // Every warning is logged.
   EXPECT_EQ(program.HomeFile("error.log"), "Move 3 is illegal.");
 }
@@ -285,7 +285,7 @@ TEST(FileCommands, ImportsReadTextSgfAndPgnGames) {
   ChooseCommand(program, ID_IMPORT_SGF, IdleState(GAME_MODE, GameOf("f5d6c5f4")));
   AnswerFile(program, "Import SGF game", (imports / "game.sgf").string());
   EXPECT_TRUE(program.WaitForBoard(StateOf(sgfGame.GetBoard()))) << program.BoardState();
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 

@@ -64,7 +64,7 @@ TEST(SessionCommands, ReplayIsSteppedByMenusAndKeys) {
   program.TakeScreenshot("evaluated");
   ChooseCommand(program, ID_BREAK_REPLAY, IdleState(REPLAY_MODE, OthelloGame()));
   EXPECT_TRUE(Ran(program, ID_BREAK_REPLAY));
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
@@ -129,7 +129,7 @@ TEST(SessionCommands, SessionsStartFromTheGameMenu) {
   program.Key(program.MainWindow(), "ctrl+n");
   EXPECT_TRUE(program.WaitForReport("command", "22 refused"));
   program.TakeScreenshot("set-up");
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
@@ -151,7 +151,7 @@ TEST(SessionCommands, SwitchingColoursMakesTheComputerOpenAndForceStopsItsSearch
   // Black, the computer now, has made its first move and the user is to answer.
   EXPECT_TRUE(BackToTheUser(program, seen, 30s));
   EXPECT_TRUE(Eventually(10s, [&] { return program.BoardState() != START_POSITION; }));
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
@@ -179,7 +179,7 @@ TEST(SessionCommands, GameInformationIsKeptOnOkAndDroppedOnCancel) {
   char text[OthelloGame::INFO_SIZE];
   game.GetGameInfo(text, sizeof text);
   EXPECT_STREQ(text, "Round 3, Oslo");
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
 }
 
 TEST(HelpCommands, TheAboutBoxAndTheHelpPageInTheDesktopsViewer) {
@@ -222,7 +222,7 @@ TEST(HelpCommands, TheAboutBoxAndTheHelpPageInTheDesktopsViewer) {
   ChooseCommand(program, ID_ONLINE_HELP, shown);
   EXPECT_TRUE(program.WaitForReport("message", "Cannot open file " + page + " for reading."));
   AnswerBox(program, "Gvorna: Warning", "Return");
-  Quit(program);
+  EXPECT_EQ(program.Quit(), 0);
 }
 
 }  // namespace
