@@ -210,7 +210,11 @@ class ValueWriter {
   template <typename Values>
   void Line(const Values &values) {
     std::string line;
-    for (int value : values) line += (line.empty() ? "" : " ") + std::to_string(value);
+    for (int value : values) {
+      if (!line.empty())
+        line += ' ';
+      line += std::to_string(value);
+    }
     text += line + "\n";
   }
 };

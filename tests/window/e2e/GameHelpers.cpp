@@ -47,6 +47,26 @@ RunningProgram::Start StartWith(const OthelloGame &game) {
   return start;
 }
 
+OthelloBoard BoardOf(const std::string &state) {
+  OthelloBoard board;
+  for (int row = 1; row <= 8; row++)
+    for (int column = 1; column <= 8; column++) {
+      const char disc = state.at(static_cast<std::size_t>(8 * (row - 1) + column - 1));
+      board.SetPiece(disc == 'X' ? BLACK_PIECE : disc == 'O' ? WHITE_PIECE : EMPTY_PIECE, SquareType(row, column));
+    }
+  return board;
+}
+
+std::vector<std::string> LegalSquares(const std::string &state, ColorType color) {
+  const OthelloBoard board = BoardOf(state);
+  std::vector<std::string> squares;
+  for (int row = 1; row <= 8; row++)
+    for (int column = 1; column <= 8; column++)
+      if (board.ValidMove(OthelloMove(SquareType(row, column), color)))
+        squares.push_back(std::string{static_cast<char>('a' + column - 1), static_cast<char>('0' + row)});
+  return squares;
+}
+
 std::vector<OthelloMove> LegalMoves(const OthelloGame &game) {
   std::vector<OthelloMove> moves;
   for (int row = 1; row <= 8; row++)
@@ -105,16 +125,5 @@ OthelloGame Prefix(const OthelloGame &game, int moves) {
 }
 
 bool IsFinalPosition(const std::string &state) {
-  OthelloBoard board;
-  for (int square = 0; square < 64; square++) {
-    const char disc = state.at(static_cast<std::size_t>(square));
-    board.SetPiece(disc == 'X' ? BLACK_PIECE : disc == 'O' ? WHITE_PIECE : EMPTY_PIECE,
-                   SquareType(square / 8 + 1, square % 8 + 1));
-  }
-  for (int row = 1; row <= 8; row++)
-    for (int column = 1; column <= 8; column++)
-      for (const ColorType side : {BLACK_COLOR, WHITE_COLOR})
-        if (board.ValidMove(OthelloMove(SquareType(row, column), side)))
-          return false;
-  return true;
+  return LegalSquares(state, BLACK_COLOR).empty() && LegalSquares(state, WHITE_COLOR).empty();
 }

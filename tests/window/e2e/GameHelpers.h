@@ -41,5 +41,10 @@ OthelloGame Prefix(const OthelloGame &game, int moves);
 // Whether neither side can move in the position of the state RunningProgram::BoardState reads.
 bool IsFinalPosition(const std::string &state);
 
+// The board of a state as the screen shows it, and the squares where the colour may play there
+// ("f5"), row by row.
+OthelloBoard BoardOf(const std::string &state);
+std::vector<std::string> LegalSquares(const std::string &state, ColorType color);
+
 // The start position as the screen shows it.
 extern const std::string START_POSITION;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 // Last: Xlib's macros would rename words of the headers above.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace fs = std::filesystem;
@@ -114,8 +115,9 @@ Screenshot ReadPpm(const fs::path &file) {
 }  // namespace
 
 RunningProgram::RunningProgram(const Start &start) {
-  home = Scratch() / "home";
-  CopyHome(GVORNA_STAGED_HOME, home);
+  home = start.command.empty() ? Scratch() / "home" : start.programHome;
+  if (start.command.empty())
+    CopyHome(GVORNA_STAGED_HOME, home);
   for (const auto &[name, contents] : start.homeFiles)
     std::ofstream(home / name, std::ios::binary) << contents;
   output = Scratch() / "program.out";
@@ -123,7 +125,9 @@ RunningProgram::RunningProgram(const Start &start) {
   fs::create_directories(startDirectory);
   for (const auto &[name, contents] : start.startFiles)
     std::ofstream(startDirectory / name, std::ios::binary) << contents;
-  fs::path program = home / PROGRAM_NAME;
+  std::vector<std::string> command = start.command;
+  if (command.empty())
+    command.push_back((home / PROGRAM_NAME).string());
   std::string searchPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin";
   const fs::path bin = Scratch() / "bin";
   if (start.throughLinkOnPath || !start.programsOnPath.empty()) {
@@ -131,16 +135,19 @@ RunningProgram::RunningProgram(const Start &start) {
     searchPath = bin.string() + ":" + searchPath;
   }
   if (start.throughLinkOnPath) {
-    fs::create_symlink(program, bin / PROGRAM_NAME);
-    program = PROGRAM_NAME;
+    fs::create_symlink(home / PROGRAM_NAME, bin / PROGRAM_NAME);
+    command = {PROGRAM_NAME};
   }
   for (const auto &[name, script] : start.programsOnPath) {
     std::ofstream(bin / name) << script;
     fs::permissions(bin / name, fs::perms::owner_all, fs::perm_options::add);
   }
+  command.insert(command.end(), start.arguments.begin(), start.arguments.end());
 
   pid = fork();
   if (pid == 0) {
+    // A group of its own, so that everything the command started ends with it.
+    setpgid(0, 0);
     const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int err = open((Scratch() / "program.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(out, STDOUT_FILENO);
@@ -150,15 +157,16 @@ RunningProgram::RunningProgram(const Start &start) {
     setenv("PATH", searchPath.c_str(), 1);
     setenv("GVORNA_AUTOMATION", "1", 1);
     setenv("GVORNA_FATAL_ASSERTIONS", "1", 1);
-    std::vector<char *> argv{const_cast<char *>(program.c_str())};
-    for (const std::string &argument : start.arguments)
+    std::vector<char *> argv;
+    for (const std::string &argument : command)
       argv.push_back(const_cast<char *>(argument.c_str()));
     argv.push_back(nullptr);
     execvp(argv[0], argv.data());
     _exit(127);
   }
+  setpgid(pid, pid);
   const std::string pidText = std::to_string(pid);
-  const bool shown = Eventually(60s, [&] {
+  const bool shown = Eventually(start.startWithin, [&] {
     const std::string found = Run({"xdotool", "search", "--all", "--onlyvisible", "--pid", pidText,
                                    "--name", "^Gvorna($|: /)"});
     if (found.empty())
@@ -172,7 +180,7 @@ RunningProgram::RunningProgram(const Start &start) {
 
 RunningProgram::~RunningProgram() {
   if (pid > 0 && !exitStatus) {
-    kill(pid, SIGKILL);
+    kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
   }
   // What the program said goes with a failure: the scratch directory goes with the object.
@@ -218,6 +226,37 @@ std::optional<WindowId> RunningProgram::FindOtherWindow(std::chrono::millisecond
   return window;
 }
 
+std::optional<WindowId> RunningProgram::FindDialog(std::chrono::milliseconds within) const {
+  std::optional<WindowId> dialog;
+  Display *display = XOpenDisplay(nullptr);
+  if (display == nullptr)
+    throw std::runtime_error("cannot open the X display");
+  const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+  const Atom dialogType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+  const auto isDialog = [&](WindowId window) {
+    Atom actualType;
+    int format;
+    unsigned long count, after;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(display, window, type, 0, 16, False, XA_ATOM, &actualType, &format, &count,
+                           &after, &data) != Success || data == nullptr)
+      return false;
+    const Atom *atoms = reinterpret_cast<const Atom *>(data);
+    const bool found = std::find(atoms, atoms + count, dialogType) != atoms + count;
+    XFree(data);
+    return found;
+  };
+  Eventually(within, [&] {
+    std::istringstream found(Run({"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid)}));
+    for (WindowId id; found >> id;)
+      if (isDialog(id))
+        dialog = id;
+    return dialog.has_value();
+  });
+  XCloseDisplay(display);
+  return dialog;
+}
+
 bool RunningProgram::WaitForTitle(const std::string &title, std::chrono::milliseconds within) const {
   return Eventually(within, [&] { return Title(mainWindow) == title; });
 }
@@ -255,6 +294,10 @@ std::pair<int, int> RunningProgram::Pointer() const {
   location.ignore(2) >> point.first;
   location.ignore(3) >> point.second;
   return point;
+}
+
+void RunningProgram::Type(const std::string &text) const {
+  Run({"xdotool", "type", "--delay", "20", "--", text});
 }
 
 void RunningProgram::Click(int x, int y, int button) const {
@@ -385,6 +428,13 @@ std::optional<std::string> RunningProgram::WaitForReport(const std::string &topi
     return report.has_value();
   });
   return report;
+}
+
+std::string RunningProgram::ErrorOutput() const {
+  std::ifstream in(Scratch() / "program.err", std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
 }
 
 std::optional<int> RunningProgram::WaitForExit(std::chrono::milliseconds within) {

@@ -59,12 +59,19 @@ class RunningProgram {
     // Scripts put on the search path ahead of the system's programs, by name (a stand-in for a
     // desktop helper that records how the program called it, say).
     std::map<std::string, std::string> programsOnPath;
+
+    // Instead of the staged program: a command that ends by running the program in its process
+    // (such as a clone's scripts/run, which builds it first), the directory the program lies in
+    // once it runs, and how long its main window may take to appear.
+    std::vector<std::string> command;
+    std::filesystem::path programHome;
+    std::chrono::seconds startWithin = 60s;
   };
 
   // Copies the staged home, starts the program and waits for its main window.
   explicit RunningProgram(const Start &start);
   RunningProgram() : RunningProgram(Start{}) {}
-  // Kills the program if it still runs.
+  // Kills the program if it still runs, and whatever its command started.
   ~RunningProgram();
   RunningProgram(const RunningProgram &) = delete;
   RunningProgram &operator=(const RunningProgram &) = delete;
@@ -84,6 +91,8 @@ class RunningProgram {
   // A visible window of the program other than its main window, such as a box it shows; for
   // titles that are not Latin, which the search by name cannot match.
   std::optional<WindowId> FindOtherWindow(std::chrono::milliseconds within = 20s) const;
+  // A dialog or message box of the program: a window of the dialog type.
+  std::optional<WindowId> FindDialog(std::chrono::milliseconds within) const;
   // Whether the main window still carries the title, waiting up to the time for it.
   bool WaitForTitle(const std::string &title, std::chrono::milliseconds within = 20s) const;
 
@@ -96,6 +105,8 @@ class RunningProgram {
   void KeySequence(WindowId window, const std::vector<std::string> &keys) const;
   // The key pressed again and again, as a held key repeats.
   void KeyRepeated(WindowId window, const std::string &key, int times) const;
+  // Text typed into the focused window, character by character.
+  void Type(const std::string &text) const;
   // A click at a point of the screen, or on a square of the board ("f5").
   void Click(int x, int y, int button = 1) const;
   void DoubleClick(int x, int y) const;
@@ -132,6 +143,9 @@ class RunningProgram {
   std::optional<std::string> WaitForReport(const std::string &topic, const std::string &text,
                                            std::chrono::milliseconds within = 20s,
                                            size_t after = 0) const;
+
+  // What the program wrote on its standard error stream: the sanitizers' reports among others.
+  std::string ErrorOutput() const;
 
   // The program's exit status once it has ended, or nullopt if it still runs after the time.
   std::optional<int> WaitForExit(std::chrono::milliseconds within = 30s);
