@@ -8,6 +8,7 @@
 
 #include "OthelloClock.h"
 #include "OthelloProgram.h"
+#include "ProgramAssert.h"
 #include "ProgramGlobals.h"
 #include "book/book_file.h"
 #include "book/book_settings.h"
@@ -161,8 +162,14 @@ void Vorna::PlainOpenings() {
   set_forced_opening(nullptr);
 }
 
+Vorna::OneSearch::OneSearch(bool &running_) : running(running_) {
+  PROGRAM_ASSERT(!running, "Vorna");
+  running = true;
+}
+
 OthelloMove Vorna::GetComputerMove(const OthelloBoard &position, ColorType side,
                                    OthelloClock &clock, bool plain) {
+  const OneSearch search(searching);
   UpdateBoard(position, side);
   const int engineSide = ConvertColor(side);
   if (plain) {
@@ -223,6 +230,7 @@ void Vorna::UpdateStatistics() {
 }
 
 void Vorna::PonderMove(const OthelloBoard &position, ColorType &side) {
+  const OneSearch search(searching);
   UpdateBoard(position, side);
   pondering = true;
   force_return = 0;

@@ -123,7 +123,22 @@ class Vorna {
   Depths EvaluationDepths() const;
   OthelloMoveList ScoredMoves(ColorType side, int depth, int moveTime) const;
 
+  // Marks a search, learning or negamax of the engine as running while it lives. The engine's
+  // state is one for the whole program: a second one started inside the first, from an event
+  // dispatched in the call-back, is a fault of the caller and ends the program.
+  class OneSearch {
+   public:
+    explicit OneSearch(bool &running_);
+    ~OneSearch() { running = false; }
+    OneSearch(const OneSearch &) = delete;
+    OneSearch &operator=(const OneSearch &) = delete;
+
+   private:
+    bool &running;
+  };
+
   OthelloProgram *program;
+  bool searching = false;
   ComputerStats statistics;
   std::string principalVariation;
   std::string currentScore;

@@ -18,6 +18,7 @@ constexpr int MOST_PLACED_DISCS = 60;
 }  // namespace
 
 void Vorna::LearnGame(OthelloGame &game) {
+  const OneSearch search(searching);
   const OthelloMoveList moves = game.GetAllMoves();
   int codes[MOST_PLACED_DISCS];
   int count = 0;
@@ -28,6 +29,7 @@ void Vorna::LearnGame(OthelloGame &game) {
 }
 
 void Vorna::NegamaxBook() {
+  const OneSearch search(searching);
   minimax_tree();
   set_search_depth(deviationLevel);
   if (validate_tree() > 0)

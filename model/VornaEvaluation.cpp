@@ -46,6 +46,7 @@ OthelloMoveList Vorna::ScoredMoves(ColorType side, int depth, int moveTime) cons
 }
 
 OthelloMoveList Vorna::GetAllMoves(const OthelloBoard &position, ColorType side) {
+  const OneSearch search(searching);
   UpdateBoard(position, side);
   statistics.StartMove();
   PlainOpenings();
@@ -64,6 +65,7 @@ OthelloMoveList Vorna::GetAllMoves(const OthelloBoard &position, ColorType side)
 }
 
 OthelloMoveList Vorna::GetBookMoves(const OthelloBoard &position, ColorType side) {
+  const OneSearch search(searching);
   UpdateBoard(position, side);
   PlainOpenings();
   force_return = 0;

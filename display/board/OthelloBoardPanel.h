@@ -83,6 +83,8 @@ class OthelloBoardPanel : public wxPanel {
 
   // The clock of the flip animation; a wxStopWatch started with the panel by default.
   void SetAnimationClock(Clock clock) { animationClock = std::move(clock); }
+  // Whether a flip animation is running; events are dispatched between its steps.
+  bool IsAnimating() const { return animation != nullptr; }
 
  private:
   struct Animation;

@@ -72,13 +72,13 @@ std::string Trimmed(std::string text) {
 }
 
 // The program and the data the build staged beside it (the build's list, ":" between files).
-void CopyHome(const fs::path &staged, const fs::path &home) {
+void CopyHome(const fs::path &staged, const fs::path &home, const std::string &program) {
   fs::create_directories(home);
   std::error_code error;
   // The program never changes: a link spares copying it for every test.
-  fs::create_hard_link(staged / PROGRAM_NAME, home / PROGRAM_NAME, error);
+  fs::create_hard_link(staged / program, home / program, error);
   if (error)
-    fs::copy_file(staged / PROGRAM_NAME, home / PROGRAM_NAME);
+    fs::copy_file(staged / program, home / program);
   std::istringstream files(GVORNA_DATA_FILES);
   for (std::string file; std::getline(files, file, ':');) {
     fs::create_directories((home / file).parent_path());
@@ -97,6 +97,29 @@ char Classify(const unsigned char *rgb) {
     return 'O';
   return '.';
 }
+
+// A connection to the test's X display on which requests about windows that have gone since, such
+// as a box the program has just closed, fail quietly instead of ending the test.
+class QuietDisplay {
+ public:
+  QuietDisplay() : display(XOpenDisplay(nullptr)) {
+    if (display == nullptr)
+      throw std::runtime_error("cannot open the X display");
+    previous = XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+  }
+  ~QuietDisplay() {
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+  }
+  QuietDisplay(const QuietDisplay &) = delete;
+  QuietDisplay &operator=(const QuietDisplay &) = delete;
+  operator Display *() const { return display; }
+
+ private:
+  Display *display;
+  XErrorHandler previous;
+};
 
 Screenshot ReadPpm(const fs::path &file) {
   std::ifstream in(file, std::ios::binary);
@@ -117,7 +140,7 @@ Screenshot ReadPpm(const fs::path &file) {
 RunningProgram::RunningProgram(const Start &start) {
   home = start.command.empty() ? Scratch() / "home" : start.programHome;
   if (start.command.empty())
-    CopyHome(GVORNA_STAGED_HOME, home);
+    CopyHome(GVORNA_STAGED_HOME, home, start.programName);
   for (const auto &[name, contents] : start.homeFiles)
     std::ofstream(home / name, std::ios::binary) << contents;
   output = Scratch() / "program.out";
@@ -127,7 +150,7 @@ RunningProgram::RunningProgram(const Start &start) {
     std::ofstream(startDirectory / name, std::ios::binary) << contents;
   std::vector<std::string> command = start.command;
   if (command.empty())
-    command.push_back((home / PROGRAM_NAME).string());
+    command.push_back((home / start.programName).string());
   std::string searchPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin";
   const fs::path bin = Scratch() / "bin";
   if (start.throughLinkOnPath || !start.programsOnPath.empty()) {
@@ -228,9 +251,7 @@ std::optional<WindowId> RunningProgram::FindOtherWindow(std::chrono::millisecond
 
 std::optional<WindowId> RunningProgram::FindDialog(std::chrono::milliseconds within) const {
   std::optional<WindowId> dialog;
-  Display *display = XOpenDisplay(nullptr);
-  if (display == nullptr)
-    throw std::runtime_error("cannot open the X display");
+  const QuietDisplay display;
   const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
   const Atom dialogType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
   const auto isDialog = [&](WindowId window) {
@@ -253,7 +274,6 @@ std::optional<WindowId> RunningProgram::FindDialog(std::chrono::milliseconds wit
         dialog = id;
     return dialog.has_value();
   });
-  XCloseDisplay(display);
   return dialog;
 }
 
@@ -363,9 +383,7 @@ void RunningProgram::PressOnSquare(const std::string &square, int button) const 
 void RunningProgram::Release(int button) const { Run({"xdotool", "mouseup", std::to_string(button)}); }
 
 void RunningProgram::CloseWindow(WindowId window) const {
-  Display *display = XOpenDisplay(nullptr);
-  if (display == nullptr)
-    throw std::runtime_error("cannot open the X display");
+  const QuietDisplay display;
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window;
@@ -374,7 +392,6 @@ void RunningProgram::CloseWindow(WindowId window) const {
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display, window, False, NoEventMask, &event);
-  XCloseDisplay(display);
 }
 
 Screenshot RunningProgram::TakeScreenshot(const std::string &name) const {

@@ -64,6 +64,8 @@ class RunningProgram {
     // (such as a clone's scripts/run, which builds it first), the directory the program lies in
     // once it runs, and how long its main window may take to appear.
     std::vector<std::string> command;
+    // The staged program that is copied and started, when no command is given.
+    std::string programName = "gvorna";
     std::filesystem::path programHome;
     std::chrono::seconds startWithin = 60s;
   };
