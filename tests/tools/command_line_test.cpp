@@ -90,10 +90,11 @@ TEST_F(ScriptCheckout, TestScriptEndsWithOneVerdictLine) {
     const char *verdict;
   } cases[] = {
       {"", 0, "scripts/test: passed"},
-      {"STUB_CTEST=1", 1, "scripts/test: FAILED: tests"},
+      // The tests and the clean clone's build and game are two runs of ctest.
+      {"STUB_CTEST=1", 1, "scripts/test: FAILED: tests newcomer"},
       {"STUB_BUILD=2", 1, "scripts/test: FAILED: build"},
       {"STUB_FUZZ=1", 1, "scripts/test: FAILED: fuzzing"},
-      {"STUB_CTEST=1 STUB_FUZZ=1", 1, "scripts/test: FAILED: tests fuzzing"},
+      {"STUB_CTEST=1 STUB_FUZZ=1", 1, "scripts/test: FAILED: tests newcomer fuzzing"},
       {"STUB_INSTALL=1", 1, "scripts/test: FAILED: installing the packages"},
   };
   for (const auto &c : cases) {
