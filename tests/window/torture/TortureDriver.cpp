@@ -26,6 +26,7 @@ namespace {
 // whose step brought the situation about.
 constexpr int PROBE_MILLISECONDS = 7;
 constexpr int STEER_MILLISECONDS = 20;
+constexpr int COMMANDS_PER_PROBE = 4;
 // How long one session and situation may take to be reached and have all its commands.
 constexpr long PHASE_MILLISECONDS = 6000;
 // How long a session may take to be entered before its situations are passed over.
@@ -104,8 +105,11 @@ TortureDriver::Situation TortureDriver::SituationNow() const {
 void TortureDriver::OnProbe(wxTimerEvent &) {
   if (!window || finishing)
     return;
+  // A few commands while the situation lasts: animations are brief under the sanitizers.
   const Situation situation = SituationNow();
-  if (situation != NO_SITUATION)
+  for (int command = 0; command < COMMANDS_PER_PROBE && window && situation != NO_SITUATION &&
+                        SituationNow() == situation;
+       command++)
     IssueNext(situation);
 }
 
@@ -232,8 +236,9 @@ void TortureDriver::IssueNext(Situation situation) {
 }
 
 void TortureDriver::IssueAll(Situation situation) {
+  // Counted for the session the situation arose in, though a command may change the session.
+  std::vector<bool> &done = issued[situation][window->GetMode()];
   for (std::size_t index = 0; index < commands.size() && window; index++) {
-    std::vector<bool> &done = issued[situation][window->GetMode()];
     if (!done[index]) {
       done[index] = true;
       Issue(commands[index]);
