@@ -80,8 +80,8 @@ Verdict CompareSolvedMoves(const Language &language, const OthelloGame &game, in
     const wxString &outcome = language.Text(s1 > 0 ? TXT_WINS : TXT_LOSES);
     if (IsExact(move)) {
       const long long margin = s1 / SCORE_PER_DISC_COUNT;
-      verdict.text += wxString::Format(", %d. %s %s %d-%d.", n, variation, outcome,
-                                       static_cast<int>(32 + margin), static_cast<int>(32 - margin));
+      const int own = static_cast<int>(32 + margin);
+      verdict.text += wxString::Format(", %d. %s %s %d-%d.", n, variation, outcome, own, 64 - own);
     } else {
       verdict.text += wxString::Format(", %d. %s %s.", n, variation, outcome);
     }

@@ -102,7 +102,8 @@ void OthelloThorPanel::ProbePosition(const OthelloBoard &board, ColorType sideTo
     rows.push_back(game.row);
     listedMoves.push_back(game.moves);
   }
-  if (listing.matchCount > limit) rows.push_back(MoreMatchesRow(*language, listing.matchCount - limit));
+  if (listing.matchCount > limit)
+    rows.push_back(MoreMatchesRow(*language, listing.matchCount - limit));
   list->Clear();
   list->Append(rows);
 

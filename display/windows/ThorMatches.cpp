@@ -116,10 +116,11 @@ ThorListing SearchThorMatches(const OthelloBoard &board, ColorType sideToMove, i
 
 wxString MatchRowText(const ThorGameInfo &game, int nextMove) {
   const wxString next = IsBoardCell(nextMove) ? wxString(SquareText(nextMove)) : wxString("  ");
-  return " " + Padded(game.black_name, PLAYER_COLUMN) + "  " + Padded(game.white_name, PLAYER_COLUMN) +
-         "  " + Padded(game.tournament, TOURNAMENT_COLUMN) +
-         wxString::Format("  %4d  %2d - %2d  ", game.year, game.black_actual_score,
-                          DISCS_ON_BOARD - game.black_actual_score) +
+  const wxString names = " " + Padded(game.black_name, PLAYER_COLUMN) + "  " +
+                         Padded(game.white_name, PLAYER_COLUMN) + "  " +
+                         Padded(game.tournament, TOURNAMENT_COLUMN);
+  return names + wxString::Format("  %4d  %2d - %2d  ", game.year, game.black_actual_score,
+                                  DISCS_ON_BOARD - game.black_actual_score) +
          next;
 }
 

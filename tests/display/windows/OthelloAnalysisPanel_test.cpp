@@ -54,7 +54,8 @@ TEST_F(AnalysisWindowTest, ForwardAnalysisListsEveryMove) {
   for (int n = 1; n <= game.GetNumberOfMoves(); ++n) window->UpdateWindow(game, n);
   const std::vector<std::string> rows = Rows(window->GetList());
   ASSERT_EQ(rows.size(), 62u);
-  for (int n = 1; n <= 62; ++n) EXPECT_EQ(rows[n - 1], AnalysisLine(owner.english, game, n).utf8_string());
+  for (int n = 1; n <= 62; ++n)
+    EXPECT_EQ(rows[n - 1], AnalysisLine(owner.english, game, n).utf8_string());
   EXPECT_EQ(rows[48], " 49. g7?  Black loses 1 disc, 49. g7 d1 e1 wins 34-30.");
   EXPECT_EQ(rows[53], " 54. h7?  White loses 2 discs, 54. h7 d1 e1 loses 31-33.");
   EXPECT_EQ(rows[45], " 46. h6   Correct");

@@ -87,7 +87,10 @@ class ThorWindowTest : public SideWindowTest {
     for (int cell = 0; cell < 100; ++cell) {
       const SquareType square(cell);
       const PieceType piece = square.IsOnBoard() ? game.GetBoard().GetPiece(square) : EMPTY_PIECE;
-      cells[cell] = !square.IsOnBoard() ? 3 : piece == BLACK_PIECE ? 0 : piece == WHITE_PIECE ? 2 : 1;
+      cells[cell] = !square.IsOnBoard()     ? 3
+                    : piece == BLACK_PIECE ? 0
+                    : piece == WHITE_PIECE ? 2
+                                           : 1;
     }
     database_search(cells, game.GetAtMove() == BLACK_COLOR ? 0 : 2);
     return get_match_count();
