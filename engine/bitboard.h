@@ -36,6 +36,16 @@ inline constexpr std::array<std::uint64_t, 100> square_bit = [] {
   return bits;
 }();
 
+// square_bit_index[s]: bit_of_square(s) as a table for squares known only at run time, 0 for
+// border cells.
+inline constexpr std::array<std::uint8_t, 100> square_bit_index = [] {
+  std::array<std::uint8_t, 100> bits{};
+  for (int square = 0; square < 100; square++)
+    if (is_playable_square(square))
+      bits[square] = static_cast<std::uint8_t>(bit_of_square(square));
+  return bits;
+}();
+
 // square_mask[s]: the one-bit set of playable square s, empty for border cells; filled by
 // init_bitboard.
 extern BoardBits square_mask[100];

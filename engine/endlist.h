@@ -4,6 +4,7 @@
 #include <array>
 
 #include "bitboard.h"
+#include "bitboard_rays.h"
 
 // One empty square of the list: square 10 * row + column, its quadrant bit, and the links.
 struct EmptySquareNode {
@@ -19,15 +20,35 @@ extern EmptySquareNode empty_list_head;
 
 // region_of_square[s]: 1 for rows 1-4 and columns a-d, 2 for rows 1-4 and e-h, 4 for rows 5-8
 // and a-d, 8 for rows 5-8 and e-h, 0 on the border.
-extern const std::array<int, 100> region_of_square;
+inline constexpr std::array<int, 100> region_of_square = [] {
+  std::array<int, 100> regions{};
+  for (int square = 0; square < 100; square++)
+    if (is_playable_square(square))
+      regions[square] = (square / 10 <= 4 ? 1 : 4) << (square % 10 <= 4 ? 0 : 1);
+  return regions;
+}();
+static_assert(region_of_square[11] == 1 && region_of_square[18] == 2 && region_of_square[81] == 4 &&
+              region_of_square[88] == 8 && region_of_square[45] == 2 && region_of_square[54] == 4);
 
 // Exclusive or of the region bits of the listed squares: bit b set when region b holds an odd
 // number of empty squares.
 extern int quadrant_parity;
 
-// contact_mask[s]: the neighbours of s in every direction a capture from s can take; a move at s
-// needs an opponent disc there.
-extern const std::array<BoardBits, 100> contact_mask;
+// contact_mask[s]: the neighbours of s in every direction a capture from s can take, as one word
+// (bit_of_square); a move at s needs an opponent disc there.
+inline constexpr std::array<std::uint64_t, 100> contact_mask = [] {
+  std::array<std::uint64_t, 100> masks{};
+  for (int square = 0; square < 100; square++) {
+    if (!is_playable_square(square))
+      continue;
+    const int bit = bit_of_square(square);
+    for (int direction = 0; direction < 8; direction++)
+      if (bitboard_rays::can_flip(bit, direction))
+        masks[square] |= std::uint64_t{1} << (bit + bitboard_rays::bit_step(direction));
+  }
+  return masks;
+}();
+static_assert(contact_mask[11] == 0x302);
 
 // Rebuilds the list (corners first, X-squares last) and quadrant_parity from a 100-cell board.
 void build_empty_list(const int *board);

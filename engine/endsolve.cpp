@@ -1,9 +1,11 @@
 // The endgame bitboard searches near the end: 2, 3 and 4 empty squares and the parity search.
+// Below the hashed parity search the empty squares travel as small arrays of bit numbers in list
+// order, so that the innermost searches walk no list and call through no per-square table.
 #include "endsolve.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "bitboard_flips.h"
 #include "endsolve_detail.h"
 #include "stable.h"
 
@@ -40,87 +42,87 @@ bool stability_cut(Position position, int colour, int empties, int alpha, int &b
 
 namespace {
 
+using bitboard_lines::last_flips_at;
 using endsolve_detail::count_node;
 using endsolve_detail::game_over_score;
 using endsolve_detail::passed;
+using endsolve_detail::play_at;
 using endsolve_detail::Position;
-using endsolve_detail::try_move;
 
-// The last-square routines of the mover's set.
-int last_square_flips(int square, std::uint64_t mover) {
-  return CountFlips_bitboard[square](static_cast<unsigned int>(mover >> 32), static_cast<unsigned int>(mover));
-}
-bool last_square_legal(int square, std::uint64_t mover) {
-  return ValidOneEmpty_bitboard[square](static_cast<unsigned int>(mover >> 32), static_cast<unsigned int>(mover)) == 1;
-}
+// The most empty squares a parity search is entered with (the bitboard searches start at 12).
+constexpr int max_parity_empties = 12;
+
+// Squares as bit numbers, in the order a search tries them.
+template <int Count>
+using Squares = std::array<int, Count>;
+
+// The quadrant bit of a bit number, as region_of_square gives it for the square.
+constexpr int region_of_bit(int bit) { return 1 << (((bit >> 2) & 1) | ((bit >> 4) & 2)); }
+static_assert([] {
+  for (int bit = 0; bit < 64; bit++)
+    if (region_of_bit(bit) != region_of_square[square_of_bit(bit)])
+      return false;
+  return true;
+}());
 
 // Score of the move that leaves only `other` empty, where v = diff + 2 * flips (the final
 // difference would be v + 1 if nobody moved again).
-int score_before_last_square(Position after, int other, int v, int alpha, int beta) {
+[[gnu::always_inline]] inline int score_before_last_square(Position after, int other, int v, int alpha, int beta) {
   // after is seen from the opponent: after.mover holds the opponent's discs.
-  if (alpha < v - 2) {
-    const int reply_flips = last_square_flips(other, after.mover);
-    if (reply_flips > 0)
-      return v - 2 * reply_flips;
-  } else if (last_square_legal(other, after.mover)) {
-    return alpha;  // the opponent's reply cannot lift the result above alpha
-  }
+  if (const int reply_flips = last_flips_at(other, after.mover); reply_flips > 0)
+    return alpha < v - 2 ? v - 2 * reply_flips : alpha;  // alpha: the reply cannot lift the result above it
   // The opponent cannot take the last square.
   if (v < 0) {
     if (v < beta) {
-      const int own_flips = last_square_flips(other, after.opponent);
+      const int own_flips = last_flips_at(other, after.opponent);
       if (own_flips > 0)
         return v + 2 + 2 * own_flips;
     }
     return v;
   }
   if (v + 2 < beta)
-    return v + 2 + 2 * last_square_flips(other, after.opponent);
+    return v + 2 + 2 * last_flips_at(other, after.opponent);
   return v + 2;
 }
 
-int solve_two_after_pass(Position position, int square1, int square2, int alpha, int beta, int diff);
+int solve_two_after_pass(Position position, int bit1, int bit2, int alpha, int beta, int diff);
 
 // Inlined into the three-square solver, the caller of nearly every two-square position.
-[[gnu::always_inline]] inline int solve_two(Position position, int square1, int square2, int alpha, int beta,
-                                            int diff, int pass_legal) {
+[[gnu::always_inline]] inline int solve_two(Position position, int bit1, int bit2, int alpha, int beta, int diff,
+                                            int pass_legal) {
   count_node();
   Position after;
   int best = NO_SCORE_YET;
-  if (const int flipped = try_move(position, square1, after)) {
+  if (const int flipped = play_at(position, bit1, after)) {
     count_node();
-    best = score_before_last_square(after, square2, diff + 2 * flipped, alpha, beta);
+    best = score_before_last_square(after, bit2, diff + 2 * flipped, alpha, beta);
     if (best > alpha) {
       alpha = best;
       if (best >= beta)
         return best;
     }
   }
-  if (const int flipped = try_move(position, square2, after)) {
+  if (const int flipped = play_at(position, bit2, after)) {
     count_node();
-    return std::max(best, score_before_last_square(after, square1, diff + 2 * flipped, alpha, beta));
+    return std::max(best, score_before_last_square(after, bit1, diff + 2 * flipped, alpha, beta));
   }
   if (best != NO_SCORE_YET)
     return best;
   if (pass_legal)
-    return solve_two_after_pass(position, square1, square2, alpha, beta, diff);
+    return solve_two_after_pass(position, bit1, bit2, alpha, beta, diff);
   return game_over_score(diff, 2);
 }
 
 // The two-square position when the mover has to pass.
-int solve_two_after_pass(Position position, int square1, int square2, int alpha, int beta, int diff) {
-  return -solve_two(passed(position), square1, square2, -beta, -alpha, -diff, 0);
+int solve_two_after_pass(Position position, int bit1, int bit2, int alpha, int beta, int diff) {
+  return -solve_two(passed(position), bit1, bit2, -beta, -alpha, -diff, 0);
 }
-
-// The squares of a small solver in their given order, passed by value so they stay in registers.
-template <int Count>
-using Squares = std::array<int, Count>;
 
 // The squares without entry i, the others in their order.
 template <int Count>
 Squares<Count - 1> without(const Squares<Count> &squares, int i) {
   Squares<Count - 1> others{};
-#pragma GCC unroll 4
+#pragma GCC unroll 12
   for (int j = 0; j < Count - 1; j++)
     others[j] = squares[j < i ? j : j + 1];
   return others;
@@ -138,7 +140,7 @@ int solve_small(Position position, Squares<Count> squares, int alpha, int beta, 
 #pragma GCC unroll 4
     for (int i = 0; i < Count; i++) {
       Position after;
-      const int flipped = try_move(position, squares[i], after);
+      const int flipped = play_at(position, squares[i], after);
       if (flipped == 0)
         continue;
       const int score =
@@ -159,105 +161,65 @@ int solve_small(Position position, Squares<Count> squares, int alpha, int beta, 
   }
 }
 
-// The last four empty squares for the four-square solver: those of regions with an odd number
-// of them first, then the others, each group in list order.
-Squares<4> last_four_squares() {
-  int parity = 0;
-  for (const EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next)
-    parity ^= node->region;
-  Squares<4> squares;
-  int count = 0;
-  for (const bool odd : {true, false})
-    for (const EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next)
-      if (((node->region & parity) != 0) == odd)
-        squares[count++] = node->square;
-  return squares;
+// The places of the squares in the order the parity searches try them: those of regions with an
+// odd number of empty squares (the bits of parity) first, then the others, each group in list
+// order. The entry past the last one is scratch: every place is written to the next free entry
+// whether or not it counts in the current group.
+template <int Count>
+std::array<int, Count + 1> parity_order(const Squares<Count> &squares, int parity) {
+  std::array<int, Count + 1> order{};
+  int placed = 0;
+  for (const bool odd : {true, false}) {
+#pragma GCC unroll 12
+    for (int i = 0; i < Count; i++) {
+      order[placed] = i;
+      placed += ((region_of_bit(squares[i]) & parity) != 0) == odd;
+    }
+  }
+  return order;
 }
 
-// Searches the child after the move at node, which the caller has unlinked: the four-square
-// solver at five empty squares, else the parity search with the node's region toggled.
-int parity_child(Position child, const EmptySquareNode *node, int alpha, int beta, int colour, int empties,
-                 int child_diff) {
-  if (empties == 5)
-    return -solve_small<4>(child, last_four_squares(), -beta, -alpha, child_diff, 1);
-  quadrant_parity ^= node->region;
-  const int score = -endsolve_detail::parity_search(child, -beta, -alpha, 2 - colour, empties - 1, child_diff, 1);
-  quadrant_parity ^= node->region;
-  return score;
+// The four squares for the four-square solver, in the parity order.
+Squares<4> four_in_parity_order(const Squares<4> &squares, int parity) {
+  const std::array<int, 5> order = parity_order<4>(squares, parity);
+  return Squares<4>{squares[order[0]], squares[order[1]], squares[order[2]], squares[order[3]]};
 }
 
-// The body of search_parity_child, inlined into the parity search's own loop.
-[[gnu::always_inline]] inline int play_parity_move(EmptySquareNode *node, Position child, int flipped, int alpha,
-                                                   int beta, int colour, int empties, int diff) {
-  unlink_empty(node);
-  const int score = parity_child(child, node, alpha, beta, colour, empties, -(diff + 2 * flipped + 1));
-  relink_empty(node);
-  return score;
-}
-
-}  // namespace
-
-namespace endsolve_detail {
-
-int search_parity_child(EmptySquareNode *node, Position child, int flipped, int alpha, int beta, int colour,
-                        int empties, int diff) {
-  return play_parity_move(node, child, flipped, alpha, beta, colour, empties, diff);
-}
-
-}  // namespace endsolve_detail
-
-int solve_last_two(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
-                   int square1, int square2, int alpha, int beta, int diff, int pass_legal) {
-  return solve_two(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low), square1, square2, alpha, beta,
-                   diff, pass_legal);
-}
-
-int solve_last_three(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
-                     int square1, int square2, int square3, int alpha, int beta, int diff, int pass_legal) {
-  return solve_small<3>(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low),
-                        Squares<3>{square1, square2, square3}, alpha, beta, diff, pass_legal);
-}
-
-int solve_last_four(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
-                    int square1, int square2, int square3, int square4, int alpha, int beta, int diff,
-                    int pass_legal) {
-  return solve_small<4>(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low),
-                        Squares<4>{square1, square2, square3, square4}, alpha, beta, diff, pass_legal);
-}
-
-int parity_ordered_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
-                          int alpha, int beta, int colour, int empties, int diff, int pass_legal) {
-  return endsolve_detail::parity_search(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low), alpha, beta,
-                                        colour, empties, diff, pass_legal);
-}
-
-namespace endsolve_detail {
-
-int parity_search(Position position, int alpha, int beta, int colour, int empties, int diff, int pass_legal) {
+// The parity search over the squares (list order) with parity the quadrant parity of their
+// regions: odd regions first; the four-square solver after a move at five empty squares.
+template <int Empties>
+int parity_search(Position position, const Squares<Empties> &squares, int parity, int alpha, int beta, int colour,
+                  int diff, int pass_legal) {
   count_node();
   int score;
-  if (stability_cut(position, colour, empties, alpha, beta, &score))
+  if (endsolve_detail::stability_cut(position, colour, Empties, alpha, beta, &score))
     return score;
   int best = NO_SCORE_YET;
-  int best_square = 0;
-  const int parity = quadrant_parity;
-  // Squares of regions with an odd number of empty squares first, then the others.
-  for (int pass = parity != 0 ? 0 : 1; pass < 2; pass++) {
-    for (EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next) {
-      if (((node->region & parity) != 0) != (pass == 0))
-        continue;
+  int best_bit = 0;
+  if constexpr (Empties > 0) {
+    const std::array<int, Empties + 1> order = parity_order<Empties>(squares, parity);
+    for (int k = 0; k < Empties; k++) {
+      const int i = order[k];
+      const int bit = squares[i];
       Position child;
-      const int flipped = try_move(position, node->square, child);
+      const int flipped = play_at(position, bit, child);
       if (flipped == 0)
         continue;
-      score = play_parity_move(node, child, flipped, alpha, beta, colour, empties, diff);
+      const int child_diff = -(diff + 2 * flipped + 1);
+      const int child_parity = parity ^ region_of_bit(bit);
+      if constexpr (Empties == 5)
+        score = -solve_small<4>(child, four_in_parity_order(without<5>(squares, i), child_parity), -beta, -alpha,
+                                child_diff, 1);
+      else
+        score = -parity_search<Empties - 1>(child, without<Empties>(squares, i), child_parity, -beta, -alpha,
+                                            2 - colour, child_diff, 1);
       if (score > best) {
         best = score;
-        best_square = node->square;
+        best_bit = bit;
         if (score > alpha) {
           alpha = score;
           if (score >= beta) {
-            solver_best_move = best_square;
+            solver_best_move = square_of_bit(best_bit);
             return score;
           }
         }
@@ -266,11 +228,84 @@ int parity_search(Position position, int alpha, int beta, int colour, int emptie
   }
   if (best == NO_SCORE_YET) {
     if (pass_legal)
-      return -parity_search(passed(position), -beta, -alpha, 2 - colour, empties, -diff, 0);
-    return game_over_score(diff, empties);
+      return -parity_search<Empties>(passed(position), squares, parity, -beta, -alpha, 2 - colour, -diff, 0);
+    return game_over_score(diff, Empties);
   }
-  solver_best_move = best_square;
+  solver_best_move = square_of_bit(best_bit);
   return best;
 }
 
+// The parity search of a position whose count empty squares are listed (as bits, list order) in
+// listed, or, after a move at five empty squares, the four-square solver.
+using ListedSearch = int (*)(Position, const int *, int, int, int, int, int, int);
+
+template <int Empties>
+int search_listed(Position position, const int *listed, int parity, int alpha, int beta, int colour, int diff,
+                  int pass_legal) {
+  Squares<Empties> squares{};
+  std::copy(listed, listed + Empties, squares.begin());
+  return parity_search<Empties>(position, squares, parity, alpha, beta, colour, diff, pass_legal);
+}
+
+template <std::size_t... Empties>
+constexpr std::array<ListedSearch, sizeof...(Empties)> listed_searches(std::index_sequence<Empties...>) {
+  return {&search_listed<static_cast<int>(Empties)>...};
+}
+constexpr auto search_by_empties = listed_searches(std::make_index_sequence<max_parity_empties + 1>());
+
+// The bits of the listed squares in list order, leaving out skip; returns their number.
+int listed_bits(const EmptySquareNode *skip, int *bits) {
+  int count = 0;
+  for (const EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next)
+    if (node != skip)
+      bits[count++] = square_bit_index[node->square];
+  return count;
+}
+
+}  // namespace
+
+namespace endsolve_detail {
+
+int search_parity_child(const EmptySquareNode *node, Position child, int flipped, int alpha, int beta, int colour,
+                        int empties, int diff) {
+  int bits[max_parity_empties];
+  listed_bits(node, bits);
+  const int child_diff = -(diff + 2 * flipped + 1);
+  const int child_parity = quadrant_parity ^ node->region;
+  if (empties == 5)
+    return -solve_small<4>(child, four_in_parity_order(Squares<4>{bits[0], bits[1], bits[2], bits[3]}, child_parity),
+                           -beta, -alpha, child_diff, 1);
+  return -search_by_empties[empties - 1](child, bits, child_parity, -beta, -alpha, 2 - colour, child_diff, 1);
+}
+
 }  // namespace endsolve_detail
+
+int solve_last_two(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
+                   int square1, int square2, int alpha, int beta, int diff, int pass_legal) {
+  return solve_two(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low), square_bit_index[square1],
+                   square_bit_index[square2], alpha, beta, diff, pass_legal);
+}
+
+int solve_last_three(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
+                     int square1, int square2, int square3, int alpha, int beta, int diff, int pass_legal) {
+  return solve_small<3>(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low),
+                        Squares<3>{square_bit_index[square1], square_bit_index[square2], square_bit_index[square3]},
+                        alpha, beta, diff, pass_legal);
+}
+
+int solve_last_four(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
+                    int square1, int square2, int square3, int square4, int alpha, int beta, int diff,
+                    int pass_legal) {
+  return solve_small<4>(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low),
+                        Squares<4>{square_bit_index[square1], square_bit_index[square2], square_bit_index[square3],
+                                   square_bit_index[square4]},
+                        alpha, beta, diff, pass_legal);
+}
+
+int parity_ordered_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
+                          int alpha, int beta, int colour, int empties, int diff, int pass_legal) {
+  int bits[max_parity_empties];
+  listed_bits(nullptr, bits);
+  return search_by_empties[empties](endsolve_detail::position_of(my_high, my_low, opp_high, opp_low), bits,
+                                    quadrant_parity, alpha, beta, colour, diff, pass_legal);
+}

@@ -5,8 +5,7 @@
 #include <cstdint>
 
 #include "bitboard.h"
-#include "bitboard_flips.h"
-#include "bitboard_rays.h"
+#include "bitboard_lines.h"
 #include "counter.h"
 #include "endlist.h"
 
@@ -37,31 +36,38 @@ inline int game_over_score(int diff, int empties) {
   return 0;
 }
 
-// Discs flipped by the mover at square, 0 when illegal; the position after the move goes to
-// child (seen from the opponent). Moves without an opponent disc next to them are rejected
-// before the per-square routine is called.
+// contact_mask by bit number, for the searches that keep their squares as bits.
+inline constexpr std::array<std::uint64_t, 64> contact_of_bit = [] {
+  std::array<std::uint64_t, 64> masks{};
+  for (int bit = 0; bit < 64; bit++)
+    masks[bit] = contact_mask[square_of_bit(bit)];
+  return masks;
+}();
+
+// Discs flipped by the mover at bit, 0 when illegal; the position after the move goes to child
+// (seen from the opponent). Moves without an opponent disc next to them are rejected before any
+// flip is looked for.
+inline int play_at(Position position, int bit, Position &child) {
+  if ((position.opponent & contact_of_bit[bit]) == 0)
+    return 0;
+  const bitboard_lines::Flips flips = bitboard_lines::flips_at(bit, position.mover, position.opponent);
+  child = Position{position.opponent & ~flips.discs, position.mover | flips.discs | (std::uint64_t{1} << bit)};
+  return flips.count;
+}
+
+// The same for a square number.
 inline int try_move(Position position, int square, Position &child) {
-  const BoardBits &contact = contact_mask[square];
-  if ((position.opponent & join_bits(contact.high, contact.low)) == 0)
-    return 0;
-  const std::uint64_t flipped = square_flips[square](position.mover, position.opponent);
-  if (flipped == 0)
-    return 0;
-  child = Position{position.opponent & ~flipped, position.mover | flipped | square_bit[square]};
-  return bitboard_rays::bit_count(flipped);
+  return play_at(position, square_bit_index[square], child);
 }
 
 // The stability cut: true (with the score to return in *score) when the opponent's stable discs
 // prove the node cannot beat alpha; may lower beta.
 bool stability_cut(Position position, int colour, int empties, int alpha, int &beta, int *score);
 
-// parity_ordered_search on a Position: the form its recursion and callers inside the solver use.
-int parity_search(Position position, int alpha, int beta, int colour, int empties, int diff, int pass_legal);
-
-// Plays the move at node (flipping `flipped` discs, leading to child), searches the rest with the
-// parity search (the four-square solver at five empty squares) and takes it back; returns the
-// score for the mover.
-int search_parity_child(EmptySquareNode *node, Position child, int flipped, int alpha, int beta, int colour,
+// Searches the position after the move at node (flipping `flipped` discs, leading to child) with
+// the parity search over the other listed squares (the four-square solver at five empty squares);
+// returns the score for the mover. The list is left as it is.
+int search_parity_child(const EmptySquareNode *node, Position child, int flipped, int alpha, int beta, int colour,
                         int empties, int diff);
 
 }  // namespace endsolve_detail

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/bitboard_flips.h"
+#include "engine/bitboard_lines.h"
 #include "engine/doflip.h"
 #include "engine/globals.h"
 #include "engine/moves.h"
@@ -106,6 +107,9 @@ TEST_F(Bitboards, TestFlipsMatchesTheFlipRuleOnEverySquare) {
         const std::uint64_t square_bit = bits_of_squares({square});
         ASSERT_EQ(join_bits(bb_flips.high, bb_flips.low), mover | square_bit | expected) << square;
         ASSERT_EQ(square_flips[square](mover, opponent), expected) << square;
+        const bitboard_lines::Flips lines = bitboard_lines::flips_at(square_bit_index[square], mover, opponent);
+        ASSERT_EQ(lines.discs, expected) << square;
+        ASSERT_EQ(lines.count, std::popcount(expected)) << square;
       }
     }
   }
@@ -135,6 +139,11 @@ TEST_F(Bitboards, TestFlipsHandlesRunsUpToSixDiscsAcrossTheHalves) {
         EXPECT_EQ(std::popcount(square_flips[c.square](join_bits(my.high, my.low), join_bits(opp.high, opp.low))),
                   expected)
             << c.square << " " << c.offset << " " << run << " " << ending;
+        EXPECT_EQ(bitboard_lines::flips_at(square_bit_index[c.square], join_bits(my.high, my.low),
+                                           join_bits(opp.high, opp.low))
+                      .count,
+                  expected)
+            << c.square << " " << c.offset << " " << run << " " << ending;
       }
     }
   }
@@ -152,6 +161,7 @@ TEST_F(Bitboards, LastSquareRoutinesMatchTheFlipRuleOnAFullBoard) {
     const int expected = std::popcount(engine_board_flips(board, square, colour));
     ASSERT_EQ(CountFlips_bitboard[square](my.high, my.low), expected) << square;
     ASSERT_EQ(ValidOneEmpty_bitboard[square](my.high, my.low), expected > 0 ? 1 : 0) << square;
+    ASSERT_EQ(bitboard_lines::last_flips_at(square_bit_index[square], join_bits(my.high, my.low)), expected) << square;
   }
 }
 
