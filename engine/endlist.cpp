@@ -3,12 +3,6 @@
 
 namespace {
 
-// Solving order of the 60 squares; the list is built from the last entry to the first.
-constexpr int endgame_square_order[60] = {
-    22, 27, 72, 77, 12, 17, 21, 28, 71, 78, 82, 87, 23, 26, 32, 37, 62, 67, 73, 76,
-    24, 25, 42, 47, 52, 57, 74, 75, 34, 35, 43, 46, 53, 56, 64, 65, 13, 16, 31, 38,
-    61, 68, 83, 86, 14, 15, 41, 48, 51, 58, 84, 85, 33, 36, 63, 66, 11, 18, 81, 88};
-
 EmptySquareNode empty_nodes[60];
 
 }  // namespace

@@ -50,6 +50,23 @@ inline constexpr std::array<std::uint64_t, 100> contact_mask = [] {
 }();
 static_assert(contact_mask[11] == 0x302);
 
+// Solving order of the 60 squares; the list is built from the last entry to the first.
+inline constexpr std::array<int, 60> endgame_square_order = {
+    22, 27, 72, 77, 12, 17, 21, 28, 71, 78, 82, 87, 23, 26, 32, 37, 62, 67, 73, 76,
+    24, 25, 42, 47, 52, 57, 74, 75, 34, 35, 43, 46, 53, 56, 64, 65, 13, 16, 31, 38,
+    61, 68, 83, 86, 14, 15, 41, 48, 51, 58, 84, 85, 33, 36, 63, 66, 11, 18, 81, 88};
+
+// list_rank[s]: the place of square s in the order of every list build_empty_list builds (h8 0,
+// a8 1, ..., b2 59), so that a set of empty squares held as bits by rank walks in list order
+// from its lowest bit; 0 for the centre and the border.
+inline constexpr std::array<int, 100> list_rank = [] {
+  std::array<int, 100> ranks{};
+  for (int index = 0; index < 60; index++)
+    ranks[endgame_square_order[index]] = 59 - index;
+  return ranks;
+}();
+static_assert(list_rank[88] == 0 && list_rank[11] == 3 && list_rank[22] == 59);
+
 // Rebuilds the list (corners first, X-squares last) and quadrant_parity from a 100-cell board.
 void build_empty_list(const int *board);
 

@@ -1,9 +1,10 @@
 // The endgame bitboard searches near the end: 2, 3 and 4 empty squares and the parity search.
-// Below the hashed parity search the empty squares travel as small arrays of bit numbers in list
-// order, so that the innermost searches walk no list and call through no per-square table.
+// Below the hashed parity search the empty squares travel as bit sets and small arrays of bit
+// numbers, so that the innermost searches walk no list and call through no per-square table.
 #include "endsolve.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "endsolve_detail.h"
@@ -55,15 +56,6 @@ constexpr int max_parity_empties = 12;
 // Squares as bit numbers, in the order a search tries them.
 template <int Count>
 using Squares = std::array<int, Count>;
-
-// The quadrant bit of a bit number, as region_of_square gives it for the square.
-constexpr int region_of_bit(int bit) { return 1 << (((bit >> 2) & 1) | ((bit >> 4) & 2)); }
-static_assert([] {
-  for (int bit = 0; bit < 64; bit++)
-    if (region_of_bit(bit) != region_of_square[square_of_bit(bit)])
-      return false;
-  return true;
-}());
 
 // Score of the move that leaves only `other` empty, where v = diff + 2 * flips (the final
 // difference would be v + 1 if nobody moved again).
@@ -120,11 +112,11 @@ int solve_two_after_pass(Position position, int bit1, int bit2, int alpha, int b
 
 // The squares without entry i, the others in their order.
 template <int Count>
-Squares<Count - 1> without(const Squares<Count> &squares, int i) {
+[[gnu::always_inline]] inline Squares<Count - 1> without(const Squares<Count> &squares, int i) {
   Squares<Count - 1> others{};
-#pragma GCC unroll 12
+#pragma GCC unroll 4
   for (int j = 0; j < Count - 1; j++)
-    others[j] = squares[j < i ? j : j + 1];
+    others[j] = squares[j + (j >= i)];
   return others;
 }
 
@@ -161,35 +153,46 @@ int solve_small(Position position, Squares<Count> squares, int alpha, int beta, 
   }
 }
 
-// The places of the squares in the order the parity searches try them: those of regions with an
-// odd number of empty squares (the bits of parity) first, then the others, each group in list
-// order. The entry past the last one is scratch: every place is written to the next free entry
-// whether or not it counts in the current group.
-template <int Count>
-std::array<int, Count + 1> parity_order(const Squares<Count> &squares, int parity) {
-  std::array<int, Count + 1> order{};
-  int placed = 0;
-  for (const bool odd : {true, false}) {
-#pragma GCC unroll 12
-    for (int i = 0; i < Count; i++) {
-      order[placed] = i;
-      placed += ((region_of_bit(squares[i]) & parity) != 0) == odd;
-    }
+// The parity searches hold their empty squares as a set of list ranks (list_rank), bit r for the
+// square of rank r, so that the lowest bit is the first square of the list.
+struct RankTables {
+  std::array<int, 60> bit;     // the bit number of the square of each rank
+  std::array<int, 60> region;  // its quadrant bit
+  // [quadrant parity]: the ranks of the squares in the regions whose bits are set.
+  std::array<std::uint64_t, 16> in_regions;
+};
+
+constexpr RankTables rank_tables = [] {
+  RankTables tables{};
+  for (int square : endgame_square_order) {
+    const int rank = list_rank[square];
+    tables.bit[rank] = bit_of_square(square);
+    tables.region[rank] = region_of_square[square];
+    for (int parity = 0; parity < 16; parity++)
+      if (region_of_square[square] & parity)
+        tables.in_regions[parity] |= std::uint64_t{1} << rank;
   }
-  return order;
+  return tables;
+}();
+
+// The four squares for the four-square solver: those of regions with an odd number of them
+// (parity) first, then the others, each group in list order.
+Squares<4> four_in_parity_order(std::uint64_t ranks, int parity) {
+  const std::uint64_t odd = ranks & rank_tables.in_regions[parity];
+  Squares<4> squares{};
+  int count = 0;
+  for (std::uint64_t group : {odd, ranks ^ odd})
+    for (; group != 0; group &= group - 1)
+      squares[count++] = rank_tables.bit[std::countr_zero(group)];
+  return squares;
 }
 
-// The four squares for the four-square solver, in the parity order.
-Squares<4> four_in_parity_order(const Squares<4> &squares, int parity) {
-  const std::array<int, 5> order = parity_order<4>(squares, parity);
-  return Squares<4>{squares[order[0]], squares[order[1]], squares[order[2]], squares[order[3]]};
-}
-
-// The parity search over the squares (list order) with parity the quadrant parity of their
-// regions: odd regions first; the four-square solver after a move at five empty squares.
+// The parity search over the empty squares of the rank set, with parity the quadrant parity of
+// their regions: squares of odd regions first, each group in list order; the four-square solver
+// after a move at five empty squares.
 template <int Empties>
-int parity_search(Position position, const Squares<Empties> &squares, int parity, int alpha, int beta, int colour,
-                  int diff, int pass_legal) {
+int parity_search(Position position, std::uint64_t ranks, int parity, int alpha, int beta, int colour, int diff,
+                  int pass_legal) {
   count_node();
   int score;
   if (endsolve_detail::stability_cut(position, colour, Empties, alpha, beta, &score))
@@ -197,30 +200,33 @@ int parity_search(Position position, const Squares<Empties> &squares, int parity
   int best = NO_SCORE_YET;
   int best_bit = 0;
   if constexpr (Empties > 0) {
-    const std::array<int, Empties + 1> order = parity_order<Empties>(squares, parity);
-    for (int k = 0; k < Empties; k++) {
-      const int i = order[k];
-      const int bit = squares[i];
-      Position child;
-      const int flipped = play_at(position, bit, child);
-      if (flipped == 0)
-        continue;
-      const int child_diff = -(diff + 2 * flipped + 1);
-      const int child_parity = parity ^ region_of_bit(bit);
-      if constexpr (Empties == 5)
-        score = -solve_small<4>(child, four_in_parity_order(without<5>(squares, i), child_parity), -beta, -alpha,
-                                child_diff, 1);
-      else
-        score = -parity_search<Empties - 1>(child, without<Empties>(squares, i), child_parity, -beta, -alpha,
-                                            2 - colour, child_diff, 1);
-      if (score > best) {
-        best = score;
-        best_bit = bit;
-        if (score > alpha) {
-          alpha = score;
-          if (score >= beta) {
-            solver_best_move = square_of_bit(best_bit);
-            return score;
+    const std::uint64_t odd = ranks & rank_tables.in_regions[parity];
+    for (std::uint64_t group : {odd, ranks ^ odd}) {
+      for (; group != 0; group &= group - 1) {
+        const int rank = std::countr_zero(group);
+        const int bit = rank_tables.bit[rank];
+        Position child;
+        const int flipped = play_at(position, bit, child);
+        if (flipped == 0)
+          continue;
+        const int child_diff = -(diff + 2 * flipped + 1);
+        const std::uint64_t child_ranks = ranks ^ (std::uint64_t{1} << rank);
+        const int child_parity = parity ^ rank_tables.region[rank];
+        if constexpr (Empties == 5)
+          score = -solve_small<4>(child, four_in_parity_order(child_ranks, child_parity), -beta, -alpha, child_diff,
+                                  1);
+        else
+          score = -parity_search<Empties - 1>(child, child_ranks, child_parity, -beta, -alpha, 2 - colour,
+                                              child_diff, 1);
+        if (score > best) {
+          best = score;
+          best_bit = bit;
+          if (score > alpha) {
+            alpha = score;
+            if (score >= beta) {
+              solver_best_move = square_of_bit(best_bit);
+              return score;
+            }
           }
         }
       }
@@ -228,38 +234,29 @@ int parity_search(Position position, const Squares<Empties> &squares, int parity
   }
   if (best == NO_SCORE_YET) {
     if (pass_legal)
-      return -parity_search<Empties>(passed(position), squares, parity, -beta, -alpha, 2 - colour, -diff, 0);
+      return -parity_search<Empties>(passed(position), ranks, parity, -beta, -alpha, 2 - colour, -diff, 0);
     return game_over_score(diff, Empties);
   }
   solver_best_move = square_of_bit(best_bit);
   return best;
 }
 
-// The parity search of a position whose count empty squares are listed (as bits, list order) in
-// listed, or, after a move at five empty squares, the four-square solver.
-using ListedSearch = int (*)(Position, const int *, int, int, int, int, int, int);
-
-template <int Empties>
-int search_listed(Position position, const int *listed, int parity, int alpha, int beta, int colour, int diff,
-                  int pass_legal) {
-  Squares<Empties> squares{};
-  std::copy(listed, listed + Empties, squares.begin());
-  return parity_search<Empties>(position, squares, parity, alpha, beta, colour, diff, pass_legal);
-}
+// parity_search for a number of empty squares known at run time.
+using ParitySearch = int (*)(Position, std::uint64_t, int, int, int, int, int, int);
 
 template <std::size_t... Empties>
-constexpr std::array<ListedSearch, sizeof...(Empties)> listed_searches(std::index_sequence<Empties...>) {
-  return {&search_listed<static_cast<int>(Empties)>...};
+constexpr std::array<ParitySearch, sizeof...(Empties)> parity_searches(std::index_sequence<Empties...>) {
+  return {&parity_search<static_cast<int>(Empties)>...};
 }
-constexpr auto search_by_empties = listed_searches(std::make_index_sequence<max_parity_empties + 1>());
+constexpr auto parity_search_by_empties = parity_searches(std::make_index_sequence<max_parity_empties + 1>());
 
-// The bits of the listed squares in list order, leaving out skip; returns their number.
-int listed_bits(const EmptySquareNode *skip, int *bits) {
-  int count = 0;
+// The ranks of the listed squares, leaving out skip.
+std::uint64_t listed_ranks(const EmptySquareNode *skip) {
+  std::uint64_t ranks = 0;
   for (const EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next)
     if (node != skip)
-      bits[count++] = square_bit_index[node->square];
-  return count;
+      ranks |= std::uint64_t{1} << list_rank[node->square];
+  return ranks;
 }
 
 }  // namespace
@@ -268,14 +265,12 @@ namespace endsolve_detail {
 
 int search_parity_child(const EmptySquareNode *node, Position child, int flipped, int alpha, int beta, int colour,
                         int empties, int diff) {
-  int bits[max_parity_empties];
-  listed_bits(node, bits);
+  const std::uint64_t ranks = listed_ranks(node);
   const int child_diff = -(diff + 2 * flipped + 1);
   const int child_parity = quadrant_parity ^ node->region;
   if (empties == 5)
-    return -solve_small<4>(child, four_in_parity_order(Squares<4>{bits[0], bits[1], bits[2], bits[3]}, child_parity),
-                           -beta, -alpha, child_diff, 1);
-  return -search_by_empties[empties - 1](child, bits, child_parity, -beta, -alpha, 2 - colour, child_diff, 1);
+    return -solve_small<4>(child, four_in_parity_order(ranks, child_parity), -beta, -alpha, child_diff, 1);
+  return -parity_search_by_empties[empties - 1](child, ranks, child_parity, -beta, -alpha, 2 - colour, child_diff, 1);
 }
 
 }  // namespace endsolve_detail
@@ -304,8 +299,7 @@ int solve_last_four(unsigned int my_high, unsigned int my_low, unsigned int opp_
 
 int parity_ordered_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
                           int alpha, int beta, int colour, int empties, int diff, int pass_legal) {
-  int bits[max_parity_empties];
-  listed_bits(nullptr, bits);
-  return search_by_empties[empties](endsolve_detail::position_of(my_high, my_low, opp_high, opp_low), bits,
-                                    quadrant_parity, alpha, beta, colour, diff, pass_legal);
+  return parity_search_by_empties[empties](endsolve_detail::position_of(my_high, my_low, opp_high, opp_low),
+                                           listed_ranks(nullptr), quadrant_parity, alpha, beta, colour, diff,
+                                           pass_legal);
 }

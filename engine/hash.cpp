@@ -32,6 +32,7 @@ std::uint32_t transformation1;
 std::uint32_t transformation2;
 
 constexpr std::uint32_t top_byte = 0xFF000000u;
+constexpr std::size_t cache_line_bytes = 64;
 
 // Key pairs: 64 squares times two colours, then black to move and white to move.
 constexpr int key_pair_count = 130;
@@ -170,7 +171,9 @@ void init_hash(int bits) {
   free_hash();
   hash_size = 1 << bits;
   hash_mask = static_cast<std::uint32_t>(hash_size - 1);
-  hash_table = static_cast<PackedHashRecord *>(safe_malloc(sizeof(PackedHashRecord) * static_cast<std::size_t>(hash_size)));
+  // Each two-way bucket within one cache line, so that a look-up misses the cache at most once.
+  hash_table = static_cast<PackedHashRecord *>(
+      safe_aligned_malloc(cache_line_bytes, sizeof(PackedHashRecord) * static_cast<std::size_t>(hash_size)));
   // Every entry starts empty, so that no look-up ever reads undefined moves.
   clear_table();
 }

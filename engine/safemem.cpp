@@ -19,6 +19,10 @@ void *safe_malloc(std::size_t size) {
   return checked(std::malloc(size), size);
 }
 
+void *safe_aligned_malloc(std::size_t alignment, std::size_t size) {
+  return checked(std::aligned_alloc(alignment, size), size);
+}
+
 void *safe_realloc(void *block, std::size_t size) {
   return checked(std::realloc(block, size), size);
 }
