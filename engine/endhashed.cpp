@@ -16,6 +16,7 @@ namespace {
 using endsolve_detail::count_node;
 using endsolve_detail::game_over_score;
 using endsolve_detail::passed;
+using endsolve_detail::play_at;
 using endsolve_detail::Position;
 using endsolve_detail::try_move;
 
@@ -58,42 +59,45 @@ bool settles(const HashRecord &entry, Position position, int empties, int alpha,
          ((entry.flags & SCORE_UPPER) && entry.score <= alpha);
 }
 
-EmptySquareNode *find_empty_node(int square) {
-  for (EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next)
-    if (node->square == square)
-      return node;
-  return nullptr;
-}
+// The empty squares of a search: their set of list ranks and its quadrant parity.
+struct EmptySquares {
+  std::uint64_t ranks;
+  int parity;
+
+  // The set after a move at the square of rank.
+  EmptySquares without(int rank) const {
+    return EmptySquares{ranks ^ (std::uint64_t{1} << rank), parity ^ rank_tables.region[rank]};
+  }
+  // The ranks of the squares of regions with an odd number of them.
+  std::uint64_t odd() const { return ranks & rank_tables.in_regions[parity]; }
+};
 
 // The position with the side to move changed, keys included, searched by search and changed back.
 template <typename Search>
-int search_after_pass(Position position, int alpha, int beta, int colour, int empties, int diff, Search search) {
+int search_after_pass(Position position, EmptySquares empties, int alpha, int beta, int colour, int count, int diff,
+                      Search search) {
   hash1 ^= hash_flip_color1;
   hash2 ^= hash_flip_color2;
-  const int score = -search(passed(position), -beta, -alpha, 2 - colour, empties, -diff, 0);
+  const int score = -search(passed(position), empties, -beta, -alpha, 2 - colour, count, -diff, 0);
   hash1 ^= hash_flip_color1;
   hash2 ^= hash_flip_color2;
   return score;
 }
 
-struct Cutoff {
-  int move;
-  int score;
-};
-
 // One candidate of the mobility-ordered search.
 struct OrderedMove {
-  EmptySquareNode *node;
+  int rank;
   int goodness;
 };
 
-int mobility_search(Position position, int alpha, int beta, int colour, int empties, int diff, int pass_legal);
+int mobility_search(Position position, EmptySquares empties, int alpha, int beta, int colour, int count, int diff,
+                    int pass_legal);
 
-// Plays the move at node (keys, list and parity; the engine board is left alone), searches the
-// rest with the mobility-ordered search and takes it all back.
-int play_and_search(EmptySquareNode *node, Position position, Position child, int alpha, int beta, int colour,
-                    int empties, int child_diff) {
-  const int square = node->square;
+// Plays the move at the square of rank (keys and empty squares; the engine board is left alone),
+// searches the rest with the mobility-ordered search and takes it back.
+int play_and_search(int rank, Position position, Position child, EmptySquares empties, int alpha, int beta,
+                    int colour, int count, int child_diff) {
+  const int square = rank_tables.square[rank];
   const std::uint32_t saved_hash1 = hash1;
   const std::uint32_t saved_hash2 = hash2;
   hash1 ^= hash_put_value1[colour][square];
@@ -103,11 +107,7 @@ int play_and_search(EmptySquareNode *node, Position position, Position child, in
     hash1 ^= hash_flip1[cell];
     hash2 ^= hash_flip2[cell];
   }
-  unlink_empty(node);
-  quadrant_parity ^= node->region;
-  const int score = -mobility_search(child, -beta, -alpha, 2 - colour, empties - 1, child_diff, 1);
-  quadrant_parity ^= node->region;
-  relink_empty(node);
+  const int score = -mobility_search(child, empties.without(rank), -beta, -alpha, 2 - colour, count - 1, child_diff, 1);
   hash1 = saved_hash1;
   hash2 = saved_hash2;
   return score;
@@ -115,96 +115,116 @@ int play_and_search(EmptySquareNode *node, Position position, Position child, in
 
 // Lists the legal moves with their goodness: the square's weight, 128 for the table's move, less
 // the opponent's weighted mobility after the move (counted only as far as it can matter).
-int order_by_mobility(Position position, int hash_move, OrderedMove *moves, int *best_index) {
+int order_by_mobility(Position position, EmptySquares empties, int hash_move, OrderedMove *moves, int *best_index) {
   int count = 0;
   int reference = NO_SCORE_YET;
-  for (EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next) {
+  const std::uint64_t odd = empties.odd();
+  for (std::uint64_t rest = empties.ranks; rest != 0; rest &= rest - 1) {
+    const int rank = std::countr_zero(rest);
     Position child;
-    if (try_move(position, node->square, child) == 0)
+    if (play_at(position, rank_tables.bit[rank], child) == 0)
       continue;
     count_node();
-    unlink_empty(node);
-    int goodness = mobility_order_weight[(node->region & quadrant_parity) != 0][node->square];
-    if (node->square == hash_move)
+    const int square = rank_tables.square[rank];
+    int goodness = mobility_order_weight[(odd >> rank) & 1][square];
+    if (square == hash_move)
       goodness += 128;
-    const BoardBits mover = split_bits(child.mover);
-    const BoardBits opponent = split_bits(child.opponent);
-    goodness -= WeightedMobility(empty_list_head.next, quadrant_parity ^ node->region, mover.high, mover.low,
-                                 opponent.high, opponent.low, goodness - reference);
-    relink_empty(node);
+    const EmptySquares after = empties.without(rank);
+    goodness -= weighted_mobility_of_ranks(after.ranks, after.parity, child.mover, child.opponent, goodness - reference);
     if (count == 0)
       reference = goodness;
     if (count == 0 || goodness > moves[*best_index].goodness)
       *best_index = count;
-    moves[count++] = OrderedMove{node, goodness};
+    moves[count++] = OrderedMove{rank, goodness};
   }
   return count;
 }
 
-int hashed_search(Position position, int alpha, int beta, int colour, int empties, int diff, int pass_legal) {
-  const int original_alpha = alpha;
-  // 1. The transposition table.
-  count_node();
-  const HashRecord entry = find_hash(1);
-  if (settles(entry, position, empties, alpha, beta)) {
-    solver_best_move = entry.move[0];
-    return entry.score;
-  }
-  // 2. Stable discs.
-  int score;
-  if (endsolve_detail::stability_cut(position, colour, empties, alpha, beta, &score))
-    return score;
-  // 3. The remembered move first, when it is still an empty square and legal.
+// The move remembered for the occupied squares: its table slot and key.
+struct MemorySlot {
+  int index;
+  std::uint32_t key;
+};
+
+MemorySlot memory_slot(Position position) {
   const std::uint64_t occupied = position.mover | position.opponent;
   const auto h = static_cast<std::uint32_t>(occupied >> 32);
   const auto l = static_cast<std::uint32_t>(occupied);
   const std::uint32_t m = h ^ (h << 3) ^ (h >> 6) ^ (h >> 11) ^ (h >> 13) ^ (h >> 16) ^ (l << 4) ^ l ^ (l >> 3) ^
                           (l >> 5) ^ (l >> 11) ^ (l >> 16);
-  const int index = static_cast<int>(m & (move_memory_size - 1));
-  const std::uint32_t key = m ^ h;
+  return MemorySlot{static_cast<int>(m & (move_memory_size - 1)), m ^ h};
+}
+
+// The rank of the remembered move when it is an empty square of the position, else -1.
+int remembered_rank(const RememberedMove &memory, Position position) {
+  const int square = memory.move;
+  if (square < 0 || square >= static_cast<int>(square_bit.size()) || square_bit[square] == 0 ||
+      ((position.mover | position.opponent) & square_bit[square]) != 0)
+    return -1;
+  return list_rank[square];
+}
+
+int hashed_search(Position position, EmptySquares empties, int alpha, int beta, int colour, int count, int diff,
+                  int pass_legal) {
+  const int original_alpha = alpha;
+  // 1. The transposition table.
+  count_node();
+  const HashRecord entry = find_hash(1);
+  if (settles(entry, position, count, alpha, beta)) {
+    solver_best_move = entry.move[0];
+    return entry.score;
+  }
+  // 2. Stable discs.
+  int score;
+  if (endsolve_detail::stability_cut(position, colour, count, alpha, beta, &score))
+    return score;
+  // 3. The remembered move first, when it is still an empty square and legal.
+  const MemorySlot slot = memory_slot(position);
   int best = NO_SCORE_YET;
   int best_square = 0;
-  int memory_move = 0;
-  if (occupancy_move_table[index].key == key) {
-    EmptySquareNode *node = find_empty_node(occupancy_move_table[index].move);
+  int memory_rank = -1;
+  if (occupancy_move_table[slot.index].key == slot.key) {
+    const int rank = remembered_rank(occupancy_move_table[slot.index], position);
     Position child;
-    const int flipped = node != nullptr ? try_move(position, node->square, child) : 0;
+    const int flipped = rank >= 0 ? play_at(position, rank_tables.bit[rank], child) : 0;
     if (flipped > 0) {
-      memory_move = node->square;
-      best = endsolve_detail::search_parity_child(node, child, flipped, alpha, beta, colour, empties, diff);
-      best_square = memory_move;
+      memory_rank = rank;
+      best = endsolve_detail::search_parity_child(empties.ranks, empties.parity, rank, child, flipped, alpha, beta,
+                                                  colour, count, diff);
+      best_square = rank_tables.square[rank];
       if (best > alpha) {
         alpha = best;
         if (best >= beta) {
           solver_best_move = best_square;
-          add_hash(1, best, best_square, lower_bound_flags, empties, 0);
+          add_hash(1, best, best_square, lower_bound_flags, count, 0);
           return best;
         }
       }
     }
   }
   // 4. Odd regions first, then the others.
-  const int parity = quadrant_parity;
-  bool moved = memory_move != 0;
-  for (int pass = parity != 0 ? 0 : 1; pass < 2; pass++) {
-    for (EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next) {
-      if (((node->region & parity) != 0) != (pass == 0) || node->square == memory_move)
-        continue;
+  const std::uint64_t others = memory_rank >= 0 ? empties.ranks ^ (std::uint64_t{1} << memory_rank) : empties.ranks;
+  const std::uint64_t odd = others & rank_tables.in_regions[empties.parity];
+  bool moved = memory_rank >= 0;
+  for (std::uint64_t group : {odd, others ^ odd}) {
+    for (; group != 0; group &= group - 1) {
+      const int rank = std::countr_zero(group);
       Position child;
-      const int flipped = try_move(position, node->square, child);
+      const int flipped = play_at(position, rank_tables.bit[rank], child);
       if (flipped == 0)
         continue;
       moved = true;
-      score = endsolve_detail::search_parity_child(node, child, flipped, alpha, beta, colour, empties, diff);
+      score = endsolve_detail::search_parity_child(empties.ranks, empties.parity, rank, child, flipped, alpha, beta,
+                                                   colour, count, diff);
       if (score > best) {
         best = score;
-        best_square = node->square;
+        best_square = rank_tables.square[rank];
         if (score > alpha) {
           alpha = score;
           if (score >= beta) {
             solver_best_move = best_square;
-            add_hash(1, score, best_square, lower_bound_flags, empties, 0);
-            occupancy_move_table[index] = RememberedMove{best_square, key};
+            add_hash(1, score, best_square, lower_bound_flags, count, 0);
+            occupancy_move_table[slot.index] = RememberedMove{best_square, slot.key};
             return score;
           }
         }
@@ -214,65 +234,65 @@ int hashed_search(Position position, int alpha, int beta, int colour, int emptie
   // 5. No move: pass, or the game is over.
   if (!moved) {
     if (pass_legal)
-      return search_after_pass(position, alpha, beta, colour, empties, diff, hashed_search);
-    return game_over_score(diff, empties);
+      return search_after_pass(position, empties, alpha, beta, colour, count, diff, hashed_search);
+    return game_over_score(diff, count);
   }
   // 6. Store the result.
   solver_best_move = best_square;
-  add_hash(1, best, best_square, best > original_alpha ? exact_flags : upper_bound_flags, empties, 0);
+  add_hash(1, best, best_square, best > original_alpha ? exact_flags : upper_bound_flags, count, 0);
   return best;
 }
 
-int mobility_search(Position position, int alpha, int beta, int colour, int empties, int diff, int pass_legal) {
+int mobility_search(Position position, EmptySquares empties, int alpha, int beta, int colour, int count, int diff,
+                    int pass_legal) {
   // 1. Few empty squares: the hashed parity search.
-  if (empties <= 8)
-    return hashed_search(position, alpha, beta, colour, empties, diff, pass_legal);
+  if (count <= 8)
+    return hashed_search(position, empties, alpha, beta, colour, count, diff, pass_legal);
   const int original_alpha = alpha;
   // 2. The transposition table.
   count_node();
   const HashRecord entry = find_hash(1);
-  if (settles(entry, position, empties, alpha, beta)) {
+  if (settles(entry, position, count, alpha, beta)) {
     solver_best_move = entry.move[0];
     return entry.score;
   }
-  const int hash_move = entry.draft == empties ? entry.move[0] : 0;
+  const int hash_move = entry.draft == count ? entry.move[0] : 0;
   // 3. Stable discs.
   int score;
-  if (endsolve_detail::stability_cut(position, colour, empties, alpha, beta, &score))
+  if (endsolve_detail::stability_cut(position, colour, count, alpha, beta, &score))
     return score;
   // 4. Order the moves.
   OrderedMove moves[32];
   int best_index = 0;
-  const int count = order_by_mobility(position, hash_move, moves, &best_index);
+  const int move_count = order_by_mobility(position, empties, hash_move, moves, &best_index);
   // 5. No move: pass, or the game is over.
-  if (count == 0) {
+  if (move_count == 0) {
     if (pass_legal)
-      return search_after_pass(position, alpha, beta, colour, empties, diff, mobility_search);
-    return game_over_score(diff, empties);
+      return search_after_pass(position, empties, alpha, beta, colour, count, diff, mobility_search);
+    return game_over_score(diff, count);
   }
   // 6. and 7. The best-ordered move first, then the others by decreasing goodness.
   std::swap(moves[0], moves[best_index]);
   int best = NO_SCORE_YET;
   int best_square = 0;
-  for (int k = 0; k < count; k++) {
+  for (int k = 0; k < move_count; k++) {
     if (k > 0) {
-      const auto chosen = std::max_element(moves + k, moves + count, [](const OrderedMove &a, const OrderedMove &b) {
-        return a.goodness < b.goodness;
-      });
+      const auto chosen = std::max_element(moves + k, moves + move_count,
+                                           [](const OrderedMove &a, const OrderedMove &b) { return a.goodness < b.goodness; });
       std::swap(moves[k], *chosen);
     }
-    EmptySquareNode *node = moves[k].node;
+    const int rank = moves[k].rank;
     Position child;
-    const int flipped = try_move(position, node->square, child);
-    score = play_and_search(node, position, child, alpha, beta, colour, empties, -(diff + 2 * flipped + 1));
+    const int flipped = play_at(position, rank_tables.bit[rank], child);
+    score = play_and_search(rank, position, child, empties, alpha, beta, colour, count, -(diff + 2 * flipped + 1));
     if (score > best) {
       best = score;
-      best_square = node->square;
+      best_square = rank_tables.square[rank];
       if (score > alpha) {
         alpha = score;
         if (score >= beta) {
           solver_best_move = best_square;
-          add_hash(1, score, best_square, lower_bound_flags, empties, 0);
+          add_hash(1, score, best_square, lower_bound_flags, count, 0);
           return score;
         }
       }
@@ -280,7 +300,7 @@ int mobility_search(Position position, int alpha, int beta, int colour, int empt
   }
   // 8. Store the result.
   solver_best_move = best_square;
-  add_hash(1, best, best_square, best > original_alpha ? exact_flags : upper_bound_flags, empties, 0);
+  add_hash(1, best, best_square, best > original_alpha ? exact_flags : upper_bound_flags, count, 0);
   return best;
 }
 
@@ -293,13 +313,13 @@ void reset_move_memory() {
 
 int hashed_parity_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
                          int alpha, int beta, int colour, int empties, int diff, int pass_legal) {
-  return hashed_search(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low), alpha, beta, colour,
-                       empties, diff, pass_legal);
+  return hashed_search(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low),
+                       EmptySquares{listed_ranks(), quadrant_parity}, alpha, beta, colour, empties, diff, pass_legal);
 }
 
 int mobility_ordered_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high,
                             unsigned int opp_low, int alpha, int beta, int colour, int empties, int diff,
                             int pass_legal) {
-  return mobility_search(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low), alpha, beta, colour,
-                         empties, diff, pass_legal);
+  return mobility_search(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low),
+                         EmptySquares{listed_ranks(), quadrant_parity}, alpha, beta, colour, empties, diff, pass_legal);
 }

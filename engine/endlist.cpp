@@ -29,3 +29,10 @@ void build_empty_list(const int *board) {
   }
   last->next = nullptr;
 }
+
+std::uint64_t listed_ranks() {
+  std::uint64_t ranks = 0;
+  for (const EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next)
+    ranks |= std::uint64_t{1} << list_rank[node->square];
+  return ranks;
+}

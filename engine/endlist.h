@@ -67,8 +67,45 @@ inline constexpr std::array<int, 100> list_rank = [] {
 }();
 static_assert(list_rank[88] == 0 && list_rank[11] == 3 && list_rank[22] == 59);
 
+// list_rank by bit number; 63, past every rank, for the centre squares, which are never empty.
+inline constexpr std::array<int, 64> list_rank_of_bit = [] {
+  std::array<int, 64> ranks{};
+  for (int bit = 0; bit < 64; bit++)
+    ranks[bit] = 63;
+  for (int square : endgame_square_order)
+    ranks[bit_of_square(square)] = list_rank[square];
+  return ranks;
+}();
+
+// The searches near the end hold the empty squares as a set of list ranks, bit r for the square
+// of rank r, so that walking the set from its lowest bit walks the list.
+struct RankTables {
+  std::array<int, 60> square;  // the square of each rank
+  std::array<int, 60> bit;     // its bit number
+  std::array<int, 60> region;  // its quadrant bit
+  // [quadrant parity]: the ranks of the squares in the regions whose bits are set.
+  std::array<std::uint64_t, 16> in_regions;
+};
+
+inline constexpr RankTables rank_tables = [] {
+  RankTables tables{};
+  for (int square : endgame_square_order) {
+    const int rank = list_rank[square];
+    tables.square[rank] = square;
+    tables.bit[rank] = bit_of_square(square);
+    tables.region[rank] = region_of_square[square];
+    for (int parity = 0; parity < 16; parity++)
+      if (region_of_square[square] & parity)
+        tables.in_regions[parity] |= std::uint64_t{1} << rank;
+  }
+  return tables;
+}();
+
 // Rebuilds the list (corners first, X-squares last) and quadrant_parity from a 100-cell board.
 void build_empty_list(const int *board);
+
+// The ranks of the listed squares.
+std::uint64_t listed_ranks();
 
 // Takes the node out of the list and puts it back in its place (the list around it unchanged).
 inline void unlink_empty(EmptySquareNode *node) {

@@ -153,28 +153,6 @@ int solve_small(Position position, Squares<Count> squares, int alpha, int beta, 
   }
 }
 
-// The parity searches hold their empty squares as a set of list ranks (list_rank), bit r for the
-// square of rank r, so that the lowest bit is the first square of the list.
-struct RankTables {
-  std::array<int, 60> bit;     // the bit number of the square of each rank
-  std::array<int, 60> region;  // its quadrant bit
-  // [quadrant parity]: the ranks of the squares in the regions whose bits are set.
-  std::array<std::uint64_t, 16> in_regions;
-};
-
-constexpr RankTables rank_tables = [] {
-  RankTables tables{};
-  for (int square : endgame_square_order) {
-    const int rank = list_rank[square];
-    tables.bit[rank] = bit_of_square(square);
-    tables.region[rank] = region_of_square[square];
-    for (int parity = 0; parity < 16; parity++)
-      if (region_of_square[square] & parity)
-        tables.in_regions[parity] |= std::uint64_t{1} << rank;
-  }
-  return tables;
-}();
-
 // The four squares for the four-square solver: those of regions with an odd number of them
 // (parity) first, then the others, each group in list order.
 Squares<4> four_in_parity_order(std::uint64_t ranks, int parity) {
@@ -250,27 +228,19 @@ constexpr std::array<ParitySearch, sizeof...(Empties)> parity_searches(std::inde
 }
 constexpr auto parity_search_by_empties = parity_searches(std::make_index_sequence<max_parity_empties + 1>());
 
-// The ranks of the listed squares, leaving out skip.
-std::uint64_t listed_ranks(const EmptySquareNode *skip) {
-  std::uint64_t ranks = 0;
-  for (const EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next)
-    if (node != skip)
-      ranks |= std::uint64_t{1} << list_rank[node->square];
-  return ranks;
-}
-
 }  // namespace
 
 namespace endsolve_detail {
 
-int search_parity_child(const EmptySquareNode *node, Position child, int flipped, int alpha, int beta, int colour,
-                        int empties, int diff) {
-  const std::uint64_t ranks = listed_ranks(node);
+int search_parity_child(std::uint64_t ranks, int parity, int rank, Position child, int flipped, int alpha, int beta,
+                        int colour, int empties, int diff) {
+  const std::uint64_t child_ranks = ranks ^ (std::uint64_t{1} << rank);
+  const int child_parity = parity ^ rank_tables.region[rank];
   const int child_diff = -(diff + 2 * flipped + 1);
-  const int child_parity = quadrant_parity ^ node->region;
   if (empties == 5)
-    return -solve_small<4>(child, four_in_parity_order(ranks, child_parity), -beta, -alpha, child_diff, 1);
-  return -parity_search_by_empties[empties - 1](child, ranks, child_parity, -beta, -alpha, 2 - colour, child_diff, 1);
+    return -solve_small<4>(child, four_in_parity_order(child_ranks, child_parity), -beta, -alpha, child_diff, 1);
+  return -parity_search_by_empties[empties - 1](child, child_ranks, child_parity, -beta, -alpha, 2 - colour,
+                                                child_diff, 1);
 }
 
 }  // namespace endsolve_detail
@@ -300,6 +270,6 @@ int solve_last_four(unsigned int my_high, unsigned int my_low, unsigned int opp_
 int parity_ordered_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
                           int alpha, int beta, int colour, int empties, int diff, int pass_legal) {
   return parity_search_by_empties[empties](endsolve_detail::position_of(my_high, my_low, opp_high, opp_low),
-                                           listed_ranks(nullptr), quadrant_parity, alpha, beta, colour, diff,
+                                           listed_ranks(), quadrant_parity, alpha, beta, colour, diff,
                                            pass_legal);
 }

@@ -64,10 +64,11 @@ inline int try_move(Position position, int square, Position &child) {
 // prove the node cannot beat alpha; may lower beta.
 bool stability_cut(Position position, int colour, int empties, int alpha, int &beta, int *score);
 
-// Searches the position after the move at node (flipping `flipped` discs, leading to child) with
-// the parity search over the other listed squares (the four-square solver at five empty squares);
-// returns the score for the mover. The list is left as it is.
-int search_parity_child(const EmptySquareNode *node, Position child, int flipped, int alpha, int beta, int colour,
-                        int empties, int diff);
+// Searches the position after the mover's move at the square of rank (flipping `flipped` discs,
+// leading to child) with the parity search over the other squares of the rank set, whose quadrant
+// parity is parity (the four-square solver at five empty squares); returns the score for the
+// mover.
+int search_parity_child(std::uint64_t ranks, int parity, int rank, Position child, int flipped, int alpha, int beta,
+                        int colour, int empties, int diff);
 
 }  // namespace endsolve_detail
