@@ -12,68 +12,70 @@
 
 namespace bitboard_lines {
 
-// Tables for one line of eight squares, indexed first by the place (0 to 7) of the moving square.
-struct LineTables {
-  // [place][opponent discs]: the squares next to an opponent run starting beside place, on either
+// Tables for one line of eight squares and one place (0 to 7) of the moving square on it. The
+// row and both diagonals of a square use the tables of its column, its file those of its row.
+struct PlaceTables {
+  // [the mover's discs ending runs]: the squares flipped (bits 0-7) plus their number times 1024,
+  // so that the four lines' entries add up without the bytes carrying into the count.
+  std::array<std::uint16_t, 256> flipped;
+  // [opponent discs]: the squares next to an opponent run starting beside the place, on either
   // side, whose own disc would end the run.
-  std::array<std::array<std::uint8_t, 256>, 8> run_ends;
-  // [place][the mover's discs ending runs]: the squares flipped (bits 0-7) plus their number
-  // times 1024, so that the four lines' entries add up without the bytes carrying into the count.
-  std::array<std::array<std::uint16_t, 256>, 8> flipped;
-  // [place][the mover's discs]: the discs flipped along the line when every other square is the
+  std::array<std::uint8_t, 256> run_ends;
+  // [the mover's discs]: the discs flipped along the line when every other square is the
   // opponent's.
-  std::array<std::array<std::uint8_t, 256>, 8> last_flips;
+  std::array<std::uint8_t, 256> last_flips;
 };
 
 inline constexpr int flip_count_shift = 10;
 
-constexpr LineTables make_line_tables() {
-  LineTables tables{};
-  for (int place = 0; place < 8; place++) {
-    for (int discs = 0; discs < 256; discs++) {
-      const int opponent = discs & ~(1 << place);
-      int ends = 0;
-      int up = place + 1;
-      while (up < 8 && ((opponent >> up) & 1))
-        up++;
-      if (up < 8 && up > place + 1)
-        ends |= 1 << up;
-      int down = place - 1;
-      while (down >= 0 && ((opponent >> down) & 1))
-        down--;
-      if (down >= 0 && down < place - 1)
-        ends |= 1 << down;
-      tables.run_ends[place][discs] = static_cast<std::uint8_t>(ends);
-    }
-    for (int discs = 0; discs < 256; discs++) {
-      const int mover = discs & ~(1 << place);
-      int flipped = 0;
-      int last = 0;
-      for (int up = place + 1; up < 8; up++) {
-        if ((mover >> up) & 1) {
-          for (int k = place + 1; k < up; k++)
-            flipped |= 1 << k;
-          last += up - place - 1;
-          break;
-        }
+constexpr PlaceTables make_place_tables(int place) {
+  PlaceTables tables{};
+  for (int discs = 0; discs < 256; discs++) {
+    const int opponent = discs & ~(1 << place);
+    int ends = 0;
+    int up = place + 1;
+    while (up < 8 && ((opponent >> up) & 1))
+      up++;
+    if (up < 8 && up > place + 1)
+      ends |= 1 << up;
+    int down = place - 1;
+    while (down >= 0 && ((opponent >> down) & 1))
+      down--;
+    if (down >= 0 && down < place - 1)
+      ends |= 1 << down;
+    tables.run_ends[discs] = static_cast<std::uint8_t>(ends);
+  }
+  for (int discs = 0; discs < 256; discs++) {
+    const int mover = discs & ~(1 << place);
+    int flipped = 0;
+    int last = 0;
+    for (int up = place + 1; up < 8; up++) {
+      if ((mover >> up) & 1) {
+        for (int k = place + 1; k < up; k++)
+          flipped |= 1 << k;
+        last += up - place - 1;
+        break;
       }
-      for (int down = place - 1; down >= 0; down--) {
-        if ((mover >> down) & 1) {
-          for (int k = down + 1; k < place; k++)
-            flipped |= 1 << k;
-          last += place - down - 1;
-          break;
-        }
-      }
-      tables.flipped[place][discs] =
-          static_cast<std::uint16_t>(flipped | std::popcount(static_cast<unsigned int>(flipped)) << flip_count_shift);
-      tables.last_flips[place][discs] = static_cast<std::uint8_t>(last);
     }
+    for (int down = place - 1; down >= 0; down--) {
+      if ((mover >> down) & 1) {
+        for (int k = down + 1; k < place; k++)
+          flipped |= 1 << k;
+        last += place - down - 1;
+        break;
+      }
+    }
+    tables.flipped[discs] =
+        static_cast<std::uint16_t>(flipped | std::popcount(static_cast<unsigned int>(flipped)) << flip_count_shift);
+    tables.last_flips[discs] = static_cast<std::uint8_t>(last);
   }
   return tables;
 }
 
-inline constexpr LineTables line_tables = make_line_tables();
+inline constexpr std::array<PlaceTables, 8> line_tables = {make_place_tables(0), make_place_tables(1),
+                                                           make_place_tables(2), make_place_tables(3),
+                                                           make_place_tables(4), make_place_tables(5),
+                                                           make_place_tables(6), make_place_tables(7)};
 
 // The two diagonals through each bit, the bit included.
 struct Diagonals {
@@ -113,9 +115,8 @@ constexpr std::uint64_t diagonal_of_byte(unsigned int byte, std::uint64_t diagon
 }
 
 // The table entry of one line: run ends from the opponent's byte, kept where the mover holds them.
-constexpr unsigned int line_flips(int place, int mover, int opponent) {
-  const int ends = line_tables.run_ends[place][opponent] & mover;
-  return line_tables.flipped[place][ends];
+constexpr unsigned int line_flips(const PlaceTables &place, int mover, int opponent) {
+  return place.flipped[place.run_ends[opponent] & mover];
 }
 
 // The discs a move of the mover at bit (an empty square) flips.
@@ -128,11 +129,13 @@ constexpr Flips flips_at(int bit, std::uint64_t mover, std::uint64_t opponent) {
   const int row = bit >> 3;
   const int column = bit & 7;
   const Diagonals &diagonals = diagonals_through[bit];
-  const unsigned int along_row = line_flips(column, row_byte(mover, row), row_byte(opponent, row));
-  const unsigned int along_file = line_flips(row, file_byte(mover, column), file_byte(opponent, column));
-  const unsigned int along_rising = line_flips(column, diagonal_byte(mover, diagonals.rising),
+  const PlaceTables &by_column = line_tables[column];
+  const unsigned int along_row = line_flips(by_column, row_byte(mover, row), row_byte(opponent, row));
+  const unsigned int along_file =
+      line_flips(line_tables[row], file_byte(mover, column), file_byte(opponent, column));
+  const unsigned int along_rising = line_flips(by_column, diagonal_byte(mover, diagonals.rising),
                                                diagonal_byte(opponent, diagonals.rising));
-  const unsigned int along_falling = line_flips(column, diagonal_byte(mover, diagonals.falling),
+  const unsigned int along_falling = line_flips(by_column, diagonal_byte(mover, diagonals.falling),
                                                 diagonal_byte(opponent, diagonals.falling));
   const std::uint64_t discs = (std::uint64_t{along_row & 0xFF} << (8 * row)) | (file_of_byte(along_file & 0xFF) << column) |
                               diagonal_of_byte(along_rising & 0xFF, diagonals.rising) |
@@ -146,9 +149,10 @@ constexpr int last_flips_at(int bit, std::uint64_t mover) {
   const int row = bit >> 3;
   const int column = bit & 7;
   const Diagonals &diagonals = diagonals_through[bit];
-  return line_tables.last_flips[column][row_byte(mover, row)] + line_tables.last_flips[row][file_byte(mover, column)] +
-         line_tables.last_flips[column][diagonal_byte(mover, diagonals.rising)] +
-         line_tables.last_flips[column][diagonal_byte(mover, diagonals.falling)];
+  const PlaceTables &by_column = line_tables[column];
+  return by_column.last_flips[row_byte(mover, row)] + line_tables[row].last_flips[file_byte(mover, column)] +
+         by_column.last_flips[diagonal_byte(mover, diagonals.rising)] +
+         by_column.last_flips[diagonal_byte(mover, diagonals.falling)];
 }
 
 // a1 with the opponent on b1 and b2 and the mover on c1 and c3; a1 as the last square with the
