@@ -53,9 +53,25 @@ using endsolve_detail::Position;
 // The most empty squares a parity search is entered with (the bitboard searches start at 12).
 constexpr int max_parity_empties = 12;
 
-// Squares as bit numbers, in the order a search tries them.
-template <int Count>
-using Squares = std::array<int, Count>;
+// The bit numbers of up to four squares, one byte each, the first square in the lowest byte: the
+// squares of the small solvers in the order they are tried, held in one register.
+class Squares {
+ public:
+  constexpr Squares(int first, int second, int third = 0, int fourth = 0)
+      : bytes_(static_cast<std::uint32_t>(first | second << 8 | third << 16 | fourth << 24)) {}
+
+  constexpr int operator[](int i) const { return static_cast<int>((bytes_ >> (8 * i)) & 0xFF); }
+
+  // The squares without the one at place i, the others in their order.
+  constexpr Squares without(int i) const {
+    const std::uint32_t below = (std::uint32_t{1} << (8 * i)) - 1;
+    return Squares((bytes_ & below) | ((bytes_ >> 8) & ~below));
+  }
+
+ private:
+  explicit constexpr Squares(std::uint32_t bytes) : bytes_(bytes) {}
+  std::uint32_t bytes_;
+};
 
 // Score of the move that leaves only `other` empty, where v = diff + 2 * flips (the final
 // difference would be v + 1 if nobody moved again).
@@ -110,20 +126,10 @@ int solve_two_after_pass(Position position, int bit1, int bit2, int alpha, int b
   return -solve_two(passed(position), bit1, bit2, -beta, -alpha, -diff, 0);
 }
 
-// The squares without entry i, the others in their order.
-template <int Count>
-[[gnu::always_inline]] inline Squares<Count - 1> without(const Squares<Count> &squares, int i) {
-  Squares<Count - 1> others{};
-#pragma GCC unroll 4
-  for (int j = 0; j < Count - 1; j++)
-    others[j] = squares[j + (j >= i)];
-  return others;
-}
-
 // The three- and four-square solvers: every move in the given order, the rest solved by the
 // next smaller solver on the other squares in their given order.
 template <int Count>
-int solve_small(Position position, Squares<Count> squares, int alpha, int beta, int diff, int pass_legal) {
+int solve_small(Position position, Squares squares, int alpha, int beta, int diff, int pass_legal) {
   if constexpr (Count == 2) {
     return solve_two(position, squares[0], squares[1], alpha, beta, diff, pass_legal);
   } else {
@@ -136,7 +142,7 @@ int solve_small(Position position, Squares<Count> squares, int alpha, int beta, 
       if (flipped == 0)
         continue;
       const int score =
-          -solve_small<Count - 1>(after, without<Count>(squares, i), -beta, -alpha, -(diff + 2 * flipped + 1), 1);
+          -solve_small<Count - 1>(after, squares.without(i), -beta, -alpha, -(diff + 2 * flipped + 1), 1);
       if (score >= beta)
         return score;
       if (score > best) {
@@ -155,14 +161,14 @@ int solve_small(Position position, Squares<Count> squares, int alpha, int beta, 
 
 // The four squares for the four-square solver: those of regions with an odd number of them
 // (parity) first, then the others, each group in list order.
-Squares<4> four_in_parity_order(std::uint64_t ranks, int parity) {
+Squares four_in_parity_order(std::uint64_t ranks, int parity) {
   const std::uint64_t odd = ranks & rank_tables.in_regions[parity];
-  Squares<4> squares{};
+  int bits[4];
   int count = 0;
   for (std::uint64_t group : {odd, ranks ^ odd})
     for (; group != 0; group &= group - 1)
-      squares[count++] = rank_tables.bit[std::countr_zero(group)];
-  return squares;
+      bits[count++] = rank_tables.bit[std::countr_zero(group)];
+  return Squares(bits[0], bits[1], bits[2], bits[3]);
 }
 
 // The parity search over the empty squares of the rank set, with parity the quadrant parity of
@@ -254,7 +260,7 @@ int solve_last_two(unsigned int my_high, unsigned int my_low, unsigned int opp_h
 int solve_last_three(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
                      int square1, int square2, int square3, int alpha, int beta, int diff, int pass_legal) {
   return solve_small<3>(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low),
-                        Squares<3>{square_bit_index[square1], square_bit_index[square2], square_bit_index[square3]},
+                        Squares(square_bit_index[square1], square_bit_index[square2], square_bit_index[square3]),
                         alpha, beta, diff, pass_legal);
 }
 
@@ -262,8 +268,8 @@ int solve_last_four(unsigned int my_high, unsigned int my_low, unsigned int opp_
                     int square1, int square2, int square3, int square4, int alpha, int beta, int diff,
                     int pass_legal) {
   return solve_small<4>(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low),
-                        Squares<4>{square_bit_index[square1], square_bit_index[square2], square_bit_index[square3],
-                                   square_bit_index[square4]},
+                        Squares(square_bit_index[square1], square_bit_index[square2], square_bit_index[square3],
+                                square_bit_index[square4]),
                         alpha, beta, diff, pass_legal);
 }
 
