@@ -1,6 +1,8 @@
 // Transposition table: key drawing with a bit-balance rule, and the table storage.
 #include "hash.h"
 
+#include <sys/mman.h>
+
 #include <bit>
 #include <cstdlib>
 #include <initializer_list>
@@ -33,6 +35,7 @@ std::uint32_t transformation2;
 
 constexpr std::uint32_t top_byte = 0xFF000000u;
 constexpr std::size_t cache_line_bytes = 64;
+constexpr std::size_t large_page_bytes = std::size_t{1} << 21;
 
 // Key pairs: 64 squares times two colours, then black to move and white to move.
 constexpr int key_pair_count = 130;
@@ -171,9 +174,16 @@ void init_hash(int bits) {
   free_hash();
   hash_size = 1 << bits;
   hash_mask = static_cast<std::uint32_t>(hash_size - 1);
-  // Each two-way bucket within one cache line, so that a look-up misses the cache at most once.
-  hash_table = static_cast<PackedHashRecord *>(
-      safe_aligned_malloc(cache_line_bytes, sizeof(PackedHashRecord) * static_cast<std::size_t>(hash_size)));
+  // Each two-way bucket within one cache line, so that a look-up misses the cache at most once;
+  // large tables on large pages where the system offers them, since look-ups land anywhere in
+  // the table and would otherwise miss the address translation cache as well.
+  const std::size_t bytes = sizeof(PackedHashRecord) * static_cast<std::size_t>(hash_size);
+  const bool large = bytes >= large_page_bytes;
+  hash_table = static_cast<PackedHashRecord *>(safe_aligned_malloc(large ? large_page_bytes : cache_line_bytes, bytes));
+#ifdef MADV_HUGEPAGE
+  if (large)
+    madvise(hash_table, bytes, MADV_HUGEPAGE);
+#endif
   // Every entry starts empty, so that no look-up ever reads undefined moves.
   clear_table();
 }
