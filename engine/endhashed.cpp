@@ -84,58 +84,79 @@ int search_after_pass(Position position, EmptySquares empties, int alpha, int be
   return score;
 }
 
-// One candidate of the mobility-ordered search.
+// One candidate of the mobility-ordered search: the move, its goodness, the position after it
+// with the number of discs it flipped, and that position's keys.
 struct OrderedMove {
   int rank;
   int goodness;
+  int flipped;
+  Position child;
+  std::uint32_t key1;
+  std::uint32_t key2;
 };
 
 int mobility_search(Position position, EmptySquares empties, int alpha, int beta, int colour, int count, int diff,
                     int pass_legal);
 
-// Plays the move at the square of rank (keys and empty squares; the engine board is left alone),
-// searches the rest with the mobility-ordered search and takes it back.
-int play_and_search(int rank, Position position, Position child, EmptySquares empties, int alpha, int beta,
-                    int colour, int count, int child_diff) {
-  const int square = rank_tables.square[rank];
+// Plays the move (keys and empty squares; the engine board is left alone), searches the rest with
+// the mobility-ordered search and takes it back.
+int play_and_search(const OrderedMove &move, EmptySquares empties, int alpha, int beta, int colour, int count,
+                    int diff) {
   const std::uint32_t saved_hash1 = hash1;
   const std::uint32_t saved_hash2 = hash2;
-  hash1 ^= hash_put_value1[colour][square];
-  hash2 ^= hash_put_value2[colour][square];
-  for (std::uint64_t flipped = child.opponent & position.opponent; flipped != 0; flipped &= flipped - 1) {
-    const int cell = square_of_bit(std::countr_zero(flipped));
-    hash1 ^= hash_flip1[cell];
-    hash2 ^= hash_flip2[cell];
-  }
-  const int score = -mobility_search(child, empties.without(rank), -beta, -alpha, 2 - colour, count - 1, child_diff, 1);
+  hash1 = move.key1;
+  hash2 = move.key2;
+  const int score = -mobility_search(move.child, empties.without(move.rank), -beta, -alpha, 2 - colour, count - 1,
+                                     -(diff + 2 * move.flipped + 1), 1);
   hash1 = saved_hash1;
   hash2 = saved_hash2;
   return score;
 }
 
+// The keys after the mover of colour played at square, leading from position to child; the
+// child's table bucket starts loading meanwhile.
+void set_child_keys(OrderedMove &move, int colour, int square, Position position) {
+  std::uint32_t key1 = hash1 ^ hash_put_value1[colour][square];
+  std::uint32_t key2 = hash2 ^ hash_put_value2[colour][square];
+  for (std::uint64_t flipped = move.child.opponent & position.opponent; flipped != 0; flipped &= flipped - 1) {
+    const int cell = square_of_bit(std::countr_zero(flipped));
+    key1 ^= hash_flip1[cell];
+    key2 ^= hash_flip2[cell];
+  }
+  move.key1 = key1;
+  move.key2 = key2;
+  prefetch_hash(key1, key2, 1);
+}
+
 // Lists the legal moves with their goodness: the square's weight, 128 for the table's move, less
 // the opponent's weighted mobility after the move (counted only as far as it can matter).
-int order_by_mobility(Position position, EmptySquares empties, int hash_move, OrderedMove *moves, int *best_index) {
+int order_by_mobility(Position position, EmptySquares empties, int colour, int hash_move, OrderedMove *moves,
+                      int *best_index) {
   int count = 0;
   int reference = NO_SCORE_YET;
   const std::uint64_t odd = empties.odd();
   for (std::uint64_t rest = empties.ranks; rest != 0; rest &= rest - 1) {
     const int rank = std::countr_zero(rest);
-    Position child;
-    if (play_at(position, rank_tables.bit[rank], child) == 0)
+    OrderedMove &move = moves[count];
+    move.flipped = play_at(position, rank_tables.bit[rank], move.child);
+    if (move.flipped == 0)
       continue;
     count_node();
     const int square = rank_tables.square[rank];
+    set_child_keys(move, colour, square, position);
     int goodness = mobility_order_weight[(odd >> rank) & 1][square];
     if (square == hash_move)
       goodness += 128;
     const EmptySquares after = empties.without(rank);
-    goodness -= weighted_mobility_of_ranks(after.ranks, after.parity, child.mover, child.opponent, goodness - reference);
+    goodness -= weighted_mobility_of_ranks(after.ranks, after.parity, move.child.mover, move.child.opponent,
+                                           goodness - reference);
     if (count == 0)
       reference = goodness;
     if (count == 0 || goodness > moves[*best_index].goodness)
       *best_index = count;
-    moves[count++] = OrderedMove{rank, goodness};
+    move.rank = rank;
+    move.goodness = goodness;
+    count++;
   }
   return count;
 }
@@ -264,7 +285,7 @@ int mobility_search(Position position, EmptySquares empties, int alpha, int beta
   // 4. Order the moves.
   OrderedMove moves[32];
   int best_index = 0;
-  const int move_count = order_by_mobility(position, empties, hash_move, moves, &best_index);
+  const int move_count = order_by_mobility(position, empties, colour, hash_move, moves, &best_index);
   // 5. No move: pass, or the game is over.
   if (move_count == 0) {
     if (pass_legal)
@@ -281,13 +302,10 @@ int mobility_search(Position position, EmptySquares empties, int alpha, int beta
                                            [](const OrderedMove &a, const OrderedMove &b) { return a.goodness < b.goodness; });
       std::swap(moves[k], *chosen);
     }
-    const int rank = moves[k].rank;
-    Position child;
-    const int flipped = play_at(position, rank_tables.bit[rank], child);
-    score = play_and_search(rank, position, child, empties, alpha, beta, colour, count, -(diff + 2 * flipped + 1));
+    score = play_and_search(moves[k], empties, alpha, beta, colour, count, diff);
     if (score > best) {
       best = score;
-      best_square = rank_tables.square[rank];
+      best_square = rank_tables.square[moves[k].rank];
       if (score > alpha) {
         alpha = score;
         if (score >= beta) {

@@ -133,11 +133,13 @@ struct Codes {
   std::uint32_t check;
 };
 
-Codes current_codes(int reverse) {
-  const std::uint32_t t1 = hash1 ^ transformation1;
-  const std::uint32_t t2 = hash2 ^ transformation2;
+Codes codes_of(std::uint32_t key1, std::uint32_t key2, int reverse) {
+  const std::uint32_t t1 = key1 ^ transformation1;
+  const std::uint32_t t2 = key2 ^ transformation2;
   return reverse ? Codes{t2, t1} : Codes{t1, t2};
 }
+
+Codes current_codes(int reverse) { return codes_of(hash1, hash2, reverse); }
 
 // The home slot when it holds the position, else its partner when that does, else the one of the
 // two with the smaller draft (the home slot on equal drafts).
@@ -240,6 +242,10 @@ void add_hash(int reverse, int score, int move, int flags, int draft, int select
 
 void add_hash_extended(int reverse, int score, const int *moves, int flags, int draft, int selectivity) {
   store(reverse, score, moves, flags, draft, selectivity);
+}
+
+void prefetch_hash(std::uint32_t key1, std::uint32_t key2, int reverse) {
+  __builtin_prefetch(&hash_table[codes_of(key1, key2, reverse).index & hash_mask]);
 }
 
 HashRecord find_hash(int reverse) {

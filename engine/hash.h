@@ -93,6 +93,10 @@ void add_hash(int reverse, int score, int move, int flags, int draft, int select
 // The same with four moves.
 void add_hash_extended(int reverse, int score, const int *moves, int flags, int draft, int selectivity);
 
+// Starts loading the bucket of the position with keys key1 and key2 (before any transformation)
+// into the cache, so that a look-up or store soon after does not wait for memory.
+void prefetch_hash(std::uint32_t key1, std::uint32_t key2, int reverse);
+
 // The entry of the current position; draft 0 (with flags SCORE_UPPER, score INFINITE_EVAL and
 // move NO_HASH_MOVE) when there is none.
 HashRecord find_hash(int reverse);
