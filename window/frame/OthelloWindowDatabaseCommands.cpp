@@ -7,34 +7,16 @@
 #include <vector>
 
 #include <wx/filedlg.h>
-#include <wx/progdlg.h>
 
 #include "model/ThorData.h"
 #include "window/dialogs/DatabaseListDialog.h"
+#include "window/dialogs/LoadingProgress.h"
 #include "window/dialogs/PlayerSelectionDialog.h"
 #include "window/dialogs/SortOrderDialog.h"
 #include "window/dialogs/TournamentSelectionDialog.h"
 #include "window/dialogs/YearSelectionDialog.h"
 
 namespace {
-
-// A progress box over the window while several databases load; none for a single one.
-class LoadingProgress {
- public:
-  LoadingProgress(wxWindow *parent, const wxString &title, int total) {
-    if (total > 1)
-      box = std::make_unique<wxProgressDialog>(title, wxString(), total, parent,
-                                               wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_SMOOTH);
-  }
-  // Before each database, and once all are loaded.
-  void Show(int done, int total) {
-    if (box)
-      box->Update(done, wxString::Format("%d / %d", done, total));
-  }
-
- private:
-  std::unique_ptr<wxProgressDialog> box;
-};
 
 std::string PathBytes(const wxString &path) { return path.utf8_string(); }
 
@@ -99,10 +81,12 @@ std::vector<wxString> OthelloWindow::AskDatabaseFiles(DatabaseFile file) {
 }
 
 void OthelloWindow::OnLoadGameDb(wxCommandEvent &) {
+  const wxWeakRef<wxWindow> keyboard(FindFocus());
   const std::vector<wxString> paths = AskDatabaseFiles(DatabaseFile::GameDatabases);
   const int total = static_cast<int>(paths.size());
-  LoadingProgress progress(this, "Gvorna: " + DatabaseSelectorOf(DatabaseFile::GameDatabases, *currentLanguage).message,
-                           total);
+  const wxString title =
+      "Gvorna: " + DatabaseSelectorOf(DatabaseFile::GameDatabases, *currentLanguage).message;
+  LoadingProgress progress(this, title, total, keyboard);
   for (int i = 0; i < total; i++) {
     progress.Show(i, total);
     thorData->LoadGameDatabase(PathBytes(paths[i]).c_str());
@@ -127,12 +111,14 @@ void OthelloWindow::OnLoadTourneyDb(wxCommandEvent &) {
 }
 
 void OthelloWindow::OnLoadDbConfig(wxCommandEvent &) {
+  const wxWeakRef<wxWindow> keyboard(FindFocus());
   for (const wxString &path : AskDatabaseFiles(DatabaseFile::LoadedConfiguration)) {
     const DatabaseSelector selector = DatabaseSelectorOf(DatabaseFile::LoadedConfiguration, *currentLanguage);
     std::unique_ptr<LoadingProgress> progress;
     thorData->LoadDatabaseConfiguration(PathBytes(path).c_str(), [&](int done, int total) {
       if (!progress)
-        progress = std::make_unique<LoadingProgress>(this, "Gvorna: " + selector.message, total);
+        progress =
+            std::make_unique<LoadingProgress>(this, "Gvorna: " + selector.message, total, keyboard);
       progress->Show(done, total);
     });
   }

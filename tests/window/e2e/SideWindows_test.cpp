@@ -1,7 +1,7 @@
 // The analysis, score graph and database matches windows of the real program: a loaded game
 // analysed, its lines and graph shown and the graph saved; the matches of the positions of a
-// played and a replayed game on Thor files, their counts checked against the Thor module's own
-// search, and a listed game taken over by a double click.
+// played and a replayed game on Thor files and on the public archive, their counts checked
+// against the Thor module's own search, and a listed game taken over by a double click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "MenuPaths.h"
 #include "RunningProgram.h"
 #include "book/thor.h"
+#include "display/windows/ThorMatches.h"
 #include "tests/book/thor_files.h"
 #include "window/commands/CommandId.h"
 #include "window/settings/SettingsText.h"
@@ -175,18 +176,31 @@ void LoadAndFollow(const RunningProgram &program, const std::string &configurati
   ChooseCommand(program, ID_LOOKUP_ALL, WithDatabases(GAME_MODE, shown, false));
 }
 
-// Waits until the matches window's latest look-up found the count; the look-up's report: the
-// count, where the centre of the first row lies in the window and the rows' height.
-std::vector<int> ShownMatches(const RunningProgram &program, int count) {
+// The look-ups the matches window has reported so far.
+std::size_t Lookups(const RunningProgram &program) { return program.Reports("matches").size(); }
+
+// Waits until the matches window has looked up a position after its `earlier` look-ups and its
+// latest look-up found the count: an earlier one may have found the same count for another
+// position. The look-up's report: the count, where the centre of the first row lies in the window
+// and the rows' height.
+std::vector<int> ShownMatches(const RunningProgram &program, int count, std::size_t earlier) {
   std::vector<int> shown;
-  Eventually(60s, [&] {
+  Eventually(30s, [&] {
     const std::vector<std::string> reports = program.Reports("matches");
-    if (!reports.empty()) shown = NumbersOf(reports.back());
+    if (reports.size() > earlier) shown = NumbersOf(reports.back());
     return !shown.empty() && shown[0] == count;
   });
   EXPECT_TRUE(!shown.empty() && shown[0] == count)
       << "expected " << count << " matches, shown " << (shown.empty() ? -1 : shown[0]);
   return shown;
+}
+
+// Steps the replay one move forward with the keyboard to the position of `reached`; the matches
+// window's report of it.
+std::vector<int> StepForward(const RunningProgram &program, const OthelloGame &reached) {
+  const std::size_t earlier = Lookups(program);
+  program.Key(program.MainWindow(), "ctrl+f");
+  return ShownMatches(program, ThorFiles::Matches(reached), earlier);
 }
 
 // The matches window moved where it leaves the board to be seen; the window.
@@ -219,44 +233,89 @@ TEST(SideWindows, MatchesOfPlayedAndReplayedPositions) {
   RunningProgram program(QuickStartWith(start));
   ASSERT_TRUE(program.WaitForBoard(START_POSITION));
   LoadAndFollow(program, thor.configuration, start);
-  ShownMatches(program, ThorFiles::Matches(start));
+  ShownMatches(program, ThorFiles::Matches(start), 0);
   const WindowId matches = MoveBelowTheBoard(program);
+  // The main window has the keyboard again once the loading's progress box has gone, without a
+  // click: its accelerators run.
+  const std::size_t commands = program.Reports("command").size();
+  program.Key(program.MainWindow(), "ctrl+f");
+  EXPECT_TRUE(program.WaitForReport("command", std::to_string(ID_STEP_FORWARD), 10s, commands));
 
   // A move played: the next moves' frequencies are written on the board.
   ChooseCommand(program, ID_DISPLAY_FREQUENCIES, WithDatabases(GAME_MODE, start));
+  std::size_t earlier = Lookups(program);
   program.ClickSquare("f5");
   const OthelloGame f5 = GameOf("f5");
-  const std::vector<int> after = ShownMatches(program, ThorFiles::Matches(f5));
+  const std::vector<int> after = ShownMatches(program, ThorFiles::Matches(f5), earlier);
   EXPECT_EQ(after[0], 4);
   program.TakeScreenshot("matches-after-f5");
 
   // Murakami's game, fourth in black's name order, is taken over as the board shows it.
   ASSERT_EQ(after.size(), 4u);
   const auto [left, top] = program.Position(matches);
+  earlier = Lookups(program);
   program.DoubleClick(left + after[1], top + after[2] + 3 * after[3]);
   const OthelloGame murakami = GameOf("f5f6f7");
   EXPECT_TRUE(program.WaitForBoard(StateOf(murakami.GetBoard()))) << program.BoardState();
-  ShownMatches(program, ThorFiles::Matches(murakami));
+  ShownMatches(program, ThorFiles::Matches(murakami), earlier);
 
   // Replayed from the start, every position is looked up.
+  earlier = Lookups(program);
   ChooseCommand(program, ID_REPLAY, WithDatabases(GAME_MODE, murakami));
   ASSERT_TRUE(program.WaitForBoard(START_POSITION));
-  ShownMatches(program, ThorFiles::Matches(start));
-  for (int moves = 1; moves <= 3; ++moves) {
-    program.Key(program.MainWindow(), "ctrl+f");
-    ShownMatches(program, ThorFiles::Matches(Prefix(murakami, moves)));
-  }
+  ShownMatches(program, ThorFiles::Matches(start), earlier);
+  for (int moves = 1; moves <= 3; ++moves) StepForward(program, Prefix(murakami, moves));
 
   // Closed, the window stops following the positions until it is asked for again.
   program.CloseWindow(matches);
   EXPECT_TRUE(Eventually(5s, [&] { return !program.FindWindow("Gvorna: Thor database", 100ms); }));
-  const std::size_t lookups = program.Reports("matches").size();
+  earlier = Lookups(program);
   ChooseCommand(program, ID_GOTO_START, WithDatabases(REPLAY_MODE, murakami, false));
   ASSERT_TRUE(program.WaitForBoard(START_POSITION));
-  EXPECT_EQ(program.Reports("matches").size(), lookups);
+  EXPECT_EQ(Lookups(program), earlier);
   ChooseCommand(program, ID_LOOKUP_THIS, WithDatabases(REPLAY_MODE, start, false));
   EXPECT_TRUE(program.FindWindow("Gvorna: Thor database"));
-  ShownMatches(program, ThorFiles::Matches(start));
+  ShownMatches(program, ThorFiles::Matches(start), earlier);
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(SideWindows, MatchesOfARealGameInThePublicArchive) {
+  const fs::path archive = thor_test::public_thor_folder();
+  if (archive.empty())
+    GTEST_SKIP() << "the public Thor archive (../shared/thor) is absent: its checks are skipped";
+  std::vector<std::pair<std::string, fs::path>> files = {{"player", archive / "WTHOR.JOU"},
+                                                          {"tournament", archive / "WTHOR.TRN"}};
+  for (const fs::directory_entry &entry : fs::directory_iterator(archive))
+    if (entry.path().extension() == ".wtb") files.push_back({"game", entry.path()});
+  const ThorFiles thor(files);
+  // The archive's first game in the start position's sort order.
+  const OthelloGame start;
+  ASSERT_GT(ThorFiles::Matches(start), 100000);
+  int count = 0;
+  int squares[60];
+  get_thor_game_moves(0, &count, squares);
+  std::string moves;
+  for (int k = 0; k < count; ++k) moves += SquareText(squares[k]);
+  const OthelloGame game = GameWithPasses(moves);
+
+  RunningProgram program(QuickStartWith(game));
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  // All the archive loads behind a progress box.
+  LoadAndFollow(program, thor.configuration, game);
+  ShownMatches(program, ThorFiles::Matches(game), 0);
+  MoveBelowTheBoard(program);
+  // Replayed with the keyboard alone, through the openings where the counts fall from all the
+  // games to a few.
+  std::size_t earlier = Lookups(program);
+  ChooseCommand(program, ID_REPLAY, WithDatabases(GAME_MODE, game));
+  ASSERT_TRUE(program.WaitForBoard(START_POSITION));
+  ShownMatches(program, ThorFiles::Matches(start), earlier);
+  constexpr int STEPS = 12;
+  for (int played = 1; played <= STEPS && !HasFailure(); ++played)
+    StepForward(program, Prefix(game, played));
+  EXPECT_TRUE(program.WaitForBoard(StateOf(Prefix(game, STEPS).GetBoard())));
+  program.TakeScreenshot("archive-matches");
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
