@@ -116,13 +116,12 @@ int play_and_search(const OrderedMove &move, EmptySquares empties, int alpha, in
 // The keys after the mover of colour played at square, leading from position to child; the
 // child's table bucket starts loading meanwhile.
 void set_child_keys(OrderedMove &move, int colour, int square, Position position) {
-  std::uint32_t key1 = hash1 ^ hash_put_value1[colour][square];
-  std::uint32_t key2 = hash2 ^ hash_put_value2[colour][square];
-  for (std::uint64_t flipped = move.child.opponent & position.opponent; flipped != 0; flipped &= flipped - 1) {
-    const int cell = square_of_bit(std::countr_zero(flipped));
-    key1 ^= hash_flip1[cell];
-    key2 ^= hash_flip2[cell];
-  }
+  const std::uint64_t flipped = move.child.opponent & position.opponent;
+  std::uint64_t changes = 0;
+  for (int byte = 0; byte < 8; byte++)
+    changes ^= hash_flip_bytes[byte][(flipped >> (8 * byte)) & 0xFF];
+  const std::uint32_t key1 = hash1 ^ hash_put_value1[colour][square] ^ static_cast<std::uint32_t>(changes);
+  const std::uint32_t key2 = hash2 ^ hash_put_value2[colour][square] ^ static_cast<std::uint32_t>(changes >> 32);
   move.key1 = key1;
   move.key2 = key2;
   prefetch_hash(key1, key2, 1);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "bitboard.h"
 #include "callbacks.h"
 #include "constants.h"
 #include "myrandom.h"
@@ -22,6 +23,7 @@ std::uint32_t hash_flip_color1;
 std::uint32_t hash_flip_color2;
 std::uint32_t hash_put_value1[3][128];
 std::uint32_t hash_put_value2[3][128];
+std::uint64_t hash_flip_bytes[8][256];
 std::uint32_t hash1;
 std::uint32_t hash2;
 int hash_size;
@@ -88,6 +90,18 @@ void derive_key_tables() {
     for (int colour : {BLACK_SQUARE, WHITE_SQUARE}) {
       hash_put_value1[colour][cell] = hash_value1[colour][cell] ^ hash_flip_color1;
       hash_put_value2[colour][cell] = hash_value2[colour][cell] ^ hash_flip_color2;
+    }
+  }
+  for (int byte = 0; byte < 8; byte++) {
+    for (int bits = 0; bits < 256; bits++) {
+      std::uint64_t keys = 0;
+      for (int i = 0; i < 8; i++) {
+        if ((bits >> i) & 1) {
+          const int cell = square_of_bit(8 * byte + i);
+          keys ^= hash_flip1[cell] | std::uint64_t{hash_flip2[cell]} << 32;
+        }
+      }
+      hash_flip_bytes[byte][bits] = keys;
     }
   }
 }

@@ -25,6 +25,11 @@ extern std::uint32_t hash_flip_color2;
 extern std::uint32_t hash_put_value1[3][128];
 extern std::uint32_t hash_put_value2[3][128];
 
+// hash_flip1 and hash_flip2 of a set of squares held as bits, one table per byte of the set:
+// [byte][its bits] holds the keys' changes, hash_flip1's in the low half, so that a set of
+// flipped discs changes both keys with eight look-ups and no branch.
+extern std::uint64_t hash_flip_bytes[8][256];
+
 // Keys of the current position and side to move, kept up to date by make_move.
 extern std::uint32_t hash1;
 extern std::uint32_t hash2;

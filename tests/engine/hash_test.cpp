@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/bitboard.h"
 #include "engine/constants.h"
 #include "engine/globals.h"
 #include "engine/myrandom.h"
@@ -169,6 +170,27 @@ TEST(HashKeys, StartPositionKeysFollowTheDefinition) {
                                  hash_value1[BLACK_SQUARE][54] ^ hash_value1[WHITE_SQUARE][55] ^
                                  hash_color1[BLACK_SQUARE];
   EXPECT_EQ(hash1, expected);
+}
+
+TEST(HashKeys, ByteTablesChangeTheKeysAsTheFlippedSquaresDo) {
+  my_srandom(3);
+  setup_hash(0);
+  for (const std::uint64_t flipped :
+       {0x0ull, 0x1ull, 0x8000000000000000ull, 0x00FF00000000FF00ull, 0x123456789ABCDEF0ull}) {
+    std::uint32_t key1 = 0;
+    std::uint32_t key2 = 0;
+    std::uint64_t changes = 0;
+    for (int bit = 0; bit < 64; bit++) {
+      if ((flipped >> bit) & 1) {
+        key1 ^= hash_flip1[square_of_bit(bit)];
+        key2 ^= hash_flip2[square_of_bit(bit)];
+      }
+    }
+    for (int byte = 0; byte < 8; byte++)
+      changes ^= hash_flip_bytes[byte][(flipped >> (8 * byte)) & 0xFF];
+    EXPECT_EQ(static_cast<std::uint32_t>(changes), key1) << std::hex << flipped;
+    EXPECT_EQ(static_cast<std::uint32_t>(changes >> 32), key2) << std::hex << flipped;
+  }
 }
 
 TEST(HashTableDeathTest, SizesOutsideTheOfferedRangeAreRefused) {
