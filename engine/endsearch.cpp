@@ -289,7 +289,7 @@ int search_after_pass(int level, int max_depth, int side, int alpha, int beta, i
 
 void build_ordering_tables() {
   for (int stage = 0; stage <= 60; stage++)
-    ordering_mobility_factor[stage] = 460;
+    ordering_mobility_factor[stage] = 540;
   for (int depth = 0; depth <= 8; depth++) {
     double mean = 0.0;
     double margin = 100.0;  // 0.45 sigma where no statistics exist: never a likely cutoff

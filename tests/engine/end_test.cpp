@@ -171,7 +171,7 @@ TEST_F(EndgameDriver, OrderingThresholds) {
     EXPECT_EQ(ordering_threshold[20][depth], ordering_threshold[33][depth]);
   }
   EXPECT_EQ(ordering_threshold[40][0], 12800);
-  EXPECT_EQ(ordering_mobility_factor[40], 460);
+  EXPECT_EQ(ordering_mobility_factor[40], 540);
 }
 
 TEST(EndgameBestMoves, NoteBestMoveKeepsTheListBestFirst) {
