@@ -71,9 +71,9 @@ TEST(Newcomer, ACleanCloneBuildsStartsAndPlaysAGameToItsEnd) {
   EXPECT_TRUE(LegalSquares(final, BLACK_COLOR).empty() && LegalSquares(final, WHITE_COLOR).empty()) << final;
   EXPECT_GE(moves, 10);
 
-  const std::optional<WindowId> box = program.FindOtherWindow();
-  ASSERT_TRUE(box);
-  program.Key(*box, "Return");
+  // The loop may have confirmed the game-over box already, between its report and the check.
+  if (const std::optional<WindowId> box = program.FindOtherWindow(5s))
+    program.Key(*box, "Return");
   program.CloseWindow(program.MainWindow());
   const std::optional<WindowId> question = program.FindOtherWindow();
   ASSERT_TRUE(question);
