@@ -105,9 +105,7 @@ TEST(Commands, NewGameAndTheBookDuringASearchDoNothingHarmful) {
   RunningProgram::Start start;
   start.homeFiles["kvorna.ini"] = DeepSearchSettings();
   RunningProgram program(start);
-  const size_t before = program.Reports("readiness").size();
-  program.ClickSquare("f5");
-  ASSERT_TRUE(program.WaitForReport("readiness", "2", 10s, before));
+  ASSERT_TRUE(ClickStartsASearch(program, "f5", 10s));
   const std::size_t seen = program.Reports("command").size();
   program.Key(program.MainWindow(), "ctrl+n");
   EXPECT_EQ(NextCommand(program, seen), "22 refused");

@@ -100,6 +100,13 @@ std::string DeepSearchSettings() {
   return FormatSettings(deep);
 }
 
+bool ClickStartsASearch(const RunningProgram &program, const std::string &square,
+                        std::chrono::milliseconds within) {
+  const std::size_t before = program.Reports("readiness").size();
+  program.ClickSquare(square);
+  return program.WaitForReport("readiness", "2", within, before).has_value();
+}
+
 OthelloGame GameOf(const std::string &moves) {
   OthelloGame game;
   for (std::size_t i = 0; i + 1 < moves.size(); i += 2) {

@@ -29,6 +29,11 @@ OthelloGame RandomGameUntil(const std::function<bool(const OthelloGame &)> &acce
 // its first reply is a search for good.
 std::string DeepSearchSettings();
 
+// Clicks the square and waits until the engine reports that it searches; false when it did not
+// within the time.
+bool ClickStartsASearch(const RunningProgram &program, const std::string &square,
+                        std::chrono::milliseconds within);
+
 // The game of the moves, given as "f5d6c3"; each must be legal.
 OthelloGame GameOf(const std::string &moves);
 

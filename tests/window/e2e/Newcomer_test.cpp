@@ -68,7 +68,7 @@ TEST(Newcomer, ACleanCloneBuildsStartsAndPlaysAGameToItsEnd) {
   }
   program.TakeScreenshot("game-over");
   const std::string final = program.BoardState();
-  EXPECT_TRUE(LegalSquares(final, BLACK_COLOR).empty() && LegalSquares(final, WHITE_COLOR).empty()) << final;
+  EXPECT_TRUE(IsFinalPosition(final)) << final;
   EXPECT_GE(moves, 10);
 
   // The loop may have confirmed the game-over box already, between its report and the check.

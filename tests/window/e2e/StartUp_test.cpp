@@ -68,9 +68,7 @@ TEST(ShutDown, ACloseDuringADeepSearchAsksOnceAndEndsWhenTheEngineHasReturned) {
   RunningProgram::Start start;
   start.homeFiles["kvorna.ini"] = DeepSearchSettings();
   RunningProgram program(start);
-  const size_t before = program.Reports("readiness").size();
-  program.ClickSquare("f5");
-  ASSERT_TRUE(program.WaitForReport("readiness", "2", 20s, before)) << "the engine did not search";
+  ASSERT_TRUE(ClickStartsASearch(program, "f5", 20s)) << "the engine did not search";
 
   // One question: the close the controller repeats once the engine has returned asks nothing.
   EXPECT_EQ(program.Quit(), 0);
