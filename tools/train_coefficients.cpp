@@ -19,14 +19,14 @@ const char *usage_text =
     "                            (default: the shipped data/coeffs2.bin)\n"
     "  --workers N               worker processes (default: the number of processors)\n"
     "  --games N                 self-play games (default 60000)\n"
-    "  --positions N             training positions labelled per ply, a sample (default 100000)\n"
-    "  --exact N                 positions with at most N empty squares are solved (default 14)\n"
+    "  --positions N             training positions labelled per ply, a sample (default 1000000)\n"
+    "  --exact N                 positions with at most N empty squares are solved (default 16)\n"
     "  --depth N                 search depth of the other labels, 2 to 8 (default 4)\n"
     "  --held-out N              every N-th Thor game is kept out of the training (default 50)\n"
     "  --window N                each stage is also fitted to the positions of N plies on each\n"
-    "                            side of its own two, 0 to depth - 2 (default 0)\n"
+    "                            side of its own two, 0 to depth - 2 (default 2)\n"
     "  --regularisation X[,Y...] weight of the squared table values; of several, each stage keeps\n"
-    "                            the one that predicts its held-out positions best (default 8)\n"
+    "                            the one that predicts its held-out positions best (default 4,12)\n"
     "  --iterations N            conjugate-gradient iterations of a stage fit at most (default 100)\n";
 
 const ToolUsage usage("train_coefficients", usage_text);

@@ -18,19 +18,19 @@ struct TrainingOptions {
   int self_play_games = 60000;
   SelfPlayOptions self_play;
   int heldout_every = 50;  // every so many Thor games are kept out of the training
-  int exact_empties = 14;  // positions with at most this many empty squares are solved
+  int exact_empties = 16;  // positions with at most this many empty squares are solved
   int label_depth = 4;     // the search depth of the other labels
   // Training positions labelled and fitted per ply, an even sample of the distinct ones; the
   // held-out positions are all kept.
-  int positions_per_ply = 100000;
+  int positions_per_ply = 1000000;
   int hash_bits = 18;      // the labelling engines' tables
   // A stage is fitted to the positions of its own two plies and of so many plies on each side;
   // at most label_depth - 2, so that the searches that label the earlier plies only evaluate
   // stages already fitted.
-  int stage_window = 0;
+  int stage_window = 2;
   // The weights of the squared table values tried for every stage; the one whose fit predicts
   // the held-out positions of the stage best is kept.
-  std::vector<double> regularisations = {8.0};
+  std::vector<double> regularisations = {4.0, 12.0};
   // The held-out error of a stage stops improving long before the normal equations are solved
   // to their tolerance: a hundred iterations do as well as a thousand.
   FitOptions fit = {.max_iterations = 100};
