@@ -12,7 +12,7 @@
 
 // Stability cuts pay off from five empty squares on; 65 keeps the test off. The test is cheap
 // beside the subtrees it saves, so it starts at moderate scores (measured on the endgame
-// benchmark: from 22 instead of 24 at eight squares and more, 14% fewer nodes).
+// benchmark: 13% fewer nodes than with 46, 38, 30 and 24 from five squares on).
 constexpr std::array<int, 13> stability_cut_threshold = {65, 65, 65, 65, 65, 40, 32, 26, 22, 22, 22, 22, 22};
 
 int solver_best_move;
