@@ -26,11 +26,20 @@ void OthelloProgram::RemoveOthelloWindow() {
   othelloWindow = &detachedDisplay;
   changeCount++;
   closeAfterMove = false;
-  if (computerThinking || evaluatingAllMoves)
+  if (Searching())
     ForceComputerMove();
 }
 
 const Language *OthelloProgram::GetLanguage() const { return othelloWindow->GetLanguage(); }
+
+EngineWork OthelloProgram::GetEngineWork() const {
+  return vorna != nullptr ? vorna->CurrentWork() : EngineWork::IDLE;
+}
+
+bool OthelloProgram::Searching() const {
+  const EngineWork work = GetEngineWork();
+  return work == EngineWork::MOVE || work == EngineWork::ALL_MOVES;
+}
 
 void OthelloProgram::DisplayWarningMessage(const char *text) { warning_message("%s", text); }
 
@@ -286,7 +295,7 @@ void OthelloProgram::ReevaluatePosition() {
   if (!EngineWorking())
     return Proceed();
   reevaluationPending = true;
-  if (evaluatingAllMoves && mode == PRACTICE_MODE)
+  if (GetEngineWork() == EngineWork::ALL_MOVES && mode == PRACTICE_MODE)
     ForceComputerMove();
 }
 

@@ -9,6 +9,7 @@
 
 #include "ColorType.h"
 #include "DetachedDisplay.h"
+#include "EngineWork.h"
 #include "ModeType.h"
 #include "OthelloBoard.h"
 #include "OthelloGame.h"
@@ -173,6 +174,11 @@ class OthelloProgram {
   void LearnCurrentGame();
   void NegamaxBook();
   bool MayWorkOnBook() const { return !EngineWorking(); }
+
+  // What the engine is doing, as the adapter tells: the one answer to whether an engine call is
+  // on the stack, which every command that would start another one asks first.
+  EngineWork GetEngineWork() const;
+  bool EngineWorking() const { return GetEngineWork() != EngineWork::IDLE; }
   OthelloBoard GetStabilityBoard(const OthelloBoard &board, ColorType side);
 
  private:
@@ -201,9 +207,8 @@ class OthelloProgram {
   // The replay source's moves played into the current game until it has the given number.
   void PlayReplayMovesUpTo(int moveCount);
   void TakeBackTo(int moveCount);
-  // True while the engine searches a move, evaluates or works on the book; nothing may start
-  // another search then.
-  bool EngineWorking() const { return computerThinking || evaluatingAllMoves || bookWorking; }
+  // True while a search of the engine is on the stack, which a force stops.
+  bool Searching() const;
   // Runs a book operation unless the engine works; a setting changed meanwhile is shown after it.
   void WorkOnBook(const std::function<void()> &operation);
   // A setting changed what the session shows: the play loop runs again, at once when the engine
@@ -254,10 +259,6 @@ class OthelloProgram {
   PlayerType blackPlayer = HUMAN_PLAYER;
   PlayerType whitePlayer = COMPUTER_PLAYER;
   bool noSessionYet = true;
-  bool computerThinking = false;
-  bool evaluatingAllMoves = false;
-  // The book is being learnt or negamaxed: its searches are never cut short.
-  bool bookWorking = false;
   bool observe = false;
   bool randomColor = false;
   bool observeReplay = false;

@@ -264,9 +264,7 @@ void OthelloProgram::NegamaxBook() {
 void OthelloProgram::WorkOnBook(const std::function<void()> &operation) {
   if (EngineWorking())
     return;
-  bookWorking = true;
   operation();
-  bookWorking = false;
   if (TakeDeferredReevaluation() && HasWindow())
     Proceed();
 }

@@ -262,7 +262,6 @@ void OthelloProgram::ProceedInSelfPlay() {
 }
 
 OthelloMove OthelloProgram::GetComputerMove() {
-  computerThinking = true;
   // A force asked for after the last search had ended concerns no search of this one.
   forceMove = false;
   const ColorType side = currentGame.GetAtMove();
@@ -273,12 +272,10 @@ OthelloMove OthelloProgram::GetComputerMove() {
   StopClockOf(side);
   ShowSearchStatistics(move);
   CloseIfRequested();
-  computerThinking = false;
   return move;
 }
 
 OthelloMove OthelloProgram::GetComputerEvaluation() {
-  computerThinking = true;
   forceMove = false;
   const ColorType side = currentGame.GetAtMove();
   OthelloMove move;
@@ -296,12 +293,10 @@ OthelloMove OthelloProgram::GetComputerEvaluation() {
   }
   ShowSearchStatistics(move);
   CloseIfRequested();
-  computerThinking = false;
   return move;
 }
 
 OthelloMoveList OthelloProgram::GetCompleteComputerEvaluation(bool bookOnly) {
-  evaluatingAllMoves = true;
   forceMove = false;
   // The list on screen is empty now; the first partial list must be drawn whatever it holds.
   shownSignature = 0;
@@ -313,7 +308,6 @@ OthelloMoveList OthelloProgram::GetCompleteComputerEvaluation(bool bookOnly) {
   othelloWindow->UpdatePrincipalVariation(vorna->GetPrincipalVariation().c_str());
   othelloWindow->UpdateCurrentScore(vorna->GetCurrentScore().c_str());
   CloseIfRequested();
-  evaluatingAllMoves = false;
   return moves;
 }
 
@@ -388,7 +382,7 @@ void OthelloProgram::GetPlayerMove() {
 }
 
 void OthelloProgram::PlayerMovePerformed(OthelloMove move) {
-  if (evaluatingAllMoves) {
+  if (GetEngineWork() == EngineWork::ALL_MOVES) {
     if (pendingAction == NO_ACTION) {
       pendingAction = PENDING_MOVE;
       pendingSquare = move.GetSquare();
@@ -398,7 +392,7 @@ void OthelloProgram::PlayerMovePerformed(OthelloMove move) {
   }
   // While the engine chooses or evaluates a move, during the pause before its reply, or while the
   // book is searched, no move of the user's applies.
-  if (computerThinking || pausing || bookWorking)
+  if (EngineWorking() || pausing)
     return;
   if (currentGame.GetClock().IsActive())
     StopClockOf(move.GetColor());
@@ -440,13 +434,16 @@ void OthelloProgram::PauseAfterMove() {
 }
 
 void OthelloProgram::TakeBackRequested() {
-  if (computerThinking || evaluatingAllMoves) {
+  if (Searching()) {
     if (pendingAction == NO_ACTION) {
       pendingAction = PENDING_TAKE_BACK;
       ForceComputerMove();
     }
     return;
   }
+  // The book's work is never cut short, and nothing may search inside it.
+  if (EngineWorking())
+    return;
   switch (mode) {
     case GAME_MODE:
       return TakeBackInGame();
@@ -528,8 +525,9 @@ void OthelloProgram::UpdateOpeningName() { vorna->SetOpeningName(currentGame); }
 bool OthelloProgram::IdleAction() {
   // A book search cut short would store its abort score in the book: the book's searches always
   // run to their end, even when the window has gone.
+  const EngineWork work = GetEngineWork();
   if (!HasWindow())
-    return !bookWorking;
+    return work != EngineWork::BOOK;
   OthelloClock &clock = currentGame.GetClock();
   if (clock.IsActive())
     othelloWindow->UpdateClocks(clock);
@@ -537,7 +535,7 @@ bool OthelloProgram::IdleAction() {
   othelloWindow->UpdateComputerStats(vorna->GetComputerStats());
   othelloWindow->UpdatePrincipalVariation(vorna->GetPrincipalVariation().c_str());
   othelloWindow->UpdateCurrentScore(vorna->GetCurrentScore().c_str());
-  if (!bookWorking && (evaluatingAllMoves || (mode == PRACTICE_MODE && !onlyBookPractice))) {
+  if (work == EngineWork::ALL_MOVES) {
     int signature;
     OthelloMoveList partial = vorna->GetCurrentMoveList(&signature);
     if (signature != shownSignature) {
@@ -546,7 +544,7 @@ bool OthelloProgram::IdleAction() {
     }
   }
   othelloWindow->SleepingAction();
-  if (bookWorking)
+  if (work == EngineWork::BOOK)
     return false;
   if (!HasWindow() || forceMove) {
     forceMove = false;
@@ -568,7 +566,7 @@ void OthelloProgram::ExitProgram() {
   ForceComputerMove();
   closeAfterMove = true;
   // With no engine call to return from, the close must not wait for one.
-  if (!computerThinking && !evaluatingAllMoves)
+  if (!Searching())
     CloseIfRequested();
 }
 

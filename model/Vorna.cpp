@@ -162,14 +162,14 @@ void Vorna::PlainOpenings() {
   set_forced_opening(nullptr);
 }
 
-Vorna::OneSearch::OneSearch(bool &running_) : running(running_) {
-  PROGRAM_ASSERT(!running, "Vorna");
-  running = true;
+Vorna::OneSearch::OneSearch(EngineWork &current_, EngineWork kind) : current(current_) {
+  PROGRAM_ASSERT(current == EngineWork::IDLE, "Vorna");
+  current = kind;
 }
 
 OthelloMove Vorna::GetComputerMove(const OthelloBoard &position, ColorType side,
                                    OthelloClock &clock, bool plain) {
-  const OneSearch search(searching);
+  const OneSearch search(work, EngineWork::MOVE);
   UpdateBoard(position, side);
   const int engineSide = ConvertColor(side);
   if (plain) {
@@ -230,7 +230,7 @@ void Vorna::UpdateStatistics() {
 }
 
 void Vorna::PonderMove(const OthelloBoard &position, ColorType &side) {
-  const OneSearch search(searching);
+  const OneSearch search(work, EngineWork::MOVE);
   UpdateBoard(position, side);
   pondering = true;
   force_return = 0;

@@ -7,6 +7,7 @@
 
 #include "ColorType.h"
 #include "ComputerStats.h"
+#include "EngineWork.h"
 #include "MoveEvaluationType.h"
 #include "OthelloBoard.h"
 #include "OthelloMove.h"
@@ -41,6 +42,10 @@ class Vorna {
 
   // Prepares the engine for a new game.
   void Reset();
+
+  // What the engine is doing: a request of the adapter's is on the stack while this is not IDLE.
+  // The controller and the window ask it before anything that would start another request.
+  EngineWork CurrentWork() const { return work; }
 
   // Translations between the front-end's values and the engine's codes.
   int ConvertColor(ColorType color) const;
@@ -124,21 +129,21 @@ class Vorna {
   OthelloMoveList ScoredMoves(ColorType side, int depth, int moveTime) const;
 
   // Marks a search, learning or negamax of the engine as running while it lives. The engine's
-  // state is one for the whole program: a second one started inside the first, from an event
-  // dispatched in the call-back, is a fault of the caller and ends the program.
+  // state is one for the whole program: callers ask CurrentWork first, so a second request started
+  // inside the first, from an event dispatched in the call-back, is a fault that ends the program.
   class OneSearch {
    public:
-    explicit OneSearch(bool &running_);
-    ~OneSearch() { running = false; }
+    OneSearch(EngineWork &current_, EngineWork kind);
+    ~OneSearch() { current = EngineWork::IDLE; }
     OneSearch(const OneSearch &) = delete;
     OneSearch &operator=(const OneSearch &) = delete;
 
    private:
-    bool &running;
+    EngineWork &current;
   };
 
   OthelloProgram *program;
-  bool searching = false;
+  EngineWork work = EngineWork::IDLE;
   ComputerStats statistics;
   std::string principalVariation;
   std::string currentScore;

@@ -18,7 +18,7 @@ constexpr int MOST_PLACED_DISCS = 60;
 }  // namespace
 
 void Vorna::LearnGame(OthelloGame &game) {
-  const OneSearch search(searching);
+  const OneSearch search(work, EngineWork::BOOK);
   const OthelloMoveList moves = game.GetAllMoves();
   int codes[MOST_PLACED_DISCS];
   int count = 0;
@@ -29,7 +29,7 @@ void Vorna::LearnGame(OthelloGame &game) {
 }
 
 void Vorna::NegamaxBook() {
-  const OneSearch search(searching);
+  const OneSearch search(work, EngineWork::BOOK);
   minimax_tree();
   set_search_depth(deviationLevel);
   if (validate_tree() > 0)

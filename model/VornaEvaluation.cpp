@@ -46,7 +46,7 @@ OthelloMoveList Vorna::ScoredMoves(ColorType side, int depth, int moveTime) cons
 }
 
 OthelloMoveList Vorna::GetAllMoves(const OthelloBoard &position, ColorType side) {
-  const OneSearch search(searching);
+  const OneSearch search(work, EngineWork::ALL_MOVES);
   UpdateBoard(position, side);
   statistics.StartMove();
   PlainOpenings();
@@ -65,7 +65,7 @@ OthelloMoveList Vorna::GetAllMoves(const OthelloBoard &position, ColorType side)
 }
 
 OthelloMoveList Vorna::GetBookMoves(const OthelloBoard &position, ColorType side) {
-  const OneSearch search(searching);
+  const OneSearch search(work, EngineWork::ALL_MOVES);
   UpdateBoard(position, side);
   PlainOpenings();
   force_return = 0;
