@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "OthelloProgram.h"
 #include "ProgramGlobals.h"
@@ -24,9 +25,13 @@ void present_on_standard_error(const wxString &message, const wxString &caption,
 
 ReportPresenter current_presenter = present_on_standard_error;
 
+// One entry a line: a message that does not end its line gets a line end in the log.
 void append_to_error_log(const char *message) {
   if (std::FILE *log = std::fopen(error_log_name, "a")) {
     std::fputs(message, log);
+    const std::size_t length = std::strlen(message);
+    if (length == 0 || message[length - 1] != '\n')
+      std::fputc('\n', log);
     std::fclose(log);
   }
 }

@@ -141,7 +141,7 @@ const char *const texts[] = {
     /* 133 */ "Forza il computer a muovere",
     /* 134 */ "Carica database delle &partite",
     /* 135 */ "Carica database dei &giocatori",
-    /* 136 */ "Carica database dei &tornei",
+    /* 136 */ "Carica database dei tor&nei",
     /* 137 */ "Carica configurazione dei database",
     /* 138 */ "Salva configurazione dei database",
     /* 139 */ "&Mostra i database caricati",

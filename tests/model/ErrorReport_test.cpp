@@ -52,16 +52,18 @@ TEST_F(ErrorReportTest, WarningsUseEnglishUntilAWindowIsRegistered) {
   EXPECT_EQ(shown[0].kind, ReportKind::Warning);
 }
 
-TEST_F(ErrorReportTest, WarningsAccumulateInTheLogWithoutSeparators) {
+TEST_F(ErrorReportTest, EachWarningIsOneEntryOfTheLogWithItsOwnLineEnd) {
   warning_message("first");
   warning_message("second %d\n", 2);
-  EXPECT_EQ(error_log(), "firstsecond 2\n");
+  warning_message("two\nlines");
+  warning_message("%s", "");
+  EXPECT_EQ(error_log(), "first\nsecond 2\ntwo\nlines\n\n");
 }
 
 TEST_F(ErrorReportTest, LongMessagesAreCutTo10239Characters) {
   const std::string long_text(20000, 'x');
   warning_message("%s", long_text.c_str());
-  EXPECT_EQ(error_log().size(), 10239u);
+  EXPECT_EQ(error_log(), std::string(10239, 'x') + "\n");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].message.length(), 10239u);
 }

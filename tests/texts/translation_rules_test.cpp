@@ -246,10 +246,9 @@ TEST_P(LanguageRules, MnemonicsFollowTheLanguageConvention) {
   }
 }
 
-TEST_P(LanguageRules, MenusHaveNoMoreClashingMnemonicsThanInEnglish) {
+TEST_P(LanguageRules, MenusHaveNoClashingMnemonics) {
   for (const std::vector<int> &menu : menus)
-    EXPECT_LE(ClashingMnemonics(record(), menu), ClashingMnemonics(english(), menu))
-        << "menu from slot " << menu[0];
+    EXPECT_EQ(ClashingMnemonics(record(), menu), 0) << "menu from slot " << menu[0];
 }
 
 TEST_P(LanguageRules, NamesAllLanguagesDistinctlyAndItsOwnNatively) {

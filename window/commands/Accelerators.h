@@ -3,6 +3,8 @@
 
 #include <span>
 
+class wxString;
+
 struct AcceleratorKey {
   int modifiers;  // wxACCEL_NORMAL, wxACCEL_CTRL, wxACCEL_ALT or wxACCEL_SHIFT
   int keyCode;    // a letter as its character code, or a WXK_ code
@@ -15,3 +17,6 @@ std::span<const AcceleratorKey> Accelerators();
 // b, w, arrows, Escape, Return) belong to the board, so that they never take the keys of a
 // focused button or text field.
 bool TakenByFrame(const AcceleratorKey &key);
+// The key a menu item shows for the command, "Ctrl+N" say: the first one the frame takes; empty
+// for commands without one.
+wxString AcceleratorLabel(int id);

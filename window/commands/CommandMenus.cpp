@@ -3,6 +3,7 @@
 
 #include <wx/menu.h>
 
+#include "Accelerators.h"
 #include "texts/Language.h"
 
 namespace {
@@ -11,10 +12,27 @@ wxItemKind KindOf(ItemKind kind) { return kind == ItemKind::Check ? wxITEM_CHECK
 
 }  // namespace
 
+wxString MenuItemLabel(const Language &language, const MenuEntry &entry) {
+  const wxString &text = language.Text(LabelSlot(entry));
+  const wxString key = entry.kind == ItemKind::Submenu ? wxString() : AcceleratorLabel(entry.id);
+  return key.empty() ? text : text + "\t" + key;
+}
+
 wxString StripAmps(const wxString &text) {
   wxString stripped = text;
   stripped.Replace("&", "");
   return stripped;
+}
+
+wxUniChar Mnemonic(const wxString &text) {
+  for (std::size_t i = 0; i + 1 < text.length(); i++) {
+    if (text[i] != '&')
+      continue;
+    if (text[i + 1] != '&')
+      return wxString(text[i + 1]).Lower()[0];
+    i++;
+  }
+  return 0;
 }
 
 CommandMenus::CommandMenus() {
@@ -75,7 +93,7 @@ void CommandMenus::PopulateMenus(const Language &language) {
       if (entry.kind == ItemKind::Separator || (entry.extended && !extended))
         continue;
       wxMenuItem *item = entry.kind == ItemKind::Submenu ? submenuEntries.at(entry.submenu) : items.at(entry.id);
-      item->SetItemLabel(language.Text(LabelSlot(entry)));
+      item->SetItemLabel(MenuItemLabel(language, entry));
     }
   }
 }

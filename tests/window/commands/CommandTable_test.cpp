@@ -73,7 +73,7 @@ TEST(CommandTable, LabelSlotsFollowTheRuleAndItsExceptions) {
       {127, "Force computer to move"},
       {128, "&Look up this position"}, {129, "Look up &all positions"},
       {130, "Load &game database"},    {135, "&Display loaded databases"},
-      {136, "&Player restrictions"},   {144, "&Specify sorting order"},
+      {136, "Playe&r restrictions"},   {144, "&Specify sorting order"},
       {146, "List first 1000 matches"}, {147, "&Learn game"},
       {151, "&Online help"},
   };
@@ -108,6 +108,42 @@ TEST(CommandTable, EveryLabelExistsInAllEightLanguagesAndDiffersFromItsNeighbour
   }
 }
 
+TEST(CommandTable, MnemonicIsTheLetterAfterASingleAmpersand) {
+  EXPECT_EQ(Mnemonic("E&xit"), 'x');
+  EXPECT_EQ(Mnemonic("&Load game"), 'l');
+  EXPECT_EQ(Mnemonic("Black && white &board"), 'b');
+  EXPECT_EQ(Mnemonic("Black && white"), 0);
+  EXPECT_EQ(Mnemonic("New game"), 0);
+  EXPECT_EQ(Mnemonic("trailing &"), 0);
+}
+
+// Alt and a letter reach one item of an open menu, and one title of the menu bar.
+TEST(CommandTable, NoTwoItemsOfAMenuShareAMnemonicInAnyLanguage) {
+  for (const auto &language : InterfaceLanguages()) {
+    SCOPED_TRACE(language->Text(0).utf8_string());
+    std::map<wxUniChar, wxString> titles;
+    for (MenuKey key : MenuBarMenus()) {
+      const wxString title = language->Text(MenuBarTitleSlot(key));
+      if (const wxUniChar letter = Mnemonic(title); letter != 0) {
+        const auto [other, added] = titles.emplace(letter, title);
+        EXPECT_TRUE(added) << title << " and " << other->second;
+      }
+    }
+    for (const MenuSpec &menu : AllMenus()) {
+      std::map<wxUniChar, wxString> letters;
+      for (const MenuEntry &entry : menu.entries) {
+        if (entry.kind == ItemKind::Separator)
+          continue;
+        const wxString label = language->Text(LabelSlot(entry));
+        if (const wxUniChar letter = Mnemonic(label); letter != 0) {
+          const auto [other, added] = letters.emplace(letter, label);
+          EXPECT_TRUE(added) << label << " and " << other->second;
+        }
+      }
+    }
+  }
+}
+
 TEST(CommandTable, ToolBarButtonsRunMenuCommandsWithTipsWithoutMnemonics) {
   const auto buttons = ToolBarButtons();
   ASSERT_EQ(buttons.size(), 24u);
@@ -126,6 +162,23 @@ TEST(CommandTable, ToolBarButtonsRunMenuCommandsWithTipsWithoutMnemonics) {
   // The pictures named for the diagonals run the reflections their pictures show.
   EXPECT_EQ(buttons[12].id, ID_REFLECT_UPWARD);
   EXPECT_EQ(buttons[13].id, ID_REFLECT_DOWNWARD);
+}
+
+TEST(CommandTable, MenuItemsShowTheirCommandsKey) {
+  const English english;
+  const std::map<int, std::string> labels = {
+      {ID_NEW_GAME, "New game\tCtrl+N"},      {ID_TAKE_BACK, "Take back\tCtrl+Z"},
+      {ID_STEP_FORWARD, "Step forward\tCtrl+F"}, {ID_GOTO_MOVE, "Goto move number\tCtrl+G"},
+      {ID_SWITCH_COLORS, "Switch colors\tCtrl+W"}, {ID_FORCE_MOVE, "Force computer to move\tCtrl+I"},
+      {ID_NEW_PRACTICE, "New practice session"},  {ID_LOAD_GAME, "&Load game"},
+  };
+  for (const auto &[id, label] : labels)
+    EXPECT_EQ(MenuItemLabel(english, *FindCommand(id)).utf8_string(), label) << "id " << id;
+  // Every command with a key shows one, in every menu it is in.
+  for (const MenuEntry &entry : LabelledEntries())
+    if (entry.kind != ItemKind::Submenu)
+      EXPECT_EQ(MenuItemLabel(english, entry).Contains("\t"), !AcceleratorLabel(entry.id).empty())
+          << "id " << entry.id;
 }
 
 TEST(CommandTable, AcceleratorsRunCommandsAndTheFrameTakesOnlyModifiedKeys) {

@@ -261,7 +261,7 @@ TEST(FileCommands, GamesEnteredAsTextAndTranscriptsReplaceTheGame) {
   EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
   EXPECT_EQ(program.Quit(), 0);
   // Every warning is logged.
-  EXPECT_EQ(program.HomeFile("error.log"), "Move 3 is illegal.");
+  EXPECT_EQ(program.HomeFile("error.log"), "Move 3 is illegal.\n");
 }
 
 TEST(FileCommands, ImportsReadTextSgfAndPgnGames) {
