@@ -26,11 +26,11 @@
 #include "display/windows/OthelloScoreGraphWindow.h"
 #include "display/windows/OthelloThorPanel.h"
 #include "display/windows/ScoreGraphOwner.h"
-#include "display/windows/ThorMatches.h"
 #include "display/windows/ThorPanelOwner.h"
 #include "model/OthelloGame.h"
 #include "model/ProgramGlobals.h"
 #include "model/ThorData.h"
+#include "model/ThorMatches.h"
 #include "texts/English.h"
 
 namespace {

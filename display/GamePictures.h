@@ -1,10 +1,9 @@
 // Picture files of a whole game and of its current position, drawn by the board display.
 #pragma once
 
-class OthelloGame;
+#include "model/FrameType.h"
 
-// The coordinates around an exported board diagram.
-enum FrameType : int { FRAME_LOWER_CASE = 0, FRAME_UPPER_CASE = 1, FRAME_NONE = 2 };
+class OthelloGame;
 
 // The start position with every non-pass move's disc placed and numbered from firstMove, saved as
 // a PNG picture no wider than size pixels (never below 45); true when all of it was written.

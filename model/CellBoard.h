@@ -3,12 +3,26 @@
 
 #include <array>
 
+#include "PieceType.h"
+
 // Cell codes of a CellBoard.
 enum CellCode { CELL_BLACK = 0, CELL_EMPTY = 1, CELL_WHITE = 2, CELL_OUTSIDE = 3 };
 
 // Sides to move in the same codes; the opponent of side s is 2 - s.
 constexpr int SIDE_BLACK = CELL_BLACK;
 constexpr int SIDE_WHITE = CELL_WHITE;
+
+// The cell code of a front-end piece; anything but a disc is empty.
+constexpr CellCode CellOfPiece(PieceType piece) {
+  switch (piece) {
+    case BLACK_PIECE:
+      return CELL_BLACK;
+    case WHITE_PIECE:
+      return CELL_WHITE;
+    default:
+      return CELL_EMPTY;
+  }
+}
 
 // 100 cells indexed 10 * row + column, rows and columns 0 to 9; rows and columns 0 and 9 form the
 // outside ring, so the squares a1 to h8 are the cells 11 to 88.

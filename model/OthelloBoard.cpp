@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "../display/BoardPictures.h"
 #include "OthelloMove.h"
+#include "PictureWriters.h"
 #include "RecordBytes.h"
 
 namespace {
@@ -81,6 +81,17 @@ bool OthelloBoard::IsInitialBoard() const {
          cells[45] == BLACK_PIECE && cells[54] == BLACK_PIECE && cells[55] == WHITE_PIECE;
 }
 
+CellBoard OthelloBoard::Cells() const {
+  CellBoard result;
+  result.fill(CELL_OUTSIDE);
+  for (int row = 1; row <= 8; row++)
+    for (int column = 1; column <= 8; column++) {
+      const int cell = 10 * row + column;
+      result[cell] = CellOfPiece(static_cast<PieceType>(cells[cell]));
+    }
+  return result;
+}
+
 bool OthelloBoard::IsValid(int cell, ColorType color) const {
   // Ring cells inside 11..88 (19, 20, ...) are refused too: a scan from them wraps round a row.
   if (!IsBoardCell(cell) || cells[cell] != EMPTY_PIECE) return false;
@@ -132,12 +143,12 @@ bool OthelloBoard::MakeMove(const OthelloMove &move) {
   return true;
 }
 
-bool OthelloBoard::ExportBmpBoard(const Language *, const char *path, int size) const {
-  return BmpDumpPosition(*this, path, size);
+bool OthelloBoard::ExportBmpBoard(const char *path, int size) const {
+  return InstalledPictureWriters().bmpPosition(*this, path, size);
 }
 
-bool OthelloBoard::ExportPngBoard(const Language *, const char *path, int size) const {
-  return PngDumpPosition(*this, path, size);
+bool OthelloBoard::ExportPngBoard(const char *path, int size) const {
+  return InstalledPictureWriters().pngPosition(*this, path, size);
 }
 
 bool OthelloBoard::FWrite(FILE *file) const {

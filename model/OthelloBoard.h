@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
+#include "CellBoard.h"
 #include "ColorType.h"
 #include "PieceType.h"
 #include "SquareType.h"
 
-class Language;
 class OthelloMove;
 
 // 100 cells indexed 10 * row + column; rows and columns 0 and 9 form an always-empty ring round
@@ -43,6 +43,8 @@ class OthelloBoard {
   int GetNumberOfBlackMoves() const { return CountMoves(BLACK_COLOR); }
   int GetNumberOfWhiteMoves() const { return CountMoves(WHITE_COLOR); }
   bool IsInitialBoard() const;
+  // The position in cell codes, the ring outside.
+  CellBoard Cells() const;
 
   // True when the side may play on the cell: a playable empty square that flips something.
   bool IsValid(int cell, ColorType color) const;
@@ -52,9 +54,9 @@ class OthelloBoard {
   // Plays the move with all its flips; false, with the board unchanged, for an invalid move.
   bool MakeMove(const OthelloMove &move);
 
-  // Board pictures; the language is not used.
-  bool ExportBmpBoard(const Language *language, const char *path, int size) const;
-  bool ExportPngBoard(const Language *language, const char *path, int size) const;
+  // Board pictures, through the installed picture writers.
+  bool ExportBmpBoard(const char *path, int size) const;
+  bool ExportPngBoard(const char *path, int size) const;
 
   // Writes the board image; true when all of it was written.
   bool FWrite(FILE *file) const;

@@ -43,7 +43,6 @@ class OthelloClock {
   // Takes a side's overrun back: extension and time-out flags removed, used time cleared.
   void ResetBlackClock();
   void ResetWhiteClock();
-  void AddBlackTime(long seconds);
   void AddWhiteTime(long seconds);
 
   void StartBlackClock();

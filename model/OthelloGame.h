@@ -6,14 +6,15 @@
 
 #include "CellBoard.h"
 #include "ColorType.h"
+#include "FrameType.h"
 #include "OthelloBoard.h"
 #include "OthelloClock.h"
 #include "OthelloMove.h"
 #include "OthelloMoveList.h"
 
+class HtmlBoardPictures;
 class Language;
 struct ImportedGame;
-enum FrameType : int;
 
 // A plain copyable value. The current board is the start board with the moves played on it, and
 // the side to move is the opponent of the last mover (the start colour before any move); a game
@@ -127,14 +128,15 @@ class OthelloGame {
                       int pictureSize) const;
   bool ExportHtmlGameJava(const char *path, const char *pictureDirectory) const;
   bool ExportHtmlGameNoJava(const char *path, const char *pictureDirectory, int pictureSize) const;
-  // Pictures drawn by the board display: the game with numbered moves, and the current position.
+  // Pictures through the installed picture writers: the game with numbered moves, and the current
+  // position.
   bool ExportEpsGame(const char *path, int points, bool discBackground, int firstMove,
                      FrameType frame) const;
   bool ExportPngGame(const char *path, int pixels, int firstMove) const;
   bool ExportEpsBoard(const char *path, int points, bool lastMove, bool flippedDiscs,
                       FrameType frame) const;
-  bool ExportBmpBoard(const Language *language, const char *path, int pixels) const;
-  bool ExportPngBoard(const Language *language, const char *path, int pixels) const;
+  bool ExportBmpBoard(const char *path, int pixels) const;
+  bool ExportPngBoard(const char *path, int pixels) const;
 
  private:
   // Replaces the game by a replayed import (after a Reset) when it holds a legal game; otherwise
@@ -143,8 +145,9 @@ class OthelloGame {
   // Reads the rest of a revision file whose header has been read.
   bool ReadRevision(FILE *file, const unsigned char *header, bool older);
 
-  // The parts of an HTML page.
-  void WriteHtmlHead(FILE *file, const char *pictureDirectory, bool pictures,
+  // The parts of an HTML page; the head writes the board pictures into the directory when given
+  // them.
+  void WriteHtmlHead(FILE *file, const char *pictureDirectory, HtmlBoardPictures *pictures,
                      int pictureSize) const;
   void WriteHtmlAnalysis(FILE *file, bool pictures, bool emptyRows) const;
   void WriteHtmlTail(FILE *file) const;

@@ -8,11 +8,11 @@
 #include <string>
 #include <system_error>
 
-#include "display/HtmlBoardPictures.h"
 #include "model/ErrorReport.h"
 #include "model/FileReplacement.h"
 #include "model/GameReport.h"
 #include "model/HtmlText.h"
+#include "model/PictureWriters.h"
 #include "model/ProgramGlobals.h"
 #include "model/ProgramInfo.h"
 #include "texts/Language.h"
@@ -193,11 +193,15 @@ bool OthelloGame::ExportHtmlGame(const char *path, const char *pictureDirectory,
 
 bool OthelloGame::ExportHtmlGameNoJava(const char *path, const char *pictureDirectory,
                                        int pictureSize) const {
+  const std::unique_ptr<HtmlBoardPictures> boardPictures =
+      InstalledPictureWriters().htmlBoardPictures();
+  if (boardPictures == nullptr)
+    return false;
   FileReplacement replacement(path);
   std::FILE *out = replacement.File();
   if (out == nullptr)
     return false;
-  WriteHtmlHead(out, pictureDirectory, true, pictureSize);
+  WriteHtmlHead(out, pictureDirectory, boardPictures.get(), pictureSize);
   WriteHtmlAnalysis(out, true, true);
   WriteHtmlTail(out);
   return replacement.Commit();
@@ -213,7 +217,7 @@ bool OthelloGame::ExportHtmlGameJava(const char *path, const char *pictureDirect
     if (!GetMove(n).IsPass())
       moveText += GetMove(n).GetMoveString();
   }
-  WriteHtmlHead(out, pictureDirectory, false, 0);
+  WriteHtmlHead(out, pictureDirectory, nullptr, 0);
   std::fprintf(out,
                "<TABLE CELLSPACING=\"10\" CELLPADDING=\"2\">\n"
                "<TR>\n"
@@ -242,8 +246,8 @@ bool OthelloGame::ExportHtmlGameJava(const char *path, const char *pictureDirect
   return replacement.Commit();
 }
 
-void OthelloGame::WriteHtmlHead(std::FILE *out, const char *pictureDirectory, bool pictures,
-                                int pictureSize) const {
+void OthelloGame::WriteHtmlHead(std::FILE *out, const char *pictureDirectory,
+                                HtmlBoardPictures *boardPictures, int pictureSize) const {
   std::fputs(
       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
       "<HTML>\n"
@@ -257,8 +261,7 @@ void OthelloGame::WriteHtmlHead(std::FILE *out, const char *pictureDirectory, bo
       "var data = \"<TR>\";\n"
       "\n",
       out);
-  if (pictures) {
-    const std::unique_ptr<HtmlBoardPictures> boardPictures = MakeHtmlBoardPictures();
+  if (boardPictures != nullptr) {
     boardPictures->SetSquareSize(picture_square_size(*boardPictures, pictureSize));
     boardPictures->CreateImageFiles(std::string(pictureDirectory) + "/");
     write_js_board_function(out, *boardPictures);

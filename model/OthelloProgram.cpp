@@ -5,11 +5,8 @@
 #include "ErrorReport.h"
 #include "ProgramAssert.h"
 #include "Vorna.h"
-#include "display/StatusBarClock.h"
 
-OthelloProgram::OthelloProgram() : colorDraw(std::random_device{}()) {
-  SetStatusBarClock(currentGame.GetClock());
-}
+OthelloProgram::OthelloProgram() : colorDraw(std::random_device{}()) {}
 
 OthelloProgram::~OthelloProgram() = default;
 
@@ -20,6 +17,8 @@ void OthelloProgram::InvariantFailed(int line) {
 void OthelloProgram::AddOthelloWindow(DisplayInterface *window) {
   othelloWindow = window;
   vorna = std::make_unique<Vorna>(this);
+  // The window shows the game's clock from now on; the clock lives as long as the controller.
+  othelloWindow->UpdateClocks(currentGame.GetClock());
 }
 
 void OthelloProgram::RemoveOthelloWindow() {
@@ -40,8 +39,6 @@ bool OthelloProgram::Searching() const {
   const EngineWork work = GetEngineWork();
   return work == EngineWork::MOVE || work == EngineWork::ALL_MOVES;
 }
-
-void OthelloProgram::DisplayWarningMessage(const char *text) { warning_message("%s", text); }
 
 void OthelloProgram::BeginSession() {
   noSessionYet = false;
@@ -359,5 +356,4 @@ void OthelloProgram::SetPause(int pause_) { pause = pause_ != 0; }
 
 void OthelloProgram::SetGame(const OthelloGame &game) {
   currentGame = game;
-  SetStatusBarClock(currentGame.GetClock());
 }

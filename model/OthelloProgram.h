@@ -10,6 +10,7 @@
 #include "ColorType.h"
 #include "DetachedDisplay.h"
 #include "EngineWork.h"
+#include "FrameType.h"
 #include "ModeType.h"
 #include "OthelloBoard.h"
 #include "OthelloGame.h"
@@ -17,7 +18,6 @@
 #include "OthelloMoveList.h"
 #include "PlayerType.h"
 #include "SquareType.h"
-#include "display/GamePictures.h"
 
 class DisplayInterface;
 class Language;
@@ -48,9 +48,6 @@ class OthelloProgram {
   void RemoveOthelloWindow();
   // The main window's current text record, or nullptr while no window is registered.
   const Language *GetLanguage() const;
-
-  // Shows the text as a warning, taken literally rather than as a format.
-  void DisplayWarningMessage(const char *text);
 
   // Sessions.
   void InitGameSession();

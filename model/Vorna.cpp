@@ -2,10 +2,12 @@
 // the settings.
 #include "Vorna.h"
 
+#include <algorithm>
 #include <string>
 
 #include <wx/filefn.h>
 
+#include "CellBoard.h"
 #include "OthelloClock.h"
 #include "OthelloProgram.h"
 #include "ProgramAssert.h"
@@ -86,16 +88,8 @@ int Vorna::ConvertColor(ColorType color) const {
   return color == BLACK_COLOR ? BLACK_SQUARE : WHITE_SQUARE;
 }
 
-int Vorna::ConvertDisc(PieceType piece) const {
-  switch (piece) {
-    case BLACK_PIECE:
-      return BLACK_SQUARE;
-    case WHITE_PIECE:
-      return WHITE_SQUARE;
-    default:
-      return EMPTY_SQUARE;
-  }
-}
+int Vorna::ConvertDisc(PieceType piece) const { return CellOfPiece(piece); }
+
 
 MoveEvaluationType Vorna::ConvertEvaluation(const EvaluationType &evaluation) const {
   MoveEvaluationType converted;
@@ -109,12 +103,13 @@ MoveEvaluationType Vorna::ConvertEvaluation(const EvaluationType &evaluation) co
 }
 
 void Vorna::WriteEngineCells(const OthelloBoard &position, int *cells) const {
-  for (int cell = 0; cell < 100; cell++) cells[cell] = OUTSIDE_SQUARE;
-  for (int row = 1; row <= 8; row++)
-    for (int column = 1; column <= 8; column++) {
-      const SquareType square(row, column);
-      cells[square.GetIndex()] = ConvertDisc(position.GetPiece(square));
-    }
+  static_assert(BLACK_SQUARE == static_cast<int>(CELL_BLACK) &&
+                    EMPTY_SQUARE == static_cast<int>(CELL_EMPTY) &&
+                    WHITE_SQUARE == static_cast<int>(CELL_WHITE) &&
+                    OUTSIDE_SQUARE == static_cast<int>(CELL_OUTSIDE),
+                "the engine's square codes are the cell codes");
+  const CellBoard positionCells = position.Cells();
+  std::copy(positionCells.begin(), positionCells.end(), cells);
 }
 
 void Vorna::TranslateBoard(const OthelloBoard &position) { WriteEngineCells(position, board); }
@@ -227,12 +222,4 @@ void Vorna::UpdateStatistics() {
   statistics.UpdateStatistics(depth, nodes);
   principalVariation = EngineVariationText(false);
   currentScore = produce_eval_text(get_current_eval(), 1);
-}
-
-void Vorna::PonderMove(const OthelloBoard &position, ColorType &side) {
-  const OneSearch search(work, EngineWork::MOVE);
-  UpdateBoard(position, side);
-  pondering = true;
-  force_return = 0;
-  ponder_move(ConvertColor(side), useBook ? 1 : 0, midgameDepth, exactDepth, wldDepth);
 }

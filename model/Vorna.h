@@ -105,10 +105,6 @@ class Vorna {
   std::string GetPrincipalVariation() const { return principalVariation; }
   std::string GetCurrentScore() const { return currentScore; }
 
-  // Thinking on the opponent's time.
-  void PonderMove(const OthelloBoard &board, ColorType &side);
-  void StopPondering() { pondering = false; }
-  bool IsPondering() const { return pondering; }
 
  private:
   // The engine's principal variation as a variation text.
@@ -163,5 +159,4 @@ class Vorna {
   int exactCorrection = 10;
   int wldCorrection = 12;
   bool hashResizePending = false;
-  bool pondering = false;
 };

@@ -11,9 +11,9 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-#include "display/HtmlBoardPictures.h"
 #include "display/renderer/Renderer.h"
 #include "model/ColorType.h"
+#include "model/HtmlBoardPictures.h"
 #include "model/OthelloMove.h"
 #include "model/PieceType.h"
 

@@ -6,8 +6,6 @@
 #include <wx/image.h>
 #include <wx/statbmp.h>
 
-#include "display/StatusBarClock.h"
-
 namespace {
 
 // A side-to-move mark: a square one pixel smaller than its picture, white ones outlined in grey
@@ -45,7 +43,7 @@ OthelloStatusBar::OthelloStatusBar(wxWindow *parent)
   blackIcon = new wxStaticBitmap(this, wxID_ANY, CreateBitmap(true));
   whiteIcon = new wxStaticBitmap(this, wxID_ANY, CreateBitmap(false));
   Bind(wxEVT_SIZE, &OthelloStatusBar::OnSize, this);
-  Bind(wxEVT_TIMER, [this](wxTimerEvent &) { UpdateClocks(); });
+  Bind(wxEVT_TIMER, [this](wxTimerEvent &) { ShowClocks(); });
   clockTimer.Start(CLOCK_INTERVAL_MS);
 }
 
@@ -91,8 +89,13 @@ void OthelloStatusBar::ShowStatistics(bool on) {
     ShowField(field);
 }
 
-void OthelloStatusBar::UpdateClocks() {
-  const auto times = ClockFieldTexts(RegisteredStatusBarClock());
+void OthelloStatusBar::UpdateClocks(OthelloClock &clock) {
+  shownClock = &clock;
+  ShowClocks();
+}
+
+void OthelloStatusBar::ShowClocks() {
+  const auto times = ClockFieldTexts(shownClock);
   SetStatusText(wxString::FromUTF8(times[0]), FIELD_BLACK_TIME);
   SetStatusText(wxString::FromUTF8(times[1]), FIELD_WHITE_TIME);
 }

@@ -1,5 +1,6 @@
 // The main window's status bar: opening name, principal variation, score, search statistics,
-// side-to-move marks and both clocks, the clocks redrawn four times a second.
+// side-to-move marks and both clocks, the clocks redrawn four times a second from the game clock
+// the window was given.
 #pragma once
 
 #include <wx/statusbr.h>
@@ -7,6 +8,7 @@
 
 #include "display/panels/StatusBarTexts.h"
 
+class OthelloClock;
 class wxStaticBitmap;
 
 class OthelloStatusBar : public wxStatusBar {
@@ -31,8 +33,9 @@ class OthelloStatusBar : public wxStatusBar {
   void ShowScore(bool on);
   void ShowStatistics(bool on);
 
-  // Shows both remaining times of the registered game clock.
-  void UpdateClocks();
+  // Shows both remaining times of the clock, and from now on redraws them from it; the clock must
+  // outlive the status bar.
+  void UpdateClocks(OthelloClock &clock);
   // Puts the side-to-move marks into their fields.
   void AdjustLayout();
 
@@ -43,10 +46,12 @@ class OthelloStatusBar : public wxStatusBar {
   int FieldWidth(int field) const;
   void SetText(StatusField field, const char *text);
   void ShowField(StatusField field);
+  void ShowClocks();
   void OnSize(wxSizeEvent &event);
 
   StatusBarTexts texts;
   wxStaticBitmap *blackIcon;
   wxStaticBitmap *whiteIcon;
+  OthelloClock *shownClock = nullptr;
   wxTimer clockTimer;
 };

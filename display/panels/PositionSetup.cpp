@@ -1,12 +1,8 @@
 // The position a user builds by hand.
 #include "display/panels/PositionSetup.h"
 
-#include <algorithm>
-#include <cstring>
-
-#include "book/opname.h"
-#include "model/CellBoard.h"
-#include "model/TextGameImport.h"
+#include "model/NamedOpenings.h"
+#include "model/OthelloGame.h"
 
 namespace {
 
@@ -20,23 +16,6 @@ bool IsCentreSquare(SquareType square) {
 SquareType NextSquare(SquareType square) {
   if (square.column < 8) return SquareType(square.row, square.column + 1);
   return SquareType(square.row < 8 ? square.row + 1 : 1, 1);
-}
-
-const OpeningDescriptor *FindOpening(const std::string &name) {
-  for (const OpeningDescriptor &opening : opening_list)
-    if (name == opening.name) return &opening;
-  return nullptr;
-}
-
-PieceType PieceOfCell(int cell) {
-  switch (cell) {
-    case CELL_BLACK:
-      return BLACK_PIECE;
-    case CELL_WHITE:
-      return WHITE_PIECE;
-    default:
-      return EMPTY_PIECE;
-  }
 }
 
 }  // namespace
@@ -75,28 +54,13 @@ bool PositionSetup::SetPiece(SquareType square) {
 }
 
 bool PositionSetup::ChooseOpening(const std::string &name) {
-  const OpeningDescriptor *opening = FindOpening(name);
-  if (opening == nullptr) return false;
-  CellBoard start;
-  int startSide = SIDE_BLACK;
-  SetupImportStartPosition(start, startSide);
-  ImportedGame replayed;
-  if (sequence_corrupt(opening->sequence, start, startSide, replayed) != 0) return false;
-
-  for (int row = 1; row <= 8; ++row)
-    for (int column = 1; column <= 8; ++column)
-      board.SetPiece(PieceOfCell(replayed.board[10 * row + column]), SquareType(row, column));
-  sideToMove = replayed.side == SIDE_BLACK ? BLACK_COLOR : WHITE_COLOR;
-  // Black moved first, and a pass stands in a list where its side could not move, so the two
-  // lists alternate.
-  openingMoves.Clear();
-  for (int i = 0; i < replayed.black_count + replayed.white_count; ++i) {
-    const bool black = i % 2 == 0;
-    const int cell = (black ? replayed.black_moves : replayed.white_moves)[i / 2];
-    openingMoves.Append(OthelloMove(cell < 0 ? SquareType() : SquareType(cell),
-                                    black ? BLACK_COLOR : WHITE_COLOR));
-  }
-  openingName = opening->name;
+  const std::string sequence = OpeningSequence(name);
+  OthelloGame opening;
+  if (sequence.empty() || !opening.EnterTextGame(sequence.c_str())) return false;
+  board = opening.GetBoard();
+  sideToMove = opening.GetAtMove();
+  openingMoves = opening.GetAllMoves();
+  openingName = name;
   openingChosen = true;
   return true;
 }
@@ -125,12 +89,7 @@ SetupResult PositionSetup::Result() const {
 }
 
 std::vector<std::string> OpeningChoices() {
-  std::vector<std::string> names;
-  for (const OpeningDescriptor &opening : opening_list) names.emplace_back(opening.name);
-  std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
-    return std::strcmp(a.c_str(), b.c_str()) < 0;
-  });
-  names.erase(std::unique(names.begin(), names.end()), names.end());
+  std::vector<std::string> names = SortedOpeningNames();
   names.insert(names.begin(), "---");
   return names;
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/callbacks.h"
+#include "model/ErrorReport.h"
 #include "model/ProgramAssert.h"
 #include "model/ProgramGlobals.h"
 #include "texts/Language.h"

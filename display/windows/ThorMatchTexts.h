@@ -7,7 +7,7 @@
 
 #include <wx/string.h>
 
-#include "display/windows/ThorMatches.h"
+#include "model/ThorMatches.h"
 
 class Language;
 

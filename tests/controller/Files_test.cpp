@@ -7,23 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ProgramFixture.h"
-#include "display/GamePictures.h"
-#include "support/display/ShippedRenderer.h"
+#include "FilesFixture.h"
 
 namespace {
-
-using Calls = std::vector<std::string>;
-
-class Files : public ProgramFixture {
- protected:
-  // A game between two humans with the given moves, in a game session.
-  void HumanGame(const std::vector<std::string> &moves) {
-    program->SetComputerFunction(INACTIVE_FUNCTION);
-    program->InitGameSession();
-    PlayUserMoves(moves);
-  }
-};
 
 TEST_F(Files, SaveAndLoadNameTheFileInTheTitle) {
   HumanGame({"f5", "d6", "c3"});
@@ -89,20 +75,6 @@ TEST_F(Files, TitleTextsOfTranslationsAreNotFormats) {
   HumanGame({"f5"});
   EXPECT_FALSE(program->SaveGame("missing/%s%n.kvn"));
   EXPECT_EQ(warnings, (Calls{"Cannot open file missing/%s%n.kvn for writing."}));
-}
-
-TEST_F(Files, PicturesThatCannotBeWrittenWarn) {
-  const ShippedRenderer renderer;
-  HumanGame({"f5", "d6"});
-  ASSERT_TRUE(program->ExportBmpBoard("board.bmp", 100));
-  ASSERT_TRUE(program->ExportEpsGame("game.eps", 144, true, 1, FRAME_LOWER_CASE));
-  EXPECT_TRUE(warnings.empty());
-  // A full disk: the files open, their writes fail.
-  EXPECT_FALSE(program->ExportBmpBoard("/dev/full", 100));
-  EXPECT_FALSE(program->ExportPngBoard("/dev/full", 100));
-  EXPECT_FALSE(program->ExportEpsBoard("/dev/full", 144, true, true, FRAME_NONE));
-  EXPECT_FALSE(program->ExportEpsGame("/dev/full", 144, true, 1, FRAME_NONE));
-  EXPECT_EQ(warnings, Calls(4, "Cannot open file /dev/full for writing."));
 }
 
 TEST_F(Files, ImportsContinueInTheSessionAndClearTheTitle) {

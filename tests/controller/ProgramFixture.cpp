@@ -60,6 +60,8 @@ void ProgramFixture::SetUp() {
   program->SetSearchLevel(2, 4, 4);
   program->SetMidgameRandomness(0);
   program->SetUseOpeningBook(false);
+  // The tests follow what the window is told from here on, not its registration (the game clock).
+  window->ClearCalls();
 }
 
 void ProgramFixture::TearDown() {

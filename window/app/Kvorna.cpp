@@ -10,6 +10,7 @@
 #include <wx/msgdlg.h>
 #include <wx/weakref.h>
 
+#include "display/pictures/DisplayPictureWriters.h"
 #include "model/DatabaseListPresenter.h"
 #include "model/ErrorReport.h"
 #include "model/OthelloProgram.h"
@@ -67,6 +68,8 @@ bool Kvorna::OnInit() {
   SetReportPresenter(ShowReportBox);
   // Loading a database configuration ends by showing what loaded.
   SetDatabaseListPresenter(PresentDatabaseList);
+  // The game model's picture exports are drawn by the board display.
+  SetPictureWriters(DisplayPictureWriters());
   SetVendorName(VENDOR_NAME);
   SetAppName(PROGRAM_TITLE);
 

@@ -3,15 +3,10 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "model/NamedOpenings.h"
 
 class OthelloGame;
-
-// The names of every named opening, in byte order.
-std::vector<std::string> SortedOpeningNames();
-
-// The move sequence of the named opening (black's moves in capitals); empty for an unknown name.
-std::string OpeningSequence(const std::string &name);
 
 // True when the game starts from the standard position, black first, and has a move.
 bool OffersCurrentOpening(const OthelloGame &game);

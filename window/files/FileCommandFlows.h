@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "display/GamePictures.h"
+#include "model/FrameType.h"
 #include "window/files/FileCommandQuestions.h"
 
 struct Settings;

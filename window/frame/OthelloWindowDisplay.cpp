@@ -124,8 +124,7 @@ void OthelloWindow::ClearStatusBar() {
   statusBar->SetWhiteToMove(false);
 }
 
-// The status bar reads the clock the controller registered with it.
-void OthelloWindow::UpdateClocks(OthelloClock &) { statusBar->UpdateClocks(); }
+void OthelloWindow::UpdateClocks(OthelloClock &clock) { statusBar->UpdateClocks(clock); }
 
 void OthelloWindow::UpdateComputerStats(ComputerStats &stats) {
   char depth[ComputerStats::TEXT_SIZE], nodes[ComputerStats::TEXT_SIZE], speed[ComputerStats::TEXT_SIZE];

@@ -8,10 +8,10 @@
 #include "display/windows/OthelloAnalysisPanel.h"
 #include "display/windows/OthelloScoreGraphWindow.h"
 #include "display/windows/OthelloThorPanel.h"
-#include "display/windows/ThorMatches.h"
 #include "display/windows/WindowIds.h"
 #include "model/OthelloProgram.h"
 #include "model/ThorData.h"
+#include "model/ThorMatches.h"
 #include "window/frame/AutomationReport.h"
 #include "window/frame/BoardInputRules.h"
 

@@ -4,7 +4,6 @@
 #include <wx/statbmp.h>
 
 #include "PanelTest.h"
-#include "display/StatusBarClock.h"
 #include "model/OthelloClock.h"
 #include "support/gui/GuiEvents.h"
 #include "support/gui/Screenshot.h"
@@ -98,7 +97,7 @@ TEST_F(OthelloStatusBarTest, ClocksTickFromTheRegisteredClock) {
   now = 1000;
   OthelloClock clock;
   clock.ResetClock(300, 600);
-  SetStatusBarClock(clock);
+  bar->UpdateClocks(clock);
   clock.StartBlackClock();
   now += 61;
   EXPECT_TRUE(RunEventsUntil([this] { return Field(FIELD_BLACK_TIME) == "   3:59"; }));
@@ -121,8 +120,7 @@ TEST_F(OthelloStatusBarTest, ClocksTickFromTheRegisteredClock) {
   SaveScreenshot(bar, "status-bar-520");
 
   OthelloClock unlimited;
-  SetStatusBarClock(unlimited);
-  bar->UpdateClocks();
+  bar->UpdateClocks(unlimited);
   EXPECT_EQ(Field(FIELD_BLACK_TIME), "  ");
   EXPECT_EQ(Field(FIELD_WHITE_TIME), "  ");
   OthelloClock::SetTimeSource(nullptr);

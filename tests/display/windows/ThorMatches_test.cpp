@@ -1,6 +1,6 @@
 // The database matches window's content without a display: rows, statistics, next moves, the
 // texts on the board, and the moves each listed game imports, on small Thor files.
-#include "display/windows/ThorMatches.h"
+#include "model/ThorMatches.h"
 
 #include <gtest/gtest.h>
 

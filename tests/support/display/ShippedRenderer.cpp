@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "display/pictures/DisplayPictureWriters.h"
 #include "display/renderer/Renderer.h"
 #include "model/ProgramGlobals.h"
 #include "texts/English.h"
@@ -19,6 +20,10 @@ ShippedRenderer::ShippedRenderer() : previous(theRenderer) {
   renderer = std::make_unique<Renderer>(&english);
   globalHomeDirectory = home;
   theRenderer = renderer.get();
+  previousWriters = SetPictureWriters(DisplayPictureWriters());
 }
 
-ShippedRenderer::~ShippedRenderer() { theRenderer = previous; }
+ShippedRenderer::~ShippedRenderer() {
+  SetPictureWriters(previousWriters);
+  theRenderer = previous;
+}

@@ -16,7 +16,7 @@
 #include "MenuPaths.h"
 #include "RunningProgram.h"
 #include "book/thor.h"
-#include "display/windows/ThorMatches.h"
+#include "model/ThorMatches.h"
 #include "tests/book/thor_files.h"
 #include "window/commands/CommandId.h"
 #include "window/settings/SettingsText.h"

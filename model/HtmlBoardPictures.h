@@ -1,10 +1,10 @@
 // The square and frame pictures from which an exported HTML page assembles its boards.
 #pragma once
 
-#include <memory>
 #include <string>
 
-// Made by MakeHtmlBoardPictures at square size 24; the board painter draws the pictures.
+// Made at square size 24 by the installed picture writers (PictureWriters.h): the board display
+// draws the pictures.
 class HtmlBoardPictures {
  public:
   virtual ~HtmlBoardPictures() = default;
@@ -30,5 +30,3 @@ class HtmlBoardPictures {
   virtual std::string GetWhiteLastFileName() const = 0;
   virtual std::string GetEmptyFileName() const = 0;
 };
-
-std::unique_ptr<HtmlBoardPictures> MakeHtmlBoardPictures();

@@ -1,13 +1,13 @@
 // The games of the loaded Thor databases that reach a position.
-#include "display/windows/ThorMatches.h"
+#include "ThorMatches.h"
 
 #include <algorithm>
 #include <array>
 
+#include "CellBoard.h"
+#include "OthelloGame.h"
+#include "ThorData.h"
 #include "book/thor.h"
-#include "model/CellBoard.h"
-#include "model/OthelloGame.h"
-#include "model/ThorData.h"
 
 namespace {
 
@@ -18,25 +18,6 @@ constexpr int DISCS_ON_BOARD = 64;
 constexpr int START_DISCS = 4;
 // The most moves a Thor game holds.
 constexpr int MOST_THOR_MOVES = 60;
-
-int CellOf(PieceType piece) {
-  switch (piece) {
-    case BLACK_PIECE: return CELL_BLACK;
-    case WHITE_PIECE: return CELL_WHITE;
-    default: return CELL_EMPTY;
-  }
-}
-
-CellBoard CellsOf(const OthelloBoard &board) {
-  CellBoard cells;
-  cells.fill(CELL_OUTSIDE);
-  for (int row = 1; row <= 8; ++row)
-    for (int column = 1; column <= 8; ++column) {
-      const SquareType square(row, column);
-      cells[square.GetIndex()] = CellOf(board.GetPiece(square));
-    }
-  return cells;
-}
 
 wxString Padded(const char *name, int width) {
   wxString text = ThorNameText(name);
@@ -94,7 +75,7 @@ std::optional<std::vector<int>> LineFromStart(const OthelloGame &game) {
 
 ThorListing SearchThorMatches(const OthelloBoard &board, ColorType sideToMove, int limit,
                               const std::optional<std::vector<int>> &lineToPosition) {
-  const CellBoard cells = CellsOf(board);
+  const CellBoard cells = board.Cells();
   database_search(cells.data(), sideToMove == BLACK_COLOR ? CELL_BLACK : CELL_WHITE);
   ThorListing listing;
   listing.matchCount = get_match_count();

@@ -1,6 +1,7 @@
 // The games of the loaded Thor databases that reach a position, as the database matches window
 // lists them: the Thor position search run once, and everything the window shows read from it
-// at once, each listed game with the moves a double click imports.
+// at once, each listed game with the moves a double click imports. The windows reach the Thor
+// databases through here and ThorData only.
 #pragma once
 
 #include <optional>
@@ -9,7 +10,7 @@
 
 #include <wx/string.h>
 
-#include "model/ColorType.h"
+#include "ColorType.h"
 
 class OthelloBoard;
 class OthelloGame;
