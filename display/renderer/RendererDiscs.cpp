@@ -2,13 +2,13 @@
 // and the empty square they lie on.
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "display/renderer/AntiAliasMap.h"
 #include "display/renderer/Lighting.h"
 #include "display/renderer/Renderer.h"
 #include "display/renderer/Supersampling.h"
-#include "engine/myrandom.h"
 
 using namespace lighting;
 
@@ -29,8 +29,7 @@ void Renderer::ValidateDiscImages(int size, int n, const Bitmap &background) con
   const double inner2 = sqr(r - halfDiagonal - w), outer2 = sqr(r + halfDiagonal);
   const double shadowX = c + discThickness * SHADOW_X, shadowY = c + discThickness * SHADOW_Y;
   const double flatTop = BouknightIntensity(LightSourceProjection(0, 0, 1));
-  const AntiAliasMap weights(n, n);
-  const std::vector<double> positions = SamplePositions(size, size, n);
+  const Supersampler sampler(size, n);
 
   RgbPicture black(size, size), white(size, size);
   for (int y = 0; y < size; ++y) {
@@ -51,37 +50,27 @@ void Renderer::ValidateDiscImages(int size, int n, const Bitmap &background) con
         white.SetPixel(x, y, boardTexel);
         continue;
       }
-      ShadeSum blackSum, whiteSum;
-      for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-          const double sx = positions[x * n + i], sy = positions[y * n + j];
-          const double rho2 = sqr(sx - c) + sqr(sy - c);
-          Shade blackShade, whiteShade;
-          if (rho2 <= r * r && rho2 < sqr(r - w)) {
-            blackShade = Lit(blackTexel, flatTop);
-            whiteShade = Lit(whiteTexel, flatTop);
-          } else if (rho2 <= r * r) {
-            // The rounded rim: the normal tilts outwards from the flat top to the edge.
-            const double rho = std::sqrt(rho2);
-            const double t = (rho - (r - w)) / w;
-            const double nz = std::sqrt(1 - t * t + 0.000001);
-            const double p = LightSourceProjection(t * (sx - c) / rho, t * (sy - c) / rho, nz);
-            const double intensity = BouknightIntensity(p);
-            const double specular =
-                discSpecularCoefficient * 255 * PhongIntensity(nz, p, discSpecularExponent);
-            blackShade = Lit(blackTexel, intensity, specular);
-            whiteShade = Lit(whiteTexel, intensity, specular);
-          } else if (sqr(sx - shadowX) + sqr(sy - shadowY) <= r * r) {
-            blackShade = whiteShade = Lit(boardTexel, AMBIENT);
-          } else {
-            blackShade = whiteShade = Plain(boardTexel);
-          }
-          blackSum.Add(weights.GetWeight(i, j), blackShade);
-          whiteSum.Add(weights.GetWeight(i, j), whiteShade);
+      const auto shades = [&](double sx, double sy, int, int) -> std::array<Shade, 2> {
+        const double rho2 = sqr(sx - c) + sqr(sy - c);
+        if (rho2 <= r * r && rho2 < sqr(r - w))
+          return {Lit(blackTexel, flatTop), Lit(whiteTexel, flatTop)};
+        if (rho2 <= r * r) {
+          // The rounded rim: the normal tilts outwards from the flat top to the edge.
+          const double rho = std::sqrt(rho2);
+          const double t = (rho - (r - w)) / w;
+          const double nz = std::sqrt(1 - t * t + 0.000001);
+          const double p = LightSourceProjection(t * (sx - c) / rho, t * (sy - c) / rho, nz);
+          const double intensity = BouknightIntensity(p);
+          const double specular =
+              discSpecularCoefficient * 255 * PhongIntensity(nz, p, discSpecularExponent);
+          return {Lit(blackTexel, intensity, specular), Lit(whiteTexel, intensity, specular)};
         }
-      }
-      blackSum.Store(weights.GetTotalWeight(), black.Pixel(x, y));
-      whiteSum.Store(weights.GetTotalWeight(), white.Pixel(x, y));
+        const Shade board = sqr(sx - shadowX) + sqr(sy - shadowY) <= r * r
+                                ? Lit(boardTexel, AMBIENT)
+                                : Plain(boardTexel);
+        return {board, board};
+      };
+      sampler.Sample<2>(x, y, shades, {black.Pixel(x, y), white.Pixel(x, y)});
     }
   }
   blackDiscImage = std::move(black);
@@ -104,14 +93,13 @@ RgbPicture Renderer::ApplyMark(const RgbPicture &picture, int size, int n) const
   // The bead's shadow as one span of sub-sample columns per sub-sample row, widened as the bead's
   // points are met in the pass below.
   std::vector<int> first(samples, samples), last(samples, -1);
-  const std::vector<double> positions = SamplePositions(size, size, n);
+  const Supersampler sampler(size, n);
   const auto near = [&](int pixel) {
     for (int i = 0; i < n; ++i)
-      if (std::abs(positions[pixel * n + i] - markCentre) <= 1.5 * markRadius)
+      if (std::abs(sampler.Position(pixel, i) - markCentre) <= 1.5 * markRadius)
         return true;
     return false;
   };
-  const AntiAliasMap weights(n, n);
   for (int y = 0; y < size; ++y) {
     if (!near(y))
       continue;
@@ -119,48 +107,39 @@ RgbPicture Renderer::ApplyMark(const RgbPicture &picture, int size, int n) const
       if (!near(x))
         continue;
       const unsigned char *own = picture.Pixel(x, y);
-      ShadeSum sum;
-      for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-          const double sx = positions[x * n + i], sy = positions[y * n + j];
-          const int column = x * n + i, row = y * n + j;
-          Shade shade;
-          if (sqr(sx - markCentre) + sqr(sy - markCentre) <= sqr(markRadius)) {
-            const double u = (sx - markCentre) / markRadius, v = (sy - markCentre) / markRadius;
-            const double nz = std::sqrt(std::max(1 - u * u - v * v, 0.0));
-            const double p = LightSourceProjection(u, v, nz);
-            const double specular =
-                255 * markSpecularCoefficient * PhongIntensity(nz, p, markSpecularExponent);
-            const double highlight = std::min(specular, 255.0);
-            shade = {highlight, highlight, std::min(192 * BouknightIntensity(p) + specular, 255.0)};
-            const double height = markRadius * nz;
-            const int shadowColumn =
-                static_cast<int>(std::floor((sx + height * SHADOW_X) * samples + 0.5));
-            const int shadowRow =
-                static_cast<int>(std::floor((sy + height * SHADOW_Y) * samples + 0.5));
-            if (shadowColumn >= 0 && shadowColumn < samples && shadowRow >= 0 &&
-                shadowRow < samples) {
-              first[shadowRow] = std::min(first[shadowRow], shadowColumn);
-              last[shadowRow] = std::max(last[shadowRow], shadowColumn);
-            }
-          } else {
-            const bool inShadow = first[row] <= column && column <= last[row];
-            shade = Lit(own, inShadow ? AMBIENT : 1.0);
-          }
-          sum.Add(weights.GetWeight(i, j), shade);
+      const auto shade = [&](double sx, double sy, int column, int row) -> std::array<Shade, 1> {
+        if (sqr(sx - markCentre) + sqr(sy - markCentre) > sqr(markRadius)) {
+          const bool inShadow = first[row] <= column && column <= last[row];
+          return {Lit(own, inShadow ? AMBIENT : 1.0)};
         }
-      }
-      sum.Store(weights.GetTotalWeight(), marked.Pixel(x, y));
+        const double u = (sx - markCentre) / markRadius, v = (sy - markCentre) / markRadius;
+        const double nz = std::sqrt(std::max(1 - u * u - v * v, 0.0));
+        const double p = LightSourceProjection(u, v, nz);
+        const double specular =
+            255 * markSpecularCoefficient * PhongIntensity(nz, p, markSpecularExponent);
+        const double highlight = std::min(specular, 255.0);
+        const double height = markRadius * nz;
+        const int shadowColumn =
+            static_cast<int>(std::floor((sx + height * SHADOW_X) * samples + 0.5));
+        const int shadowRow = static_cast<int>(std::floor((sy + height * SHADOW_Y) * samples + 0.5));
+        if (shadowColumn >= 0 && shadowColumn < samples && shadowRow >= 0 && shadowRow < samples) {
+          first[shadowRow] = std::min(first[shadowRow], shadowColumn);
+          last[shadowRow] = std::max(last[shadowRow], shadowColumn);
+        }
+        return {Shade{highlight, highlight, std::min(192 * BouknightIntensity(p) + specular, 255.0)}};
+      };
+      sampler.Sample<1>(x, y, shade, {marked.Pixel(x, y)});
     }
   }
   return marked;
 }
 
 RgbPicture Renderer::ApplyDim(const RgbPicture &picture, int size) const {
+  std::uniform_int_distribution<int> ditherBit(0, 1);
   RgbPicture dimmed = picture;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x)
-      if (my_random() & 0x2000)
+      if (ditherBit(ditherGenerator) != 0)
         dimmed.SetPixel(x, y, emptySquareImage.Pixel(x, y));
   return dimmed;
 }

@@ -149,72 +149,59 @@ void Renderer::RenderFlips(int size, int n, double theta, RgbPicture *blackToWhi
   // The seen face shows the first face's colour while it looks up, the second's after.
   const Bitmap &firstSeen = disc.firstFaceUp ? blackTexture : whiteTexture;
   const Bitmap &secondSeen = disc.firstFaceUp ? whiteTexture : blackTexture;
-  const AntiAliasMap weights(n, n);
-  const std::vector<double> positions = SamplePositions(size, size, n);
+  const Supersampler sampler(size, n);
   RgbPicture one(size, size), other(size, size);
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const unsigned char *boardTexel = BitmapPixel(boardTexture, x, y);
-      ShadeSum oneSum, otherSum;
-      for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-          const double sx = positions[x * n + i], sy = positions[y * n + j];
-          // q along the axis and p across it, in the seen face's disc coordinates.
-          const double q = (sx + sy - 1) * k;
-          const double p = (sx - sy) * k / c - H / 2;
-          Shade oneShade, otherShade;
-          if (p * p + q * q <= r * r) {
-            const double u = disc.firstFaceUp ? (p + q) * k + 0.5 : (q - p) * k + 0.5;
-            const double v = disc.firstFaceUp ? 0.5 - (p - q) * k : (p + q) * k + 0.5;
-            const int column = static_cast<int>(u * size), row = static_cast<int>(v * size);
-            const unsigned char *oneTexel = BitmapPixel(firstSeen, column, row);
-            const unsigned char *otherTexel = BitmapPixel(secondSeen, column, row);
-            if (p * p + q * q < sqr(r - w)) {
-              oneShade = Lit(oneTexel, faceIntensity);
-              otherShade = Lit(otherTexel, faceIntensity);
-            } else {
-              const double rho = std::sqrt(p * p + q * q);
-              const double t = (rho - (r - w)) / w;
-              const double nz = std::sqrt(1 - t * t + 0.000001);
-              const double ra = q / r;
-              const double rb = std::copysign(std::sqrt(std::max(1 - ra * ra, 0.0)), p);
-              const Point normal{t * k * (ra + rb * c) + nz * seen.x,
-                                 t * k * (ra - rb * c) + nz * seen.y, nz * seen.z - t * rb * s};
-              const double projection = LightSourceProjection(normal.x, normal.y, normal.z);
-              const double specular = 255 * discSpecularCoefficient *
-                                      PhongIntensity(normal.z, projection, discSpecularExponent);
-              oneShade = Lit(oneTexel, BouknightIntensity(projection), specular);
-              otherShade = Lit(otherTexel, BouknightIntensity(projection), specular);
-            }
-          } else if (sqr(p + H) + q * q <= r * r || (-H <= p && p <= 0 && std::abs(q) <= r)) {
-            // The edge: each half shows the mean colour of the face next to it.
-            const double ra = q / r;
-            const double e = std::copysign(std::sqrt(std::max(1 - ra * ra, 0.0)), p);
-            const double projection =
-                LightSourceProjection((ra + e * c) * k, (ra - e * c) * k, -e * s);
-            const double intensity = BouknightIntensity(projection);
-            const double specular = 255 * discSpecularCoefficient *
-                                    PhongIntensity(-e * s, projection, discSpecularExponent);
-            const bool nearSeen =
-                sqr(p + H / 2) + q * q <= r * r || (-H / 2 <= p && p <= 0 && std::abs(q) <= r);
-            const bool blackHalf = nearSeen == disc.firstFaceUp;
-            const wxColour &oneColour = blackHalf ? blackAverage : whiteAverage;
-            const wxColour &otherColour = blackHalf ? whiteAverage : blackAverage;
-            const unsigned char oneMean[3] = {oneColour.Red(), oneColour.Green(), oneColour.Blue()};
-            const unsigned char otherMean[3] = {otherColour.Red(), otherColour.Green(),
-                                                otherColour.Blue()};
-            oneShade = Lit(oneMean, intensity, specular);
-            otherShade = Lit(otherMean, intensity, specular);
-          } else {
-            oneShade = otherShade =
-                Lit(boardTexel, shadow.Covers(x * n + i, y * n + j) ? AMBIENT : 1.0);
-          }
-          oneSum.Add(weights.GetWeight(i, j), oneShade);
-          otherSum.Add(weights.GetWeight(i, j), otherShade);
+      const auto shades = [&](double sx, double sy, int column,
+                              int row) -> std::array<Shade, 2> {
+        // q along the axis and p across it, in the seen face's disc coordinates.
+        const double q = (sx + sy - 1) * k;
+        const double p = (sx - sy) * k / c - H / 2;
+        if (p * p + q * q <= r * r) {
+          const double u = disc.firstFaceUp ? (p + q) * k + 0.5 : (q - p) * k + 0.5;
+          const double v = disc.firstFaceUp ? 0.5 - (p - q) * k : (p + q) * k + 0.5;
+          const int texelColumn = static_cast<int>(u * size), texelRow = static_cast<int>(v * size);
+          const unsigned char *oneTexel = BitmapPixel(firstSeen, texelColumn, texelRow);
+          const unsigned char *otherTexel = BitmapPixel(secondSeen, texelColumn, texelRow);
+          if (p * p + q * q < sqr(r - w))
+            return {Lit(oneTexel, faceIntensity), Lit(otherTexel, faceIntensity)};
+          const double rho = std::sqrt(p * p + q * q);
+          const double t = (rho - (r - w)) / w;
+          const double nz = std::sqrt(1 - t * t + 0.000001);
+          const double ra = q / r;
+          const double rb = std::copysign(std::sqrt(std::max(1 - ra * ra, 0.0)), p);
+          const Point normal{t * k * (ra + rb * c) + nz * seen.x,
+                             t * k * (ra - rb * c) + nz * seen.y, nz * seen.z - t * rb * s};
+          const double projection = LightSourceProjection(normal.x, normal.y, normal.z);
+          const double specular = 255 * discSpecularCoefficient *
+                                  PhongIntensity(normal.z, projection, discSpecularExponent);
+          return {Lit(oneTexel, BouknightIntensity(projection), specular),
+                  Lit(otherTexel, BouknightIntensity(projection), specular)};
         }
-      }
-      oneSum.Store(weights.GetTotalWeight(), one.Pixel(x, y));
-      otherSum.Store(weights.GetTotalWeight(), other.Pixel(x, y));
+        if (sqr(p + H) + q * q <= r * r || (-H <= p && p <= 0 && std::abs(q) <= r)) {
+          // The edge: each half shows the mean colour of the face next to it.
+          const double ra = q / r;
+          const double e = std::copysign(std::sqrt(std::max(1 - ra * ra, 0.0)), p);
+          const double projection = LightSourceProjection((ra + e * c) * k, (ra - e * c) * k, -e * s);
+          const double intensity = BouknightIntensity(projection);
+          const double specular = 255 * discSpecularCoefficient *
+                                  PhongIntensity(-e * s, projection, discSpecularExponent);
+          const bool nearSeen =
+              sqr(p + H / 2) + q * q <= r * r || (-H / 2 <= p && p <= 0 && std::abs(q) <= r);
+          const bool blackHalf = nearSeen == disc.firstFaceUp;
+          const wxColour &oneColour = blackHalf ? blackAverage : whiteAverage;
+          const wxColour &otherColour = blackHalf ? whiteAverage : blackAverage;
+          const unsigned char oneMean[3] = {oneColour.Red(), oneColour.Green(), oneColour.Blue()};
+          const unsigned char otherMean[3] = {otherColour.Red(), otherColour.Green(),
+                                              otherColour.Blue()};
+          return {Lit(oneMean, intensity, specular), Lit(otherMean, intensity, specular)};
+        }
+        const Shade board = Lit(boardTexel, shadow.Covers(column, row) ? AMBIENT : 1.0);
+        return {board, board};
+      };
+      sampler.Sample<2>(x, y, shades, {one.Pixel(x, y), other.Pixel(x, y)});
     }
   }
   *blackToWhite = std::move(one);

@@ -2,6 +2,8 @@
 // picture of size pixels with n × n sub-samples per pixel covers the square [0, 1] × [0, 1].
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "display/renderer/AntiAliasMap.h"
@@ -43,3 +45,36 @@ class ShadeSum {
 
 // Each channel of the shade truncated to a byte.
 void StoreShade(const Shade &shade, unsigned char *pixel);
+
+// The n × n weighted sub-samples of every pixel of a square picture size pixels wide, and the
+// pass over one pixel's sub-samples that every anti-aliased picture makes.
+class Supersampler {
+ public:
+  Supersampler(int size, int perSide)
+      : n(perSide), weights(perSide, perSide), positions(SamplePositions(size, size, perSide)) {}
+
+  // Position in square units of sub-sample i of pixel a, along either axis.
+  double Position(int a, int i) const { return positions[a * n + i]; }
+
+  // Passes over the sub-samples of pixel (x, y), the columns i outside the rows j: shadesAt(sx, sy,
+  // column, row) gives each sub-sample's shade in each of count pictures from its position in
+  // square units and its column and row among the picture's size × n sub-samples. Stores each
+  // picture's weighted mean in its pixel.
+  template <std::size_t count, typename ShadesAt>
+  void Sample(int x, int y, ShadesAt shadesAt,
+              const std::array<unsigned char *, count> &pixels) const {
+    std::array<ShadeSum, count> sums;
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) {
+        const std::array<Shade, count> shades =
+            shadesAt(Position(x, i), Position(y, j), x * n + i, y * n + j);
+        for (std::size_t k = 0; k < count; ++k) sums[k].Add(weights.GetWeight(i, j), shades[k]);
+      }
+    for (std::size_t k = 0; k < count; ++k) sums[k].Store(weights.GetTotalWeight(), pixels[k]);
+  }
+
+ private:
+  int n;
+  AntiAliasMap weights;
+  std::vector<double> positions;
+};

@@ -73,15 +73,15 @@ TEST_F(DiscsTest, FlatTopShadedCornerOfClothShadowToTheLowerRight) {
   EXPECT_GT(brightness(17, 17), brightness(62, 62));
 }
 
-TEST_F(DiscsTest, DimmedDiscsDrawOneRandomNumberPerPixelAndShowDiscOrCloth) {
+TEST_F(DiscsTest, DimmedDiscsLeaveTheEnginesRandomNumbersAloneAndShowDiscOrCloth) {
   const RgbPicture plain = renderer.RenderBlackDisc(24, 5, false, false);
   const RgbPicture empty = renderer.RenderEmptySquare(24);
+  // A repaint must not change the course of a game: the book and the engine draw these numbers.
   my_srandom(1234);
-  const RgbPicture dimmed = renderer.RenderBlackDisc(24, 5, true, false);
   const long next = my_random();
   my_srandom(1234);
-  for (int draw = 0; draw < 24 * 24; ++draw) my_random();
-  EXPECT_EQ(next, my_random()) << "exactly size² numbers drawn";
+  const RgbPicture dimmed = renderer.RenderBlackDisc(24, 5, true, false);
+  EXPECT_EQ(my_random(), next);
 
   int fromDisc = 0, fromCloth = 0;
   for (int y = 0; y < 24; ++y) {
