@@ -1,9 +1,9 @@
 // The numbered start diagram and the move-history columns of the text and HTML exports.
-#include "model/GameReport.h"
+#include "GameReport.h"
 
 #include <ctime>
 
-#include "model/OthelloGame.h"
+#include "OthelloGame.h"
 
 namespace {
 

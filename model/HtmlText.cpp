@@ -1,5 +1,5 @@
 // Escaping of exported page texts for HTML and for JavaScript string literals.
-#include "model/HtmlText.h"
+#include "HtmlText.h"
 
 std::string html_escaped(std::string_view text) {
   std::string escaped;

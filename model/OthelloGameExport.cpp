@@ -1,13 +1,13 @@
 // OthelloGame: export as an SGF file and as a plain-text report.
-#include "model/OthelloGame.h"
+#include "OthelloGame.h"
 
 #include <cstdio>
 #include <string>
 
-#include "model/ErrorReport.h"
-#include "model/FileReplacement.h"
-#include "model/GameReport.h"
-#include "model/ProgramInfo.h"
+#include "ErrorReport.h"
+#include "FileReplacement.h"
+#include "GameReport.h"
+#include "ProgramInfo.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 

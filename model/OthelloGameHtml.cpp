@@ -1,6 +1,6 @@
 // OthelloGame: export as an HTML page, with the replay applet or with one board picture per
 // position. Every text that comes from the game or a language is escaped for where it stands.
-#include "model/OthelloGame.h"
+#include "OthelloGame.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -8,13 +8,13 @@
 #include <string>
 #include <system_error>
 
-#include "model/ErrorReport.h"
-#include "model/FileReplacement.h"
-#include "model/GameReport.h"
-#include "model/HtmlText.h"
-#include "model/PictureWriters.h"
-#include "model/ProgramGlobals.h"
-#include "model/ProgramInfo.h"
+#include "ErrorReport.h"
+#include "FileReplacement.h"
+#include "GameReport.h"
+#include "HtmlText.h"
+#include "PictureWriters.h"
+#include "ProgramGlobals.h"
+#include "ProgramInfo.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 

@@ -1,14 +1,14 @@
 // OthelloGame: import from typed text, text files, SGF and PGN files and Thor games. A failed
 // import shows a warning, naming the file it read, and leaves the game as it was.
-#include "model/OthelloGame.h"
+#include "OthelloGame.h"
 
 #include <cstdio>
 #include <string>
 
+#include "ErrorReport.h"
+#include "SgfReader.h"
+#include "TextGameImport.h"
 #include "book/book_io.h"
-#include "model/ErrorReport.h"
-#include "model/SgfReader.h"
-#include "model/TextGameImport.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 

@@ -1,7 +1,7 @@
 // OthelloGame: the picture exports, drawn by the installed picture writers.
-#include "model/OthelloGame.h"
+#include "OthelloGame.h"
 
-#include "model/PictureWriters.h"
+#include "PictureWriters.h"
 
 bool OthelloGame::ExportEpsGame(const char *path, int points, bool discBackground, int firstMove,
                                 FrameType frame) const {

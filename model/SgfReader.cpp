@@ -1,6 +1,6 @@
 // The SGF reader: checks a file property by property and extracts the start position, the side to
 // start and the main line of moves.
-#include "model/SgfReader.h"
+#include "SgfReader.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 
 #include <wx/string.h>
 
-#include "model/CellBoard.h"
+#include "CellBoard.h"
 
 class Language;
 

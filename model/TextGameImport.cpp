@@ -1,6 +1,6 @@
 // The move-sequence checker and the text-game importer. They keep no state and never call the
 // engine: a small replayer of their own checks every move.
-#include "model/TextGameImport.h"
+#include "TextGameImport.h"
 
 #include <cstdio>
 #include <memory>

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "model/CellBoard.h"
+#include "CellBoard.h"
 
 // Most squares a move sequence may hold.
 constexpr int IMPORT_MAX_SQUARES = 60;
