@@ -153,11 +153,16 @@ TEST_F(ThorLoading, AlreadyLoadedTestComparesTheDateAndBothCounts) {
 TEST_F(ThorLoading, DatabaseInfoListsTheYearsOldestFirst) {
   const int years[] = {1995, 1980, 1990, 1985};
   const int sizes[] = {3, 1, 2, 0};
-  for (int i = 0; i < 4; i++)
-    ASSERT_EQ(read_game_database(write_game_file(folder, "y" + std::to_string(i) + ".wtb",
-                                                 std::vector<GameRecord>(sizes[i]), years[i], {20, 24, 1, i + 1})
+  for (int i = 0; i < 4; i++) {
+    // Appended rather than added to a literal: gcc 12 at -O3 warns of an overlap that cannot be.
+    std::string name = "y";
+    name += std::to_string(i);
+    name += ".wtb";
+    ASSERT_EQ(read_game_database(write_game_file(folder, name, std::vector<GameRecord>(sizes[i]), years[i],
+                                                 {20, 24, 1, i + 1})
                                      .c_str()),
               1);
+  }
   ASSERT_EQ(get_database_count(), 4);
   ThorDatabaseInfo info[4];
   get_database_info(info);

@@ -25,8 +25,11 @@ using Keys = std::vector<std::string>;
 // The menu bar's titles as the program reports them.
 std::string MenuTitles(const Language &language) {
   std::string titles;
-  for (int slot = TXT_MENU_FILE; slot <= TXT_MENU_HELP; slot++)
-    titles += (slot > 0 ? "|" : "") + language.Text(slot).utf8_string();
+  for (int slot = TXT_MENU_FILE; slot <= TXT_MENU_HELP; slot++) {
+    if (slot > 0)
+      titles += '|';
+    titles += language.Text(slot).utf8_string();
+  }
   return titles;
 }
 
