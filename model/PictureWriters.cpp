@@ -6,9 +6,7 @@ namespace {
 bool no_position(const OthelloBoard &, const char *, int) { return false; }
 bool no_game_png(const OthelloGame &, const char *, int, int) { return false; }
 int no_game_eps(const OthelloGame &, const char *, bool, int, double, FrameType) { return 1; }
-int no_position_eps(const OthelloGame &, const char *, double, bool, bool, FrameType) {
-  return 1;
-}
+int no_position_eps(const OthelloGame &, const char *, double, bool, bool, FrameType) { return 1; }
 std::unique_ptr<HtmlBoardPictures> no_html_pictures() { return nullptr; }
 
 // Every writer set: the given one, or the one that writes nothing.
