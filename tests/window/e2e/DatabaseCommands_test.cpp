@@ -12,9 +12,9 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "DialogAnswers.h"
 #include "RunningProgram.h"
 #include "book/thor.h"
 #include "model/DetachedDisplay.h"
@@ -63,7 +63,7 @@ struct Fixture {
 // Chooses a command of the Database menu by the keyboard: the menu opens with its first item
 // that can be chosen selected, and the arrows pass over separators and disabled items. The items
 // that complete the menu are there once all three kinds of database are loaded.
-void ChooseCommand(const RunningProgram &program, int commandId, const CommandState &state) {
+void ChooseDatabaseCommand(const RunningProgram &program, int commandId, const CommandState &state) {
   const bool complete = state.gameDatabaseLoaded && state.playerDatabaseLoaded && state.tournamentDatabaseLoaded;
   std::vector<std::string> keys = {"alt+d"};
   for (const MenuEntry &entry : MenuOf(MenuKey::Database).entries) {
@@ -78,21 +78,12 @@ void ChooseCommand(const RunningProgram &program, int commandId, const CommandSt
 
 // Waits until no window of the title is left.
 void WaitUntilClosed(const RunningProgram &program, const std::string &title) {
-  const auto end = std::chrono::steady_clock::now() + 20s;
-  while (program.FindWindow(title, 0ms) && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(50ms);
+  Eventually(20s, [&] { return !program.FindWindow(title, 0ms); });
 }
 
-// Waits for the GTK file chooser, types the absolute path over its name field and confirms.
-void AnswerFile(const RunningProgram &program, const std::string &title, const std::string &path) {
-  const std::optional<WindowId> chooser = program.FindWindow(title);
-  ASSERT_TRUE(chooser) << title;
-  std::this_thread::sleep_for(200ms);
-  program.Key(*chooser, "ctrl+a");
-  program.Type(*chooser, path);
-  // The chooser takes the name once it has looked at the path typed.
-  std::this_thread::sleep_for(500ms);
-  program.Key(*chooser, "Return");
+// Answers the GTK file chooser with the path and waits until it has closed.
+void AnswerFileAndWait(const RunningProgram &program, const std::string &title, const std::string &path) {
+  AnswerFile(program, title, path);
   WaitUntilClosed(program, title);
 }
 
@@ -143,7 +134,7 @@ class ThorOracle {
 
 // Opens the player restrictions, types the pattern, adds every name found and confirms.
 void RestrictPlayers(const RunningProgram &program, const CommandState &state, const std::string &pattern) {
-  ChooseCommand(program, ID_PLAYER_RESTRICT, state);
+  ChooseDatabaseCommand(program, ID_PLAYER_RESTRICT, state);
   const std::optional<WindowId> dialog = program.FindWindow("Gvorna: Player restrictions");
   ASSERT_TRUE(dialog);
   program.Type(*dialog, pattern);
@@ -155,7 +146,7 @@ void RestrictPlayers(const RunningProgram &program, const CommandState &state, c
 
 // Opens the year restrictions and confirms the two years.
 void RestrictYears(const RunningProgram &program, const CommandState &state, int first, int last) {
-  ChooseCommand(program, ID_YEAR_RESTRICT, state);
+  ChooseDatabaseCommand(program, ID_YEAR_RESTRICT, state);
   const std::optional<WindowId> dialog = program.FindWindow("Gvorna: Year restrictions");
   ASSERT_TRUE(dialog);
   program.Key(*dialog, "ctrl+a");
@@ -168,8 +159,8 @@ void RestrictYears(const RunningProgram &program, const CommandState &state, int
 
 // Loads the configuration through the Database menu and closes the list of what loaded.
 void LoadConfiguration(const RunningProgram &program, const CommandState &state, const fs::path &path) {
-  ChooseCommand(program, ID_LOAD_DB_CONFIG, state);
-  AnswerFile(program, "Load database configuration", path.string());
+  ChooseDatabaseCommand(program, ID_LOAD_DB_CONFIG, state);
+  AnswerFileAndWait(program, "Load database configuration", path.string());
   const std::optional<WindowId> list = program.FindWindow("Gvorna: Loaded databases", 120s);
   ASSERT_TRUE(list);
   program.TakeScreenshot("loaded-databases");
@@ -189,13 +180,11 @@ std::string Line(const std::string &text, int number) {
 ::testing::AssertionResult ShowsMatches(const RunningProgram &program, int count) {
   const std::string expected = std::to_string(count) + " ";
   std::vector<std::string> shown;
-  const auto end = std::chrono::steady_clock::now() + 60s;
-  while (std::chrono::steady_clock::now() < end) {
-    shown = program.Reports("matches");
-    if (!shown.empty() && shown.back().starts_with(expected))
-      return ::testing::AssertionSuccess();
-    std::this_thread::sleep_for(50ms);
-  }
+  if (Eventually(60s, [&] {
+        shown = program.Reports("matches");
+        return !shown.empty() && shown.back().starts_with(expected);
+      }))
+    return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "expected " << count << " matches, last look-up: "
                                        << (shown.empty() ? "none" : shown.back());
 }
@@ -218,27 +207,27 @@ TEST(DatabaseCommands, RestrictionsSortOrderAndConfigurationsOnTheTestDatabases)
     RunningProgram program;
     LoadConfiguration(program, state, thor.configuration);
     state = LoadedState();
-    ChooseCommand(program, ID_LOOKUP_ALL, state);
+    ChooseDatabaseCommand(program, ID_LOOKUP_ALL, state);
     state.lookupAllPositions = true;
     EXPECT_TRUE(ShowsMatches(program, all));
 
     // The next moves' frequencies on the board, then the restrictions.
-    ChooseCommand(program, ID_DISPLAY_FREQUENCIES, state);
+    ChooseDatabaseCommand(program, ID_DISPLAY_FREQUENCIES, state);
     RestrictPlayers(program, state, PATTERN);
     RestrictYears(program, state, 1995, 2000);
     EXPECT_TRUE(ShowsMatches(program, restricted));
     program.TakeScreenshot("restricted");
 
     // The second key, black's name first, double-clicked up to the top: white's name first.
-    ChooseCommand(program, ID_SORT_ORDER, state);
+    ChooseDatabaseCommand(program, ID_SORT_ORDER, state);
     const std::optional<WindowId> sort = program.FindWindow("Gvorna: Sorting order");
     ASSERT_TRUE(sort);
     program.KeySequence(*sort, {"Down", "Return"});
     program.TakeScreenshot("sort-order");
     program.KeySequence(*sort, {"Tab", "space"});
 
-    ChooseCommand(program, ID_SAVE_DB_CONFIG, state);
-    AnswerFile(program, "Save database configuration", saved.string());
+    ChooseDatabaseCommand(program, ID_SAVE_DB_CONFIG, state);
+    AnswerFileAndWait(program, "Save database configuration", saved.string());
     EXPECT_EQ(program.Quit(), 0);
     settings = program.HomeFile("kvorna.ini");
     EXPECT_EQ(program.HomeFile("error.log"), "");
@@ -256,7 +245,7 @@ TEST(DatabaseCommands, RestrictionsSortOrderAndConfigurationsOnTheTestDatabases)
   state = CommandState{WAITING_FOR_USER, GAME_MODE};
   LoadConfiguration(program, state, saved);
   state = LoadedState();
-  ChooseCommand(program, ID_LOOKUP_THIS, state);
+  ChooseDatabaseCommand(program, ID_LOOKUP_THIS, state);
   EXPECT_TRUE(ShowsMatches(program, restricted));
   EXPECT_EQ(program.Quit(), 0);
 }
@@ -265,10 +254,8 @@ TEST(DatabaseCommands, RestrictionsSortOrderAndConfigurationsOnTheTestDatabases)
 std::string FirstDatabaseCommand(const RunningProgram &program) {
   const std::size_t seen = program.Reports("command").size();
   program.KeySequence(program.MainWindow(), {"alt+d", "Return"});
-  const auto end = std::chrono::steady_clock::now() + 10s;
   std::vector<std::string> commands;
-  while ((commands = program.Reports("command")).size() <= seen && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(50ms);
+  Eventually(10s, [&] { return (commands = program.Reports("command")).size() > seen; });
   return commands.size() > seen ? commands[seen] : "none";
 }
 
@@ -293,8 +280,8 @@ TEST(DatabaseCommands, TheMenuIsCompletedByTheLoadThatCompletesTheSet) {
        &CommandState::tournamentDatabaseLoaded, "128"},
   };
   for (const Load &load : loads) {
-    ChooseCommand(program, load.command, state);
-    AnswerFile(program, load.chooser, folder.path(load.file));
+    ChooseDatabaseCommand(program, load.command, state);
+    AnswerFileAndWait(program, load.chooser, folder.path(load.file));
     state.*load.loaded = true;
     EXPECT_EQ(FirstDatabaseCommand(program), load.firstCommand) << load.file;
     if (const std::optional<WindowId> chooser = program.FindWindow("Load game database", 1s)) {
@@ -338,7 +325,7 @@ TEST(DatabaseCommands, ThePublicArchive) {
   state.mode = GAME_MODE;
   LoadConfiguration(program, state, configuration);
   state = LoadedState();
-  ChooseCommand(program, ID_LOOKUP_ALL, state);
+  ChooseDatabaseCommand(program, ID_LOOKUP_ALL, state);
   state.lookupAllPositions = true;
   EXPECT_TRUE(ShowsMatches(program, all));
   RestrictPlayers(program, state, "tamenori");

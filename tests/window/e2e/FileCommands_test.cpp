@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "DialogAnswers.h"
 #include "GameHelpers.h"
@@ -205,8 +204,9 @@ TEST(FileCommands, SavingOverAFileAsksFirst) {
   ASSERT_TRUE(std::ofstream(kept, std::ios::binary) << FileOf(old));
   ChooseCommand(program, ID_SAVE_GAME_AS, newGame);
   AnswerFile(program, "Save game as", kept.string());
-  std::this_thread::sleep_for(1s);
-  ASSERT_TRUE(program.FindWindow("Save game as", 1s));
+  const std::optional<WindowId> chooser = program.FindWindow("Save game as", 1s);
+  ASSERT_TRUE(chooser);
+  EXPECT_TRUE(program.FindDialog(10s, *chooser)) << "the chooser's question";
   EXPECT_EQ(Contents(kept), FileOf(old));
   program.TakeScreenshot("chooser-asks");
   program.Key(*program.FindWindow("Save game as"), "Return");

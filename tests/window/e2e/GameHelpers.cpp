@@ -100,6 +100,12 @@ std::string DeepSearchSettings() {
   return FormatSettings(deep);
 }
 
+bool InputHandled(const RunningProgram &program) {
+  const std::size_t seen = program.Reports("command").size();
+  program.Key(program.MainWindow(), "ctrl+i");
+  return program.WaitForReport("command", std::to_string(ID_FORCE_MOVE) + " refused", 20s, seen).has_value();
+}
+
 bool ClickStartsASearch(const RunningProgram &program, const std::string &square,
                         std::chrono::milliseconds within) {
   const std::size_t before = program.Reports("readiness").size();

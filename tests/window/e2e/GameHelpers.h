@@ -29,6 +29,10 @@ OthelloGame RandomGameUntil(const std::function<bool(const OthelloGame &)> &acce
 // its first reply is a search for good.
 std::string DeepSearchSettings();
 
+// Sends the program a key it refuses while the engine is idle (force the move) and waits for its
+// report: by then it has handled every key and click sent before. False when no report came.
+bool InputHandled(const RunningProgram &program);
+
 // Clicks the square and waits until the engine reports that it searches; false when it did not
 // within the time.
 bool ClickStartsASearch(const RunningProgram &program, const std::string &square,

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "GameHelpers.h"
 #include "RunningProgram.h"
@@ -57,14 +56,17 @@ TEST(Newcomer, ACleanCloneBuildsStartsAndPlaysAGameToItsEnd) {
     const std::string state = program.BoardState();
     const std::vector<std::string> squares = LegalSquares(state, BLACK_COLOR);
     if (!WaitsForTheUser(program) || squares.empty()) {
-      std::this_thread::sleep_for(200ms);
+      // The engine's move, a box to confirm or the game's end, whichever comes first.
+      Eventually(5s, [&] {
+        return program.BoardState() != state || program.FindOtherWindow(0ms) ||
+               program.WaitForReport("message", gameOver, 0ms);
+      });
       continue;
     }
     program.ClickSquare(squares.front());
     moves++;
     // The screen shows the position before the move until the move is made.
-    for (int wait = 0; wait < 50 && program.BoardState() == state; wait++)
-      std::this_thread::sleep_for(100ms);
+    Eventually(5s, [&] { return program.BoardState() != state; });
   }
   program.TakeScreenshot("game-over");
   const std::string final = program.BoardState();

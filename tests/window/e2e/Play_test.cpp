@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include "GameHelpers.h"
@@ -192,7 +191,7 @@ TEST(Board, IllegalSquaresAreIgnored) {
   ASSERT_TRUE(program.WaitForBoard(START_POSITION));
   program.ClickSquare("a1");
   program.ClickSquare("e4");
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(InputHandled(program));
   EXPECT_EQ(program.HomeFile("foo.log"), "");
   EXPECT_EQ(program.BoardState(), START_POSITION);
 }
@@ -242,7 +241,7 @@ TEST(Keys, PlainKeysActOnTheBoardOnlyWhileItHasTheFocus) {
   program.PointAt("f5");
   program.Key(program.MainWindow(), "Tab");
   program.Key(program.MainWindow(), "space");
-  std::this_thread::sleep_for(1s);
+  ASSERT_TRUE(InputHandled(program));
   EXPECT_EQ(program.HomeFile("foo.log"), "");
 
   // A click on a square gives the board the focus back; then space plays the square pointed at.
@@ -264,7 +263,7 @@ TEST(Keys, AHeldArrowKeyDoesNotPileUp) {
   // dropped, so it stops with the key.
   program.KeyRepeated(program.MainWindow(), "Right", 40);
   const std::pair<int, int> stopped = program.Pointer();
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(InputHandled(program));
   EXPECT_EQ(program.Pointer(), stopped);
   EXPECT_EQ(program.HomeFile("foo.log"), "");
 }

@@ -249,7 +249,7 @@ std::optional<WindowId> RunningProgram::FindOtherWindow(std::chrono::millisecond
   return window;
 }
 
-std::optional<WindowId> RunningProgram::FindDialog(std::chrono::milliseconds within) const {
+std::optional<WindowId> RunningProgram::FindDialog(std::chrono::milliseconds within, WindowId besides) const {
   std::optional<WindowId> dialog;
   const QuietDisplay display;
   const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
@@ -270,7 +270,7 @@ std::optional<WindowId> RunningProgram::FindDialog(std::chrono::milliseconds wit
   Eventually(within, [&] {
     std::istringstream found(Run({"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid)}));
     for (WindowId id; found >> id;)
-      if (isDialog(id))
+      if (id != besides && isDialog(id))
         dialog = id;
     return dialog.has_value();
   });

@@ -93,8 +93,8 @@ class RunningProgram {
   // A visible window of the program other than its main window, such as a box it shows; for
   // titles that are not Latin, which the search by name cannot match.
   std::optional<WindowId> FindOtherWindow(std::chrono::milliseconds within = 20s) const;
-  // A dialog or message box of the program: a window of the dialog type.
-  std::optional<WindowId> FindDialog(std::chrono::milliseconds within) const;
+  // A dialog or message box of the program: a window of the dialog type, other than the one given.
+  std::optional<WindowId> FindDialog(std::chrono::milliseconds within, WindowId besides = 0) const;
   // Whether the main window still carries the title, waiting up to the time for it.
   bool WaitForTitle(const std::string &title, std::chrono::milliseconds within = 20s) const;
 

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 #include "DialogAnswers.h"
 #include "GameHelpers.h"
@@ -89,8 +88,7 @@ TEST(SessionCommands, SymmetriesTransformTheBoardAndStableDiscsShowForAMoment) {
   ChooseCommand(program, ID_HIGHLIGHT_STABLE, shown);
   EXPECT_TRUE(Ran(program, ID_HIGHLIGHT_STABLE));
   program.TakeScreenshot("stable-discs");
-  std::this_thread::sleep_for(2500ms);
-  EXPECT_EQ(program.BoardState(), StateOf(game.GetBoard()));
+  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()), 10s)) << program.BoardState();
 
   // A close meanwhile waits for the marks to go, then asks as always.
   ChooseCommand(program, ID_HIGHLIGHT_STABLE, shown);
@@ -144,7 +142,6 @@ TEST(SessionCommands, SwitchingColoursMakesTheComputerOpenAndForceStopsItsSearch
   const std::size_t seen = program.Reports("readiness").size();
   program.ClickStart();
   ASSERT_TRUE(program.WaitForReport("readiness", "2", 20s, seen));
-  std::this_thread::sleep_for(1s);
   program.Key(program.MainWindow(), "ctrl+i");
   EXPECT_TRUE(Ran(program, ID_FORCE_MOVE));
 
