@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdarg>
-#include <cstdlib>
 #include <cstring>
 
 #include "constants.h"
@@ -43,7 +42,6 @@ struct DisplayTiming {
   double last_display = 0.0;
   double interval = 1.0;
   double previous_interval = 0.0;
-  int smart = 1;
 };
 
 DisplayTiming timing;
@@ -133,7 +131,7 @@ void reset_buffer_display() {
 void display_buffers() {
   const double now = get_real_timer();
   const bool interval_reached = now - timing.last_display >= timing.interval;
-  if (interval_reached || !timing.smart) {
+  if (interval_reached) {
     display_status(stdout, 0);
     status_line.changed = false;
   }
@@ -145,10 +143,6 @@ void display_buffers() {
     timing.interval = next;
     timing.last_display = now;
   }
-}
-
-void toggle_smart_buffer_management(int flag) {
-  timing.smart = flag;
 }
 
 void display_move(std::FILE *stream, int move) {
@@ -169,11 +163,4 @@ void display_optimal_line(std::FILE *stream) {
     std::fprintf(stream, " ");
   }
   std::fprintf(stream, "\n");
-}
-
-int dumpch() {
-  const int c = std::getchar();
-  if (c == ' ')
-    std::exit(1);
-  return c;
 }

@@ -31,14 +31,8 @@ void reset_buffer_display();
 // During a search with echo: prints the lines at growing intervals (1, 1, 2, 3, 5, ... seconds).
 void display_buffers();
 
-// With the switch off the status line is printed at every call of display_buffers.
-void toggle_smart_buffer_management(int flag);
-
 // "--" for a pass, else the column letter and row digit.
 void display_move(std::FILE *stream, int move);
 
 // The completed principal variation, 25 moves to a line.
 void display_optimal_line(std::FILE *stream);
-
-// Reads one character from standard input; a blank ends the program with status 1.
-int dumpch();

@@ -34,15 +34,13 @@ constexpr int stopped_line_flags = SCORE_LOWER | SCORE_UPPER | SCORE_EXACT;
 
 int earliest_wld_solve;
 int earliest_full_solve;
-int output_mode = 1;
 
 bool stopped() { return is_panic_abort() || force_return; }
 
 int result_of(int score) { return score > 0 ? RESULT_WIN : (score < 0 ? RESULT_LOSS : RESULT_DRAW); }
 
 void report(int empties, int side, int selectivity_limit, int flags, const EvaluationType &eval) {
-  if (output_mode)
-    show_endgame_status(empties, side, selectivity_limit, flags, &eval);
+  show_endgame_status(empties, side, selectivity_limit, flags, &eval);
 }
 
 void print_abort(const char *what, const char *where) {
@@ -130,15 +128,12 @@ void setup_end() {
   reset_move_memory();
   earliest_wld_solve = 0;
   earliest_full_solve = 0;
-  output_mode = 1;
   build_ordering_tables();
 }
 
 int get_earliest_wld_solve() { return earliest_wld_solve; }
 
 int get_earliest_full_solve() { return earliest_full_solve; }
-
-void set_output_mode(int mode) { output_mode = mode; }
 
 void show_endgame_status(int empties, int side, int selectivity_limit, int flags, const EvaluationType *eval) {
   set_current_eval(*eval);

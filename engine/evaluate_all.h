@@ -20,6 +20,3 @@ int extended_compute_move(int side, int book_only, int use_book, int mid, int ex
 // The number of moves evaluated so far, and a copy of entry index.
 int get_evaluated_count();
 ScoredMoveType get_evaluated(int index);
-
-// Solves the given move and the position's best move; exact_flag asks for exact results.
-void perform_extended_solve(int side, int move, int use_book, int exact_flag);

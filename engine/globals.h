@@ -21,6 +21,3 @@ extern int force_return;
 
 // Nonzero prints status lines, sweeps and principal variations on standard output (never set).
 extern int echo;
-
-// With echo, print the principal variation after every move choice (never set).
-extern int display_pv;

@@ -24,8 +24,6 @@ void toggle_thor_match_openings(int flag);
 // The move sequence the move choice follows while the position matches it (copied; null clears it).
 void set_forced_opening(const char *move_string);
 
-void set_komi(int komi);
-
 // The switches as the move choice reads them.
 struct DriverSwitches {
   bool forced_opening_set = false;
@@ -33,7 +31,6 @@ struct DriverSwitches {
   int status_log = 1;
   int human_openings = 1;
   int thor_match_openings = 1;
-  int komi = 0;
 };
 
 const DriverSwitches &driver_switches();
