@@ -59,6 +59,29 @@ bool settles(const HashRecord &entry, Position position, int empties, int alpha,
          ((entry.flags & SCORE_UPPER) && entry.score <= alpha);
 }
 
+// Counts the node and looks it up: true, with the stored move as the solver's best and the
+// stored score in score, when the entry settles it. The entry goes to entry either way.
+bool probe_table(Position position, int empties, int alpha, int beta, HashRecord &entry, int &score) {
+  count_node();
+  entry = find_hash(1);
+  if (!settles(entry, position, empties, alpha, beta))
+    return false;
+  solver_best_move = entry.move[0];
+  score = entry.score;
+  return true;
+}
+
+// Stores a node's result with its best move, which becomes the solver's: a lower bound after a
+// cutoff, else exact when it rose above the original alpha.
+void store_result(int best, int best_square, int flags, int empties) {
+  solver_best_move = best_square;
+  add_hash(1, best, best_square, flags, empties, 0);
+}
+
+int flags_after_all_moves(int best, int original_alpha) {
+  return best > original_alpha ? exact_flags : upper_bound_flags;
+}
+
 // The empty squares of a search: their set of list ranks and its quadrant parity.
 struct EmptySquares {
   std::uint64_t ranks;
@@ -188,14 +211,11 @@ int hashed_search(Position position, EmptySquares empties, int alpha, int beta, 
                   int pass_legal) {
   const int original_alpha = alpha;
   // 1. The transposition table.
-  count_node();
-  const HashRecord entry = find_hash(1);
-  if (settles(entry, position, count, alpha, beta)) {
-    solver_best_move = entry.move[0];
-    return entry.score;
-  }
-  // 2. Stable discs.
+  HashRecord entry;
   int score;
+  if (probe_table(position, count, alpha, beta, entry, score))
+    return score;
+  // 2. Stable discs.
   if (endsolve_detail::stability_cut(position, colour, count, alpha, beta, &score))
     return score;
   // 3. The remembered move first, when it is still an empty square and legal.
@@ -215,8 +235,7 @@ int hashed_search(Position position, EmptySquares empties, int alpha, int beta, 
       if (best > alpha) {
         alpha = best;
         if (best >= beta) {
-          solver_best_move = best_square;
-          add_hash(1, best, best_square, lower_bound_flags, count, 0);
+          store_result(best, best_square, lower_bound_flags, count);
           return best;
         }
       }
@@ -242,8 +261,7 @@ int hashed_search(Position position, EmptySquares empties, int alpha, int beta, 
         if (score > alpha) {
           alpha = score;
           if (score >= beta) {
-            solver_best_move = best_square;
-            add_hash(1, score, best_square, lower_bound_flags, count, 0);
+            store_result(score, best_square, lower_bound_flags, count);
             occupancy_move_table[slot.index] = RememberedMove{best_square, slot.key};
             return score;
           }
@@ -258,8 +276,7 @@ int hashed_search(Position position, EmptySquares empties, int alpha, int beta, 
     return game_over_score(diff, count);
   }
   // 6. Store the result.
-  solver_best_move = best_square;
-  add_hash(1, best, best_square, best > original_alpha ? exact_flags : upper_bound_flags, count, 0);
+  store_result(best, best_square, flags_after_all_moves(best, original_alpha), count);
   return best;
 }
 
@@ -270,15 +287,12 @@ int mobility_search(Position position, EmptySquares empties, int alpha, int beta
     return hashed_search(position, empties, alpha, beta, colour, count, diff, pass_legal);
   const int original_alpha = alpha;
   // 2. The transposition table.
-  count_node();
-  const HashRecord entry = find_hash(1);
-  if (settles(entry, position, count, alpha, beta)) {
-    solver_best_move = entry.move[0];
-    return entry.score;
-  }
+  HashRecord entry;
+  int score;
+  if (probe_table(position, count, alpha, beta, entry, score))
+    return score;
   const int hash_move = entry.draft == count ? entry.move[0] : 0;
   // 3. Stable discs.
-  int score;
   if (endsolve_detail::stability_cut(position, colour, count, alpha, beta, &score))
     return score;
   // 4. Order the moves.
@@ -308,16 +322,14 @@ int mobility_search(Position position, EmptySquares empties, int alpha, int beta
       if (score > alpha) {
         alpha = score;
         if (score >= beta) {
-          solver_best_move = best_square;
-          add_hash(1, score, best_square, lower_bound_flags, count, 0);
+          store_result(score, best_square, lower_bound_flags, count);
           return score;
         }
       }
     }
   }
   // 8. Store the result.
-  solver_best_move = best_square;
-  add_hash(1, best, best_square, best > original_alpha ? exact_flags : upper_bound_flags, count, 0);
+  store_result(best, best_square, flags_after_all_moves(best, original_alpha), count);
   return best;
 }
 

@@ -254,10 +254,7 @@ int tree_search(int level, int max_depth, int side, int alpha, int beta, int use
   const int ply = disks_played;
   const int opponent = opponent_of(side);
   NodeMoves moves(level, remaining, side, looked_up && !listed ? entry.move : nullptr, listed);
-  int best_moves[4];
-  moves.best_move_list(best_moves);
-  int best = -INFINITE_EVAL;
-  int best_place = 0;
+  NodeBest best(moves);
   for (int move = moves.next(); move != PASS_MOVE; move = moves.next()) {
     if (poll_stops_search())
       return SEARCH_ABORTED;
@@ -266,7 +263,7 @@ int tree_search(int level, int max_depth, int side, int alpha, int beta, int use
     if (moves.searched() == 1) {
       score = -tree_search(level + 1, max_depth, opponent, -beta, -alpha, use_hash, use_mpc, 1);
     } else {
-      const int a = alpha > best ? alpha : best;
+      const int a = alpha > best.score ? alpha : best.score;
       score = -tree_search(level + 1, max_depth, opponent, -a - 1, -a, use_hash, use_mpc, 1);
       if (score > a && score < beta)
         score = -tree_search(level + 1, max_depth, opponent, -beta, INFINITE_EVAL, use_hash, use_mpc, 1);
@@ -275,23 +272,18 @@ int tree_search(int level, int max_depth, int side, int alpha, int beta, int use
     if (search_stopped())
       return SEARCH_ABORTED;
     evals[ply][move] = score;
-    if (score > best) {
-      best = score;
-      best_place = moves.place();
-      note_best_move(best_moves, move);
-      take_child_line(level, move);
+    if (score > best.score) {
+      best.take(level, move, score, moves.place());
       // Step 11: a cut-off.
-      if (best >= beta)
+      if (score >= beta)
         break;
     }
   }
 
   // Step 12: a cut-off, all moves searched, or none to search.
   if (moves.searched() > 0) {
-    promote_in_order(ply, best_place);
-    if (use_table && midgame_state.hash_write)
-      add_hash_extended(0, best, best_moves, midgame_bound_flags(best, alpha, beta), remaining, selectivity);
-    return best;
+    best.store(ply, alpha, beta, remaining, selectivity, use_table && midgame_state.hash_write);
+    return best.score;
   }
   return pass_or_finish(level, side, alpha, beta, pass_legal, [&](int a, int b) {
     return tree_search(level, max_depth, opponent, a, b, use_hash, use_mpc, 0);

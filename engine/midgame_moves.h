@@ -161,3 +161,29 @@ inline void take_child_line(int level, int move) {
     pv[level][i] = pv[level + 1][i];
   pv_depth[level] = pv_depth[level + 1];
 }
+
+// The best result of a node so far: its score, its place in the move order and the moves the
+// table stores, best first.
+struct NodeBest {
+  int score = -INFINITE_EVAL;
+  int place = 0;
+  int moves[4];
+
+  explicit NodeBest(const NodeMoves &node) { node.best_move_list(moves); }
+
+  // Takes move, searched at place with new_score, as the node's best, with the child's variation.
+  void take(int level, int move, int new_score, int new_place) {
+    score = new_score;
+    place = new_place;
+    note_best_move(moves, move);
+    take_child_line(level, move);
+  }
+
+  // The node's result once its moves are searched: the best move climbs the ply's order and,
+  // when write is set, the result goes to the table with its bound.
+  void store(int ply, int alpha, int beta, int remaining, int selectivity, bool write) const {
+    promote_in_order(ply, place);
+    if (write)
+      add_hash_extended(0, score, moves, midgame_bound_flags(score, alpha, beta), remaining, selectivity);
+  }
+};

@@ -112,10 +112,7 @@ int root_tree_search(int level, int max_depth, int side, int alpha, int beta, in
   const int ply = disks_played;
   const int opponent = opponent_of(side);
   NodeMoves moves(level, remaining, side, looked_up ? entry.move : nullptr, false);
-  int best_moves[4];
-  moves.best_move_list(best_moves);
-  int best = -INFINITE_EVAL;
-  int best_place = 0;
+  NodeBest best(moves);
   for (int move = moves.next(); move != PASS_MOVE; move = moves.next()) {
     const bool first = moves.searched() == 1;
     if (first)
@@ -129,7 +126,7 @@ int root_tree_search(int level, int max_depth, int side, int alpha, int beta, in
     if (first) {
       score = perturbed_search(max_depth, opponent, noise, alpha, beta, use_hash, use_mpc);
     } else {
-      const int a = alpha > best ? alpha : best;
+      const int a = alpha > best.score ? alpha : best.score;
       score = perturbed_search(max_depth, opponent, noise, a, a + 1, use_hash, use_mpc);
       if (score > a && score < beta) {
         score = perturbed_search(max_depth, opponent, noise, noise - INFINITE_EVAL, beta, use_hash, use_mpc);
@@ -140,7 +137,7 @@ int root_tree_search(int level, int max_depth, int side, int alpha, int beta, in
     if (search_stopped())
       return SEARCH_ABORTED;
     evals[ply][move] = score;
-    const bool improved = score > best;
+    const bool improved = score > best.score;
     if (researched && improved)
       midgame_state.root_best_move = move;
     if (!pondering()) {
@@ -151,27 +148,22 @@ int root_tree_search(int level, int max_depth, int side, int alpha, int beta, in
         display_sweep(stdout);
     }
     if (improved) {
-      best = score;
-      best_place = moves.place();
-      note_best_move(best_moves, move);
-      take_child_line(level, move);
-      if (best >= beta)
+      best.take(level, move, score, moves.place());
+      if (score >= beta)
         break;
     }
 
     // Step 7: the four first moves are equivalent.
     if (ply == 0) {
-      add_hash_extended(0, best, best_moves, midgame_exact, remaining, selectivity);
-      return best;
+      add_hash_extended(0, best.score, best.moves, midgame_exact, remaining, selectivity);
+      return best.score;
     }
   }
 
   // Step 8: a cut-off, or all moves searched.
   if (moves.searched() > 0) {
-    promote_in_order(ply, best_place);
-    if (use_table && midgame_state.hash_write)
-      add_hash_extended(0, best, best_moves, midgame_bound_flags(best, alpha, beta), remaining, selectivity);
-    return best;
+    best.store(ply, alpha, beta, remaining, selectivity, use_table && midgame_state.hash_write);
+    return best.score;
   }
   if (!pass_legal) {
     pv_depth[level] = level;

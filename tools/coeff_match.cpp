@@ -45,39 +45,26 @@ struct Options {
 
 Options parse_options(int argc, char **argv) {
   Options options;
-  for (int i = 1; i < argc; i++) {
-    const std::string option = argv[i];
-    if (option.starts_with("--") && i + 1 >= argc)
-      usage.fail("an option lacks its value");
-    if (option == "--depth")
-      options.player.depth = usage.integer(argv[++i], 1, 20);
-    else if (option == "--exact")
-      options.player.exact = usage.integer(argv[++i], 0, 30);
-    else if (option == "--openings")
-      options.openings = usage.integer(argv[++i], 1, 100000);
-    else if (option == "--plies")
-      options.plies = usage.integer(argv[++i], 0, 40);
-    else if (option == "--workers")
-      options.workers = usage.integer(argv[++i], 1, 256);
-    else if (option == "--require")
-      options.require = usage.integer(argv[++i], 0, 100);
-    else if (option == "--thor")
-      options.thor = argv[++i];
-    else if (option == "--time")
-      options.player.seconds = usage.integer(argv[++i], 1, 100000);
-    else if (option == "--first-probcut")
-      options.first_probcut = argv[++i];
-    else if (option == "--second-probcut")
-      options.second_probcut = argv[++i];
-    else if (option.starts_with("--"))
-      usage.fail("unknown option");
-    else if (options.first.empty())
-      options.first = option;
-    else if (options.second.empty())
-      options.second = option;
-    else
-      usage.fail("too many files");
-  }
+  EnginePlayerOptions &player = options.player;
+  usage.parse(argc, argv,
+              {{"--depth", [&](const char *v) { player.depth = usage.integer(v, 1, 20); }},
+               {"--exact", [&](const char *v) { player.exact = usage.integer(v, 0, 30); }},
+               {"--openings", [&](const char *v) { options.openings = usage.integer(v, 1, 100000); }},
+               {"--plies", [&](const char *v) { options.plies = usage.integer(v, 0, 40); }},
+               {"--workers", [&](const char *v) { options.workers = usage.integer(v, 1, 256); }},
+               {"--require", [&](const char *v) { options.require = usage.integer(v, 0, 100); }},
+               {"--thor", [&](const char *v) { options.thor = v; }},
+               {"--time", [&](const char *v) { player.seconds = usage.integer(v, 1, 100000); }},
+               {"--first-probcut", [&](const char *v) { options.first_probcut = v; }},
+               {"--second-probcut", [&](const char *v) { options.second_probcut = v; }}},
+              [&](const char *word) {
+                if (options.first.empty())
+                  options.first = word;
+                else if (options.second.empty())
+                  options.second = word;
+                else
+                  usage.fail("too many files");
+              });
   if (options.second.empty())
     usage.fail("two coefficient files are needed");
   return options;

@@ -55,33 +55,22 @@ struct Options {
 
 Options parse_options(int argc, char **argv) {
   Options options;
-  for (int i = 1; i < argc; i++) {
-    const std::string option = argv[i];
-    if (option.starts_with("--") && i + 1 >= argc)
-      usage.fail("an option lacks its value");
-    if (option == "--thor")
-      options.thor = argv[++i];
-    else if (option == "--coefficients")
-      options.coefficients = std::filesystem::absolute(argv[++i]).string();
-    else if (option == "--positions")
-      options.positions = usage.integer(argv[++i], 1, 100000);
-    else if (option == "--depth")
-      options.depth = usage.integer(argv[++i], 9, deepest_allowed);
-    else if (option == "--workers")
-      options.workers = usage.integer(argv[++i], 1, 256);
-    else if (option == "--confidence")
-      options.confidence = std::strtod(argv[++i], nullptr);
-    else if (option == "--smooth")
-      options.smooth = usage.integer(argv[++i], 0, 10);
-    else if (option == "--source")
-      options.source = std::filesystem::absolute(argv[++i]).string();
-    else if (option == "--current")
-      options.current = argv[++i];
-    else if (option.starts_with("--") || !options.work.empty())
-      usage.fail("unknown option or extra argument");
-    else
-      options.work = std::filesystem::absolute(option).string();
-  }
+  const auto absolute = [](const char *path) { return std::filesystem::absolute(path).string(); };
+  usage.parse(argc, argv,
+              {{"--thor", [&](const char *v) { options.thor = v; }},
+               {"--coefficients", [&](const char *v) { options.coefficients = absolute(v); }},
+               {"--positions", [&](const char *v) { options.positions = usage.integer(v, 1, 100000); }},
+               {"--depth", [&](const char *v) { options.depth = usage.integer(v, 9, deepest_allowed); }},
+               {"--workers", [&](const char *v) { options.workers = usage.integer(v, 1, 256); }},
+               {"--confidence", [&](const char *v) { options.confidence = std::strtod(v, nullptr); }},
+               {"--smooth", [&](const char *v) { options.smooth = usage.integer(v, 0, 10); }},
+               {"--source", [&](const char *v) { options.source = absolute(v); }},
+               {"--current", [&](const char *v) { options.current = v; }}},
+              [&](const char *word) {
+                if (!options.work.empty())
+                  usage.fail("extra argument");
+                options.work = absolute(word);
+              });
   if (!options.current.empty())
     return options;
   if (options.work.empty())

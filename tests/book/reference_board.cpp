@@ -1,44 +1,26 @@
 // The reference board of the Thor tests.
 #include "reference_board.h"
 
-#include <cstdlib>
+#include "support/reference_othello.h"
 
 namespace thor_test {
 
 namespace {
 
-constexpr int directions[8] = {1, -1, 10, -10, 9, -9, 11, -11};
-
-bool on_board(int square) {
-  return square / 10 >= 1 && square / 10 <= 8 && square % 10 >= 1 && square % 10 <= 8;
-}
+bool on_board(int square) { return square >= 0 && square < 100 && reference::playable(square); }
 
 }  // namespace
 
 ReferenceBoard::ReferenceBoard() {
-  cells.fill(3);
-  for (int square = 0; square < 100; square++)
-    if (on_board(square))
-      cells[square] = 1;
-  cells[44] = cells[55] = 2;
-  cells[45] = cells[54] = 0;
+  cells = reference::empty_board();
+  cells[44] = cells[55] = reference::white;
+  cells[45] = cells[54] = reference::black;
 }
 
 int ReferenceBoard::flips(int square, int colour) const {
-  if (!on_board(square) || cells[square] != 1)
+  if (!on_board(square) || cells[square] != reference::empty)
     return 0;
-  int total = 0;
-  for (int d : directions) {
-    int run = 0;
-    int cell = square + d;
-    while (on_board(cell) && cells[cell] == 2 - colour) {
-      run++;
-      cell += d;
-    }
-    if (run > 0 && on_board(cell) && cells[cell] == colour)
-      total += run;
-  }
-  return total;
+  return reference::flip_count(cells, square, colour);
 }
 
 bool ReferenceBoard::play_with_pass_rule(int square) {
@@ -47,15 +29,7 @@ bool ReferenceBoard::play_with_pass_rule(int square) {
     colour = 2 - colour;
   if (flips(square, colour) == 0)
     return false;
-  for (int d : directions) {
-    int cell = square + d;
-    while (on_board(cell) && cells[cell] == 2 - colour)
-      cell += d;
-    if (on_board(cell) && cells[cell] == colour)
-      for (int back = square + d; back != cell; back += d)
-        cells[back] = colour;
-  }
-  cells[square] = colour;
+  reference::play(cells, square, colour);
   side_to_move = 2 - colour;
   return true;
 }

@@ -1,6 +1,6 @@
-// A plain, obviously correct Othello board for checking the Thor code: moves by the flip rule with
-// a walk in all eight directions, the eight symmetric images from their definition, and random
-// legal games.
+// A plain, obviously correct Othello board for checking the Thor code: moves by the reference
+// flip rule (support/reference_othello.h), the eight symmetric images from their definition, and
+// random legal games.
 #pragma once
 
 #include <array>

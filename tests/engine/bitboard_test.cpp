@@ -10,7 +10,7 @@
 #include "engine/doflip.h"
 #include "engine/globals.h"
 #include "engine/moves.h"
-#include "reference_othello.h"
+#include "support/reference_othello.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/globals.h"
 #include "engine/hash.h"
 #include "engine/stable.h"
-#include "reference_othello.h"
+#include "support/reference_othello.h"
 #include "test_position.h"
 
 namespace {

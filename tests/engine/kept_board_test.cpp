@@ -13,7 +13,7 @@
 #include "engine/globals.h"
 #include "engine/moves.h"
 #include "engine_setup.h"
-#include "reference_othello.h"
+#include "support/reference_othello.h"
 #include "test_position.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/bitboard.h"
-#include "reference_othello.h"
+#include "support/reference_othello.h"
 
 namespace {
 
