@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "training/match.h"
@@ -28,13 +29,16 @@ const char *usage_text =
     "  --first-probcut FILE, --second-probcut FILE\n"
     "                  that engine's multi-prob-cut statistics (written by probcut_calibrate)\n"
     "                  in place of the built-in ones\n"
+    "  --second-program PATH\n"
+    "                  the second file is played by the engine of another build: PATH is that\n"
+    "                  build's coeff_match\n"
     "  --require P     exit with status 1 unless the first file scores at least P per cent\n";
 
 const ToolUsage usage("coeff_match", usage_text);
 
 struct Options {
   EnginePlayerOptions player;
-  std::string first_probcut, second_probcut;
+  std::string first_probcut, second_probcut, second_program;
   int openings = 150;
   int plies = 8;
   int workers = available_processors();
@@ -56,7 +60,8 @@ Options parse_options(int argc, char **argv) {
                {"--thor", [&](const char *v) { options.thor = v; }},
                {"--time", [&](const char *v) { player.seconds = usage.integer(v, 1, 100000); }},
                {"--first-probcut", [&](const char *v) { options.first_probcut = v; }},
-               {"--second-probcut", [&](const char *v) { options.second_probcut = v; }}},
+               {"--second-probcut", [&](const char *v) { options.second_probcut = v; }},
+               {"--second-program", [&](const char *v) { options.second_program = v; }}},
               [&](const char *word) {
                 if (options.first.empty())
                   options.first = word;
@@ -67,6 +72,8 @@ Options parse_options(int argc, char **argv) {
               });
   if (options.second.empty())
     usage.fail("two coefficient files are needed");
+  if (!options.second_program.empty() && !options.second_probcut.empty())
+    usage.fail("another build's engine keeps its own multi-prob-cut statistics");
   return options;
 }
 
@@ -84,9 +91,23 @@ bool read_probcut(const std::string &path, EnginePlayerOptions &player) {
   return true;
 }
 
+// The player's side of a match against another build: serve_option FILE DEPTH EXACT SECONDS HASH_BITS.
+[[noreturn]] void serve_player(int argc, char **argv) {
+  if (argc != 7)
+    usage.fail("a served player needs its file, depth, exact, seconds and table size");
+  EnginePlayerOptions player;
+  player.depth = usage.integer(argv[3], 1, 20);
+  player.exact = usage.integer(argv[4], 0, 30);
+  player.seconds = std::strtod(argv[5], nullptr);
+  player.hash_bits = usage.integer(argv[6], 15, 26);
+  serve_engine_player(argv[2], player, 0, 1);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
+  if (argc > 1 && std::strcmp(argv[1], serve_option) == 0)
+    serve_player(argc, argv);
   const Options options = parse_options(argc, argv);
   // A player that dies must fail its game, not end the match by a signal.
   signal(SIGPIPE, SIG_IGN);
@@ -97,6 +118,7 @@ int main(int argc, char **argv) {
     return 1;
   }
   MatchPlayer first{options.first, options.player}, second{options.second, options.player};
+  second.options.program = options.second_program;
   if (!read_probcut(options.first_probcut, first.options) || !read_probcut(options.second_probcut, second.options))
     return 1;
   const std::vector<SignedMoves> openings = common_openings(games, options.plies, options.openings);
@@ -106,9 +128,10 @@ int main(int argc, char **argv) {
           : "depth " + std::to_string(options.player.depth) +
                 (options.player.exact > 0 ? ", solved from " + std::to_string(options.player.exact) + " empty squares"
                                           : "");
-  std::printf("%s%s%s against %s%s%s: %zu openings of %d moves, both colours, %s\n", options.first.c_str(),
+  std::printf("%s%s%s against %s%s%s%s%s: %zu openings of %d moves, both colours, %s\n", options.first.c_str(),
               options.first_probcut.empty() ? "" : " with ", options.first_probcut.c_str(), options.second.c_str(),
-              options.second_probcut.empty() ? "" : " with ", options.second_probcut.c_str(), openings.size(),
+              options.second_probcut.empty() ? "" : " with ", options.second_probcut.c_str(),
+              options.second_program.empty() ? "" : " played by ", options.second_program.c_str(), openings.size(),
               options.plies, level.c_str());
   std::vector<GameOutcome> outcomes;
   if (!run_match(first, second, openings, options.workers, outcomes, error)) {

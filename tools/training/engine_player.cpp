@@ -46,9 +46,23 @@ int set_up_board(const char *cells) {
   return cells[65] == 'X' ? BLACK_SQUARE : WHITE_SQUARE;
 }
 
+// Runs the player's program in the child, the pipes on its standard input and output.
+[[noreturn]] void run_program(const std::string &coefficient_file, const EnginePlayerOptions &options, int input,
+                              int output) {
+  if (dup2(input, 0) < 0 || dup2(output, 1) < 0)
+    _exit(1);
+  const std::string depth = std::to_string(options.depth), exact = std::to_string(options.exact),
+                    seconds = std::to_string(options.seconds), hash_bits = std::to_string(options.hash_bits);
+  execl(options.program.c_str(), options.program.c_str(), serve_option, coefficient_file.c_str(), depth.c_str(),
+        exact.c_str(), seconds.c_str(), hash_bits.c_str(), static_cast<char *>(nullptr));
+  _exit(1);
+}
+
+}  // namespace
+
 // The child: a private directory with the coefficient file, then requests until the pipe closes.
-[[noreturn]] void serve(const std::string &coefficient_file, const EnginePlayerOptions &options, int input,
-                        int output) {
+void serve_engine_player(const std::string &coefficient_file, const EnginePlayerOptions &options, int input,
+                         int output) {
   // Pipes of other players inherited from the parent would keep them from seeing their end.
   for (int descriptor = 3; descriptor < 1024; descriptor++)
     if (descriptor != input && descriptor != output)
@@ -94,8 +108,6 @@ int set_up_board(const char *cells) {
   _exit(0);
 }
 
-}  // namespace
-
 EnginePlayer::EnginePlayer(const std::string &coefficient_file, const EnginePlayerOptions &options) {
   int requests[2], replies[2];
   if (pipe(requests) != 0)
@@ -110,7 +122,9 @@ EnginePlayer::EnginePlayer(const std::string &coefficient_file, const EnginePlay
   if (child_ == 0) {
     close(requests[1]);
     close(replies[0]);
-    serve(coefficient_file, options, requests[0], replies[1]);
+    if (options.program.empty())
+      serve_engine_player(coefficient_file, options, requests[0], replies[1]);
+    run_program(coefficient_file, options, requests[0], replies[1]);
   }
   close(requests[0]);
   close(replies[1]);

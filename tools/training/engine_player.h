@@ -19,7 +19,19 @@ struct EnginePlayerOptions {
   double seconds = 0.0;
   // Multi-prob-cut statistics in place of the engine's own.
   std::optional<CorrelationTable> probcut;
+  // A program that serves the moves in place of this one's engine (coeff_match of another build,
+  // run with serve_option): matches between two builds of the engine. No probcut with it.
+  std::string program;
 };
+
+// The first argument that makes coeff_match serve one player's moves on standard input and
+// output: serve_option COEFFICIENT_FILE DEPTH EXACT SECONDS HASH_BITS.
+inline constexpr const char *serve_option = "--serve-player";
+
+// Serves move requests from input to output with the engine set up on the coefficient file
+// (the child's side of the protocol); ends the process when input closes.
+[[noreturn]] void serve_engine_player(const std::string &coefficient_file, const EnginePlayerOptions &options,
+                                      int input, int output);
 
 class EnginePlayer {
  public:
