@@ -2,8 +2,6 @@
 // with an early exit at the cutoff.
 #include "mobility.h"
 
-#include <bit>
-
 #include "bitboard_rays.h"
 #include "square_symmetry.h"
 
@@ -21,19 +19,6 @@ constexpr QuarterValues inside_mask_quarter = {
 constexpr std::array<std::array<int, 128>, 2> mobility_weight = {mirror_quarter(outside_mask_quarter),
                                                                  mirror_quarter(inside_mask_quarter)};
 
-namespace {
-
-// mobility_weight by list rank.
-constexpr std::array<std::array<int, 60>, 2> weight_by_rank = [] {
-  std::array<std::array<int, 60>, 2> weights{};
-  for (int half = 0; half < 2; half++)
-    for (int rank = 0; rank < 60; rank++)
-      weights[half][rank] = mobility_weight[half][rank_tables.square[rank]];
-  return weights;
-}();
-
-}  // namespace
-
 int WeightedMobility(const EmptySquareNode *list, int region_mask, unsigned int my_high, unsigned int my_low,
                      unsigned int opp_high, unsigned int opp_low, int cutoff) {
   const std::uint64_t mover = join_bits(my_high, my_low);
@@ -49,24 +34,6 @@ int WeightedMobility(const EmptySquareNode *list, int region_mask, unsigned int 
     const bool legal = (moves & square_bit[square]) != 0;
     sum += legal ? mobility_weight[(node->region & region_mask) != 0 ? 1 : 0][square] : 0;
     if (legal & (sum > cutoff))
-      return sum;
-  }
-  return sum;
-}
-
-int weighted_mobility_of_ranks(std::uint64_t ranks, int region_mask, std::uint64_t mover, std::uint64_t opponent,
-                               int cutoff) {
-  // The legal moves as ranks, so that they are walked in list order.
-  std::uint64_t legal = 0;
-  for (std::uint64_t moves = bitboard_rays::legal_moves(mover, opponent); moves != 0; moves &= moves - 1)
-    legal |= std::uint64_t{1} << list_rank_of_bit[std::countr_zero(moves)];
-  legal &= ranks;
-  const std::uint64_t inside = rank_tables.in_regions[region_mask];
-  int sum = 0;
-  for (; legal != 0; legal &= legal - 1) {
-    const int rank = std::countr_zero(legal);
-    sum += weight_by_rank[(inside >> rank) & 1][rank];
-    if (sum > cutoff)
       return sum;
   }
   return sum;

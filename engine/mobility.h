@@ -14,7 +14,3 @@ extern const std::array<std::array<int, 128>, 2> mobility_weight;
 // the list starting at list; returns the partial sum as soon as it exceeds cutoff.
 int WeightedMobility(const EmptySquareNode *list, int region_mask, unsigned int my_high, unsigned int my_low,
                      unsigned int opp_high, unsigned int opp_low, int cutoff);
-
-// The same over the empty squares of a set of list ranks (endlist.h), in list order.
-int weighted_mobility_of_ranks(std::uint64_t ranks, int region_mask, std::uint64_t mover, std::uint64_t opponent,
-                               int cutoff);

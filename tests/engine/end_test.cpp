@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/constants.h"
+#include "engine/counter.h"
 #include "engine/endsearch.h"
 #include "engine/globals.h"
 #include "engine/hash.h"
@@ -124,19 +125,24 @@ TEST(EndgameBenchmark, RecordedScoresAreTheSolversOwn) {
   EngineSetUp engine(Coefficients::shipped);
   resize_hash(20);
   int solved = 0;
+  double searched = 0.0;
   for (const BenchmarkPosition &position : positions) {
     place_position(position.cells, position.side);
     if (60 - disks_played != 20)
       continue;
     SCOPED_TRACE(position.cells);
     setup_hash(1);
+    reset_counter(&nodes);
     EvaluationType eval{};
     end_game(position.side, 0, 0, 0, 0, &eval);
+    searched += counter_value(&nodes);
     EXPECT_EQ(eval.kind, EVAL_EXACT);
     EXPECT_EQ(eval.score, 128 * position.score);
     solved++;
   }
   EXPECT_EQ(solved, 3);
+  // The solver's signature: the node count changes only when the search does.
+  EXPECT_EQ(searched, 6664349.0);
 }
 
 TEST_F(EndgameDriver, ClampedSearchScoresWithinTheBoard) {

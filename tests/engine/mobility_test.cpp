@@ -86,24 +86,4 @@ TEST(WeightedMobility, MatchesAWeightedCountOfLegalMoves) {
   }
 }
 
-// The form on sets of list ranks gives what the list gives for the empty squares in list order,
-// partial sums included.
-TEST(WeightedMobility, RankSetsGiveWhatTheListGives) {
-  std::mt19937 random(8);
-  for (int trial = 0; trial < 500; trial++) {
-    const Board board = reference::random_board(random, 0.3 + 0.6 * (trial % 5) / 5);
-    build_empty_list(board.data());
-    std::vector<int> listed;
-    for (const EmptySquareNode *node = empty_list_head.next; node != nullptr; node = node->next)
-      listed.push_back(node->square);
-    const int mask = trial % 16;
-    const int cutoff = trial % 3 == 0 ? 1 << 30 : static_cast<int>(random() % 1500);
-    const std::uint64_t mover = reference::bits_of(board, reference::black);
-    const std::uint64_t opponent = reference::bits_of(board, reference::white);
-    ASSERT_EQ(weighted_mobility_of_ranks(listed_ranks(), mask, mover, opponent, cutoff),
-              mobility(board, listed, mask, cutoff))
-        << trial;
-  }
-}
-
 }  // namespace
