@@ -160,7 +160,7 @@ void set_child_keys(OrderedMove &move, int colour, int square, Position position
 int reply_weight(Position child) {
   constexpr std::uint64_t corners = 0x8100000000000081;
   const std::uint64_t replies = bitboard_rays::legal_moves(child.mover, child.opponent);
-  return 128 * std::popcount(replies) + 124 * std::popcount(replies & corners);
+  return 128 * bitboard_rays::bit_count(replies) + 124 * bitboard_rays::bit_count(replies & corners);
 }
 
 // Lists the legal moves with their goodness: the square's weight, 128 for the table's move, less

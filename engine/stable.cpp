@@ -2,10 +2,10 @@
 #include "stable.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "bitboard_flips.h"
+#include "bitboard_rays.h"
 #include "endlist.h"
 #include "move_order.h"
 #include "patterns.h"
@@ -317,7 +317,7 @@ int count_stable(int colour, unsigned int own_high, unsigned int own_low, unsign
                              own;
   const std::uint64_t stable = expand_stable_set(own, join_bits(other_high, other_low), seed);
   (colour == 0 ? last_black_stable : last_white_stable) = split_bits(stable);
-  return std::popcount(stable);
+  return bitboard_rays::bit_count(stable);
 }
 
 void get_stable(const int *board, int side, int *marks) {
