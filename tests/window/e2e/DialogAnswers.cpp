@@ -11,11 +11,11 @@
 
 namespace {
 
+// The window is found once it is mapped, and the program has chosen the control with the focus
+// before it mapped the window: keys sent now, after the window is given the focus, reach it.
 WindowId WaitFor(const RunningProgram &program, const std::string &title) {
   const std::optional<WindowId> window = program.FindWindow(title);
   EXPECT_TRUE(window) << "no window \"" << title << "\"";
-  // The dialog takes keys once GTK has mapped and focused its controls.
-  std::this_thread::sleep_for(200ms);
   return window.value_or(0);
 }
 
