@@ -402,6 +402,9 @@ const char *const texts[] = {
     /* 386 */ "The file kvorna.ini was corrupt.\n"
               "Default values will be used.\n",
     /* 387 */ "Internal error",
+    /* 388 */ "Opening Vorna is to follow:",
+    /* 389 */ "minutes",
+    /* 390 */ "Double-click a key to move it up one place.",
 };
 
 }  // namespace

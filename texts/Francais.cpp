@@ -166,7 +166,7 @@ const char *const texts[] = {
     /* 158 */ "OK",
     /* 159 */ "Annuler",
     /* 160 */ "Vous devez passer !",
-    /* 161 */ "Commencer la partie !",
+    /* 161 */ "Commencer !",
     /* 162 */ "Effacer",
     /* 163 */ "Supprimer",
     /* 164 */ "Tout supprimer",
@@ -403,6 +403,9 @@ const char *const texts[] = {
     /* 386 */ "Le fichier kvorna.ini était corrompu.\n"
               "Les valeurs par défaut seront utilisées.\n",
     /* 387 */ "Erreur interne",
+    /* 388 */ "Ouverture que Vorna doit suivre :",
+    /* 389 */ "minutes",
+    /* 390 */ "Double-cliquez sur un critère pour le monter d'un rang.",
 };
 
 }  // namespace

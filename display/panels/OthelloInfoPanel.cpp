@@ -9,6 +9,7 @@
 
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/Font.h"
+#include "display/panels/InfoPanelLayout.h"
 #include "display/panels/InfoPanelOwner.h"
 #include "display/panels/InfoPanelTexts.h"
 #include "display/panels/Listbox.h"
@@ -43,13 +44,27 @@ Font ListFont() { return Font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFON
 
 // A two-column grid of labels and values whose value column is at least as wide as given, so
 // that the panel does not grow or cut its values as they change.
-wxFlexGridSizer *Grid(wxWindow *panel, std::initializer_list<wxWindow *> fields, int valueWidth) {
-  auto *grid = new wxFlexGridSizer(2, 0, panel->FromDIP(GRID_GAP));
-  for (wxWindow *field : fields)
-    grid->Add(field, wxSizerFlags().Expand().Border(wxALL, panel->FromDIP(GRID_BORDER)));
+wxFlexGridSizer *Grid(std::initializer_list<wxWindow *> fields, int valueWidth, int cellBorder,
+                      int cellGap) {
+  auto *grid = new wxFlexGridSizer(2, 0, cellGap);
+  for (wxWindow *field : fields) grid->Add(field, wxSizerFlags().Expand().Border(wxALL, cellBorder));
   grid->Add(0, 0);
-  grid->Add(valueWidth + 2 * panel->FromDIP(GRID_BORDER), 0);
+  grid->Add(valueWidth + 2 * cellBorder, 0);
   return grid;
+}
+
+// Labels each above its value, the values set in.
+wxBoxSizer *Stack(std::initializer_list<std::pair<wxWindow *, wxWindow *>> rows, int cellBorder,
+                  int indent) {
+  auto *stack = new wxBoxSizer(wxVERTICAL);
+  for (const auto &[label, value] : rows) {
+    stack->Add(label, wxSizerFlags().Border(wxALL, cellBorder));
+    auto *setIn = new wxBoxSizer(wxHORIZONTAL);
+    setIn->AddSpacer(indent);
+    setIn->Add(value, wxSizerFlags().Border(wxALL, cellBorder));
+    stack->Add(setIn);
+  }
+  return stack;
 }
 
 // The widest of the texts in the window's font.
@@ -127,24 +142,44 @@ void OthelloInfoPanel::SetTexts() {
   preferredCaption->SetText(text(TXT_PREFERRED_MOVE));
   startButton->SetLabel(text(TXT_START_GAME));
   startButton->SetInitialSize();
+  Measure();
+}
+
+void OthelloInfoPanel::Measure() {
+  const std::array<wxString, 3> level = LevelTexts(*language, 60, 60, 60, false);
+  const std::array<wxString, 3> timed = LevelTexts(*language, 60, 60, 60, true);
+  auto widest = [](std::initializer_list<const TextField *> fields) {
+    int width = 0;
+    for (const TextField *field : fields) width = std::max(width, field->GetSize().x);
+    return width;
+  };
+  measures.sectionBorder = FromDIP(SECTION_BORDER);
+  measures.cellBorder = FromDIP(GRID_BORDER);
+  measures.cellGap = FromDIP(GRID_GAP);
+  measures.countLabel = widest({blackLabel, whiteLabel});
+  measures.countValue = WidestText(blackValue, {DiscMoveText(*language, 64, 33, true)});
+  measures.levelLabel = widest({midgameLabel, exactLabel, wldLabel});
+  measures.levelValue = WidestText(midgameValue, {level[0], timed[0]});
+  measures.caption = widest({evalCaption, levelCaption, playedCaption, preferredCaption});
+  measures.list = FromDIP(LIST_WIDTH);
+  measures.startButton = startButton->GetBestSize().x;
+  shape = ShapeInfoPanel(measures);
 }
 
 void OthelloInfoPanel::ResetSizers() {
   // The widgets leave the old layout before they join the new one.
   SetSizer(nullptr);
-  const int border = FromDIP(SECTION_BORDER);
+  const int border = measures.sectionBorder;
   const wxSizerFlags section = wxSizerFlags().Expand().Border(wxALL, border);
   // A caption sits right above what it names.
   const wxSizerFlags caption = wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, border);
   const wxSizerFlags captioned =
       wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, border);
-  const int countWidth = WidestText(blackValue, {DiscMoveText(*language, 64, 33, true)});
-  const std::array<wxString, 3> level = LevelTexts(*language, 60, 60, 60, false);
-  const std::array<wxString, 3> timed = LevelTexts(*language, 60, 60, 60, true);
-  const int levelWidth = WidestText(midgameValue, {level[0], timed[0]});
 
   auto *column = new wxBoxSizer(wxVERTICAL);
-  column->Add(Grid(this, {blackLabel, blackValue, whiteLabel, whiteValue}, countWidth), section);
+  column->Add(Grid({blackLabel, blackValue, whiteLabel, whiteValue}, measures.countValue,
+                   measures.cellBorder, measures.cellGap),
+              section);
   column->Add(historyList, wxSizerFlags(section).Proportion(3));
   if (showEvalList) {
     column->Add(evalCaption, caption);
@@ -152,10 +187,14 @@ void OthelloInfoPanel::ResetSizers() {
   }
   if (showLevelInfo) {
     column->Add(levelCaption, caption);
-    column->Add(Grid(this, {midgameLabel, midgameValue, exactLabel, exactValue, wldLabel,
-                            wldValue},
-                     levelWidth),
-                captioned);
+    if (shape.levelStacked)
+      column->Add(Stack({{midgameLabel, midgameValue}, {exactLabel, exactValue}, {wldLabel, wldValue}},
+                        measures.cellBorder, StackedIndent(measures)),
+                  captioned);
+    else
+      column->Add(Grid({midgameLabel, midgameValue, exactLabel, exactValue, wldLabel, wldValue},
+                       measures.levelValue, measures.cellBorder, measures.cellGap),
+                  captioned);
   }
   if (showAnalysisInfo) {
     column->Add(playedCaption, caption);
@@ -164,12 +203,10 @@ void OthelloInfoPanel::ResetSizers() {
     column->Add(preferredList, captioned);
   }
   if (showStartButton)
-    column->Add(startButton,
-                wxSizerFlags().CenterHorizontal().Border(wxALL, FromDIP(SECTION_BORDER)));
+    column->Add(startButton, wxSizerFlags().CenterHorizontal().Border(wxALL, border));
   SetSizer(column);
-  // The panel keeps the height the window gives it, and is at least as wide as its labels.
-  SetMinSize(column->GetMinSize());
-  SetSize(std::max(GetSize().x, column->GetMinSize().x), GetSize().y);
+  // The window gives the panel its width and height; it is never narrower than its sections.
+  SetMinSize(wxSize(shape.width, column->GetMinSize().y));
   Layout();
   Refresh();
 }
@@ -207,15 +244,16 @@ void OthelloInfoPanel::ShowSection(bool &shown, bool show, const std::vector<wxW
   ResetSizers();
 }
 
-void OthelloInfoPanel::UpdateGameInfo(const OthelloGame &game, int played) {
-  const OthelloBoard &board = game.GetBoard();
+void OthelloInfoPanel::UpdateGameInfo(const OthelloGame &position, const OthelloGame &history,
+                                      int played) {
+  const OthelloBoard &board = position.GetBoard();
   blackDiscs = board.GetNumberOfBlackDiscs();
   whiteDiscs = board.GetNumberOfWhiteDiscs();
   blackMoves = board.GetNumberOfBlackMoves();
   whiteMoves = board.GetNumberOfWhiteMoves();
   UpdateDiscMoveFields();
-  SetHistoryList(game.GetAllMoves(), played);
-  if (game.IsGameOver()) ClearEvalList();
+  SetHistoryList(history.GetAllMoves(), played);
+  if (position.IsGameOver()) ClearEvalList();
   // Last: the events run here may show another game.
   window->SleepingAction();
 }
@@ -225,6 +263,10 @@ void OthelloInfoPanel::UpdateDiscMoveFields() {
   blackValue->SetText(DiscMoveText(*language, blackDiscs, blackMoves, showMoves));
   whiteValue->SetText(DiscMoveText(*language, whiteDiscs, whiteMoves, showMoves));
   Layout();
+}
+
+std::array<wxString, 2> OthelloInfoPanel::GetCountTexts() const {
+  return {blackValue->GetText(), whiteValue->GetText()};
 }
 
 void OthelloInfoPanel::SetHistoryList(const OthelloMoveList &moves, int played) {

@@ -8,6 +8,7 @@
 
 #include <wx/colour.h>
 
+#include "display/panels/InfoPanelLayout.h"
 #include "display/panels/ListboxPanel.h"
 #include "display/panels/Panel.h"
 #include "model/SquareType.h"
@@ -29,6 +30,8 @@ class OthelloInfoPanel : public Panel, public ListboxPanel {
 
   // Relabels and lays the panel out again; the lists keep the language of their copy command.
   void SetLanguage(const Language *language);
+  // The width every section of the panel fits in, in the current language.
+  int GetBestWidth() const { return shape.width; }
 
   // Which sections are shown; each but the counts and the texts on the board lays the panel out
   // again.
@@ -39,10 +42,12 @@ class OthelloInfoPanel : public Panel, public ListboxPanel {
   void ShowLevelInfo(bool show);
   void ShowAnalysisInfo(bool show);
 
-  // The counts and history of the game, its first `played` moves played; then lets pending
-  // events run.
-  void UpdateGameInfo(const OthelloGame &game, int played);
+  // The counts of the position shown and the history of a game, its first `played` moves played;
+  // then lets pending events run.
+  void UpdateGameInfo(const OthelloGame &position, const OthelloGame &history, int played);
   void UpdateDiscMoveFields();
+  // The two count fields as shown, black's first.
+  std::array<wxString, 2> GetCountTexts() const;
   void SetHistoryList(const OthelloMoveList &moves, int played);
   // The colour of the history's moves after the position shown.
   void SetBranchColor(const wxColour &colour) { branchColour = colour; }
@@ -67,6 +72,8 @@ class OthelloInfoPanel : public Panel, public ListboxPanel {
  private:
   void CreateControls();
   void SetTexts();
+  // Takes the widths of the texts and decides the panel's shape from them.
+  void Measure();
   // Builds the layout of the sections shown afresh.
   void ResetSizers();
   // Shows or hides a section's widgets and lays the panel out again.
@@ -80,6 +87,9 @@ class OthelloInfoPanel : public Panel, public ListboxPanel {
   void SetListRow(Listbox *list, int row, const wxString &text, const wxColour &colour);
   void TrimList(Listbox *list, int rows);
   void OnPaint(wxPaintEvent &event);
+
+  InfoPanelMeasures measures;
+  InfoPanelShape shape{0, false};
 
   InfoPanelOwner *window;
   const Language *language;

@@ -91,9 +91,12 @@ void OthelloSetupPanel::LayOut() {
 }
 
 void OthelloSetupPanel::FitToControls() {
-  // The labels of every language fit: the panel grows where they need more than its size.
-  wxSize size = GetSizer()->GetMinSize();
-  size.IncTo(FromDIP(PANEL_SIZE));
+  // The labels of every language fit: the panel needs more than its first size where they do.
+  fittingSize = GetSizer()->GetMinSize();
+  fittingSize.IncTo(FromDIP(PANEL_SIZE));
+  SetMinSize(fittingSize);
+  wxSize size = GetSize();
+  size.IncTo(fittingSize);
   SetSize(size);
   Layout();
 }

@@ -2,6 +2,8 @@
 // and Clear, OK and Cancel. Clicks on the board reach it through the main window.
 #pragma once
 
+#include <wx/gdicmn.h>
+
 #include "display/panels/Panel.h"
 #include "display/panels/PositionSetup.h"
 
@@ -31,11 +33,13 @@ class OthelloSetupPanel : public Panel {
   void Reset();
 
   const PositionSetup &GetSetup() const { return setup; }
+  // The size its controls need in the current language, at least the panel's first size.
+  wxSize GetFittingSize() const { return fittingSize; }
 
  private:
   void CreateControls();
   void LayOut();
-  // Sizes the panel for its labels after they change.
+  // Takes the size the labels need after they change.
   void FitToControls();
   void SetTexts();
   void BuildOpeningList();
@@ -69,4 +73,5 @@ class OthelloSetupPanel : public Panel {
   wxButton *clearButton;
   wxButton *okButton;
   wxButton *cancelButton;
+  wxSize fittingSize;
 };

@@ -6,7 +6,10 @@
 
 Panel::Panel(wxWindow *parent, wxWindowID id, const wxPoint &position, const wxSize &size,
              long style, const wxString &name)
-    : wxPanel(parent, id, position, size, style, name) {}
+    : wxPanel(parent, id, position, size, style, name) {
+  // A colour of its own, the one its window has now: the main window turns black in full screen.
+  SetBackgroundColour(parent->GetBackgroundColour());
+}
 
 void Panel::SetFrameStyle(long style) {
   frameStyle = style;

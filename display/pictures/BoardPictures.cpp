@@ -18,7 +18,7 @@
 
 namespace {
 
-// Pictures are never larger than asked for, but at least the board of square size 4 (45 pixels).
+// Pictures are as large as asked for, but at least the board of square size 4 (45 pixels).
 constexpr int SMALLEST_PICTURE_SQUARE = 4;
 
 // The largest font size for the move numbers at which "55" fits in six tenths of a square.
@@ -34,25 +34,36 @@ int NumberFontSize(int squareSize) {
   return size - 1;
 }
 
+// The board in a picture of the size asked for: the frame takes up what the squares leave, and
+// an even side repeats the frame's outer column and row.
+RgbPicture DrawPicture(OthelloBoardImage &image, const OthelloBoard &board, int pixels) {
+  const PictureGeometry geometry = PictureGeometryFor(pixels, SMALLEST_PICTURE_SQUARE);
+  image.SetSquareSize(geometry.squareSize);
+  image.SetFrameThickness(geometry.frameThickness);
+  RgbPicture picture(geometry.pictureSize, geometry.pictureSize);
+  image.Draw(picture, board, board);
+  const int edge = geometry.boardSize - 1;
+  for (int extra = geometry.boardSize; extra < geometry.pictureSize; ++extra) {
+    for (int y = 0; y < geometry.pictureSize; ++y) picture.SetPixel(extra, y, picture.Pixel(edge, y));
+    for (int x = 0; x < geometry.pictureSize; ++x) picture.SetPixel(x, extra, picture.Pixel(x, edge));
+  }
+  return picture;
+}
+
 RgbPicture RenderPositionImage(const OthelloBoard &board, int pixels) {
   OthelloBoardImage image(TheRenderer());
-  image.SetSquareSize(LargestSquareSize(pixels, SMALLEST_PICTURE_SQUARE));
-  RgbPicture picture(image.GetBoardSize(), image.GetBoardSize());
-  image.Draw(picture, board, board);
-  return picture;
+  return DrawPicture(image, board, pixels);
 }
 
 RgbPicture RenderNumberedGameImage(const OthelloBoard &start, int pixels,
                                    const std::vector<OthelloMove> &moves, int firstNumber) {
   OthelloBoardImage image(TheRenderer());
-  const int squareSize = LargestSquareSize(pixels, SMALLEST_PICTURE_SQUARE);
-  image.SetSquareSize(squareSize);
   // Every square played shows a disc of its mover's colour; nothing is flipped.
   OthelloBoard board = start;
   for (const OthelloMove &move : moves)
     board.SetPiece(move.GetColor() == WHITE_COLOR ? WHITE_PIECE : BLACK_PIECE, move.GetSquare());
-  RgbPicture picture(image.GetBoardSize(), image.GetBoardSize());
-  image.Draw(picture, board, board);
+  RgbPicture picture = DrawPicture(image, board, pixels);
+  const int squareSize = image.GetSquareSize();
 
   const Font font(NumberFontSize(squareSize), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
                   wxFONTWEIGHT_BOLD);

@@ -127,14 +127,25 @@ OthelloScoreGraphWindow::OthelloScoreGraphWindow(wxWindow *parent, ScoreGraphOwn
   Bind(wxEVT_BUTTON, &OthelloScoreGraphWindow::OnSaveGraphEps, this, ID_SAVE_GRAPH_EPS);
 }
 
+void OthelloScoreGraphWindow::SetLanguage(const Language *language_) {
+  language = language_;
+  SetTitle("Gvorna: " + language->Text(TXT_SCORE_GRAPH));
+  pngButton->SetLabel(language->Text(TXT_SAVE_AS_PNG));
+  epsButton->SetLabel(language->Text(TXT_SAVE_AS_EPS));
+  // The buttons take the width of their new labels.
+  for (wxButton *button : {pngButton, epsButton}) button->SetInitialSize();
+  GetSizer()->SetSizeHints(this);
+  Layout();
+}
+
 void OthelloScoreGraphWindow::CreateControls() {
   panel = new ScoreGraphPanel(this);
-  auto *png = new wxButton(this, ID_SAVE_GRAPH_PNG, language->Text(TXT_SAVE_AS_PNG));
-  auto *eps = new wxButton(this, ID_SAVE_GRAPH_EPS, language->Text(TXT_SAVE_AS_EPS));
+  pngButton = new wxButton(this, ID_SAVE_GRAPH_PNG, language->Text(TXT_SAVE_AS_PNG));
+  epsButton = new wxButton(this, ID_SAVE_GRAPH_EPS, language->Text(TXT_SAVE_AS_EPS));
   const wxSizerFlags around = wxSizerFlags().Border(wxALL, FromDIP(BORDER));
   auto *buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(png, wxSizerFlags(around).Centre());
-  buttons->Add(eps, wxSizerFlags(around).Centre());
+  buttons->Add(pngButton, wxSizerFlags(around).Centre());
+  buttons->Add(epsButton, wxSizerFlags(around).Centre());
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(panel, wxSizerFlags(around).Proportion(1).Expand());
   column->Add(buttons, wxSizerFlags(around).Centre());

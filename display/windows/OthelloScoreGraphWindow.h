@@ -15,6 +15,7 @@ class Language;
 class OthelloGame;
 class RgbPicture;
 class ScoreGraphOwner;
+class wxButton;
 
 // The graph itself: its points, and a picture of them as large as the panel's client area, made
 // again whenever the points or the size change.
@@ -62,6 +63,8 @@ class OthelloScoreGraphWindow : public wxFrame {
   void UpdateWindow(const OthelloGame &game, int first, int last);
   // Forgets every score and shows the empty graph.
   void ClearWindow();
+  // Its title and buttons in the language.
+  void SetLanguage(const Language *language);
 
   ScoreGraphPanel *GetPanel() const { return panel; }
   void SetSaveQuestions(SaveQuestions questions_) { questions = std::move(questions_); }
@@ -78,6 +81,8 @@ class OthelloScoreGraphWindow : public wxFrame {
   ScoreGraphOwner *owner;
   const Language *language;
   ScoreGraphPanel *panel = nullptr;
+  wxButton *pngButton = nullptr;
+  wxButton *epsButton = nullptr;
   SaveQuestions questions;
   CloseGuard closeGuard{this};
 };

@@ -13,6 +13,7 @@
 #include "display/panels/TextField.h"
 #include "display/windows/ThorPanelOwner.h"
 #include "display/windows/WindowIds.h"
+#include "display/windows/WindowWidth.h"
 #include "model/OthelloBoard.h"
 #include "model/ThorData.h"
 #include "texts/Language.h"
@@ -30,11 +31,12 @@ constexpr int LAST_TYPED = 127;
 
 OthelloThorPanel::OthelloThorPanel(wxWindow *parent, ThorPanelOwner *owner_,
                                    OthelloBoardPanel *boardPanel_, ThorData *data_)
-    : wxFrame(parent, ID_THOR_FRAME, "Gvorna: " + owner_->GetLanguage()->Text(TXT_THOR_DATABASE)),
+    : wxFrame(parent, ID_THOR_FRAME, wxString()),
       owner(owner_),
       language(owner_->GetLanguage()),
       boardPanel(boardPanel_),
       data(data_) {
+  SetTitle(WindowTitle());
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENU));
   SetAppIcon(this);
   CreateControls();
@@ -81,8 +83,21 @@ void OthelloThorPanel::ResetSizers() {
   const wxSize client = GetClientSize();
   if (client.x < fitting.x || client.y < fitting.y)
     SetClientSize(wxSize(std::max(client.x, fitting.x), std::max(client.y, fitting.y)));
+  ShowLinesWhole(*this, list->GetVirtualSize().x + GetClientSize().x - list->GetClientSize().x);
   Layout();
   Refresh();
+}
+
+void OthelloThorPanel::SetLanguage(const Language *language_) {
+  language = language_;
+  SetTitle(WindowTitle());
+  list->SetLanguage(language);
+  ShowListingTexts();
+  ResetSizers();
+}
+
+wxString OthelloThorPanel::WindowTitle() const {
+  return "Gvorna: " + language->Text(TXT_THOR_DATABASE);
 }
 
 void OthelloThorPanel::ProbePosition(const OthelloBoard &board, ColorType sideToMove,
@@ -93,8 +108,7 @@ void OthelloThorPanel::ProbePosition(const OthelloBoard &board, ColorType sideTo
     return;
   const int limit = data->GetMaxDisplay();
   data->SetListingLimit(limit);
-  const ThorListing listing = SearchThorMatches(board, sideToMove, limit, lineToPosition);
-  matchCount = listing.matchCount;
+  listing = SearchThorMatches(board, sideToMove, limit, lineToPosition);
 
   std::vector<wxString> rows;
   listedMoves.clear();
@@ -102,15 +116,10 @@ void OthelloThorPanel::ProbePosition(const OthelloBoard &board, ColorType sideTo
     rows.push_back(game.row);
     listedMoves.push_back(game.moves);
   }
-  if (listing.matchCount > limit)
-    rows.push_back(MoreMatchesRow(*language, listing.matchCount - limit));
   list->Clear();
   list->Append(rows);
-
-  ShowStatistics(listing);
-  const std::array<wxString, NEXT_MOVE_LABELS> nextTexts =
-      NextMoveLabels(*language, listing.nextMoves);
-  for (int j = 0; j < NEXT_MOVE_LABELS; ++j) nextMoveLabels[j]->SetText(nextTexts[j]);
+  moreMatchesRow = false;
+  ShowListingTexts();
   if (!listing.nextMoves.empty()) {
     if (showWinRates)
       WriteOnBoard(WinRateNotes(listing.nextMoves));
@@ -120,13 +129,23 @@ void OthelloThorPanel::ProbePosition(const OthelloBoard &board, ColorType sideTo
   ResetSizers();
 }
 
-void OthelloThorPanel::ShowStatistics(const ThorListing &listing) {
+void OthelloThorPanel::ShowListingTexts() {
   const MatchStatistics texts = MatchStatisticsTexts(*language, listing);
   matchCountLabel->SetText(texts.count);
   blackWinsLabel->SetText(texts.blackWins);
   drawsLabel->SetText(texts.draws);
   whiteWinsLabel->SetText(texts.whiteWins);
   averageLabel->SetText(texts.average);
+  const std::array<wxString, NEXT_MOVE_LABELS> nextTexts =
+      NextMoveLabels(*language, listing.nextMoves);
+  for (int j = 0; j < NEXT_MOVE_LABELS; ++j) nextMoveLabels[j]->SetText(nextTexts[j]);
+  const int leftOut = listing.matchCount - static_cast<int>(listing.games.size());
+  if (moreMatchesRow)
+    list->SetRow(list->Number() - 1, MoreMatchesRow(*language, leftOut));
+  else if (leftOut > 0) {
+    list->Append(MoreMatchesRow(*language, leftOut));
+    moreMatchesRow = true;
+  }
 }
 
 void OthelloThorPanel::WriteOnBoard(const std::vector<SquareNote> &notes) {

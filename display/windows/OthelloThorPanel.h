@@ -40,10 +40,10 @@ class OthelloThorPanel : public wxFrame, public ListboxPanel {
                      bool showWinRates,
                      const std::optional<std::vector<int>> &lineToPosition = std::nullopt);
 
-  // The language of the texts from the next probe on.
-  void SetLanguage(const Language *language_) { language = language_; }
+  // Its title and the texts of the last probe in the language.
+  void SetLanguage(const Language *language);
 
-  // Lays the window out again for the labels' new widths, its size unchanged.
+  // Lays the window out again for the labels' new widths: it grows where they need more room.
   void ResetSizers();
 
   // The list's clicks: a double click on a game's row imports that game.
@@ -52,12 +52,14 @@ class OthelloThorPanel : public wxFrame, public ListboxPanel {
 
   const Listbox *GetList() const { return list; }
   // The matches of the position last probed.
-  int GetMatchCount() const { return matchCount; }
+  int GetMatchCount() const { return listing.matchCount; }
 
  private:
   void CreateControls();
   void BuildSizers();
-  void ShowStatistics(const ThorListing &listing);
+  // The counts, results and next moves of the last probe, and the row of the matches left out.
+  void ShowListingTexts();
+  wxString WindowTitle() const;
   void WriteOnBoard(const std::vector<SquareNote> &notes);
   // Scrolls the first row whose first word begins with the character to the top.
   void ScrollToInitial(wxChar typed);
@@ -78,6 +80,8 @@ class OthelloThorPanel : public wxFrame, public ListboxPanel {
   std::array<TextField *, NEXT_MOVE_LABELS> nextMoveLabels{};
   // The moves of each listed game, as the rows show them.
   std::vector<std::string> listedMoves;
-  int matchCount = 0;
+  ThorListing listing;
+  // The list ends with the row of the matches left out.
+  bool moreMatchesRow = false;
   CloseGuard closeGuard{this};
 };

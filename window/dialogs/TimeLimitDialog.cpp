@@ -30,8 +30,8 @@ TimeLimitDialog::TimeLimitDialog(wxWindow *parent, const Language &language,
   fairGameBox->SetValue(true);
 
   auto *spinRow = new wxBoxSizer(wxHORIZONTAL);
-  AddLabelled(spinRow, blackLabel, blackSpin, Pixels(border));
-  AddLabelled(spinRow, whiteLabel, whiteSpin, Pixels(border));
+  AddLabelled(spinRow, blackLabel, blackSpin, Pixels(border), CreateLabel(Text(TXT_MINUTES), font));
+  AddLabelled(spinRow, whiteLabel, whiteSpin, Pixels(border), CreateLabel(Text(TXT_MINUTES), font));
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(spinRow, wxSizerFlags().Centre());
   column->Add(fairGameBox, wxSizerFlags().Centre());

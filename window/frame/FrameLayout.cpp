@@ -12,13 +12,16 @@ constexpr int SMALLEST_PANEL = 100;
 
 }  // namespace
 
-BoardArea LayOutBoard(int clientWidth, int clientHeight, int infoWidth, int setupWidth,
-                      bool fullScreen) {
+BoardArea LayOutBoard(int clientWidth, int clientHeight, int columnWidth, bool fullScreen) {
   const int side = std::max(SMALLEST_PANEL,
-                            std::min(clientHeight - 2 * MARGIN, clientWidth - infoWidth - 3 * MARGIN));
+                            std::min(clientHeight - 2 * MARGIN, clientWidth - columnWidth - 3 * MARGIN));
   // Division truncating towards zero, as the centring has always been computed.
-  const int offset = fullScreen ? (clientWidth - side - std::max(infoWidth, setupWidth)) / 2 - MARGIN : 0;
+  const int offset = fullScreen ? (clientWidth - side - columnWidth) / 2 - MARGIN : 0;
   return {offset + MARGIN, MARGIN, side};
+}
+
+int FittingClientWidth(int clientHeight, int columnWidth) {
+  return std::max(SMALLEST_PANEL, clientHeight - 2 * MARGIN) + columnWidth + 3 * MARGIN;
 }
 
 ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, bool sideToMoveShown,

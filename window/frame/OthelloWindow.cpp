@@ -1,6 +1,8 @@
 // The main window: construction, the start of its first session and the layout of its panels.
 #include "window/frame/OthelloWindow.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 
 #include "display/board/OthelloBoardPanel.h"
@@ -69,11 +71,7 @@ OthelloWindow::~OthelloWindow() {
 void OthelloWindow::BindEvents() {
   Bind(wxEVT_SIZE, &OthelloWindow::OnSize, this);
   Bind(wxEVT_MOVE, &OthelloWindow::OnMove, this);
-  // Where the board lies on the screen is known once the frame is shown.
-  Bind(wxEVT_SHOW, [this](wxShowEvent &event) {
-    event.Skip();
-    ReportPlaces();
-  });
+  Bind(wxEVT_SHOW, &OthelloWindow::OnShown, this);
   Bind(wxEVT_MOTION, &OthelloWindow::OnMouseMove, this);
   Bind(wxEVT_CLOSE_WINDOW, &OthelloWindow::OnCloseWindow, this);
   Bind(wxEVT_CHAR_HOOK, &OthelloWindow::OnCharHook, this);
@@ -104,6 +102,27 @@ void OthelloWindow::OnMove(wxMoveEvent &event) {
   event.Skip();
 }
 
+void OthelloWindow::OnShown(wxShowEvent &event) {
+  event.Skip();
+  if (event.IsShown() && !placedOnScreen) {
+    placedOnScreen = true;
+    MoveToSavedPlace();
+  }
+  // Where the board lies on the screen is known once the frame is shown.
+  ReportPlaces();
+}
+
+void OthelloWindow::MoveToSavedPlace() {
+  // A window manager places a new frame as it likes, whatever place the frame was given before it
+  // was shown: once shown, the frame asks for its saved place again. The library skips a move to
+  // where it believes the frame already is, so the request goes by a neighbouring point.
+  const wxPoint place(options.geometry.x, options.geometry.y);
+  if (place.x == wxDefaultCoord || place.y == wxDefaultCoord)
+    return;
+  Move(place + wxPoint(1, 0));
+  Move(place);
+}
+
 void OthelloWindow::RememberGeometry() {
   if (IsMaximized() || IsFullScreen() || IsIconized())
     return;
@@ -111,26 +130,45 @@ void OthelloWindow::RememberGeometry() {
   GetSize(&options.geometry.width, &options.geometry.height);
 }
 
+int OthelloWindow::ColumnWidth() const {
+  return std::max(infoPanel->GetBestWidth(), setupPanel->GetFittingSize().x);
+}
+
 void OthelloWindow::LayOut() {
   const wxSize client = GetClientSize();
-  const int infoWidth = infoPanel->GetSize().GetWidth();
-  const BoardArea board = LayOutBoard(client.GetWidth(), client.GetHeight(), infoWidth,
-                                      setupPanel->GetSize().GetWidth(), fullScreen);
+  const int columnWidth = ColumnWidth();
+  const BoardArea board = LayOutBoard(client.GetWidth(), client.GetHeight(), columnWidth, fullScreen);
   boardPanel->Move(board.x, board.y);
   boardPanel->SetRecommendedSize(board.side);
   sideToMovePanel->SetSquareSize(boardPanel->GetSquareSize());
-  sideToMovePanel->SetWidth(infoWidth);
-  const ColumnPlace column = LayOutColumn(board, boardPanel->GetSize().GetHeight(), verboseSideToMove,
-                                          sideToMovePanel->GetSize().GetHeight());
-  infoPanel->SetSize(column.x, board.y, infoWidth, column.infoHeight);
+  sideToMovePanel->SetWidth(columnWidth);
+  const int boardHeight = boardPanel->GetSize().GetHeight();
+  const bool sideToMoveShown = SideToMoveShown();
+  const ColumnPlace column =
+      LayOutColumn(board, boardHeight, sideToMoveShown, sideToMovePanel->GetSize().GetHeight());
+  // The side-to-move panel closes the column below the information panel.
+  const long infoFrame = sideToMoveShown ? FRAME_LEFT | FRAME_RIGHT | FRAME_TOP : FRAME_ALL;
+  if (infoPanel->GetFrameStyle() != infoFrame)
+    infoPanel->SetFrameStyle(infoFrame);
+  infoPanel->SetSize(column.x, board.y, columnWidth, column.infoHeight);
   sideToMovePanel->Move(column.x, column.sideToMoveY);
-  setupPanel->Move(column.x, board.y);
+  setupPanel->SetSize(column.x, board.y, columnWidth,
+                      std::max(boardHeight, setupPanel->GetFittingSize().y));
   statusBar->AdjustLayout();
   infoPanel->Refresh();
   ReportPlaces();
 }
 
 void OthelloWindow::ReportPlaces() {
+  // The client area and the panels on the screen (a hidden panel as 0 0 0 0), and the information
+  // panel's frame style.
+  const wxPoint client = ClientToScreen(wxPoint(0, 0));
+  wxString layout = wxString::Format("%d %d %d %d", client.x, client.y, GetClientSize().x, GetClientSize().y);
+  for (const wxWindow *panel : std::initializer_list<const wxWindow *>{boardPanel, infoPanel, sideToMovePanel, setupPanel}) {
+    const wxRect place = panel->IsShown() ? panel->GetScreenRect() : wxRect();
+    layout += wxString::Format(" %d %d %d %d", place.x, place.y, place.width, place.height);
+  }
+  ReportToAutomation("layout", layout + wxString::Format(" %ld", infoPanel->GetFrameStyle()));
   const wxRect a1 = boardPanel->GetSquareRect(SquareType(1, 1));
   const wxRect b1 = boardPanel->GetSquareRect(SquareType(1, 2));
   const wxPoint centre = ScreenCentre(boardPanel, a1);

@@ -146,9 +146,15 @@ class OthelloWindow : public wxFrame,
   void OnSize(wxSizeEvent &event);
   void OnMove(wxMoveEvent &event);
   void OnMouseMove(wxMouseEvent &event);
+  void OnShown(wxShowEvent &event);
+  // Asks for the place the settings gave the frame, where a window manager placed it elsewhere.
+  void MoveToSavedPlace();
   // The frame's position and size, kept for the settings while it is neither maximised nor in
   // full screen.
   void RememberGeometry();
+  // The width of the column beside the board: what the information or the set-up panel needs,
+  // whichever needs more.
+  int ColumnWidth() const;
   void LayOut();
   // Tells a program that drives the window from outside where the board and the Start button are.
   void ReportPlaces();
@@ -391,6 +397,8 @@ class OthelloWindow : public wxFrame,
   // The settings file (OthelloWindowSettings.cpp): read and applied at start, written when the
   // window closes.
   void InitializeSettings();
+  // Without settings of the user's the frame takes the width at which the board fills its height.
+  void FitWidthToBoard();
   void WriteInitializationFile();
   // A damaged settings file is reported once the window is on the screen.
   void OnShowSettingsWarning(wxShowEvent &event);
@@ -462,6 +470,8 @@ class OthelloWindow : public wxFrame,
   // Set while the settings file is applied: no dialog opens, the information panel waits.
   bool readingSettings = false;
   bool damagedSettingsUntold = false;
+  // The frame has been shown and asked for its saved place.
+  bool placedOnScreen = false;
 
   // Set from the beginning of construction to its end: the layout waits until then.
   bool constructing = true;

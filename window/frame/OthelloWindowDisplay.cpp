@@ -16,6 +16,7 @@
 #include "display/panels/SideToMovePanel.h"
 #include "model/ComputerStats.h"
 #include "model/OthelloProgram.h"
+#include "model/SessionHistory.h"
 #include "texts/TextSlot.h"
 #include "window/frame/AutomationReport.h"
 #include "window/frame/BoardInputRules.h"
@@ -87,13 +88,12 @@ void OthelloWindow::ShowDisplayedPosition() {
 }
 
 void OthelloWindow::UpdateInfoPanel() {
-  if (mode == REPLAY_MODE || mode == ANALYSIS_MODE || mode == RETROGRADE_MODE) {
-    infoPanel->SetBranchColor(REPLAY_BRANCH_COLOUR);
-    infoPanel->UpdateGameInfo(controller->GetReplayGame(), displayedGame.GetNumberOfMoves());
-  } else {
-    infoPanel->SetBranchColor(PLAY_BRANCH_COLOUR);
-    infoPanel->UpdateGameInfo(displayedGame, controller->GetMainLineLength());
-  }
+  const SessionHistory history = HistoryOfSession(mode, displayedGame, controller->GetReplayGame(),
+                                                  controller->GetMainLineLength());
+  infoPanel->SetBranchColor(history.replayed ? REPLAY_BRANCH_COLOUR : PLAY_BRANCH_COLOUR);
+  infoPanel->UpdateGameInfo(displayedGame, history.history, history.played);
+  const std::array<wxString, 2> counts = infoPanel->GetCountTexts();
+  ReportToAutomation("counts", counts[0] + "|" + counts[1]);
   if (verboseSideToMove) {
     sideToMovePanel->SetActive(!displayedGame.IsGameOver());
     sideToMovePanel->SetSideToMove(displayedGame.GetAtMove());
@@ -167,8 +167,10 @@ void OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game, bool l
   UpdateInfoPanel();
   infoPanel->Show();
   sideToMovePanel->Show(SideToMoveShown());
-  ShowStartButton(false);
   setupPanel->Hide();
+  // Only a game shows the side-to-move panel below the information panel.
+  LayOut();
+  ShowStartButton(false);
   SetReadiness(READY);
 }
 
@@ -209,6 +211,7 @@ void OthelloWindow::InitSetup(OthelloGame &game) {
   setupPanel->SetColor(displayedGame.GetAtMove());
   setupPanel->SetBoard(displayedGame.GetBoard());
   setupPanel->Show();
+  LayOut();
   boardPanel->ShowValidMoves(false);
   boardPanel->ShowLastMove(false);
   boardPanel->PeekMoveMade(false);

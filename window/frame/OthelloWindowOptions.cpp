@@ -5,6 +5,7 @@
 #include <wx/colour.h>
 #include <wx/settings.h>
 
+#include "display/DisplayStyle.h"
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/OthelloInfoPanel.h"
 #include "display/panels/OthelloSetupPanel.h"
@@ -238,8 +239,6 @@ void OthelloWindow::ShowMoveCountAction() {
 
 void OthelloWindow::VerboseSideToMoveAction() {
   sideToMovePanel->Show(SideToMoveShown());
-  // The side-to-move panel closes the column below the information panel.
-  infoPanel->SetFrameStyle(verboseSideToMove ? FRAME_LEFT | FRAME_RIGHT | FRAME_TOP : FRAME_ALL);
   LayOut();
 }
 
@@ -275,7 +274,7 @@ void OthelloWindow::EnterFullScreen() {
   fullScreen = true;
   Maximize(true);
   ShowFullScreen(true, wxFULLSCREEN_ALL);
-  SetBackgroundColour(*wxBLACK);
+  SetBackgroundColour(DisplayStyle::FullScreenBackground());
   Refresh();
 }
 
@@ -283,7 +282,8 @@ void OthelloWindow::LeaveFullScreen() {
   fullScreen = false;
   ShowFullScreen(false);
   Maximize(false);
-  SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
+  // The library's own colour again, as before full screen.
+  SetBackgroundColour(wxNullColour);
   Refresh();
 }
 
@@ -315,8 +315,13 @@ void OthelloWindow::LanguageAction() {
   ReportMenuTitles();
   infoPanel->SetLanguage(currentLanguage);
   setupPanel->SetLanguage(currentLanguage);
+  // The column takes the width of the new labels.
+  LayOut();
   thorData->SetLanguage(currentLanguage);
+  // The side windows follow, their lines included.
   if (thorWindow != nullptr) thorWindow->SetLanguage(currentLanguage);
+  if (analysisWindow != nullptr) analysisWindow->SetLanguage(currentLanguage);
+  if (scoreGraphWindow != nullptr) scoreGraphWindow->SetLanguage(currentLanguage);
   // The level is shown in words of the language.
   SearchDepthAction();
 }

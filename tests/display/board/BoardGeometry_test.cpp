@@ -38,3 +38,22 @@ TEST(BoardGeometry, LargestSquareSizeThatFits) {
     EXPECT_EQ(LargestSquareSize(c.side, c.minimum), c.square) << c.side << " from " << c.minimum;
   EXPECT_EQ(BoardSizeFor(LargestSquareSize(300, 4)), 297);
 }
+
+TEST(BoardGeometry, PicturesAreAsLargeAsAskedForWithTheLargestSquaresThatFit) {
+  for (int pixels = 45; pixels <= 2000; ++pixels) {
+    const PictureGeometry geometry = PictureGeometryFor(pixels, 4);
+    ASSERT_EQ(geometry.pictureSize, pixels);
+    ASSERT_EQ(geometry.squareSize, LargestSquareSize(pixels, 4)) << pixels;
+    ASSERT_EQ(geometry.boardSize, 8 * geometry.squareSize + 2 * geometry.frameThickness + 9);
+    // The frame takes up at most what one more square size would have added, split on both sides.
+    ASSERT_GE(geometry.frameThickness, FrameThickness(geometry.squareSize)) << pixels;
+    ASSERT_LE(geometry.frameThickness, FrameThickness(geometry.squareSize) + 4) << pixels;
+    ASSERT_LE(geometry.pictureSize - geometry.boardSize, 1) << pixels;
+  }
+  const PictureGeometry asked300 = PictureGeometryFor(300, 4);
+  EXPECT_EQ(asked300.squareSize, 31);
+  EXPECT_EQ(asked300.frameThickness, 21);
+  EXPECT_EQ(asked300.boardSize, 299);
+  // Below the smallest board the smallest board.
+  EXPECT_EQ(PictureGeometryFor(10, 4).pictureSize, 45);
+}

@@ -72,9 +72,9 @@ class OthelloInfoPanelTest : public PanelTest {
   // Places the board and the panel as the main window does in a client area of that size.
   void LayOut(int width, int height) {
     ResizeFrame(width, height);
-    const int side = std::max(100, std::min(height - 20, width - panel->GetSize().x - 30));
+    const int side = std::max(100, std::min(height - 20, width - panel->GetBestWidth() - 30));
     board->SetRecommendedSize(side);
-    panel->SetSize(side + 20, 10, panel->GetSize().x, board->GetSize().y);
+    panel->SetSize(side + 20, 10, panel->GetBestWidth(), board->GetSize().y);
     RunPendingEvents();
   }
 
@@ -118,7 +118,7 @@ class OthelloInfoPanelTest : public PanelTest {
 
 TEST_F(OthelloInfoPanelTest, CountsAndHistoryOfTheGameShown) {
   const OthelloGame game = Game();
-  panel->UpdateGameInfo(game, 5);
+  panel->UpdateGameInfo(game, game, 5);
   EXPECT_EQ(owner.sleeps, 1);
   const std::vector<wxString> fields = Fields();
   EXPECT_EQ(fields[0], "Black:");
@@ -131,7 +131,7 @@ TEST_F(OthelloInfoPanelTest, CountsAndHistoryOfTheGameShown) {
   // After a take-back the surplus row goes.
   OthelloGame shorter = game;
   shorter.TakeBackMove();
-  panel->UpdateGameInfo(shorter, 4);
+  panel->UpdateGameInfo(shorter, shorter, 4);
   EXPECT_EQ(History()->Number(), 2);
 
   panel->ShowMoveCount(false);
@@ -139,8 +139,23 @@ TEST_F(OthelloInfoPanelTest, CountsAndHistoryOfTheGameShown) {
             DiscMoveText(owner.english, shorter.GetBoard().GetNumberOfBlackDiscs(), 0, false));
 }
 
+TEST_F(OthelloInfoPanelTest, AReplayCountsThePositionShownAndListsTheWholeGame) {
+  const OthelloGame whole = Game();
+  OthelloGame shown = whole;
+  shown.TakeBackMove();
+  shown.TakeBackMove();
+  panel->UpdateGameInfo(shown, whole, 3);
+  const OthelloBoard &position = shown.GetBoard();
+  ASSERT_NE(position.GetNumberOfBlackDiscs(), whole.GetBoard().GetNumberOfBlackDiscs());
+  EXPECT_EQ(Fields()[1], DiscMoveText(owner.english, position.GetNumberOfBlackDiscs(),
+                                      position.GetNumberOfBlackMoves(), true));
+  EXPECT_EQ(Fields()[3], DiscMoveText(owner.english, position.GetNumberOfWhiteDiscs(),
+                                      position.GetNumberOfWhiteMoves(), true));
+  EXPECT_EQ(History()->Number(), 3) << "every move of the game is listed";
+}
+
 TEST_F(OthelloInfoPanelTest, ADoubleClickInTheHistorySelectsThatMove) {
-  panel->UpdateGameInfo(Game(), 5);
+  panel->UpdateGameInfo(Game(), Game(), 5);
   RunPendingEvents();
   const int secondWord = History()->GetTextExtent("   1. f5 ").x;
   Click(RowPoint(History(), 1, secondWord + 4), true);
@@ -152,7 +167,7 @@ TEST_F(OthelloInfoPanelTest, ADoubleClickInTheHistorySelectsThatMove) {
 TEST_F(OthelloInfoPanelTest, EvaluationsGoToTheListAndOntoTheSquares) {
   OthelloGame game;
   game.MakeMove(OthelloMove(SquareType(5, 6), BLACK_COLOR), false);
-  panel->UpdateGameInfo(game, 1);
+  panel->UpdateGameInfo(game, game, 1);
   board->SetPosition(game.GetBoard(), WHITE_COLOR, game.GetLastMove(), 0);
   panel->ShowLevelInfo(false);
   panel->ShowEvalList(true);
@@ -207,7 +222,7 @@ TEST_F(OthelloInfoPanelTest, SectionsComeAndGo) {
   panel->SetLevelInfo(1, 20, 22, false);
   const std::vector<wxString> fields = Fields();
   EXPECT_EQ(fields[7], " 1 move");
-  panel->UpdateGameInfo(Game(), 5);
+  panel->UpdateGameInfo(Game(), Game(), 5);
   SaveScreenshot(frame, "info-panel-game-760");
   LayOut(700, 440);
   SaveScreenshot(frame, "info-panel-game-700");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -42,10 +43,11 @@ int Int16At(const std::string &bytes, int offset) {
 
 class BoardPicturesTest : public ::testing::Test {
  protected:
-  // The position drawn as the writers draw it, without marks.
-  RgbPicture Expected(const OthelloBoard &position, int squareSize) {
+  // The position drawn without marks on a board of the geometry, its frame thickened.
+  RgbPicture Expected(const OthelloBoard &position, const PictureGeometry &geometry) {
     OthelloBoardImage image(renderer.Get());
-    image.SetSquareSize(squareSize);
+    image.SetSquareSize(geometry.squareSize);
+    image.SetFrameThickness(geometry.frameThickness);
     RgbPicture picture(image.GetBoardSize(), image.GetBoardSize());
     image.Draw(picture, position, position);
     return picture;
@@ -63,7 +65,7 @@ class BoardPicturesTest : public ::testing::Test {
 TEST_F(BoardPicturesTest, BmpHeadersAndPaddedRowsBottomUp) {
   const struct {
     int pixels, side, rowSize;
-  } cases[] = {{73, 73, 220}, {50, 45, 136}, {240, 231, 696}};
+  } cases[] = {{73, 73, 220}, {50, 50, 152}, {240, 240, 720}, {44, 45, 136}};
   for (const auto &c : cases) {
     const std::string path = scratch.path("board.bmp");
     ASSERT_TRUE(BmpDumpPosition(board, path.c_str(), c.pixels));
@@ -80,9 +82,10 @@ TEST_F(BoardPicturesTest, BmpHeadersAndPaddedRowsBottomUp) {
     for (const int offset : {30, 34, 38, 42, 46, 50}) EXPECT_EQ(Int32At(bytes, offset), 0);
 
     // The last row of the file is the top of the picture; each pixel blue, green, red.
-    const RgbPicture expected = Expected(board, LargestSquareSize(c.pixels, 4));
+    const RgbPicture expected = Expected(board, PictureGeometryFor(c.pixels, 4));
+    const int drawn = expected.Width();
     for (const auto &[x, y] :
-         {std::pair{0, 0}, {c.side - 1, 0}, {c.side / 2, c.side / 2}, {3, c.side - 1}}) {
+         {std::pair{0, 0}, {drawn - 1, 0}, {drawn / 2, drawn / 2}, {3, drawn - 1}}) {
       const std::size_t at = 54 + static_cast<std::size_t>(c.side - 1 - y) * c.rowSize + 3 * x;
       const unsigned char *pixel = expected.Pixel(x, y);
       EXPECT_EQ(static_cast<unsigned char>(bytes[at]), pixel[2]) << x << "," << y;
@@ -94,10 +97,10 @@ TEST_F(BoardPicturesTest, BmpHeadersAndPaddedRowsBottomUp) {
   }
 }
 
-TEST_F(BoardPicturesTest, PngIsTheBoardAsDrawnAtTheLargestSizeThatFits) {
+TEST_F(BoardPicturesTest, PngIsTheBoardDrawnAsLargeAsAskedFor) {
   const struct {
     int pixels, side;
-  } cases[] = {{200, 195}, {54, 45}, {10, 45}, {300, 297}, {231, 231}};
+  } cases[] = {{200, 200}, {54, 54}, {10, 45}, {300, 300}, {231, 231}};
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
     wxImage::AddHandler(new wxPNGHandler);
   for (const auto &c : cases) {
@@ -105,10 +108,19 @@ TEST_F(BoardPicturesTest, PngIsTheBoardAsDrawnAtTheLargestSizeThatFits) {
     ASSERT_TRUE(PngDumpPosition(board, path.c_str(), c.pixels));
     wxImage loaded;
     ASSERT_TRUE(loaded.LoadFile(path, wxBITMAP_TYPE_PNG));
-    EXPECT_EQ(loaded.GetWidth(), c.side) << c.pixels;
-    EXPECT_EQ(loaded.GetHeight(), c.side) << c.pixels;
-    EXPECT_TRUE(RgbPicture::FromImage(loaded) == Expected(board, LargestSquareSize(c.pixels, 4)))
-        << c.pixels;
+    ASSERT_EQ(loaded.GetWidth(), c.side) << c.pixels;
+    ASSERT_EQ(loaded.GetHeight(), c.side) << c.pixels;
+    // The board with its largest squares, the frame taking what they leave; an even side
+    // repeats the frame's outer column and row.
+    const RgbPicture written = RgbPicture::FromImage(loaded);
+    const RgbPicture expected = Expected(board, PictureGeometryFor(c.pixels, 4));
+    EXPECT_EQ(expected.Width(), c.side % 2 == 1 ? c.side : c.side - 1) << c.pixels;
+    EXPECT_TRUE(written.Crop(0, 0, expected.Width(), expected.Height()) == expected) << c.pixels;
+    for (int extra = expected.Width(); extra < c.side; ++extra)
+      for (int along = 0; along < c.side; along += 7) {
+        EXPECT_EQ(0, std::memcmp(written.Pixel(extra, along), written.Pixel(extra - 1, along), 3));
+        EXPECT_EQ(0, std::memcmp(written.Pixel(along, extra), written.Pixel(along, extra - 1), 3));
+      }
   }
 }
 

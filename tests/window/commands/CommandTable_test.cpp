@@ -175,10 +175,12 @@ TEST(CommandTable, MenuItemsShowTheirCommandsKey) {
   for (const auto &[id, label] : labels)
     EXPECT_EQ(MenuItemLabel(english, *FindCommand(id)).utf8_string(), label) << "id " << id;
   // Every command with a key shows one, in every menu it is in.
-  for (const MenuEntry &entry : LabelledEntries())
-    if (entry.kind != ItemKind::Submenu)
+  for (const MenuEntry &entry : LabelledEntries()) {
+    if (entry.kind != ItemKind::Submenu) {
       EXPECT_EQ(MenuItemLabel(english, entry).Contains("\t"), !AcceleratorLabel(entry.id).empty())
           << "id " << entry.id;
+    }
+  }
 }
 
 TEST(CommandTable, AcceleratorsRunCommandsAndTheFrameTakesOnlyModifiedKeys) {

@@ -402,7 +402,11 @@ Screenshot RunningProgram::TakeScreenshot(const std::string &name) const {
 }
 
 void RunningProgram::TakeWindowScreenshot(const std::string &name) const {
-  Run({"/usr/bin/import", "-silent", "-window", std::to_string(mainWindow), KeptScreenshot(name)});
+  TakeWindowScreenshot(name, mainWindow);
+}
+
+void RunningProgram::TakeWindowScreenshot(const std::string &name, WindowId window) const {
+  Run({"/usr/bin/import", "-silent", "-window", std::to_string(window), KeptScreenshot(name)});
 }
 
 std::string RunningProgram::BoardState() const {

@@ -130,8 +130,9 @@ class RunningProgram {
   // A screenshot of the whole screen, also kept for people to look at as
   // screenshots/<test>-<name>.png in the test program's folder.
   Screenshot TakeScreenshot(const std::string &name) const;
-  // A picture of the main window alone, kept the same way.
+  // A picture of the main window alone, or of another window, kept the same way.
   void TakeWindowScreenshot(const std::string &name) const;
+  void TakeWindowScreenshot(const std::string &name, WindowId window) const;
   // The board as seen on the screen: 64 characters from a1 to h8 row by row, 'X' black, 'O'
   // white, '.' empty.
   std::string BoardState() const;

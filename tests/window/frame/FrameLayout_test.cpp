@@ -3,33 +3,44 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct BoardCase {
   const char *name;
-  int clientWidth, clientHeight, infoWidth, setupWidth;
+  int clientWidth, clientHeight, columnWidth;
   bool fullScreen;
   int x, side, columnX;
 };
 
 TEST(FrameLayoutTest, BoardTakesTheHeightAndLeavesTheColumnItsWidth) {
   const BoardCase cases[] = {
-      {"height decides", 760, 500, 240, 200, false, 10, 480, 500},
-      {"width decides", 600, 800, 240, 200, false, 10, 330, 350},
-      {"too narrow: at least 100", 300, 500, 240, 200, false, 10, 100, 120},
-      {"too low: at least 100", 760, 90, 240, 200, false, 10, 100, 120},
-      {"full screen centres board and column", 1280, 1000, 240, 200, true, 30, 980, 1020},
-      {"full screen centres on the wider panel", 1280, 1000, 200, 240, true, 30, 980, 1020},
-      {"odd negative room truncates towards zero", 301, 1000, 240, 200, true, -19, 100, 91},
+      {"height decides", 760, 500, 240, false, 10, 480, 500},
+      {"width decides", 600, 800, 240, false, 10, 330, 350},
+      {"too narrow: at least 100", 300, 500, 240, false, 10, 100, 120},
+      {"too low: at least 100", 760, 90, 240, false, 10, 100, 120},
+      {"full screen centres board and column", 1280, 1000, 240, true, 30, 980, 1020},
+      {"odd negative room truncates towards zero", 301, 1000, 240, true, -19, 100, 91},
   };
   for (const BoardCase &c : cases) {
     const BoardArea board =
-        LayOutBoard(c.clientWidth, c.clientHeight, c.infoWidth, c.setupWidth, c.fullScreen);
+        LayOutBoard(c.clientWidth, c.clientHeight, c.columnWidth, c.fullScreen);
     EXPECT_EQ(board.x, c.x) << c.name;
     EXPECT_EQ(board.y, 10) << c.name;
     EXPECT_EQ(board.side, c.side) << c.name;
     EXPECT_EQ(LayOutColumn(board, c.side, false, 0).x, c.columnX) << c.name;
   }
+}
+
+TEST(FrameLayoutTest, AFittingWidthGivesTheBoardTheWholeHeight) {
+  for (const int height : {450, 500, 90})
+    for (const int column : {240, 330}) {
+      const int width = FittingClientWidth(height, column);
+      const BoardArea board = LayOutBoard(width, height, column, false);
+      EXPECT_EQ(board.side, std::max(100, height - 20)) << height << " " << column;
+      EXPECT_EQ(LayOutColumn(board, board.side, false, 0).x + column + 10, width) << height << " " << column;
+    }
 }
 
 TEST(FrameLayoutTest, ColumnFollowsTheBoardsFinalHeight) {

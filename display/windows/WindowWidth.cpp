@@ -1,0 +1,22 @@
+// A side window widened to show its widest line whole.
+#include "display/windows/WindowWidth.h"
+
+#include <algorithm>
+
+#include <wx/display.h>
+#include <wx/toplevel.h>
+
+int ClientWidthForLines(int clientWidth, int linesWidth, int screenWidth) {
+  return std::max(clientWidth, std::min(linesWidth, screenWidth));
+}
+
+void ShowLinesWhole(wxTopLevelWindow &window, int linesClientWidth) {
+  const int shown = wxDisplay::GetFromWindow(&window);
+  const wxRect screen = wxDisplay(shown != wxNOT_FOUND ? static_cast<unsigned>(shown) : 0).GetClientArea();
+  // The frame's own edges take part of the screen too.
+  const int edges = window.GetSize().x - window.GetClientSize().x;
+  const wxSize client = window.GetClientSize();
+  const int width = ClientWidthForLines(client.x, linesClientWidth, screen.width - edges);
+  if (width != client.x)
+    window.SetClientSize(width, client.y);
+}
