@@ -162,13 +162,14 @@ void OthelloWindow::LayOut() {
 void OthelloWindow::ReportPlaces() {
   // The client area and the panels on the screen (a hidden panel as 0 0 0 0), and the information
   // panel's frame style.
-  const wxPoint client = ClientToScreen(wxPoint(0, 0));
-  wxString layout = wxString::Format("%d %d %d %d", client.x, client.y, GetClientSize().x, GetClientSize().y);
-  for (const wxWindow *panel : std::initializer_list<const wxWindow *>{boardPanel, infoPanel, sideToMovePanel, setupPanel}) {
-    const wxRect place = panel->IsShown() ? panel->GetScreenRect() : wxRect();
-    layout += wxString::Format(" %d %d %d %d", place.x, place.y, place.width, place.height);
-  }
-  ReportToAutomation("layout", layout + wxString::Format(" %ld", infoPanel->GetFrameStyle()));
+  const auto place = [](const wxRect &rect) {
+    return wxString::Format(" %d %d %d %d", rect.x, rect.y, rect.width, rect.height);
+  };
+  const auto shown = [](const wxWindow *panel) { return panel->IsShown() ? panel->GetScreenRect() : wxRect(); };
+  ReportToAutomation("layout", place(wxRect(ClientToScreen(wxPoint(0, 0)), GetClientSize())).Mid(1) +
+                                   place(shown(boardPanel)) + place(shown(infoPanel)) +
+                                   place(shown(sideToMovePanel)) + place(shown(setupPanel)) +
+                                   wxString::Format(" %ld", infoPanel->GetFrameStyle()));
   const wxRect a1 = boardPanel->GetSquareRect(SquareType(1, 1));
   const wxRect b1 = boardPanel->GetSquareRect(SquareType(1, 2));
   const wxPoint centre = ScreenCentre(boardPanel, a1);

@@ -10,6 +10,8 @@
 #include "display/windows/AnalysisLines.h"
 #include "support/gui/GuiEvents.h"
 #include "support/gui/Screenshot.h"
+#include "texts/Francais.h"
+#include "texts/TextSlot.h"
 
 namespace {
 
@@ -85,6 +87,27 @@ TEST_F(AnalysisWindowTest, TheVerdictFollowsTheNextEvaluation) {
   window->UpdateWindow(game, 2);
   EXPECT_EQ(Rows(window->GetList())[0], "  1. d3   Correct");
   EXPECT_EQ(window->GetList()->Number(), 2);
+}
+
+TEST_F(AnalysisWindowTest, EveryLineShowsWholeAndFollowsALanguageSwitch) {
+  const OthelloGame game = AnalysedGame();
+  for (int n = 1; n <= game.GetNumberOfMoves(); ++n) window->UpdateWindow(game, n);
+  RunPendingEvents();
+  // The window has widened to its longest line.
+  const Listbox *list = window->GetList();
+  EXPECT_GE(list->GetClientSize().x, list->GetVirtualSize().x);
+  EXPECT_GT(window->GetClientSize().x, window->FromDIP(650) - 40);
+
+  const Francais french;
+  window->SetLanguage(&french);
+  RunPendingEvents();
+  EXPECT_EQ(window->GetTitle(), "Gvorna: " + french.Text(TXT_GAME_ANALYSIS));
+  const std::vector<std::string> rows = Rows(list);
+  ASSERT_EQ(rows.size(), 62u);
+  for (int n = 1; n <= 62; ++n) EXPECT_EQ(rows[n - 1], AnalysisLine(french, game, n).utf8_string());
+  EXPECT_NE(rows[48], AnalysisLine(owner.english, game, 49).utf8_string());
+  EXPECT_GE(list->GetClientSize().x, list->GetVirtualSize().x);
+  SaveScreenshot(window, "analysis-french");
 }
 
 TEST_F(AnalysisWindowTest, ClosingTellsTheMainWindow) {

@@ -22,17 +22,6 @@ namespace {
 using Keys = std::vector<std::string>;
 
 
-// The menu bar's titles as the program reports them.
-std::string MenuTitles(const Language &language) {
-  std::string titles;
-  for (int slot = TXT_MENU_FILE; slot <= TXT_MENU_HELP; slot++) {
-    if (slot > 0)
-      titles += '|';
-    titles += language.Text(slot).utf8_string();
-  }
-  return titles;
-}
-
 // The keys, then more.
 Keys Then(Keys keys, const Keys &more) {
   keys.insert(keys.end(), more.begin(), more.end());

@@ -75,6 +75,16 @@ std::vector<std::string> KeysForCommand(int commandId, const CommandState &state
   return keys;
 }
 
+std::string MenuTitles(const Language &language) {
+  std::string titles;
+  for (MenuKey key : MenuBarMenus()) {
+    if (!titles.empty())
+      titles += '|';
+    titles += language.Text(MenuBarTitleSlot(key)).utf8_string();
+  }
+  return titles;
+}
+
 CommandState IdleState(ModeType mode, const OthelloGame &shown) {
   CommandState state;
   state.mode = mode;

@@ -18,5 +18,8 @@ std::string OpenMenuKey(const Language &language, int titleSlot);
 // disable, so the state decides how many steps lead to the item.
 std::vector<std::string> KeysForCommand(int commandId, const CommandState &state, const Language &language);
 
+// The menu bar's titles as the program reports them ("menus"), "|" between them.
+std::string MenuTitles(const Language &language);
+
 // The state of a window that waits for the user in the session, showing the game.
 CommandState IdleState(ModeType mode, const OthelloGame &shown);

@@ -344,6 +344,10 @@ void RunningProgram::Move(WindowId window, int x, int y) const {
   Run({"xdotool", "windowmove", "--sync", std::to_string(window), std::to_string(x), std::to_string(y)});
 }
 
+void RunningProgram::Resize(WindowId window, int width, int height) const {
+  Run({"xdotool", "windowsize", "--sync", std::to_string(window), std::to_string(width), std::to_string(height)});
+}
+
 std::string RunningProgram::LastReport(const std::string &topic) const {
   std::vector<std::string> reports;
   if (!Eventually(20s, [&] { return !(reports = Reports(topic)).empty(); }))

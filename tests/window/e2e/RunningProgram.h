@@ -115,6 +115,7 @@ class RunningProgram {
   // The screen position of a window's upper left corner, and a window moved to another.
   std::pair<int, int> Position(WindowId window) const;
   void Move(WindowId window, int x, int y) const;
+  void Resize(WindowId window, int width, int height) const;
   void ClickSquare(const std::string &square, int button = 1) const;
   // Clicks the information panel's "Start game!" button.
   void ClickStart() const;

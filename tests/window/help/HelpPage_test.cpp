@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "texts/English.h"
+#include "texts/TextSlot.h"
+#include "window/files/FileCommandQuestions.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -63,6 +67,20 @@ TEST(HelpPage, EveryLinkAndPictureResolvesOnThisComputer) {
       EXPECT_TRUE(file.empty() || file == "main.html") << target << ": anchors of other pages are not checked";
       EXPECT_TRUE(ids.count(target.substr(hash + 1))) << target;
     }
+  }
+}
+
+// What the page says of the program's dialogs is what they show.
+TEST(HelpPage, TellsThePictureSizesAndTheLearningParametersAsTheDialogsHaveThem) {
+  const std::string page = Page();
+  EXPECT_NE(page.find("from " + std::to_string(SMALLEST_PICTURE_PIXELS) + " to " +
+                      std::to_string(LARGEST_PICTURE_PIXELS)),
+            std::string::npos);
+  const English english;
+  for (const int slot : {TXT_MIDGAME_LABEL, TXT_EXACT_SCORE_LABEL, TXT_WLD_LABEL}) {
+    wxString label = english.Text(slot);
+    label.Replace(":", "");
+    EXPECT_NE(page.find("<em>" + label.utf8_string() + "</em>"), std::string::npos) << label;
   }
 }
 
