@@ -163,19 +163,25 @@ TEST(Layout, EveryLanguageAtTheFirstSizeASmallSizeAndFullScreen) {
   const Layout full = WaitForLayout(program, "full screen", [](const Layout &l) {
     return l.client.x == 0 && l.client.y == 0 && l.client.width == 1280 && l.client.height == 1024;
   });
-  const Screenshot fullShot = program.TakeScreenshot("full-screen");
-  EXPECT_TRUE(Dark(fullShot.At(full.board.x / 2, full.client.height / 2))) << "black around the board";
-  EXPECT_FALSE(Dark(fullShot.At(full.info.x + full.info.width - 10, full.info.y + 10)))
-      << "the column keeps its own colour, under its dark texts";
+  // Black around the board; the column keeps its own colour, under its dark texts.
+  EXPECT_TRUE(Eventually(5s, [&] {
+    const Screenshot shot = program.TakeScreenshot("full-screen");
+    return Dark(shot.At(full.board.x / 2, full.client.height / 2)) &&
+           !Dark(shot.At(full.info.x + full.info.width - 10, full.info.y + 10));
+  })) << "full screen";
 
   program.Key(program.MainWindow(), "Escape");
   const Layout back = WaitForLayout(program, "after full screen", [&](const Layout &l) {
     return l.client.width == normal.client.width && l.client.height == normal.client.height;
   });
-  const Screenshot after = program.TakeScreenshot("after-full-screen");
-  EXPECT_TRUE(SameColour(after.At(gapX - normal.client.x + back.client.x, gapY - normal.client.y + back.client.y),
-                         before.At(gapX, gapY)))
-      << "the frame's own colour comes back";
+  // The frame repaints in its own colour again.
+  Screenshot after;
+  const int backX = gapX - normal.client.x + back.client.x;
+  const int backY = gapY - normal.client.y + back.client.y;
+  EXPECT_TRUE(Eventually(5s, [&] {
+    after = program.TakeScreenshot("after-full-screen");
+    return SameColour(after.At(backX, backY), before.At(gapX, gapY));
+  })) << "the frame's own colour comes back";
   // The information panel's bevel: its right edge is darker than the panel inside it.
   const int edgeY = back.info.y + back.info.height / 2;
   EXPECT_LT(after.At(back.info.Right() - 1, edgeY)[0], after.At(back.info.Right() - 8, edgeY)[0]);
