@@ -97,13 +97,14 @@ Layout WaitForWholeLayout(const RunningProgram &program, const std::string &wher
 bool Dark(const unsigned char *rgb) { return rgb[0] + rgb[1] + rgb[2] < 3 * 40; }
 bool SameColour(const unsigned char *a, const unsigned char *b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
 
-// Settings of a quick engine with both players human, in the language of the index.
-std::string QuietSettings(int languageIndex) {
+// A start with the game loaded, both players human and a quick engine.
+RunningProgram::Start QuietStartWith(const OthelloGame &game) {
   Settings settings = DefaultSettings({"/", 2025, {}});
   settings.computerFunctionId = ID_FUNCTION_INACTIVE;
   settings.searchDepthId = ID_DEPTH_FIRST + 3;
-  settings.languageId = ID_LANGUAGE_FIRST + languageIndex;
-  return FormatSettings(settings);
+  RunningProgram::Start start = StartWith(game);
+  start.homeFiles["kvorna.ini"] = FormatSettings(settings);
+  return start;
 }
 
 // Chooses the language of the index from the menus shown in the language of the other, and waits
@@ -196,9 +197,7 @@ TEST(Layout, EveryLanguageAtTheFirstSizeASmallSizeAndFullScreen) {
 TEST(Layout, EverySessionClosesTheColumnAndAReplayCountsThePositionShown) {
   const WindowManager manager;
   const OthelloGame game = FullGame();
-  RunningProgram::Start start = StartWith(game);
-  start.homeFiles["kvorna.ini"] = QuietSettings(0);
-  RunningProgram program(start);
+  RunningProgram program(QuietStartWith(game));
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
   WaitForLayout(program, "game", [](const Layout &l) { return l.toMove.Shown(); });
 
@@ -241,9 +240,7 @@ TEST(Layout, SideWindowsAndDialogsFollowEveryLanguage) {
   const WindowManager manager;
   // A whole game, analysed in seconds: its windows show verdicts and scores.
   const OthelloGame game = FullGame();
-  RunningProgram::Start start = StartWith(game);
-  start.homeFiles["kvorna.ini"] = QuietSettings(0);
-  RunningProgram program(start);
+  RunningProgram program(QuietStartWith(game));
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
   const auto languages = InterfaceLanguages();
   ChooseCommand(program, ID_ANALYZE, IdleState(GAME_MODE, game));
