@@ -169,6 +169,10 @@ void OthelloProgram::ReturnToPlayingMode() {
 
 void OthelloProgram::FinishReplaySession() {
   changeCount++;
+  // Wherever the replay or analysis stopped, the rest of the game stays the line a forward step
+  // follows, so breaking off at the start loses none of its moves.
+  if (mode != SELF_PLAY_MODE && currentGame.IsPrefixOf(replayGame))
+    mainLine = replayGame;
   ReturnToPlayingMode();
 }
 

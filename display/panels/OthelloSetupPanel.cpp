@@ -141,19 +141,15 @@ void OthelloSetupPanel::SetPiece(SquareType square) {
   ResetOpeningList(hadOpening);
 }
 
-void OthelloSetupPanel::SetBlack() {
-  ChooseDiscType(BLACK_PIECE);
-  SetPiece(setup.GetCurrentSquare());
-}
+void OthelloSetupPanel::SetBlack(SquareType square) { PutPiece(BLACK_PIECE, square); }
 
-void OthelloSetupPanel::SetWhite() {
-  ChooseDiscType(WHITE_PIECE);
-  SetPiece(setup.GetCurrentSquare());
-}
+void OthelloSetupPanel::SetWhite(SquareType square) { PutPiece(WHITE_PIECE, square); }
 
-void OthelloSetupPanel::SetEmpty() {
-  ChooseDiscType(EMPTY_PIECE);
-  SetPiece(setup.GetCurrentSquare());
+void OthelloSetupPanel::SetEmpty(SquareType square) { PutPiece(EMPTY_PIECE, square); }
+
+void OthelloSetupPanel::PutPiece(PieceType type, SquareType square) {
+  ChooseDiscType(type);
+  SetPiece(square);
 }
 
 void OthelloSetupPanel::SetColor(ColorType color) {

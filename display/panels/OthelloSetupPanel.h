@@ -24,10 +24,10 @@ class OthelloSetupPanel : public Panel {
   void SetBoard(const OthelloBoard &board);
   // Puts the chosen disc type on the square (a board click or a key).
   void SetPiece(SquareType square);
-  // The keys B, W and space: choose the disc type and put it on the next square.
-  void SetBlack();
-  void SetWhite();
-  void SetEmpty();
+  // The keys B, W and space: choose the disc type and put it on the square.
+  void SetBlack(SquareType square);
+  void SetWhite(SquareType square);
+  void SetEmpty(SquareType square);
   void SetColor(ColorType color);
   // Starts a set-up: the start position, black to move, black discs from a1 on, no opening.
   void Reset();
@@ -45,6 +45,7 @@ class OthelloSetupPanel : public Panel {
   void BuildOpeningList();
   // Chooses the disc type and checks its button.
   void ChooseDiscType(PieceType type);
+  void PutPiece(PieceType type, SquareType square);
   void BoardChanged();
   void ColorChanged();
   // Shows that the last change dropped the opening chosen before it, if it did.

@@ -131,6 +131,33 @@ TEST_F(Files, ReplayNavigation) {
   EXPECT_EQ(program->GetMode(), GAME_MODE);
 }
 
+TEST_F(Files, BreakingOffAReplayKeepsTheRestOfTheGameToStepThrough) {
+  const std::vector<std::string> moves = {"f5", "d6", "c3", "d3", "c4"};
+  HumanGame(moves);
+  program->InitReplaySession();
+  program->GotoMove(2);
+  program->BreakReplay();
+  ASSERT_EQ(program->GetMode(), GAME_MODE);
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 2);
+  for (std::size_t played = 2; played < moves.size(); ++played) {
+    ASSERT_TRUE(program->CanStepForward()) << played;
+    EXPECT_EQ(program->GetForwardMove().GetMoveString(), moves[played]);
+    program->PlayerMovePerformed(program->GetForwardMove());
+  }
+  EXPECT_FALSE(program->CanStepForward());
+
+  // Broken off at the start, as after Goto start, the whole game is still there.
+  program->InitReplaySession();
+  program->GotoInitialPositionRequested();
+  program->BreakReplay();
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 0);
+  ASSERT_TRUE(program->CanStepForward());
+  EXPECT_EQ(program->GetForwardMove().GetMoveString(), "f5");
+  // A move of its own replaces the line, as in a game.
+  PlayUserMoves({"e6"});
+  EXPECT_FALSE(program->CanStepForward());
+}
+
 TEST_F(Files, ReplayShowsTheAnalysisOfTheNextMove) {
   HumanGame({"f5", "d6"});
   program->InitAnalysisSession();

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <wx/defs.h>
+
 #include "model/OthelloGame.h"
 #include "model/ProgramAssert.h"
 
@@ -19,6 +21,34 @@ SquareType NextCursorSquare(SquareType start, bool forward,
       return square;
   }
   return start;
+}
+
+BoardKey BoardKeyOf(int keyCode, int modifiers) {
+  if (modifiers == wxMOD_NONE) {
+    switch (keyCode) {
+      case WXK_UP:
+      case WXK_LEFT:
+        return BoardKey::CURSOR_BACK;
+      case WXK_RIGHT:
+      case WXK_DOWN:
+        return BoardKey::CURSOR_FORWARD;
+      case WXK_SPACE:
+        return BoardKey::SPACE;
+      default:
+        break;
+    }
+  }
+  if (modifiers != wxMOD_NONE && modifiers != wxMOD_SHIFT)
+    return BoardKey::NONE;
+  // Letters come as upper-case codes, with Shift or without.
+  switch (keyCode) {
+    case 'B':
+      return BoardKey::BLACK;
+    case 'W':
+      return BoardKey::WHITE;
+    default:
+      return BoardKey::NONE;
+  }
 }
 
 SquareAction DecideSquareAction(ModeType mode, InterfaceStatus readiness, bool previewShown,

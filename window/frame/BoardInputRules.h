@@ -26,6 +26,21 @@ inline constexpr std::array<int, 64> CURSOR_ORDER = {
 SquareType NextCursorSquare(SquareType start, bool forward,
                             const std::function<bool(SquareType)> &accepts);
 
+// The keys the board takes while it has the focus.
+enum class BoardKey {
+  NONE,            // not the board's: the key goes on to the focused control or the menus
+  CURSOR_BACK,     // up or left
+  CURSOR_FORWARD,  // right or down
+  SPACE,
+  BLACK,  // b
+  WHITE,  // w
+};
+
+// The board key of a key code with its modifiers (wxMOD_ bits): the arrows and space without a
+// modifier, b and w with Shift or without; any other modifier leaves the key to the menus' short
+// cuts (Ctrl+W switches colours).
+BoardKey BoardKeyOf(int keyCode, int modifiers);
+
 // What a left click (or the space key) on a square does.
 enum class SquareAction {
   IGNORE,       // nothing: the engine is thinking, the square is illegal, the session takes none

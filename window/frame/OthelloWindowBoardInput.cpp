@@ -74,26 +74,23 @@ void OthelloWindow::RightButtonReleasedOnSquare(SquareType) {
 }
 
 void OthelloWindow::OnCharHook(wxKeyEvent &event) {
-  // Plain keys are the board's only while it has the focus: a focused button, list or text field
-  // keeps its own keys.
-  if (FindFocus() != boardPanel || event.HasAnyModifiers()) {
-    event.Skip();
-    return;
-  }
-  switch (event.GetKeyCode()) {
-    case WXK_UP:
-    case WXK_LEFT:
+  // Keys are the board's only while it has the focus: a focused button, list or text field keeps
+  // its own keys.
+  const BoardKey key = FindFocus() == boardPanel
+                           ? BoardKeyOf(event.GetKeyCode(), event.GetModifiers())
+                           : BoardKey::NONE;
+  switch (key) {
+    case BoardKey::CURSOR_BACK:
       return OnArrowPressed(false);
-    case WXK_RIGHT:
-    case WXK_DOWN:
+    case BoardKey::CURSOR_FORWARD:
       return OnArrowPressed(true);
-    case WXK_SPACE:
+    case BoardKey::SPACE:
       return OnSpacePressed();
-    case 'B':
+    case BoardKey::BLACK:
       return OnBPressed();
-    case 'W':
+    case BoardKey::WHITE:
       return OnWPressed();
-    default:
+    case BoardKey::NONE:
       event.Skip();
   }
 }
@@ -116,19 +113,25 @@ void OthelloWindow::ShiftSquare(SquareType square, bool forward) {
   cursorPace.Start();
 }
 
+SquareType OthelloWindow::SetupKeySquare() const {
+  // With the pointer off the board the keys fill the squares one after another.
+  return boardPanel->IsFocusOnSquare() ? boardPanel->GetFocusSquare()
+                                       : setupPanel->GetSetup().GetCurrentSquare();
+}
+
 void OthelloWindow::OnSpacePressed() {
   if (mode == SETUP_MODE)
-    setupPanel->SetEmpty();
+    setupPanel->SetEmpty(SetupKeySquare());
   else if (boardPanel->IsFocusOnSquare())
     ProcessSquareSelection(boardPanel->GetFocusSquare());
 }
 
 void OthelloWindow::OnBPressed() {
   if (mode == SETUP_MODE)
-    setupPanel->SetBlack();
+    setupPanel->SetBlack(SetupKeySquare());
 }
 
 void OthelloWindow::OnWPressed() {
   if (mode == SETUP_MODE)
-    setupPanel->SetWhite();
+    setupPanel->SetWhite(SetupKeySquare());
 }

@@ -112,13 +112,18 @@ TEST_F(OthelloSetupPanelTest, ClicksAndKeysPlaceDiscs) {
   EXPECT_EQ(panel->GetSetup().GetDiscType(), WHITE_PIECE);
   panel->SetPiece(SquareType(3, 8));
   EXPECT_EQ(owner.shownBoard.GetPiece(SquareType(3, 8)), WHITE_PIECE);
-  // The keys continue at the square after the clicked one.
-  panel->SetBlack();
+  // Without the pointer on the board the keys continue at the square after the clicked one.
+  EXPECT_EQ(panel->GetSetup().GetCurrentSquare(), SquareType(4, 1));
+  panel->SetBlack(panel->GetSetup().GetCurrentSquare());
   EXPECT_EQ(owner.shownBoard.GetPiece(SquareType(4, 1)), BLACK_PIECE);
   EXPECT_TRUE(Checked(ID_SETUP_BLACK_DISC));
-  panel->SetEmpty();
+  // A key with the pointer on a square fills that square.
+  panel->SetWhite(SquareType(1, 8));
+  EXPECT_EQ(owner.shownBoard.GetPiece(SquareType(1, 8)), WHITE_PIECE);
+  EXPECT_TRUE(Checked(ID_SETUP_WHITE_DISC));
+  panel->SetEmpty(SquareType(4, 1));
   EXPECT_TRUE(Checked(ID_SETUP_ERASE_DISC));
-  EXPECT_EQ(owner.shownBoard.GetPiece(SquareType(4, 2)), EMPTY_PIECE);
+  EXPECT_EQ(owner.shownBoard.GetPiece(SquareType(4, 1)), EMPTY_PIECE);
   const size_t reports = owner.calls.size();
   panel->SetPiece(SquareType(4, 4));
   EXPECT_EQ(owner.calls.size(), reports) << "a centre disc is not erased";

@@ -14,6 +14,7 @@
 #include "MenuPaths.h"
 #include "RunningProgram.h"
 #include "window/commands/CommandId.h"
+#include "window/settings/SettingsText.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +38,12 @@ bool BackToTheUser(const RunningProgram &program, std::size_t seen, std::chrono:
 
 TEST(SessionCommands, ReplayIsSteppedByMenusAndKeys) {
   const OthelloGame game = GameOf("f5d6c3d3c4f4");
-  RunningProgram program(StartWith(game));
+  // Both players human, so that a step forward after the replay is not answered by the engine.
+  Settings settings = DefaultSettings({"/", 2025, {}});
+  settings.computerFunctionId = ID_FUNCTION_INACTIVE;
+  RunningProgram::Start start = StartWith(game);
+  start.homeFiles["kvorna.ini"] = FormatSettings(settings);
+  RunningProgram program(start);
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
 
   ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
@@ -63,6 +69,12 @@ TEST(SessionCommands, ReplayIsSteppedByMenusAndKeys) {
   program.TakeScreenshot("evaluated");
   ChooseCommand(program, ID_BREAK_REPLAY, IdleState(REPLAY_MODE, OthelloGame()));
   EXPECT_TRUE(Ran(program, ID_BREAK_REPLAY));
+  // Broken off at the start, the game's moves are still there to step through.
+  EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  for (int moves = 1; moves <= game.GetNumberOfMoves(); ++moves) {
+    program.Key(program.MainWindow(), "ctrl+f");
+    EXPECT_TRUE(program.WaitForBoard(StateOf(Prefix(game, moves).GetBoard()))) << moves << " " << program.BoardState();
+  }
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
@@ -126,6 +138,26 @@ TEST(SessionCommands, SessionsStartFromTheGameMenu) {
   EXPECT_TRUE(Ran(program, ID_SETUP_BOARD));
   program.Key(program.MainWindow(), "ctrl+n");
   EXPECT_TRUE(program.WaitForReport("command", "22 refused"));
+  // Discs by click and by key: a key fills the square under the pointer, with Shift or without.
+  OthelloBoard setUp;
+  program.ClickSquare("a8");
+  setUp.SetPiece(BLACK_PIECE, SquareType(8, 1));
+  program.PointAt("h1");
+  program.Key(program.MainWindow(), "w");
+  setUp.SetPiece(WHITE_PIECE, SquareType(1, 8));
+  EXPECT_TRUE(program.WaitForBoard(StateOf(setUp))) << program.BoardState();
+  program.PointAt("h2");
+  program.Key(program.MainWindow(), "shift+b");
+  setUp.SetPiece(BLACK_PIECE, SquareType(2, 8));
+  EXPECT_TRUE(program.WaitForBoard(StateOf(setUp))) << program.BoardState();
+  program.PointAt("b8");
+  program.Key(program.MainWindow(), "shift+w");
+  setUp.SetPiece(WHITE_PIECE, SquareType(8, 2));
+  EXPECT_TRUE(program.WaitForBoard(StateOf(setUp))) << program.BoardState();
+  program.PointAt("a8");
+  program.Key(program.MainWindow(), "space");
+  setUp.SetPiece(EMPTY_PIECE, SquareType(8, 1));
+  EXPECT_TRUE(program.WaitForBoard(StateOf(setUp))) << program.BoardState();
   program.TakeScreenshot("set-up");
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");

@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include <wx/defs.h>
+
 #include "model/BoardDiagram.h"
 #include "model/OthelloGame.h"
 
@@ -72,6 +74,35 @@ TEST(BoardInputRulesTest, SquareSelectionBySessionAndEngine) {
     EXPECT_EQ(DecideSquareAction(c.mode, c.readiness, c.preview, c.legal), c.action)
         << "mode " << c.mode << " readiness " << c.readiness << " preview " << c.preview
         << " legal " << c.legal;
+}
+
+TEST(BoardInputRulesTest, TheBoardTakesPlainKeysAndShiftedDiscLetters) {
+  struct KeyCase {
+    int code;
+    int modifiers;
+    BoardKey key;
+  };
+  const KeyCase cases[] = {
+      {WXK_LEFT, wxMOD_NONE, BoardKey::CURSOR_BACK},
+      {WXK_UP, wxMOD_NONE, BoardKey::CURSOR_BACK},
+      {WXK_RIGHT, wxMOD_NONE, BoardKey::CURSOR_FORWARD},
+      {WXK_DOWN, wxMOD_NONE, BoardKey::CURSOR_FORWARD},
+      {WXK_SPACE, wxMOD_NONE, BoardKey::SPACE},
+      {'B', wxMOD_NONE, BoardKey::BLACK},
+      {'B', wxMOD_SHIFT, BoardKey::BLACK},
+      {'W', wxMOD_NONE, BoardKey::WHITE},
+      {'W', wxMOD_SHIFT, BoardKey::WHITE},
+      // Ctrl+W and Alt+B are the menus' short cuts.
+      {'W', wxMOD_CONTROL, BoardKey::NONE},
+      {'W', wxMOD_CONTROL | wxMOD_SHIFT, BoardKey::NONE},
+      {'B', wxMOD_ALT, BoardKey::NONE},
+      {WXK_SPACE, wxMOD_SHIFT, BoardKey::NONE},
+      {WXK_LEFT, wxMOD_CONTROL, BoardKey::NONE},
+      {'X', wxMOD_NONE, BoardKey::NONE},
+      {WXK_RETURN, wxMOD_NONE, BoardKey::NONE},
+  };
+  for (const KeyCase &c : cases)
+    EXPECT_EQ(BoardKeyOf(c.code, c.modifiers), c.key) << c.code << " with " << c.modifiers;
 }
 
 TEST(BoardInputRulesTest, PreviewsAndListSelectionsBySessionAndEngine) {
