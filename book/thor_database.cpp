@@ -80,6 +80,7 @@ int read_game_database(const char *path) {
     return 0;
   ThorDatabase &database = thor_databases.emplace_front();
   database.prolog = contents.header;
+  database.fingerprint = contents.fingerprint;
   const auto count = static_cast<std::size_t>(contents.count);
   database.games.resize(count);
   database.black_counts_by_ply.resize(count_entries * count);
@@ -99,17 +100,11 @@ int read_game_database(const char *path) {
 }
 
 int game_database_already_loaded(const char *path) {
-  ThorFileHeader header;
-  if (!read_thor_file_header(path, header))
+  ThorFileContents contents;
+  if (read_thor_file(path, ThorCountField::Games, game_record_size, contents) != ThorFileStatus::Read)
     return 0;
-  for (const ThorDatabase &database : thor_databases) {
-    const ThorFileHeader &loaded = database.prolog;
-    if (loaded.creation_century == header.creation_century && loaded.creation_year == header.creation_year &&
-        loaded.creation_month == header.creation_month && loaded.creation_day == header.creation_day &&
-        loaded.game_count == header.game_count && loaded.record_count == header.record_count)
-      return 1;
-  }
-  return 0;
+  const auto same = [&contents](const ThorDatabase &loaded) { return loaded.fingerprint == contents.fingerprint; };
+  return std::any_of(thor_databases.begin(), thor_databases.end(), same) ? 1 : 0;
 }
 
 int get_database_count() {

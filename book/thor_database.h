@@ -37,6 +37,7 @@ struct ThorGame {
 
 struct ThorDatabase {
   ThorFileHeader prolog;
+  std::uint64_t fingerprint;    // of the file's contents (ThorFileContents)
   std::vector<ThorGame> games;  // in file order
   // The games' black disc counts ply by ply: entry k * games + i is black_disc_count[k] of game i,
   // so that the search's first test reads one contiguous byte per game.
@@ -55,7 +56,8 @@ extern std::forward_list<ThorDatabase> thor_databases;
 // else 0 with nothing added (also for a count the file cannot hold).
 int read_game_database(const char *path);
 
-// 1 when a loaded database's header has the date and both counts of this file's header.
+// 1 when a loaded database was read from a file of the same contents as this one, whatever its
+// path; 0 also when the file cannot be read.
 int game_database_already_loaded(const char *path);
 
 int get_database_count();

@@ -2,6 +2,7 @@
 #include "thor_file.h"
 
 #include "book_io.h"
+#include "engine/regular_file.h"
 
 namespace {
 
@@ -16,6 +17,23 @@ long long bytes_remaining(std::FILE *stream) {
   if (end < 0 || std::fseek(stream, here, SEEK_SET) != 0)
     return -1;
   return static_cast<long long>(end) - here;
+}
+
+// FNV-1a over the header's fields and the records' bytes.
+std::uint64_t fingerprint_of(const ThorFileContents &contents) {
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto add = [&hash](std::uint64_t value) {
+    hash ^= value;
+    hash *= 1099511628211ull;
+  };
+  const ThorFileHeader &header = contents.header;
+  for (const int field : {header.creation_century, header.creation_year, header.creation_month,
+                          header.creation_day, header.game_count, header.record_count,
+                          header.game_year, header.parameters})
+    add(static_cast<std::uint32_t>(field));
+  for (const unsigned char byte : contents.bytes)
+    add(byte);
+  return hash;
 }
 
 }  // namespace
@@ -35,13 +53,8 @@ bool read_thor_file_header(std::FILE *stream, ThorFileHeader &header) {
   return true;
 }
 
-bool read_thor_file_header(const char *path, ThorFileHeader &header) {
-  const OwnedFile stream(std::fopen(path, "rb"));
-  return stream && read_thor_file_header(stream.get(), header);
-}
-
 ThorFileStatus read_thor_file(const char *path, ThorCountField field, int record_size, ThorFileContents &contents) {
-  const OwnedFile stream(std::fopen(path, "rb"));
+  const OwnedFile stream(open_regular_file(path, "rb"));
   if (!stream || !read_thor_file_header(stream.get(), contents.header))
     return ThorFileStatus::Unreadable;
   const int count = field == ThorCountField::Games ? contents.header.game_count : contents.header.record_count;
@@ -52,5 +65,6 @@ ThorFileStatus read_thor_file(const char *path, ThorCountField field, int record
   contents.bytes.resize(static_cast<std::size_t>(needed));
   if (std::fread(contents.bytes.data(), 1, contents.bytes.size(), stream.get()) != contents.bytes.size())
     return ThorFileStatus::Corrupt;
+  contents.fingerprint = fingerprint_of(contents);
   return ThorFileStatus::Read;
 }

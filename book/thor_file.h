@@ -20,9 +20,6 @@ struct ThorFileHeader {
 // Reads the header at the stream's position; true only when all 16 bytes were read.
 bool read_thor_file_header(std::FILE *stream, ThorFileHeader &header);
 
-// Reads the header of the file at path; false when it cannot be opened or its header read.
-bool read_thor_file_header(const char *path, ThorFileHeader &header);
-
 enum class ThorFileStatus {
   Read,        // header and every announced record read
   Unreadable,  // the file cannot be opened or its header cannot be read
@@ -34,13 +31,17 @@ struct ThorFileContents {
   ThorFileHeader header;
   int count;                         // records announced by the header, checked against the file
   std::vector<unsigned char> bytes;  // count records of the record size
+  // A 64-bit hash of the header and the records: files read alike have the same, others almost
+  // surely not, whatever their names and dates.
+  std::uint64_t fingerprint;
 };
 
 // Which header count announces the records of a file kind.
 enum class ThorCountField { Games, Records };
 
-// Reads the file at path; the header's count is checked against the file's size before any room is
-// taken, so a damaged or hostile header can neither overrun nor exhaust memory.
+// Reads the file at path, which must be a regular file; the header's count is checked against the
+// file's size before any room is taken, so a damaged or hostile header can neither overrun nor
+// exhaust memory.
 ThorFileStatus read_thor_file(const char *path, ThorCountField field, int record_size, ThorFileContents &contents);
 
 // Little-endian field readers over record bytes.

@@ -1,6 +1,9 @@
 // Loading, interpolation and release of the evaluation's coefficient tables.
 #include "getcoeff.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +13,7 @@
 
 #include "callbacks.h"
 #include "coeff_features.h"
+#include "regular_file.h"
 #include "safemem.h"
 
 CoeffStage coeff_stages[FINAL_STAGE + 1];
@@ -88,8 +92,8 @@ void mark_stored(int stage) {
 void read_stage_list(gzFile file) {
   stage_count = get_word(file);
   if (stage_count < 2 || stage_count > FINAL_STAGE + 1)
-    fatal_error("%s: %d stages announced; a file stores 1 to %d stages", COEFF_FILE_NAME, stage_count - 1,
-                FINAL_STAGE);
+    fatal_error("%s: stage count %d, the final stage included; it must be 2 to %d", COEFF_FILE_NAME, stage_count,
+                FINAL_STAGE + 1);
   for (int i = 0; i < stage_count - 1; i++) {
     const int stage = get_word(file);
     if (stage < 0 || stage >= FINAL_STAGE)
@@ -151,9 +155,20 @@ struct GzCloser {
 };
 using CoeffFile = std::unique_ptr<gzFile_s, GzCloser>;
 
+// The compressed file, opened only when it is a regular file; null when it cannot be.
+gzFile open_coeff_file(const std::string &path) {
+  const int descriptor = open_regular_descriptor(path.c_str(), O_RDONLY);
+  if (descriptor < 0)
+    return nullptr;
+  const gzFile file = gzdopen(descriptor, "rb");
+  if (file == nullptr)
+    ::close(descriptor);
+  return file;
+}
+
 void read_coeff_file() {
   const std::string path = coeff_path(COEFF_FILE_NAME);
-  const CoeffFile file(gzopen(path.c_str(), "rb"));
+  const CoeffFile file(open_coeff_file(path));
   if (file == nullptr)
     fatal_error("%s '%s'\n", "Unable to open coefficient file", path.c_str());
   const int word1 = get_word(file.get());
@@ -191,7 +206,7 @@ void apply_coeff_adjustments(double disc, double edge, double corner, double x_s
 }
 
 void read_adjustments() {
-  std::FILE *file = std::fopen(coeff_path(COEFF_ADJUST_FILE_NAME).c_str(), "r");
+  std::FILE *file = open_regular_file(coeff_path(COEFF_ADJUST_FILE_NAME).c_str(), "r");
   if (file == nullptr)
     return;
   // Numbers the file does not hold count as 0.

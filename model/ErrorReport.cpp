@@ -9,6 +9,7 @@
 
 #include "OthelloProgram.h"
 #include "ProgramGlobals.h"
+#include "engine/regular_file.h"
 #include "texts/English.h"
 #include "texts/TextSlot.h"
 
@@ -27,7 +28,7 @@ ReportPresenter current_presenter = present_on_standard_error;
 
 // One entry a line: a message that does not end its line gets a line end in the log.
 void append_to_error_log(const char *message) {
-  if (std::FILE *log = std::fopen(error_log_name, "a")) {
+  if (std::FILE *log = open_regular_file(error_log_name, "a")) {
     std::fputs(message, log);
     const std::size_t length = std::strlen(message);
     if (length == 0 || message[length - 1] != '\n')
@@ -78,10 +79,16 @@ void fatal_error(const char *format, ...) {
   std::exit(EXIT_FAILURE);
 }
 
-void warn_about_file(int textSlot, const char *path) {
+wxString file_message(int textSlot, const std::string &place) {
   wxString message = CurrentLanguage().Text(textSlot);
-  message.Replace("%s", wxString::FromUTF8(path), false);
-  warning_message("%s", message.utf8_str().data());
+  const wxString name = wxString::FromUTF8(place);
+  if (!message.Replace("%s", name, false))
+    message = name + ": " + message;
+  return message;
+}
+
+void warn_about_file(int textSlot, const char *place) {
+  warning_message("%s", file_message(textSlot, place).utf8_str().data());
 }
 
 void warning_message(const char *format, ...) {

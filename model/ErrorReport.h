@@ -2,6 +2,8 @@
 // engine's hooks (engine/callbacks.h) because the engine calls it too.
 #pragma once
 
+#include <string>
+
 #include <wx/string.h>
 
 #include "engine/callbacks.h"
@@ -15,9 +17,13 @@ const Language &CurrentLanguage();
 // Reports a failure the caller survives, printf-style.
 void warning_message(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
-// Warns with the current language's text of the slot, the path put in place of its "%s"; the
+// The current language's text of the slot naming a file, or a place in one ("game.sgf:3:7"): the
+// place stands where the text has "%s", or before the text with a colon when it has none. The
 // translated text is never used as a format.
-void warn_about_file(int textSlot, const char *path);
+wxString file_message(int textSlot, const std::string &place);
+
+// Warns with that message.
+void warn_about_file(int textSlot, const char *place);
 
 enum class ReportKind { Fatal, Warning };
 

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "engine/regular_file.h"
+
 namespace {
 
 // The file that writing to the path reaches: the end of a chain of symbolic links, or the path.
@@ -18,24 +20,22 @@ std::string FinalPath(const std::string &path) {
   return error ? path : resolved.string();
 }
 
-// A device, a pipe or a socket: written where it is, since a file renamed over it would take its
-// place.
-bool IsSpecialFile(const std::string &path) {
+// Something other than a regular file is there: a directory, a device, a pipe or a socket, which
+// is neither written (a pipe would wait for a reader) nor replaced.
+bool IsOtherThanFile(const std::string &path) {
   struct stat status;
-  return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+  return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
 }  // namespace
 
 FileReplacement::FileReplacement(const std::string &path) : target(FinalPath(path)) {
-  if (IsSpecialFile(target)) {
-    file = std::fopen(target.c_str(), "wb");
+  if (IsOtherThanFile(target))
     return;
-  }
   fresh = target + ".new";
-  // Not through a link someone left in the new file's place; the process's umask applies.
-  const int descriptor =
-      ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  // Not through a link someone left in the new file's place, nor into a pipe left there; the
+  // process's umask applies.
+  const int descriptor = open_regular_descriptor(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (descriptor < 0)
     return;
   created = true;
@@ -53,12 +53,10 @@ FileReplacement::~FileReplacement() {
 
 bool FileReplacement::Close() {
   bool written = std::fflush(file) == 0 && !std::ferror(file);
-  if (created) {
-    written = ::fsync(::fileno(file)) == 0 && written;
-    struct stat old;
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-      written = ::fchmod(::fileno(file), old.st_mode & 07777) == 0 && written;
-  }
+  written = ::fsync(::fileno(file)) == 0 && written;
+  struct stat old;
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    written = ::fchmod(::fileno(file), old.st_mode & 07777) == 0 && written;
   const bool closed = std::fclose(file) == 0;
   file = nullptr;
   return written && closed;
@@ -67,7 +65,7 @@ bool FileReplacement::Close() {
 bool FileReplacement::Commit() {
   if (file == nullptr || committed)
     return false;
-  committed = Close() && (!created || std::rename(fresh.c_str(), target.c_str()) == 0);
+  committed = Close() && std::rename(fresh.c_str(), target.c_str()) == 0;
   return committed;
 }
 

@@ -10,7 +10,8 @@
 class FileReplacement {
  public:
   // Creates the new file beside the path (beside the file a symbolic link leads to, which keeps
-  // the link); a device or a pipe is written in place. File() is null when it cannot be opened.
+  // the link). File() is null when it cannot be created, and when the path names something other
+  // than a regular file (a directory, a device, a pipe), which is neither written nor replaced.
   explicit FileReplacement(const std::string &path);
   // Removes the new file unless it replaced the old one.
   ~FileReplacement();

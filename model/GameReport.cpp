@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "OthelloGame.h"
+#include "ReportDiagram.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::string analysis_of(const OthelloMove &move) {
 void write_diagram_block(std::FILE *file, const OthelloGame &game,
                          const std::string &firstMoveLabel) {
   const bool blackFirst = game.GetStartColor() == BLACK_COLOR;
-  std::fprintf(file, "%s: %s\n\n", firstMoveLabel.c_str(), blackFirst ? "##" : "()");
+  std::fprintf(file, "%s: %s\n\n", firstMoveLabel.c_str(), blackFirst ? DIAGRAM_BLACK : DIAGRAM_WHITE);
 
   int marks[100] = {};
   const OthelloBoard &start = game.GetStartBoard();
@@ -55,15 +56,15 @@ void write_diagram_block(std::FILE *file, const OthelloGame &game,
       marks[10 * move.GetSquare().row + move.GetSquare().column] = ++number;
   }
 
-  std::fputs("   A  B  C  D  E  F  G  H\n", file);
+  std::fprintf(file, "%s\n", DIAGRAM_COLUMNS);
   for (int row = 1; row <= 8; ++row) {
     std::fprintf(file, "%d ", row);
     for (int column = 1; column <= 8; ++column) {
       const int mark = marks[10 * row + column];
       if (mark == BLACK_MARK)
-        std::fputs("|##", file);
+        std::fprintf(file, "|%s", DIAGRAM_BLACK);
       else if (mark == WHITE_MARK)
-        std::fputs("|()", file);
+        std::fprintf(file, "|%s", DIAGRAM_WHITE);
       else if (mark > 0)
         std::fprintf(file, "|%2d", mark);
       else
@@ -71,7 +72,7 @@ void write_diagram_block(std::FILE *file, const OthelloGame &game,
     }
     std::fprintf(file, "| %d\n", row);
   }
-  std::fputs("   A  B  C  D  E  F  G  H\n\n", file);
+  std::fprintf(file, "%s\n\n", DIAGRAM_COLUMNS);
 
   const OthelloBoard &board = game.GetBoard();
   std::fprintf(file, "##:() - %d:%d\n\n", board.GetNumberOfBlackDiscs(),

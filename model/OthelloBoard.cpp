@@ -92,6 +92,11 @@ CellBoard OthelloBoard::Cells() const {
   return result;
 }
 
+bool OthelloBoard::HasCentreDiscs() const {
+  return cells[44] != EMPTY_PIECE && cells[45] != EMPTY_PIECE && cells[54] != EMPTY_PIECE &&
+         cells[55] != EMPTY_PIECE;
+}
+
 bool OthelloBoard::IsValid(int cell, ColorType color) const {
   // Ring cells inside 11..88 (19, 20, ...) are refused too: a scan from them wraps round a row.
   if (!IsBoardCell(cell) || cells[cell] != EMPTY_PIECE) return false;

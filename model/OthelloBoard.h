@@ -45,6 +45,9 @@ class OthelloBoard {
   bool IsInitialBoard() const;
   // The position in cell codes, the ring outside.
   CellBoard Cells() const;
+  // The four centre squares hold discs, as in every position a game from a start reaches; the
+  // engine searches no other.
+  bool HasCentreDiscs() const;
 
   // True when the side may play on the cell: a playable empty square that flips something.
   bool IsValid(int cell, ColorType color) const;

@@ -79,6 +79,7 @@ bool OthelloGame::IsGameOver() const {
 }
 
 bool OthelloGame::HoldsLegalGame() const {
+  if (!startBoard.HasCentreDiscs()) return false;
   OthelloBoard replayed = startBoard;
   ColorType mover = startColor;
   for (int i = 0; i < moves.Size(); i++) {

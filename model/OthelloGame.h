@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include <wx/string.h>
+
 #include "CellBoard.h"
 #include "ColorType.h"
 #include "FrameType.h"
@@ -50,9 +52,10 @@ class OthelloGame {
   void TakeBackMove();
   // Neither side can move.
   bool IsGameOver() const;
-  // True when the moves, each played in turn by the side to move from the start board and the
-  // start colour, are legal and end on the current board with the current side to move: the game
-  // then replays, steps and takes back without surprise. Files and imports are checked with it.
+  // True when the start board has its centre discs (HasCentreDiscs) and the moves, each played in
+  // turn by the side to move from the start board and the start colour, are legal and end on the
+  // current board with the current side to move: the game then replays, steps, takes back and is
+  // searched by the engine without surprise. Files and imports are checked with it.
   bool HoldsLegalGame() const;
   // Over, from the standard start position, black first: the opening book can learn it.
   bool IsLearnable() const;
@@ -89,8 +92,7 @@ class OthelloGame {
 
   // The native game file. Saving writes the current revision. Loading reads it, the older
   // revision and the older format, and replaces the game only when the whole file was read and
-  // holds a legal game (HoldsLegalGame); it shows its own warnings, but not that the file cannot
-  // be opened.
+  // holds a legal game (HoldsLegalGame); otherwise it shows one warning, naming the file.
   bool SaveGame(const char *path) const;
   bool LoadGame(const char *path);
   // The steps of saving and loading; the readers write into this record, also when they fail.
@@ -103,8 +105,8 @@ class OthelloGame {
   static constexpr int MAX_FILE_MOVES = 128;
 
   // Imports. Each replaces the game only when its input is a legal game (HoldsLegalGame);
-  // otherwise it shows a warning in the current language, naming the file it read, and leaves the
-  // game as it was.
+  // otherwise it shows one warning in the current language, naming the file it read, and leaves
+  // the game as it was. A text file or typed text may be the program's own text report.
   // Fills a game that Reset has emptied with a replayed import (see TextGameImport.h).
   void FinalizeGameImport(const CellBoard &start, int startSide, const ImportedGame &result);
   // Moves typed or pasted as text; an empty text is refused without a warning.
@@ -141,7 +143,12 @@ class OthelloGame {
  private:
   // Replaces the game by a replayed import (after a Reset) when it holds a legal game; otherwise
   // false, the game unchanged.
-  bool TakeImport(const CellBoard &start, int startSide, const ImportedGame &result);
+  bool ReplaceByImport(const ImportedGame &result);
+  // Takes an import of the ImportCode, from the file of the path or from typed text (no path);
+  // a refusal shows one warning, naming the file and followed by the note of what the file's
+  // reader noticed, which is shown by itself when the game is taken.
+  bool TakeImport(int code, const ImportedGame &result, const char *path,
+                  const wxString &note = wxString());
   // Reads the rest of a revision file whose header has been read.
   bool ReadRevision(FILE *file, const unsigned char *header, bool older);
 
@@ -151,6 +158,9 @@ class OthelloGame {
                      int pictureSize) const;
   void WriteHtmlAnalysis(FILE *file, bool pictures, bool emptyRows) const;
   void WriteHtmlTail(FILE *file) const;
+  // What the applet page shows where the applet does not run: the moves and a picture of the final
+  // position, written beside the page's other pictures.
+  void WriteAppletFallback(FILE *file, const char *pagePath, const char *pictureDirectory) const;
 
   // The opening-name slot of the current position, or -1 when it has none.
   int CurrentOpeningSlot() const;

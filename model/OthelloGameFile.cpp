@@ -6,6 +6,8 @@
 #include "FileReplacement.h"
 #include "OthelloGame.h"
 #include "RecordBytes.h"
+#include "book/book_io.h"
+#include "engine/regular_file.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
@@ -39,12 +41,12 @@ Revision RevisionOf(const unsigned char *bytes) {
   return Revision::None;
 }
 
-// True when the file begins with a revision text, whatever follows.
-bool HasRevisionText(FILE *file) {
+// The revision the file's first bytes announce; the file is read again from its start.
+Revision RevisionAtStart(FILE *file) {
   unsigned char start[sizeof REVISION] = {};
-  std::rewind(file);
   std::fread(start, 1, sizeof start, file);
-  return RevisionOf(start) != Revision::None;
+  std::rewind(file);
+  return RevisionOf(start);
 }
 
 bool IsColor(std::int32_t code) { return code == BLACK_COLOR || code == WHITE_COLOR; }
@@ -74,41 +76,45 @@ bool OthelloGame::FWrite(FILE *file) const {
 }
 
 bool OthelloGame::LoadGame(const char *path) {
-  OthelloGame read;
-  FILE *file = std::fopen(path, "rb");
-  if (file == nullptr) return false;
-  bool loaded = read.FRead(file);
-  // A damaged revision file is refused rather than misread as the older format.
-  if (!loaded && !HasRevisionText(file)) {
-    read.Reset();
-    std::rewind(file);
-    loaded = read.ReadOldVersion(file);
-    if (loaded) Warn(TXT_OLD_FORMAT_CONVERTED);
+  const OwnedFile file(open_regular_file(path, "rb"));
+  if (!file) {
+    warn_about_file(TXT_CANNOT_OPEN_FOR_READING, path);
+    return false;
   }
-  std::fclose(file);
-  if (!loaded) return false;
+  // A damaged revision file is refused rather than misread as the older format.
+  const Revision revision = RevisionAtStart(file.get());
+  OthelloGame read;
+  if (!(revision == Revision::None ? read.ReadOldVersion(file.get()) : read.FRead(file.get()))) {
+    warn_about_file(TXT_NOT_A_GAME_FILE, path);
+    return false;
+  }
+  // The engine searches only positions whose centre is taken, as in every game from a start.
+  if (!read.startBoard.HasCentreDiscs()) {
+    warn_about_file(TXT_SGF_CENTER_NOT_OCCUPIED, path);
+    return false;
+  }
   // Moves that do not replay would end the program at the first step through them.
   if (!read.HoldsLegalGame()) {
     warn_about_file(TXT_FILE_INVALID_GAME, path);
     return false;
   }
   *this = read;
+  if (revision == Revision::Older)
+    Warn(TXT_OBSOLETE_FORMAT_WARNING);
+  else if (revision == Revision::None)
+    Warn(TXT_OLD_FORMAT_CONVERTED);
   return true;
 }
 
 bool OthelloGame::FRead(FILE *file) {
   unsigned char header[HEADER_SIZE];
   Revision revision = ReadBytes(file, header, HEADER_SIZE) ? RevisionOf(header) : Revision::None;
-  if (revision == Revision::None) {
-    Warn(TXT_INTERNAL_ERROR);
+  if (revision == Revision::None)
     return false;
-  }
   return ReadRevision(file, header, revision == Revision::Older);
 }
 
 bool OthelloGame::ReadRevision(FILE *file, const unsigned char *header, bool older) {
-  // The older revision's failures go unreported, as its warning has been shown.
-  if (older) Warn(TXT_OBSOLETE_FORMAT_WARNING);
   RecordReader reader(header + REVISION_FIELD_SIZE);
   char readInfo[INFO_SIZE];
   reader.Text(readInfo, INFO_SIZE, INFO_SIZE);
@@ -116,20 +122,16 @@ bool OthelloGame::ReadRevision(FILE *file, const unsigned char *header, bool old
   std::int32_t readAtMove = reader.Int32();
   std::int32_t count = reader.Int32();
   if (!IsColor(readStartColor) || !IsColor(readAtMove) || count < 0 || count > MAX_FILE_MOVES ||
-      !startBoard.FRead(file) || !board.FRead(file)) {
-    if (!older) Warn(TXT_INTERNAL_ERROR);
+      !startBoard.FRead(file) || !board.FRead(file))
     return false;
-  }
   if (!older) SetGameInfo(readInfo);
   startColor = static_cast<ColorType>(readStartColor);
   atMove = static_cast<ColorType>(readAtMove);
   moves.Clear();
   for (int i = 0; i < count; i++) {
     OthelloMove move;
-    if (!move.FRead(file, older)) {
-      if (!older) warning_message("i=%d  nOM=%d", i, count);
+    if (!move.FRead(file, older))
       return false;
-    }
     moves.Append(move);
   }
   return true;

@@ -21,6 +21,8 @@
 namespace {
 
 constexpr const char *APPLET_ARCHIVE = "Trelvane.jar";
+// The side of the final position's picture that the applet page shows where the applet cannot run.
+constexpr int FALLBACK_PICTURE_PIXELS = 240;
 
 std::string text_of(int slot) {
   return CurrentLanguage().Text(slot).utf8_string();
@@ -134,12 +136,12 @@ void write_js_board_function(std::FILE *out, const HtmlBoardPictures &p) {
                "  buffer += \"<IMG SRC=\";\n"
                "  buffer += %s;\n"
                "  buffer += \" ALT=\\\"\\\"><BR>\";\n"
-               "  buffer += \"</TD>\";\n"
+               "  buffer += \"<\\/TD>\";\n"
                "  return buffer;\n"
                "}\n"
                "\n"
                "function flush_img() {\n"
-               "  document.writeln( img + \"</TR>\" );\n"
+               "  document.writeln( img + \"<\\/TR>\" );\n"
                "  img = \"<TR>\";\n"
                "}\n"
                "\n",
@@ -150,36 +152,37 @@ constexpr const char *js_eval_functions =
     "function disp_eval( num, move1, eval1, move2, eval2, depth ) {\n"
     "  var buffer = \"<TD ALIGN=RIGHT><STRONG>\";\n"
     "  buffer += num;\n"
-    "  buffer += \".</STRONG></TD>\";\n"
+    "  buffer += \".<\\/STRONG><\\/TD>\";\n"
     "  buffer += \"<TD ALIGN=CENTER><TT>\";\n"
     "  buffer += move1;\n"
-    "  buffer += \"</TT></TD>\";\n"
+    "  buffer += \"<\\/TT><\\/TD>\";\n"
     "  buffer += \"<TD NOWRAP><TT>\";\n"
     "  buffer += eval1;\n"
-    "  buffer += \"</TT></TD>\";\n"
+    "  buffer += \"<\\/TT><\\/TD>\";\n"
     "  buffer += \"<TD ALIGN=LEFT><TT>\";\n"
     "  buffer += move2;\n"
-    "  buffer += \"</TT></TD>\";\n"
+    "  buffer += \"<\\/TT><\\/TD>\";\n"
     "  buffer += \"<TD NOWRAP><TT>\";\n"
     "  buffer += eval2;\n"
-    "  buffer += \"</TT></TD>\";\n"
+    "  buffer += \"<\\/TT><\\/TD>\";\n"
     "  buffer += \"<TD ALIGN=RIGHT>\";\n"
     "  buffer += depth;\n"
-    "  buffer += \"</TD>\";\n"
+    "  buffer += \"<\\/TD>\";\n"
     "  return buffer;\n"
     "}\n"
     "\n"
     "function flush_data() {\n"
-    "  document.writeln( data + \"</TR>\" );\n"
+    "  document.writeln( data + \"<\\/TR>\" );\n"
     "  data = \"<TR>\";\n"
     "}\n"
     "\n"
     "function empty_row() {\n"
-    "  document.writeln( \"<TR></TR> \" );\n"
+    "  document.writeln( \"<TR><\\/TR> \" );\n"
     "}\n"
     "\n"
     "// hide end -->\n"
     "</SCRIPT>\n"
+    "</HEAD>\n"
     "\n"
     "<BODY BGCOLOR=\"#FFFFCC\">\n";
 
@@ -219,7 +222,7 @@ bool OthelloGame::ExportHtmlGameJava(const char *path, const char *pictureDirect
   }
   WriteHtmlHead(out, pictureDirectory, nullptr, 0);
   std::fprintf(out,
-               "<TABLE CELLSPACING=\"10\" CELLPADDING=\"2\">\n"
+               "<TABLE CELLSPACING=\"10\" CELLPADDING=\"2\" SUMMARY=\"\">\n"
                "<TR>\n"
                "<TD VALIGN=\"top\">\n"
                "<applet archive=\"%s\"\n"
@@ -232,6 +235,7 @@ bool OthelloGame::ExportHtmlGameJava(const char *path, const char *pictureDirect
                html_escaped(applet_board(startBoard)).c_str(),
                startColor == WHITE_COLOR ? "white" : "black");
   copy_applet_archive(path);
+  WriteAppletFallback(out, path, pictureDirectory);
   std::fputs("<PRE>\n", out);
   write_diagram_block(out, *this, html_escaped(text_of(TXT_PAGE_FIRST_MOVE)));
   std::fputs(
@@ -244,6 +248,25 @@ bool OthelloGame::ExportHtmlGameJava(const char *path, const char *pictureDirect
   std::fputs("</TR>\n</TABLE>\n", out);
   WriteHtmlTail(out);
   return replacement.Commit();
+}
+
+void OthelloGame::WriteAppletFallback(std::FILE *out, const char *pagePath,
+                                      const char *pictureDirectory) const {
+  std::string moveList;
+  for (int n = 1; n <= GetNumberOfMoves(); ++n) {
+    if (GetMove(n).IsPass())
+      continue;
+    if (!moveList.empty())
+      moveList += ' ';
+    moveList += GetMove(n).GetMoveString();
+  }
+  std::fprintf(out, "<P>%s: %s</P>\n", html_escaped(text_of(TXT_PAGE_MOVE_SEQUENCE)).c_str(),
+               moveList.c_str());
+  const std::string picture = std::filesystem::path(pagePath).stem().string() + "-board.png";
+  if (ExportPngBoard((std::string(pictureDirectory) + "/" + picture).c_str(), FALLBACK_PICTURE_PIXELS))
+    std::fprintf(out, "<P><IMG SRC=\"%s\" ALT=\"##:() - %d:%d\"></P>\n",
+                 html_escaped(picture).c_str(), board.GetNumberOfBlackDiscs(),
+                 board.GetNumberOfWhiteDiscs());
 }
 
 void OthelloGame::WriteHtmlHead(std::FILE *out, const char *pictureDirectory,
@@ -268,8 +291,7 @@ void OthelloGame::WriteHtmlHead(std::FILE *out, const char *pictureDirectory,
   }
   std::fputs(js_eval_functions, out);
 
-  std::fprintf(out, "<P>\n<EM>%s <A HREF=\"%s\">%s</A></EM><BR>\n",
-               html_escaped(text_of(TXT_PAGE_GENERATED_BY)).c_str(), PROGRAM_DOWNLOAD_ADDRESS,
+  std::fprintf(out, "<P>\n<EM>%s %s</EM><BR>\n", html_escaped(text_of(TXT_PAGE_GENERATED_BY)).c_str(),
                PROGRAM_TITLE);
   std::fprintf(out, "<EM>Date: %s</EM><BR>\n</P>\n", current_date_text().c_str());
   if (info[0] != '\0') {
@@ -278,7 +300,7 @@ void OthelloGame::WriteHtmlHead(std::FILE *out, const char *pictureDirectory,
     std::string text = html_escaped(info);
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 5))
       text.replace(at, 1, "<BR>\n");
-    std::fprintf(out, "%s<P>\n", text.c_str());
+    std::fprintf(out, "%s\n</P>\n", text.c_str());
   }
   std::fputs("<HR>\n\n", out);
 }
@@ -292,29 +314,28 @@ void OthelloGame::WriteHtmlAnalysis(std::FILE *out, bool pictures, bool emptyRow
       out);
   const std::string openingName = GetOpeningName();
   if (GetNumberOfMoves() > 0 && !openingName.empty())
-    std::fprintf(out, "document.writeln( \"<CAPTION><STRONG>%s: %s</STRONG></CAPTION>\" )\n",
+    std::fprintf(out, "document.writeln( \"<CAPTION><STRONG>%s: %s<\\/STRONG><\\/CAPTION>\" )\n",
                  js(text_of(TXT_PAGE_OPENING)).c_str(), js(openingName).c_str());
 
   std::fputs("document.writeln( \"<TR>\");\n", out);
   for (int half = 0; half < 2; ++half) {
     if (half == 1)
-      std::fputs("document.writeln( \"<TH WIDTH=\\\"30\\\" NOWRAP></TH>\");\n", out);
-    std::fputs("document.writeln( \"<TH>#</TH>\");\n", out);
+      std::fputs("document.writeln( \"<TH WIDTH=\\\"30\\\" NOWRAP><\\/TH>\");\n", out);
+    std::fputs("document.writeln( \"<TH>#<\\/TH>\");\n", out);
     for (const int slot :
          {TXT_PAGE_PLAYED, TXT_PAGE_EVAL, TXT_PAGE_ANALYSIS, TXT_PAGE_EVAL, TXT_PAGE_DEPTH})
-      std::fprintf(out, "document.writeln( \"<TH>%s</TH>\");\n", js(text_of(slot)).c_str());
+      std::fprintf(out, "document.writeln( \"<TH>%s<\\/TH>\");\n", js(text_of(slot)).c_str());
   }
-  std::fputs("document.writeln( \"</TR>\");\n", out);
+  std::fputs("document.writeln( \"<\\/TR>\");\n", out);
 
   OthelloBoard running = startBoard;
   SquareType lastMove;
   bool pictureRowFlushed = true;
   bool dataRowFlushed = true;
-  bool depthShown = false;
   if (startColor == WHITE_COLOR) {
     if (pictures)
-      std::fputs("img += \"<TD COLSPAN=7></TD>\";\n", out);
-    std::fputs("data += \"<TD COLSPAN=7></TD>\";\n", out);
+      std::fputs("img += \"<TD COLSPAN=7><\\/TD>\";\n", out);
+    std::fputs("data += \"<TD COLSPAN=7><\\/TD>\";\n", out);
   }
   const std::string bookWord = text_of(TXT_BOOK);
   const int count = GetNumberOfMoves();
@@ -323,7 +344,7 @@ void OthelloGame::WriteHtmlAnalysis(std::FILE *out, bool pictures, bool emptyRow
       pictureRowFlushed = false;
       if (i < count && GetMove(i + 1).IsPass()) {
         if (GetMove(i + 1).GetColor() == BLACK_COLOR)
-          std::fputs("img += \"<TD COLSPAN=7></TD>\";\n", out);
+          std::fputs("img += \"<TD COLSPAN=7><\\/TD>\";\n", out);
       } else {
         std::fprintf(out, "img += disp_board( \"%s\" );\n",
                      picture_board(running, lastMove).c_str());
@@ -338,7 +359,6 @@ void OthelloGame::WriteHtmlAnalysis(std::FILE *out, bool pictures, bool emptyRow
     if (move.IsPass()) {
       entry.ownEvaluation.clear();
     } else if (move.GetEvalDepth() >= 1) {
-      depthShown = true;
       depth = entry.book ? bookWord : std::to_string(move.GetEvalDepth());
     }
     std::fprintf(out, "data += disp_eval( \"%d\", \"%s\", \"%s\", \"%s\", \"%s\", \"%s\" );\n",
@@ -352,7 +372,7 @@ void OthelloGame::WriteHtmlAnalysis(std::FILE *out, bool pictures, bool emptyRow
       if (emptyRows)
         std::fputs("empty_row();\n", out);
     } else {
-      std::fputs("data += \"<TD></TD>\";\n", out);
+      std::fputs("data += \"<TD><\\/TD>\";\n", out);
     }
     if (running.MakeMove(move) && !move.IsPass())
       lastMove = move.GetSquare();
@@ -364,15 +384,11 @@ void OthelloGame::WriteHtmlAnalysis(std::FILE *out, bool pictures, bool emptyRow
   if (emptyRows)
     std::fputs("empty_row();\n", out);
   std::fputs(
-      "document.writeln( \"</TABLE>\" );\n"
+      "document.writeln( \"<\\/TABLE>\" );\n"
       "// hide end -->\n"
       "</SCRIPT>\n"
       "\n",
       out);
-  if (depthShown)
-    std::fprintf(out,
-                 "<BR><SMALL><A HREF=\"%s\">How to interpret Kvorna's analysis</A></SMALL></BR>\n",
-                 PROGRAM_ANALYSIS_HELP_ADDRESS);
 }
 
 void OthelloGame::WriteHtmlTail(std::FILE *out) const {
@@ -389,7 +405,7 @@ void OthelloGame::WriteHtmlTail(std::FILE *out) const {
     const int whiteScore = black > white ? white : black < white ? 64 - black : 32;
     const wxString result =
         wxString::Format(CurrentLanguage().Text(TXT_PAGE_GAME_ENDED), blackScore, whiteScore);
-    std::fprintf(out, "<P>\n%s<P>\n", result.utf8_string().c_str());
+    std::fprintf(out, "<P>\n%s\n</P>\n", result.utf8_string().c_str());
   }
   std::fprintf(out, "<HR>\n<EM>%s: %s.</EM>\n", html_escaped(text_of(TXT_CREDIT_LABEL)).c_str(),
                html_escaped(PROGRAM_AUTHORS).c_str());

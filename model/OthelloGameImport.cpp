@@ -1,5 +1,5 @@
 // OthelloGame: import from typed text, text files, SGF and PGN files and Thor games. A failed
-// import shows a warning, naming the file it read, and leaves the game as it was.
+// import shows one warning, naming the file it read, and leaves the game as it was.
 #include "OthelloGame.h"
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "SgfReader.h"
 #include "TextGameImport.h"
 #include "book/book_io.h"
+#include "engine/regular_file.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
@@ -17,10 +18,6 @@ namespace {
 // Most characters kept of a PGN file's move text and of its tags.
 constexpr std::size_t PGN_MOVE_TEXT_LIMIT = 16383;
 constexpr std::size_t PGN_TAG_TEXT_LIMIT = 511;
-
-void warn(int slot) {
-  warning_message("%s", CurrentLanguage().Text(slot).utf8_str().data());
-}
 
 // A PGN file split into its move text and its tags: the tags' contents without brackets, one per
 // line, and everything outside brackets as the move text. Line ends are dropped.
@@ -52,6 +49,34 @@ PgnTexts read_pgn(std::FILE *file) {
   return texts;
 }
 
+// Why an import of typed text (no file) or of a file was refused: the text slot for its ImportCode.
+int import_fault_slot(int code, const char *path) {
+  const bool fromFile = path != nullptr;
+  switch (code) {
+    case IMPORT_CANNOT_OPEN:
+      return TXT_CANNOT_OPEN_FOR_READING;
+    case IMPORT_NO_MOVES:
+      return fromFile ? TXT_FILE_NO_MOVES : TXT_TEXT_NO_MOVES;
+    case IMPORT_TOO_MANY_MOVES:
+      return fromFile ? TXT_FILE_TOO_MANY_MOVES : TXT_TEXT_TOO_MANY_MOVES;
+    default:
+      return fromFile ? TXT_FILE_INVALID_GAME : TXT_TEXT_INVALID_GAME;
+  }
+}
+
+// The place an SGF reader's message points to: the file, and the line and column where the
+// reader found the fault when it found it while reading.
+std::string sgf_place(const char *path, const SgfParser &parser) {
+  std::string place = path;
+  if (parser.message_line == 0)
+    return place;
+  place += ':';
+  place += std::to_string(parser.message_line);
+  place += ':';
+  place += std::to_string(parser.message_column);
+  return place;
+}
+
 }  // namespace
 
 void OthelloGame::FinalizeGameImport(const CellBoard &start, int startSide,
@@ -80,14 +105,33 @@ void OthelloGame::FinalizeGameImport(const CellBoard &start, int startSide,
   atMove = result.side == SIDE_BLACK ? BLACK_COLOR : WHITE_COLOR;
 }
 
-bool OthelloGame::TakeImport(const CellBoard &start, int startSide, const ImportedGame &result) {
+bool OthelloGame::ReplaceByImport(const ImportedGame &result) {
   OthelloGame imported = *this;
   imported.Reset();
-  imported.FinalizeGameImport(start, startSide, result);
+  imported.FinalizeGameImport(result.start, result.start_side, result);
   if (!imported.HoldsLegalGame())
     return false;
   *this = imported;
   return true;
+}
+
+bool OthelloGame::TakeImport(int code, const ImportedGame &result, const char *path,
+                             const wxString &note) {
+  if (code == IMPORT_OK) {
+    if (ReplaceByImport(result)) {
+      if (!note.empty())
+        warning_message("%s", note.utf8_str().data());
+      return true;
+    }
+    code = IMPORT_ILLEGAL;
+  }
+  // One message: what made the import fail, then what the reader noticed on the way.
+  wxString message = path != nullptr ? file_message(import_fault_slot(code, path), path)
+                                     : CurrentLanguage().Text(import_fault_slot(code, path));
+  if (!note.empty())
+    message += "\n" + note;
+  warning_message("%s", message.utf8_str().data());
+  return false;
 }
 
 bool OthelloGame::EnterTextGame(const char *text) {
@@ -95,23 +139,11 @@ bool OthelloGame::EnterTextGame(const char *text) {
   int side;
   SetupImportStartPosition(start, side);
   ImportedGame result;
-  switch (import_text_string(text, start, side, result)) {
-    case IMPORT_OK:
-      if (TakeImport(start, side, result))
-        return true;
-      warn(TXT_TEXT_INVALID_GAME);
-      return false;
-    case IMPORT_NO_MOVES:
-      if (text[0] != '\0')
-        warn(TXT_TEXT_NO_MOVES);
-      return false;
-    case IMPORT_TOO_MANY_MOVES:
-      warn(TXT_TEXT_TOO_MANY_MOVES);
-      return false;
-    default:
-      warn(TXT_TEXT_INVALID_GAME);
-      return false;
-  }
+  const int code = import_text_string(text, start, side, result);
+  // An empty text is no request.
+  if (code == IMPORT_NO_MOVES && text[0] == '\0')
+    return false;
+  return TakeImport(code, result, nullptr);
 }
 
 bool OthelloGame::ImportTextGame(const char *path) {
@@ -119,86 +151,44 @@ bool OthelloGame::ImportTextGame(const char *path) {
   int side;
   SetupImportStartPosition(start, side);
   ImportedGame result;
-  switch (import_text_file(path, start, side, result)) {
-    case IMPORT_OK:
-      if (TakeImport(start, side, result))
-        return true;
-      warn_about_file(TXT_FILE_INVALID_GAME, path);
-      return false;
-    case IMPORT_CANNOT_OPEN:
-      warn_about_file(TXT_CANNOT_OPEN, path);
-      return false;
-    case IMPORT_NO_MOVES:
-      warn_about_file(TXT_FILE_NO_MOVES, path);
-      return false;
-    default:
-      warn_about_file(TXT_FILE_INVALID_GAME, path);
-      return false;
-  }
+  return TakeImport(import_text_file(path, start, side, result), result, path);
 }
 
 bool OthelloGame::ImportSgfGame(const char *path) {
-  const OwnedFile file(std::fopen(path, "r"));
-  if (!file) {
-    warn_about_file(TXT_CANNOT_OPEN_FOR_READING, path);
-    return false;
-  }
+  const OwnedFile file(open_regular_file(path, "r"));
+  if (!file)
+    return TakeImport(IMPORT_CANNOT_OPEN, ImportedGame(), path);
   SgfParser parser;
   parser.file = file.get();
   parser.language = &CurrentLanguage();
   const int status = parse_sgf_file(parser);
-  if (status != SGF_OK)
-    warning_message("%s", parser.message.utf8_str().data());
-  if (status == SGF_ERROR)
+  const wxString note =
+      status == SGF_OK ? wxString() : file_message(parser.message_slot, sgf_place(path, parser));
+  if (status == SGF_ERROR) {
+    warning_message("%s", note.utf8_str().data());
     return false;
-
-  ImportedGame result;
-  switch (import_text_string(parser.moves, parser.board, parser.side_to_move, result)) {
-    case IMPORT_OK:
-    case IMPORT_NO_MOVES:
-      if (TakeImport(parser.board, parser.side_to_move, result))
-        return true;
-      warn_about_file(TXT_FILE_INVALID_GAME, path);
-      return false;
-    case IMPORT_TOO_MANY_MOVES:
-      warn(TXT_IMPORT_TOO_MANY_MOVES);
-      return false;
-    default:
-      warn_about_file(TXT_FILE_INVALID_GAME, path);
-      return false;
   }
+  ImportedGame result;
+  int code = import_text_string(parser.moves, parser.board, parser.side_to_move, result);
+  // A file that sets up a position without moves imports as that position.
+  if (code == IMPORT_NO_MOVES)
+    code = IMPORT_OK;
+  return TakeImport(code, result, path, note);
 }
 
 bool OthelloGame::ImportPgnGame(const char *path) {
-  const OwnedFile file(std::fopen(path, "r"));
-  if (!file) {
-    warn_about_file(TXT_CANNOT_OPEN_FOR_READING, path);
-    return false;
-  }
+  const OwnedFile file(open_regular_file(path, "r"));
+  if (!file)
+    return TakeImport(IMPORT_CANNOT_OPEN, ImportedGame(), path);
   const PgnTexts texts = read_pgn(file.get());
   CellBoard start;
   int side;
   SetupImportStartPosition(start, side);
   ImportedGame result;
-  switch (import_text_string(texts.moves, start, side, result)) {
-    case IMPORT_OK:
-      if (!TakeImport(start, side, result)) {
-        warn_about_file(TXT_FILE_INVALID_GAME, path);
-        return false;
-      }
-      SetGameInfo(texts.tags.c_str());
-      return true;
-    case IMPORT_NO_MOVES:
-      if (!texts.moves.empty())
-        warn(TXT_IMPORT_NO_MOVES);
-      return false;
-    case IMPORT_TOO_MANY_MOVES:
-      warn(TXT_IMPORT_TOO_MANY_MOVES);
-      return false;
-    default:
-      warn_about_file(TXT_FILE_INVALID_GAME, path);
-      return false;
-  }
+  if (!TakeImport(import_text_string(texts.moves, start, side, result), result, path))
+    return false;
+  SetGameInfo(texts.tags.c_str());
+  return true;
 }
 
 void OthelloGame::ImportThorGame(const char *moveText) {
@@ -206,6 +196,6 @@ void OthelloGame::ImportThorGame(const char *moveText) {
   int side;
   SetupImportStartPosition(start, side);
   ImportedGame result;
-  if (sequence_corrupt(moveText, start, side, result) != 0 || !TakeImport(start, side, result))
-    warn(TXT_THOR_GAME_CORRUPT);
+  if (sequence_corrupt(moveText, start, side, result) != 0 || !ReplaceByImport(result))
+    warning_message("%s", CurrentLanguage().Text(TXT_THOR_GAME_CORRUPT).utf8_str().data());
 }

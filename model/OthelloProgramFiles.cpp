@@ -2,7 +2,11 @@
 // learning.
 #include "OthelloProgram.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #include "DisplayInterface.h"
 #include "ErrorReport.h"
@@ -33,11 +37,8 @@ bool OthelloProgram::SaveGame(const char *path) {
 }
 
 bool OthelloProgram::LoadGame(const char *path) {
-  if (!currentGame.LoadGame(path)) {
-    // After what the reader found wrong, if anything, the file that was not loaded.
-    warn_about_file(TXT_CANNOT_OPEN_FOR_READING, path);
+  if (!currentGame.LoadGame(path))
     return false;
-  }
   SetFileName(path);
   ContinueWithNewGame();
   return true;
@@ -71,6 +72,19 @@ bool OthelloProgram::ImportPgnGame(const char *path) {
   if (ok)
     FinalizeImport();
   return ok;
+}
+
+bool OthelloProgram::OpenGameFile(const char *path) {
+  const std::string extension = std::filesystem::path(path).extension().string();
+  const auto is = [&extension](const char *wanted) {
+    return std::equal(extension.begin(), extension.end(), wanted, wanted + std::strlen(wanted),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  };
+  if (is(".sgf"))
+    return ImportSgfGame(path);
+  if (is(".pgn"))
+    return ImportPgnGame(path);
+  return LoadGame(path);
 }
 
 void OthelloProgram::ImportThorGame(const char *moveText) {

@@ -7,7 +7,3 @@ constexpr const char *PROGRAM_VERSION = "4.0.1";
 constexpr const char *PROGRAM_TITLE = "Gvorna 4.0.1";
 constexpr const char *PROGRAM_AUTHORS = "the Gvorna developers";
 
-// Where exported pages send their readers: the program's download page and the page that explains
-// the analysis columns.
-constexpr const char *PROGRAM_DOWNLOAD_ADDRESS = "https://gvorna.example.org/";
-constexpr const char *PROGRAM_ANALYSIS_HELP_ADDRESS = "https://gvorna.example.org/analysis.html";

@@ -115,13 +115,18 @@ void sgf_skip_escaped(SgfParser &p) {
     sgf_next_char(p);
 }
 
-// Keeps the first message of the highest severity reported.
-void sgf_report(SgfParser &p, int slot, int severity) {
+// Keeps the first message of the highest severity reported, with the place of the current
+// character unless the message is about the whole file.
+void sgf_report(SgfParser &p, int slot, int severity, bool about_whole_file = false) {
   if (p.status >= severity)
     return;
   p.status = severity;
   p.message_slot = slot;
   p.message = p.language != nullptr ? p.language->Text(slot) : wxString();
+  const bool located = !about_whole_file && p.current != EOF;
+  p.message_line = located ? p.line : 0;
+  // The column counter stands after the current character.
+  p.message_column = located ? p.column - 1 : 0;
 }
 
 bool sgf_number(SgfParser &p) {
@@ -172,8 +177,9 @@ void sgf_skip_text(SgfParser &p) {
   }
 }
 
+// An empty text, as other programs write for an unknown name or an empty comment, is a text too.
 bool sgf_text(SgfParser &p) {
-  if (p.current == ']' || p.current == EOF)
+  if (p.current == EOF)
     return false;
   sgf_skip_text(p);
   return true;
@@ -210,7 +216,11 @@ bool sgf_point(SgfParser &p, PointMode mode) {
   return true;
 }
 
+// An empty move value is a pass (FF[4]); the replayer inserts passes where they belong, so it is
+// not recorded.
 bool sgf_move(SgfParser &p, bool record) {
+  if (p.current == ']')
+    return true;
   return sgf_point(p, record ? PointMode::Record : PointMode::CheckOnly);
 }
 
@@ -345,6 +355,8 @@ void reset_parser(SgfParser &p) {
   p.status = SGF_OK;
   p.message_slot = -1;
   p.message.clear();
+  p.message_line = 0;
+  p.message_column = 0;
   p.tree_depth = 0;
   for (int cell = 0; cell < 100; ++cell) {
     const int row = cell / 10;
@@ -359,10 +371,10 @@ void sgf_collection(SgfParser &p) {
   while (p.current != EOF && sgf_game_tree(p)) {
   }
   if (p.side_to_move == CELL_EMPTY)
-    sgf_report(p, TXT_SGF_NEED_PL, SGF_ERROR);
+    sgf_report(p, TXT_SGF_NEED_PL, SGF_ERROR, true);
   for (const int centre : {44, 45, 54, 55}) {
     if (p.board[centre] == CELL_EMPTY) {
-      sgf_report(p, TXT_SGF_CENTER_NOT_OCCUPIED, SGF_ERROR);
+      sgf_report(p, TXT_SGF_CENTER_NOT_OCCUPIED, SGF_ERROR, true);
       break;
     }
   }

@@ -3,7 +3,11 @@
 #include "TextGameImport.h"
 
 #include <cstdio>
-#include <memory>
+#include <string>
+
+#include "book/book_io.h"
+#include "engine/regular_file.h"
+#include "ReportDiagram.h"
 
 namespace {
 
@@ -67,36 +71,90 @@ void append(ImportedGame &game, int side, int square) {
 // Collects the squares of a text: a letter a to h directly followed by a digit 1 to 8.
 class SquareScanner {
  public:
-  // Takes the next character; false once more than IMPORT_MAX_SQUARES squares were found.
-  bool Feed(char c) {
+  void Feed(char c) {
     const int cell = cell_of_square_text(previous, c);
     previous = c;
     if (cell < 0)
-      return true;
+      return;
     if (count == IMPORT_MAX_SQUARES)
-      return false;
-    squares[count++] = cell;
-    return true;
+      overflowed = true;
+    else
+      squares[count++] = cell;
   }
 
   const int *Squares() const { return squares; }
   int Count() const { return count; }
+  // More than IMPORT_MAX_SQUARES squares were found.
+  bool Overflowed() const { return overflowed; }
 
  private:
   char previous = '\0';
   int squares[IMPORT_MAX_SQUARES] = {};
   int count = 0;
+  bool overflowed = false;
 };
 
-// Replays the scanned squares and writes the result as import_text_string does.
-int finish_import(const SquareScanner &scanner, const CellBoard &start, int start_side,
-                  ImportedGame &result) {
-  ImportedGame replayed;
-  if (replay_move_sequence(scanner.Squares(), scanner.Count(), start, start_side, replayed) != 0)
-    return IMPORT_ILLEGAL;
-  result = replayed;
-  return scanner.Count() == 0 ? IMPORT_NO_MOVES : IMPORT_OK;
-}
+// A report's diagram stands near its start: after a few lines and an information text of at most
+// 511 characters. Past this many characters a text with too many squares is refused.
+constexpr std::size_t DIAGRAM_REACH = 1 << 16;
+// Lines longer than this are no lines of a diagram; only their presence counts.
+constexpr std::size_t DIAGRAM_LINE_LIMIT = 64;
+
+// Reads a text character by character for both of its possible games: the squares it names, and
+// the report diagram, which wins when there is one.
+class TextGameReader {
+ public:
+  void Feed(char c) {
+    ++read;
+    squares.Feed(c);
+    if (c == '\n') {
+      EndLine();
+    } else if (line.size() < DIAGRAM_LINE_LIMIT) {
+      line += c;
+    } else {
+      overlong = true;
+    }
+  }
+
+  // False once more characters cannot change the result.
+  bool WantsMore() const {
+    return !diagram.Found() && !(squares.Overflowed() && read > DIAGRAM_REACH);
+  }
+
+  // The ImportCode of the text read, with the result written as import_text_string writes it.
+  int Finish(const CellBoard &start, int start_side, ImportedGame &result) {
+    EndLine();
+    DiagramGame game;
+    if (diagram.Game(game)) {
+      ImportedGame replayed;
+      if (replay_move_sequence(game.squares.data(), static_cast<int>(game.squares.size()),
+                               game.start, game.side, replayed) != 0)
+        return IMPORT_ILLEGAL;
+      result = replayed;
+      return IMPORT_OK;
+    }
+    if (squares.Overflowed())
+      return IMPORT_TOO_MANY_MOVES;
+    ImportedGame replayed;
+    if (replay_move_sequence(squares.Squares(), squares.Count(), start, start_side, replayed) != 0)
+      return IMPORT_ILLEGAL;
+    result = replayed;
+    return squares.Count() == 0 ? IMPORT_NO_MOVES : IMPORT_OK;
+  }
+
+ private:
+  void EndLine() {
+    diagram.Line(overlong ? std::string_view("-") : std::string_view(line));
+    line.clear();
+    overlong = false;
+  }
+
+  SquareScanner squares;
+  ReportDiagramReader diagram;
+  std::string line;
+  bool overlong = false;
+  std::size_t read = 0;
+};
 
 }  // namespace
 
@@ -115,6 +173,8 @@ void SetupImportStartPosition(CellBoard &board, int &side) {
 int replay_move_sequence(const int *squares, int count, const CellBoard &start, int start_side,
                          ImportedGame &result) {
   ImportedGame game;
+  game.start = start;
+  game.start_side = start_side;
   game.board = start;
   game.side = start_side;
   bool other_side_passed = false;
@@ -156,26 +216,25 @@ int sequence_corrupt(std::string_view moves, const CellBoard &start, int start_s
 
 int import_text_string(std::string_view text, const CellBoard &start, int start_side,
                        ImportedGame &result) {
-  SquareScanner scanner;
-  for (const char c : text) {
-    if (!scanner.Feed(c))
-      return IMPORT_TOO_MANY_MOVES;
-  }
-  return finish_import(scanner, start, start_side, result);
+  TextGameReader reader;
+  for (std::size_t at = 0; at < text.size() && reader.WantsMore(); ++at)
+    reader.Feed(text[at]);
+  return reader.Finish(start, start_side, result);
 }
 
 int import_text_file(const char *path, const CellBoard &start, int start_side,
                      ImportedGame &result) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path, "r"), std::fclose);
+  const OwnedFile file(open_regular_file(path, "r"));
   if (!file)
     return IMPORT_CANNOT_OPEN;
   // Read as one stream, so a square is found wherever it stands on a line of any length.
-  SquareScanner scanner;
-  for (int c = std::fgetc(file.get()); c != EOF; c = std::fgetc(file.get())) {
-    if (!scanner.Feed(static_cast<char>(c)))
-      return IMPORT_TOO_MANY_MOVES;
-  }
-  if (scanner.Count() == 0)
-    return IMPORT_NO_MOVES;
-  return finish_import(scanner, start, start_side, result);
+  TextGameReader reader;
+  for (int c = std::fgetc(file.get()); c != EOF && reader.WantsMore(); c = std::fgetc(file.get()))
+    reader.Feed(static_cast<char>(c));
+  // A file without a square leaves the result alone.
+  ImportedGame read;
+  const int code = reader.Finish(start, start_side, read);
+  if (code == IMPORT_OK)
+    result = read;
+  return code;
 }

@@ -19,8 +19,10 @@ enum ImportCode {
   IMPORT_TOO_MANY_MOVES = 4,  // more than IMPORT_MAX_SQUARES squares were found
 };
 
-// A replayed game: the final position and each colour's moves in the order played.
+// A replayed game: the start and final positions and each colour's moves in the order played.
 struct ImportedGame {
+  CellBoard start{};            // the position the moves were replayed from
+  int start_side = SIDE_BLACK;  // the side that moved first
   CellBoard board{};      // the position after the last move
   int side = SIDE_BLACK;  // the side after the last move, whether or not it can move
   // Squares 10 * row + column, or -1 for an inserted pass; the first black_count and white_count
@@ -47,11 +49,14 @@ int sequence_corrupt(std::string_view moves, const CellBoard &start, int start_s
                      ImportedGame &result);
 
 // Takes every letter a to h (either case) directly followed by a digit 1 to 8 as a square and
-// skips everything else. Returns an ImportCode; the result is written for IMPORT_OK and, holding
-// the start position, for IMPORT_NO_MOVES.
+// skips everything else. A text that holds the numbered start diagram of the program's own text
+// report (ReportDiagram.h) is the game of that diagram instead, from its own start position and
+// first side, with or without moves. Returns an ImportCode; the result is written for IMPORT_OK
+// and, holding the start position, for IMPORT_NO_MOVES.
 int import_text_string(std::string_view text, const CellBoard &start, int start_side,
                        ImportedGame &result);
 
-// The same for the contents of a file; the result is written for IMPORT_OK only.
+// The same for the contents of a file, which must be a regular file; the result is written for
+// IMPORT_OK only.
 int import_text_file(const char *path, const CellBoard &start, int start_side,
                      ImportedGame &result);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
 
 #include <wx/datetime.h>
@@ -14,7 +13,9 @@
 #include "DisplayInterface.h"
 #include "ErrorReport.h"
 #include "FileReplacement.h"
+#include "book/book_io.h"
 #include "book/thor.h"
+#include "engine/regular_file.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
@@ -25,8 +26,6 @@ namespace {
 constexpr int configuration_line_size = 1024;
 
 constexpr const char *kind_words[] = {"player", "tournament", "game"};
-
-using File = std::unique_ptr<std::FILE, int (*)(std::FILE *)>;
 
 // Selection flags of a list of count entries from ranges, each clipped to the list.
 std::vector<bool> selection_of(const SelectionRanges &ranges, int count) {
@@ -121,7 +120,7 @@ void ThorData::Warn(int slot, const char *path) const {
 }
 
 void ThorData::WarnUnreadable(int corruptSlot, const char *path) const {
-  Warn(File(std::fopen(path, "rb"), std::fclose) ? corruptSlot : TXT_CANNOT_OPEN_FOR_READING, path);
+  Warn(OwnedFile(open_regular_file(path, "rb")) ? corruptSlot : TXT_CANNOT_OPEN_FOR_READING, path);
 }
 
 void ThorData::SetDefaultSortOrder() {
@@ -297,7 +296,7 @@ void ThorData::LoadDatabase(DbType type, const char *path) {
 }
 
 void ThorData::LoadDatabaseConfiguration(const char *path, const LoadProgress &progress) {
-  File file(std::fopen(path, "r"), std::fclose);
+  OwnedFile file(open_regular_file(path, "r"));
   if (!file) {
     Warn(TXT_CONFIG_CANNOT_OPEN, path);
     return;

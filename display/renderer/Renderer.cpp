@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/regular_file.h"
 #include "model/ErrorReport.h"
 #include "model/ProgramAssert.h"
 #include "model/ProgramGlobals.h"
@@ -24,11 +25,10 @@ struct FileCloser {
   void operator()(std::FILE *file) const { std::fclose(file); }
 };
 
-// Ends the program with the report of a file that cannot be read. The translated text is not
-// used as a format: its "%s" is replaced by the path.
-[[noreturn]] void CannotRead(const Language *language, const std::string &path) {
-  wxString message = language != nullptr ? language->Text(TXT_CANNOT_OPEN_FOR_READING)
-                                         : wxString("Cannot open file %s for reading.");
+// Ends the program with the report of a file that cannot be read: that it cannot be opened, or
+// that it is damaged. The translated text is not used as a format: its "%s" is the path.
+[[noreturn]] void CannotRead(const Language *language, int slot, const std::string &path) {
+  wxString message = (language != nullptr ? *language : CurrentLanguage()).Text(slot);
   message.Replace("%s", wxString::FromUTF8(path), false);
   fatal_error("%s", message.utf8_str().data());
 }
@@ -37,12 +37,12 @@ struct FileCloser {
 template <typename Reader>
 auto ReadDataFile(const Language *language, const char *name, Reader read) {
   const std::string path = globalHomeDirectory.utf8_string() + "/bitmaps/" + name;
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  const std::unique_ptr<std::FILE, FileCloser> file(open_regular_file(path.c_str(), "rb"));
   if (!file)
-    CannotRead(language, path);
+    CannotRead(language, TXT_CANNOT_OPEN_FOR_READING, path);
   auto contents = read(file.get());
   if (!contents)
-    CannotRead(language, path);
+    CannotRead(language, TXT_FILE_DAMAGED, path);
   return std::move(*contents);
 }
 

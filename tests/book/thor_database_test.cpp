@@ -136,13 +136,19 @@ TEST_F(ThorLoading, DiscCountsAboveSixtyFourAreTakenAsSixtyFour) {
   EXPECT_EQ(only_game().perfect_black_score, 64);
 }
 
-TEST_F(ThorLoading, AlreadyLoadedTestComparesTheDateAndBothCounts) {
+TEST_F(ThorLoading, AlreadyLoadedTestComparesTheContents) {
   const std::vector<GameRecord> games(3);
   const std::string first = write_game_file(folder, "a.wtb", games, 2000, {20, 24, 5, 6});
   ASSERT_EQ(read_game_database(first.c_str()), 1);
   EXPECT_EQ(game_database_already_loaded(first.c_str()), 1);
-  EXPECT_EQ(game_database_already_loaded(write_game_file(folder, "copy.wtb", games, 1990, {20, 24, 5, 6}).c_str()), 1)
-      << "another path and year, same date and counts";
+  EXPECT_EQ(game_database_already_loaded(write_game_file(folder, "copy.wtb", games, 2000, {20, 24, 5, 6}).c_str()), 1)
+      << "the same contents under another name";
+  // The archive's files of one year share their date and counts, not their games.
+  std::vector<GameRecord> others(3);
+  others[1].black_discs = 40;
+  EXPECT_EQ(game_database_already_loaded(write_game_file(folder, "other.wtb", others, 2000, {20, 24, 5, 6}).c_str()), 0)
+      << "the same date and counts, other games";
+  EXPECT_EQ(game_database_already_loaded(write_game_file(folder, "year.wtb", games, 1990, {20, 24, 5, 6}).c_str()), 0);
   EXPECT_EQ(game_database_already_loaded(write_game_file(folder, "day.wtb", games, 2000, {20, 24, 5, 7}).c_str()), 0);
   EXPECT_EQ(
       game_database_already_loaded(write_game_file(folder, "n.wtb", {GameRecord{}}, 2000, {20, 24, 5, 6}).c_str()), 0);

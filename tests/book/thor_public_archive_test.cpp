@@ -1,6 +1,8 @@
 // The Thor module on the public archive beside the project (skipped when it is absent): loading,
 // and the position search against the brute-force oracle on positions of real games.
+#include <cstdint>
 #include <filesystem>
+#include <set>
 
 #include "thor_search_checks.h"
 #include "thor_test_support.h"
@@ -60,6 +62,11 @@ TEST_F(PublicArchive, EveryFileLoadsWholeAndEveryGameReplays) {
   const std::string copy = folder.path("renamed.wtb");
   std::filesystem::copy_file(file_of(1985), copy);
   EXPECT_EQ(game_database_already_loaded(copy.c_str()), 1);
+  // Files of one creation date are told apart by their contents.
+  std::set<std::uint64_t> fingerprints;
+  for (const ThorDatabase &database : thor_databases)
+    fingerprints.insert(database.fingerprint);
+  EXPECT_EQ(fingerprints.size(), static_cast<std::size_t>(get_database_count()));
 }
 
 TEST_F(PublicArchive, StartPositionMatchesEveryGameInSortOrder) {

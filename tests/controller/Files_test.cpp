@@ -37,7 +37,7 @@ TEST_F(Files, FailedSaveAndLoadWarnAndKeepTheTitle) {
                              "Cannot open file missing.kvn for reading."}));
 }
 
-TEST_F(Files, FilesThatAreNoGameNameTheFileAfterTheReadersWarning) {
+TEST_F(Files, FilesThatAreNoGameAreRefusedOnceNamingTheFile) {
   HumanGame({"f5", "d6"});
   ASSERT_TRUE(program->SaveGame("two.kvn"));
   // The same game with black's f5 turned into a5, which flips nothing.
@@ -53,11 +53,10 @@ TEST_F(Files, FilesThatAreNoGameNameTheFileAfterTheReadersWarning) {
     const char *path;
     Calls warnings;
   } cases[] = {
-      {"empty.kvn", {"Internal error", "Cannot open file empty.kvn for reading."}},
-      {"text.kvn", {"Internal error", "Cannot open file text.kvn for reading."}},
-      {"illegal.kvn",
-       {"The moves in illegal.kvn don't describe a valid game.",
-        "Cannot open file illegal.kvn for reading."}},
+      {"empty.kvn", {"empty.kvn is not a game file, or it is damaged."}},
+      {"text.kvn", {"text.kvn is not a game file, or it is damaged."}},
+      {"illegal.kvn", {"The moves in illegal.kvn don't describe a valid game."}},
+      {".", {"Cannot open file . for reading."}},
   };
   HumanGame({"f5"});
   ASSERT_TRUE(program->SaveGame("game.kvn"));
@@ -68,6 +67,36 @@ TEST_F(Files, FilesThatAreNoGameNameTheFileAfterTheReadersWarning) {
     EXPECT_EQ(warnings, c.warnings);
     EXPECT_EQ(window->title, "Gvorna: game.kvn");
     EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 1);
+  }
+}
+
+// A file named on the command line opens as the File menu would open it: SGF and PGN files by
+// their extension in any letter case are imported, everything else is loaded as a game file.
+TEST_F(Files, GameFilesOfTheCommandLineOpenByTheirKind) {
+  std::ofstream("game.SGF") << "(;GM[2]FF[4]SZ[8]AB[e4][d5]AW[d4][e5]PL[B];B[f5];W[d6])";
+  std::ofstream("game.Pgn") << "[Event \"Club\"]\n1. f5 d6 2. c3\n";
+  std::ofstream("named.sgf.kvn") << "(;GM[2]FF[4]SZ[8]AB[e4][d5]AW[d4][e5]PL[B];B[f5])";
+  HumanGame({"f5", "d6", "c3", "d3"});
+  ASSERT_TRUE(program->SaveGame("game.kvn"));
+  const struct {
+    const char *path;
+    int moves;
+    const char *title;
+    Calls warnings;
+  } cases[] = {
+      {"game.SGF", 2, "Gvorna", {}},
+      {"game.Pgn", 3, "Gvorna", {}},
+      {"game.kvn", 4, "Gvorna: game.kvn", {}},
+      {"named.sgf.kvn", 4, "Gvorna: game.kvn", {"named.sgf.kvn is not a game file, or it is damaged."}},
+      {"missing.pgn", 4, "Gvorna: game.kvn", {"Cannot open file missing.pgn for reading."}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.path);
+    warnings.clear();
+    program->OpenGameFile(c.path);
+    EXPECT_EQ(warnings, c.warnings);
+    EXPECT_EQ(program->GetGame().GetNumberOfMoves(), c.moves);
+    EXPECT_EQ(window->title, c.title);
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -242,8 +244,9 @@ TEST_F(CoeffFileDeathTest, MalformedFilesAreFatal) {
   } cases[] = {
       {"first check word", changed(0, 5357), "coeffs2.bin: Wrong checksum"},
       {"second check word", changed(1, 9794), "coeffs2.bin: Wrong checksum"},
-      {"no stored stage", changed(2, 1), "coeffs2.bin: 0 stages announced"},
-      {"too many stages", changed(2, 62), "coeffs2.bin: 61 stages announced"},
+      {"no stage at all", changed(2, 0), "coeffs2.bin: stage count 0, the final stage included; it must be 2 to 61"},
+      {"no stored stage", changed(2, 1), "coeffs2.bin: stage count 1,"},
+      {"too many stages", changed(2, 62), "coeffs2.bin: stage count 62,"},
       {"decreasing stages", changed(3, 25), "coeffs2.bin: stage 20 follows stage 25"},
       {"repeated stage", changed(4, 10), "coeffs2.bin: stage 10 follows stage 10"},
       {"final stage stored", changed(4, 60), "coeffs2.bin: stage 60 is outside 0 to 59"},
@@ -262,6 +265,10 @@ TEST_F(CoeffFileDeathTest, MalformedFilesAreFatal) {
 
 TEST_F(CoeffFileDeathTest, MissingOrDamagedFileIsFatal) {
   EXPECT_EXIT(init_coeffs(), ::testing::ExitedWithCode(1), "Unable to open coefficient file 'coeffs2.bin'");
+  // A pipe in its place is refused at once rather than waited on.
+  ASSERT_EQ(::mkfifo(COEFF_FILE_NAME, 0600), 0);
+  EXPECT_EXIT(init_coeffs(), ::testing::ExitedWithCode(1), "Unable to open coefficient file 'coeffs2.bin'");
+  std::filesystem::remove(COEFF_FILE_NAME);
   // A gzip header followed by garbage.
   write_text_file(COEFF_FILE_NAME, std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10) + "garbage!");
   EXPECT_EXIT(init_coeffs(), ::testing::ExitedWithCode(1), "coeffs2.bin: the file ends .* or is damaged");

@@ -2,16 +2,25 @@
 #include "fuzz_model.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
+#include <wx/filefn.h>
+
+#include "book/book_file.h"
 #include "book/thor.h"
+#include "engine/coeff_format.h"
 #include "engine/constants.h"
+#include "fuzz_engine.h"
 #include "fuzz_input.h"
 #include "fuzz_thor_samples.h"
 #include "model/ErrorReport.h"
 #include "model/OthelloGame.h"
+#include "model/OthelloProgram.h"
+#include "model/ProgramGlobals.h"
 #include "model/TextGameImport.h"
 #include "model/ThorData.h"
+#include "model/Vorna.h"
 
 namespace {
 
@@ -20,6 +29,23 @@ constexpr int listed_matches = 100;
 
 // A fatal error still ends the program once it has been presented.
 void ignore_report(const wxString &, const wxString &, ReportKind) {}
+
+// The engine as the program asks it for a move, set up once per process in the fuzz directory with
+// small sample coefficients and an empty book, searching shallowly.
+Vorna &engine() {
+  static OthelloProgram program;
+  static const std::unique_ptr<Vorna> vorna = [] {
+    write_sample_coefficients(COEFF_FILE_NAME, {30});
+    init_vbk(0);
+    write_binary_database("book.bin");
+    globalHomeDirectory = wxGetCwd();
+    auto adapter = std::make_unique<Vorna>(&program);
+    adapter->SetSearchLevel(2, 4, 4);
+    adapter->SetBookUse(false);
+    return adapter;
+  }();
+  return *vorna;
+}
 
 std::string move_text(int count, const int *moves) {
   std::string text;
@@ -67,6 +93,13 @@ void use_game(const OthelloGame &game) {
     fatal_error("the game read does not replay to its own position\n");
   while (steps.GetNumberOfMoves() > 0)
     steps.TakeBackMove();
+  // The program goes on with the game it read: the engine is asked for its move, which must play.
+  if (!game.IsGameOver()) {
+    OthelloGame played = game;
+    const OthelloMove move = engine().GetComputerMove(played.GetBoard(), played.GetAtMove(), played.GetClock(), true);
+    if (!played.MakeMove(move, true))
+      fatal_error("the engine's move %s does not play in the game read\n", move.GetMoveString().c_str());
+  }
 }
 
 std::unique_ptr<ThorData> new_thor_data() {

@@ -12,7 +12,8 @@ class ThorData;
 void prepare_model_target();
 
 // Uses a game that was read: exports it as SGF and as a text report, replays it from the start
-// (a move that does not play ends the program), and takes every move back.
+// (a move that does not play ends the program), takes every move back, and asks the engine for its
+// move in the game's position, as Start does.
 void use_game(const OthelloGame &game);
 
 // A fresh Thor model, with the partner files of fuzz_thor_samples.h in the fuzz directory and every

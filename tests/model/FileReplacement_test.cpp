@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "model/ThorData.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
+#include "support/display/ShippedRenderer.h"
 
 namespace {
 
@@ -44,6 +47,8 @@ struct Writer {
 
 TEST(FileReplacement, AWriteThatFailsHalfwayKeepsTheOldFile) {
   const ReportPresenter previous = SetReportPresenter(CountWarning);
+  // The web page with the applet shows a picture of the board where the applet cannot run.
+  const ShippedRenderer renderer;
   const OthelloGame game = LongGame();
   ThorData thor(nullptr);
   for (const char *database : {"WTH_1990.wtb", "WTH_1991.wtb", "WTHOR.JOU", "WTHOR.TRN"})
@@ -107,13 +112,23 @@ TEST(FileReplacement, FailuresLeaveNoNewFile) {
   EXPECT_EQ(Entries(scratch.root()), std::vector<std::string>{"kept"});
 }
 
-TEST(FileReplacement, DevicesAreWrittenInPlace) {
-  EXPECT_TRUE(ReplaceFile("/dev/null", "text"));
-  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
-  if (std::filesystem::exists("/dev/full")) {
-    EXPECT_FALSE(ReplaceFile("/dev/full", "text"));
-    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+TEST(FileReplacement, WhatIsNotARegularFileIsNeitherWrittenNorReplacedNorWaitedOn) {
+  ScratchDirectory scratch;
+  const std::string pipe = scratch.path("game.kvn");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_directory(scratch.path("folder"));
+  for (const std::string &path : {pipe, scratch.path("folder"), std::string("/dev/null")}) {
+    EXPECT_FALSE(ReplaceFile(path, "text")) << path;
+    EXPECT_FALSE(OthelloGame().SaveGame(path.c_str())) << path;
   }
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_TRUE(std::filesystem::is_directory(scratch.path("folder")));
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  // A pipe left in the new file's place is not written into either.
+  scratch.write("kept", "old");
+  ASSERT_EQ(::mkfifo(scratch.path("kept.new").c_str(), 0600), 0);
+  EXPECT_FALSE(ReplaceFile(scratch.path("kept"), "new"));
+  EXPECT_EQ(scratch.read("kept"), "old");
 }
 
 }  // namespace

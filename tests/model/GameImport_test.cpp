@@ -2,6 +2,9 @@
 // and the game left alone after every refusal.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,14 @@ std::string english(int slot) {
 std::string english_with_path(int slot, const std::string &path) {
   static const English language;
   return wxString::Format(language.Text(slot), wxString::FromUTF8(path)).utf8_string();
+}
+
+// A message of the SGF reader: the file, the line and column of the fault when it has one, and
+// the reader's text.
+std::string sgf_message(int slot, const std::string &path, int line = 0, int column = 0) {
+  const std::string place =
+      line > 0 ? path + ":" + std::to_string(line) + ":" + std::to_string(column) : path;
+  return place + ": " + english(slot);
 }
 
 std::string moves_of(const OthelloGame &game) {
@@ -111,6 +122,9 @@ TEST_F(GameImportTest, TextFiles) {
   game.EnterTextGame("f5d6c3");
   game.SetGameInfo("kept");
   const std::string missing = directory.path("missing.txt");
+  const std::string folder = directory.root().string();
+  const std::string pipe = directory.path("pipe.txt");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const std::string empty = File("empty.txt", "nothing\n");
   const std::string illegal = File("illegal.txt", "f5 f5\n");
   const std::string long_game = File("long.txt", std::string(61, ' ') +
@@ -121,10 +135,12 @@ TEST_F(GameImportTest, TextFiles) {
   const struct {
     std::string path;
     int slot;
-  } cases[] = {{missing, TXT_CANNOT_OPEN},
+  } cases[] = {{missing, TXT_CANNOT_OPEN_FOR_READING},
+               {folder, TXT_CANNOT_OPEN_FOR_READING},
+               {pipe, TXT_CANNOT_OPEN_FOR_READING},
                {empty, TXT_FILE_NO_MOVES},
                {illegal, TXT_FILE_INVALID_GAME},
-               {long_game, TXT_FILE_INVALID_GAME}};
+               {long_game, TXT_FILE_TOO_MANY_MOVES}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.path);
     warnings.clear();
@@ -159,26 +175,37 @@ TEST_F(GameImportTest, SgfFiles) {
   EXPECT_TRUE(warnings.empty());
   EXPECT_EQ(moves_of(game), "f5d6c3d3");
 
-  // A warning is shown and the import goes on.
-  ASSERT_TRUE(game.ImportSgfGame(File("c.sgf", setup + "PL[B];B[tt];B[f5])").c_str()));
-  EXPECT_EQ(warnings, std::vector<std::string>{english(TXT_SGF_INVALID_MOVE)});
+  // A warning names the file and the place, and the import goes on.
+  const std::string tt = setup + "PL[B];B[tt];B[f5])";
+  const std::string ttPath = File("c.sgf", tt);
+  ASSERT_TRUE(game.ImportSgfGame(ttPath.c_str()));
+  const int ttColumn = static_cast<int>(tt.find("tt]")) + 2;
+  EXPECT_EQ(warnings, std::vector<std::string>{sgf_message(TXT_SGF_INVALID_MOVE, ttPath, 1, ttColumn)});
   EXPECT_EQ(moves_of(game), "f5");
 
   game.EnterTextGame("f5d6c3");
   game.SetGameInfo("kept");
   const std::string missing = directory.path("missing.sgf");
   const std::string illegal = File("f.sgf", setup + "PL[B];B[f5];W[f5])");
-  const std::string warned = File("g.sgf", setup + "PL[B]AB[z9];B[a1])");
+  const std::string noSide = File("d.sgf", setup + ";B[f5])");
+  const std::string deep = File("e.sgf", std::string(5000, '('));
+  const std::string badValue = File("h.sgf", setup + "PL[B]\n;B[f5]TM[x])");
+  // A warning before a refusal comes with it in one message.
+  const std::string warnedText = setup + "PL[B]AB[z9];B[a1])";
+  const std::string warned = File("g.sgf", warnedText);
+  const int warnedColumn = static_cast<int>(warnedText.find("z9")) + 2;
   const struct {
     std::string path;
     std::vector<std::string> warnings;
   } refusals[] = {
       {missing, {english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing)}},
-      {File("d.sgf", setup + ";B[f5])"), {english(TXT_SGF_NEED_PL)}},
-      {File("e.sgf", std::string(5000, '(')), {english(TXT_SGF_CORRUPT)}},
+      {noSide, {sgf_message(TXT_SGF_NEED_PL, noSide)}},
+      {deep, {sgf_message(TXT_SGF_CORRUPT, deep, 1, 1001)}},
+      {badValue, {sgf_message(TXT_SGF_CANNOT_PARSE_PROPERTY, badValue, 2, 10)}},
       {illegal, {english_with_path(TXT_FILE_INVALID_GAME, illegal)}},
       {warned,
-       {english(TXT_SGF_INVALID_MOVE), english_with_path(TXT_FILE_INVALID_GAME, warned)}},
+       {english_with_path(TXT_FILE_INVALID_GAME, warned) + "\n" +
+        sgf_message(TXT_SGF_INVALID_MOVE, warned, 1, warnedColumn)}},
   };
   for (const auto &c : refusals) {
     SCOPED_TRACE(c.path);
@@ -187,6 +214,25 @@ TEST_F(GameImportTest, SgfFiles) {
     EXPECT_EQ(warnings, c.warnings);
     ExpectUnchanged();
   }
+}
+
+// Files as other programs write them (FF[4]), made for the tests: a real game with a pass in the
+// middle and two at the end written as empty moves, empty names and comments, variations.
+TEST_F(GameImportTest, SgfFilesOfOtherPrograms) {
+  const char *source = std::getenv("GVORNA_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "GVORNA_SOURCE_DIR must name the source tree";
+  const std::string folder = std::string(source) + "/tests/model/sgf/";
+
+  ASSERT_TRUE(game.ImportSgfGame((folder + "thor-game-with-passes.sgf").c_str()));
+  EXPECT_EQ(warnings, std::vector<std::string>{});
+  EXPECT_EQ(game.GetNumberOfMoves(), 63) << "60 moves and white's three passes";
+  EXPECT_EQ(moves_of(game).substr(0, 32), "f5f6e6f4g6d6g4f7e8h6h5f8h7h3g8--");
+  EXPECT_EQ(game.GetMove(16).GetColor(), WHITE_COLOR);
+  EXPECT_TRUE(game.IsGameOver());
+
+  ASSERT_TRUE(game.ImportSgfGame((folder + "short-game-with-variations.sgf").c_str()));
+  EXPECT_EQ(warnings, std::vector<std::string>{});
+  EXPECT_EQ(moves_of(game), "f5d6c3d3c4");
 }
 
 TEST_F(GameImportTest, PgnFiles) {
@@ -218,12 +264,13 @@ TEST_F(GameImportTest, PgnFiles) {
     std::string contents;
     std::vector<std::string> warnings;
   } refusals[] = {
-      {"[Event \"only tags\"]\n", {}},
-      {"[Event \"x\"]\n1. -- *\n", {english(TXT_IMPORT_NO_MOVES)}},
+      {"", {english_with_path(TXT_FILE_NO_MOVES, directory.path("bad.pgn"))}},
+      {"[Event \"only tags\"]\n", {english_with_path(TXT_FILE_NO_MOVES, directory.path("bad.pgn"))}},
+      {"[Event \"x\"]\n1. -- *\n", {english_with_path(TXT_FILE_NO_MOVES, directory.path("bad.pgn"))}},
       {"1. f5 f5\n", {english_with_path(TXT_FILE_INVALID_GAME, directory.path("bad.pgn"))}},
       {std::string(20, ' ') + "a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8"
                               "a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8",
-       {english(TXT_IMPORT_TOO_MANY_MOVES)}},
+       {english_with_path(TXT_FILE_TOO_MANY_MOVES, directory.path("bad.pgn"))}},
   };
   for (const auto &c : refusals) {
     SCOPED_TRACE(c.contents);

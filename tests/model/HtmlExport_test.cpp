@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -76,7 +77,7 @@ TEST_F(HtmlExportTest, GameWithoutMoves) {
   const std::string page = Page(OthelloGame(), false);
   EXPECT_NE(page.find("img += disp_board( "
                       "\"eeeeeeeeeeeeeeeeeeeeeeeeeeewbeeeeeebweeeeeeeeeeeeeeeeeeeeeeeeeee\" );\n"
-                      "flush_img();\nempty_row();\ndocument.writeln( \"</TABLE>\" );"),
+                      "flush_img();\nempty_row();\ndocument.writeln( \"<\\/TABLE>\" );"),
             std::string::npos);
   EXPECT_EQ(count_of(page, "flush_data();\n"), 0);
   EXPECT_EQ(count_of(page, "data += "), 0);
@@ -92,14 +93,14 @@ TEST_F(HtmlExportTest, GameWithoutMoves) {
   // White to start: the seven-column cell of black's half is never flushed without moves.
   const OthelloGame white = FromSgf("(;GM[2]AB[e4][d5]AW[d4][e5]PL[W])");
   const std::string whitePage = Page(white, false);
-  EXPECT_NE(whitePage.find("img += \"<TD COLSPAN=7></TD>\";\ndata += \"<TD COLSPAN=7></TD>\";\n"
+  EXPECT_NE(whitePage.find("img += \"<TD COLSPAN=7><\\/TD>\";\ndata += \"<TD COLSPAN=7><\\/TD>\";\n"
                            "img += disp_board("),
             std::string::npos);
   EXPECT_EQ(count_of(whitePage, "flush_data();\n"), 0);
 }
 
 TEST_F(HtmlExportTest, ResultGivesTheEmptySquaresToTheWinner) {
-  EXPECT_NE(Page(GoldenGame(), false).find("<P>\n<STRONG>The game ended 64 - 0.</STRONG><P>\n"),
+  EXPECT_NE(Page(GoldenGame(), false).find("<P>\n<STRONG>The game ended 64 - 0.</STRONG>\n</P>\n"),
             std::string::npos);
   const OthelloGame whiteWins =
       FromSgf("(;GM[2]AB[f3][e4][d5]AW[c3][d3][d4][e5][c6]PL[W];W[f5];B[b7];W[a8];W[g2])");
@@ -156,7 +157,7 @@ TEST_F(HtmlExportTest, HostileTextsStayText) {
     EXPECT_EQ(count_of(page, "</SCRIPT>"), 2);
     EXPECT_EQ(count_of(page, "<script"), 0);
     EXPECT_EQ(count_of(page, "</H3>"), 1);
-    EXPECT_EQ(count_of(page, "</CAPTION>"), 1);
+    EXPECT_EQ(count_of(page, "<\\/CAPTION>"), 1);
     EXPECT_NE(page.find("&lt;/H3&gt;&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; "
                         "&#39;q&#39; \\<BR>\n&lt;/SCRIPT&gt;"),
               std::string::npos);
@@ -176,6 +177,38 @@ TEST_F(HtmlExportTest, HostileTextsStayText) {
       }
     }
   }
+}
+
+// Both pages pass an HTML validator from Debian (tidy) without an error or a warning: the head is
+// closed, no script holds "</", and no link leads to an address that does not exist.
+TEST_F(HtmlExportTest, PagesAreValidHtml) {
+  if (std::system("command -v tidy >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "tidy is not installed; scripts/install-deps installs it";
+  OthelloGame game = GoldenGame();
+  game.SetGameInfo("Club match\n<round> 2 & \"final\"");
+  for (const bool applet : {true, false}) {
+    SCOPED_TRACE(applet ? "applet page" : "picture page");
+    const std::string page = Page(game, applet);
+    const std::string report = Path("tidy.txt");
+    const std::string command = "tidy -q -errors -utf8 \"" + Path("page.html") + "\" 2>\"" + report + "\"";
+    EXPECT_EQ(std::system(command.c_str()), 0) << ReadFile(report);
+    EXPECT_EQ(page.find("HREF"), std::string::npos);
+    EXPECT_NE(page.find("</HEAD>\n"), std::string::npos);
+  }
+}
+
+// Where the applet cannot run, the applet page shows the moves and a picture of the final
+// position, written beside the page.
+TEST_F(HtmlExportTest, AppletPageShowsTheGameWithoutTheApplet) {
+  const std::string page = Page(GoldenGame(), true, "club.html");
+  const std::size_t applet = page.find("<applet");
+  const std::size_t end = page.find("</applet>");
+  ASSERT_NE(end, std::string::npos);
+  const std::string fallback = page.substr(applet, end - applet);
+  EXPECT_NE(fallback.find("<P>Move sequence: g7 h8 e3 b5 b2 f2 a1</P>\n"), std::string::npos);
+  EXPECT_NE(fallback.find("<IMG SRC=\"club-board.png\" ALT=\"##:() - 15:0\">"), std::string::npos);
+  const std::string picture = ReadFile(Path("club-board.png"));
+  EXPECT_EQ(picture.substr(1, 3), "PNG");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The native game file: its byte layout, round trips, the older revision and format, damaged files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -177,12 +180,13 @@ TEST_F(GameFileTest, SavedFileLayout) {
 }
 
 TEST_F(GameFileTest, RoundTripKeepsTheWholeGame) {
+  // White's e6 takes black's only disc: black then has to pass.
   const OthelloBoard start = BoardFromDiagram({
       "........",
       "........",
       ".......O",
-      "......X.",
-      "..X.....",
+      "...OO...",
+      "...OX...",
       ".O......",
       ".......O",
       "........",
@@ -195,7 +199,7 @@ TEST_F(GameFileTest, RoundTripKeepsTheWholeGame) {
   evaluation.probability = 0.955;
   evaluation.depth = 20;
   evaluation.book = true;
-  ASSERT_TRUE(game.MakeMove(OthelloMove(Square("d4"), WHITE_COLOR, evaluation,
+  ASSERT_TRUE(game.MakeMove(OthelloMove(Square("e6"), WHITE_COLOR, evaluation,
                                         std::string(63, 'v').c_str(), "note", 24, 31),
                             true));
   ASSERT_TRUE(game.MakeMove(OthelloMove(SquareType(), BLACK_COLOR), true));
@@ -215,7 +219,7 @@ TEST_F(GameFileTest, RoundTripKeepsTheWholeGame) {
   EXPECT_EQ(loaded.GetBoard().GetNumberOfWhiteDiscs(), game.GetBoard().GetNumberOfWhiteDiscs());
   EXPECT_EQ(loaded.GetStartColor(), WHITE_COLOR);
   EXPECT_EQ(loaded.GetAtMove(), WHITE_COLOR);
-  ASSERT_EQ(MovesOf(loaded), "d4--");
+  ASSERT_EQ(MovesOf(loaded), "e6--");
   const OthelloMove move = loaded.GetMove(1);
   EXPECT_EQ(move.GetColor(), WHITE_COLOR);
   EXPECT_EQ(move.GetEvalInfo(), evaluation);
@@ -308,8 +312,7 @@ TEST_F(GameFileTest, OlderFormat) {
 
   OthelloGame game;
   ASSERT_TRUE(game.LoadGame("old.dat"));
-  EXPECT_EQ(shown, (std::vector<std::string>{English(TXT_INTERNAL_ERROR),
-                                             English(TXT_OLD_FORMAT_CONVERTED)}));
+  EXPECT_EQ(shown, std::vector<std::string>{English(TXT_OLD_FORMAT_CONVERTED)});
   EXPECT_EQ(game.GetStartColor(), WHITE_COLOR);
   EXPECT_EQ(MovesOf(game), "c5c6c7");
   EXPECT_EQ(game.GetMove(1).GetColor(), WHITE_COLOR);
@@ -354,9 +357,10 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
     return file.Build();
   };
   const Bytes sound = revision([](RevisionFile &) {});
-  const std::string internal = English(TXT_INTERNAL_ERROR);
-  const std::string obsolete = English(TXT_OBSOLETE_FORMAT_WARNING);
+  // One message, naming the file, for each: the file's form or what the game in it holds.
+  const std::string internal = EnglishNaming(TXT_NOT_A_GAME_FILE, "damaged.kvn");
   const std::string illegal = EnglishNaming(TXT_FILE_INVALID_GAME, "damaged.kvn");
+  const std::string centre = "damaged.kvn: " + English(TXT_SGF_CENTER_NOT_OCCUPIED);
   const struct {
     const char *what;
     Bytes bytes;
@@ -366,11 +370,11 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
       {"header cut short", cut(sound, 555), {internal}},
       {"inside the start board", cut(sound, 556 + 200), {internal}},
       {"inside the current board", cut(sound, 956 + 399), {internal}},
-      {"inside the first record", cut(sound, 1356 + 100), {"i=0  nOM=2"}},
-      {"inside the second record", cut(sound, 1356 + 233 + 232), {"i=1  nOM=2"}},
+      {"inside the first record", cut(sound, 1356 + 100), {internal}},
+      {"inside the second record", cut(sound, 1356 + 233 + 232), {internal}},
       {"more records counted than held",
        revision([](RevisionFile &f) { f.count = 3; }),
-       {"i=2  nOM=3"}},
+       {internal}},
       {"negative move count", revision([](RevisionFile &f) { f.count = -1; }), {internal}},
       {"more moves than a game holds",
        revision([](RevisionFile &f) { f.count = 129; }),
@@ -381,20 +385,20 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
       {"unknown piece code", revision([](RevisionFile &f) { f.cells[33] = 7; }), {internal}},
       {"move off the board",
        revision([](RevisionFile &f) { f.records[1].square = 100; }),
-       {"i=1  nOM=2"}},
+       {internal}},
       {"move on the ring",
        revision([](RevisionFile &f) { f.records[0].square = 29; }),
-       {"i=0  nOM=2"}},
+       {internal}},
       {"unknown move colour",
        revision([](RevisionFile &f) { f.records[0].color = 3; }),
-       {"i=0  nOM=2"}},
+       {internal}},
       {"older revision cut inside a record",
        cut(revision([](RevisionFile &f) {
              f.revision = "Kvorna Revision 1";
              f.older = true;
            }),
            1356 + 272 + 10),
-       {obsolete}},
+       {internal}},
       {"older format cut short", cut(old_format([](OldFormatFile &) {}), 1000), {internal}},
       {"older format with too many moves",
        old_format([](OldFormatFile &f) {
@@ -445,7 +449,17 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
          f.older = true;
          f.records[0].square = 88;
        }),
-       {obsolete, illegal}},
+       {illegal}},
+      // A start the engine cannot search: white d4, black e4, white to move, no moves.
+      {"fewer than four centre discs",
+       revision([](RevisionFile &f) {
+         f.records.clear();
+         f.startCells = f.cells = std::vector<std::int32_t>(100, 2);
+         f.startCells[44] = f.cells[44] = 1;
+         f.startCells[45] = f.cells[45] = 0;
+         f.startColor = f.atMove = 1;
+       }),
+       {centre}},
   };
   for (const auto &c : cases) {
     Write("damaged.kvn", c.bytes);
@@ -464,10 +478,21 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
 
 TEST_F(GameFileTest, FilesThatCannotBeOpened) {
   OthelloGame game = TwoMoveGame();
-  EXPECT_FALSE(game.LoadGame("missing.kvn"));
-  EXPECT_EQ(MovesOf(game), "f5d6");
+  ASSERT_EQ(::mkfifo("pipe.kvn", 0600), 0);
+  std::filesystem::create_directory("folder.kvn");
+  // Neither waits on the pipe: nothing writes to it, nothing reads from it.
+  for (const char *path : {"missing.kvn", "pipe.kvn", "folder.kvn", "/dev/zero"}) {
+    shown.clear();
+    EXPECT_FALSE(game.LoadGame(path)) << path;
+    EXPECT_EQ(shown, std::vector<std::string>{EnglishNaming(TXT_CANNOT_OPEN_FOR_READING, path)});
+    EXPECT_EQ(MovesOf(game), "f5d6");
+  }
+  shown.clear();
+  // Saving reports nothing itself: the controller does.
   EXPECT_FALSE(game.SaveGame("no-such-directory/game.kvn"));
   EXPECT_FALSE(game.SaveGame("/dev/full"));
+  EXPECT_FALSE(game.SaveGame("pipe.kvn"));
+  EXPECT_TRUE(std::filesystem::is_fifo("pipe.kvn"));
   EXPECT_TRUE(shown.empty());
 }
 

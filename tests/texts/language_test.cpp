@@ -44,7 +44,7 @@ TEST(English, KeepsTextsExactlyAsCallersUseThem) {
       {TXT_LEARNING_IN_PROGRESS, "Learning in progress.  Please wait!"},
       {TXT_OLD_FORMAT_CONVERTED,
        "This file was in the old format.\nIf you save the game it will be converted\ninto the new format.\n"},
-      {TXT_FILE_NO_MOVES, "No moves found in %sn"},
+      {TXT_FILE_NO_MOVES, "No moves found in %s."},
       {TXT_HISTORY_HEADER, "History: <move> [<eval> <analysis> <eval> <lookahead>]\n"},
       {TXT_PAGE_GAME_ENDED, "<STRONG>The game ended %d - %d.</STRONG>"},
       {TXT_SORT_OLDEST_FIRST, " By year (oldest first)"},

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/string.h>
+#include <wx/wxcrt.h>
 
 #include <cctype>
 #include <functional>
@@ -125,7 +126,7 @@ const std::vector<FormatCase> format_cases = {
      "%d %d",
      [](const wxString &f) { return wxString::Format(f, 37, 27); },
      {"37", "27"}},
-    {{227, 228, 229, 257, 258, 259, 260, 261, 262, 263, 381, 382},
+    {{227, 228, 229, 230, 231, 232, 257, 258, 259, 260, 261, 262, 263, 381, 382},
      "%s",
      [](const wxString &f) { return wxString::Format(f, path); },
      {path}},
@@ -292,11 +293,16 @@ TEST(Translations, FrenchCallsEnglishAnglais) {
   EXPECT_EQ(Instance<Francais>().Text(TXT_LANGUAGE_ENGLISH), "Anglais");
 }
 
-// French, Spanish, Italian and Portuguese end this text like English: %s followed by the letter n.
-TEST(Translations, FileWithoutMovesTextEndsInPercentSN) {
-  for (const Language *record : {&english(), &Instance<Francais>(), &Instance<Espanol>(),
-                                 &Instance<Italian>(), &Instance<Portuguese>()})
-    EXPECT_TRUE(record->Text(TXT_FILE_NO_MOVES).EndsWith("%sn")) << record->Text(TXT_FILE_NO_MOVES);
+// A file's name is never run into a word: no letter follows the "%s" that stands for it.
+TEST_P(LanguageRules, FileNamesStandApartFromTheWords) {
+  for (const int slot : format_cases[1].slots) {
+    const wxString &text = record().Text(slot);
+    const size_t at = text.find("%s");
+    ASSERT_NE(at, wxString::npos) << "slot " << slot;
+    if (at + 2 < text.length()) {
+      EXPECT_FALSE(wxIsalpha(static_cast<wxChar>(text[at + 2]))) << "slot " << slot << ": " << text;
+    }
+  }
 }
 
 TEST(Translations, JapaneseKeepsEnglishInListedSlotsOnly) {

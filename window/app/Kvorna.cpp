@@ -93,7 +93,7 @@ bool Kvorna::OnInit() {
     const wxWeakRef<OthelloWindow> window(mainWindow);
     CallAfter([window, game] {
       if (window)
-        window->LoadGame(game);
+        window->OpenGameFile(game);
     });
   }
   return true;

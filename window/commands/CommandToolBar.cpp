@@ -1,17 +1,21 @@
 // Building the tool bar and labelling its buttons.
 #include "CommandToolBar.h"
 
+#include <fcntl.h>
+
 #include <wx/bitmap.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/toolbar.h>
+#include <wx/wfstream.h>
 
 #include "CommandMenus.h"
 #include "CommandId.h"
 #include "CommandTable.h"
 #include "CompactToolBar.h"
 #include "ToolBarButtons.h"
+#include "engine/regular_file.h"
 #include "model/ProgramGlobals.h"
 #include "texts/Language.h"
 
@@ -44,8 +48,9 @@ wxBitmap LoadToolPicture(const wxString &name) {
   {
     // A damaged file must not bring up the library's error box.
     wxLogNull quiet;
-    if (wxFileExists(path))
-      image.LoadFile(path, wxBITMAP_TYPE_BMP);
+    wxFileInputStream file(open_regular_descriptor(path.utf8_str().data(), O_RDONLY));
+    if (file.IsOk())
+      image.LoadFile(file, wxBITMAP_TYPE_BMP);
   }
   if (!image.IsOk() || image.GetWidth() != TOOL_PICTURE_SIZE || image.GetHeight() != TOOL_PICTURE_SIZE)
     image = PlaceholderPicture();

@@ -87,7 +87,7 @@ void OthelloWindow::SetupWindow() {
   boardPanel->SetFocus();
 }
 
-void OthelloWindow::LoadGame(const wxString &path) { controller->LoadGame(path.utf8_str().data()); }
+void OthelloWindow::OpenGameFile(const wxString &path) { controller->OpenGameFile(path.utf8_str().data()); }
 
 void OthelloWindow::OnSize(wxSizeEvent &) {
   // Not skipped: the frame's own handler would stretch a lone child over the client area.

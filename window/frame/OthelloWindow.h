@@ -72,7 +72,7 @@ class OthelloWindow : public wxFrame,
   // and the first game session starts.
   void SetupWindow();
   // The game file named on the command line.
-  void LoadGame(const wxString &path);
+  void OpenGameFile(const wxString &path);
 
   // --- The display interface (OthelloWindowDisplay.cpp) ---
   const Language *GetLanguage() const override { return currentLanguage; }

@@ -1,17 +1,21 @@
 // Reading and replacing the settings file.
 #include "SettingsFile.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
+#include "book/book_io.h"
+#include "engine/regular_file.h"
 #include "model/FileReplacement.h"
 
 std::optional<std::string> ReadSettingsFile(const std::string &path) {
-  std::ifstream file(path, std::ios::binary);
+  const OwnedFile file(open_regular_file(path.c_str(), "rb"));
   if (!file)
     return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad())
+  std::string text;
+  char buffer[4096];
+  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0;)
+    text.append(buffer, count);
+  if (std::ferror(file.get()))
     return std::nullopt;
   return text;
 }

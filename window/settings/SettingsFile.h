@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-// The file's bytes; nothing when it does not exist or cannot be read.
+// The file's bytes; nothing when it does not exist, is not a regular file or cannot be read.
 std::optional<std::string> ReadSettingsFile(const std::string &path);
 
 // Writes the text to a new file beside the path, flushed to the disk, and renames it over the

@@ -1,6 +1,8 @@
-// The renderer's data files: a missing or damaged file ends the program with the report of a file
-// that cannot be read, naming the first one in reading order.
+// The renderer's data files: a missing, damaged or irregular file ends the program with a report
+// that names the first one in reading order and says what is wrong with it.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,13 +37,21 @@ TEST(RendererFilesDeathTest, MissingAndDamagedFilesAreFatalNamingTheFile) {
   EXPECT_EXIT(ConstructRendererIn(root), ::testing::ExitedWithCode(EXIT_FAILURE),
               "Cannot open file .*/bitmaps/white.bmp for reading");
 
+  // A pipe in a file's place is refused at once, not waited on.
+  WriteTextureFiles(UniformTextures(), root);
+  std::filesystem::remove(root + "/bitmaps/green.bmp");
+  ASSERT_EQ(::mkfifo((root + "/bitmaps/green.bmp").c_str(), 0600), 0);
+  EXPECT_EXIT(ConstructRendererIn(root), ::testing::ExitedWithCode(EXIT_FAILURE),
+              "Cannot open file .*/bitmaps/green.bmp for reading");
+  std::filesystem::remove(root + "/bitmaps/green.bmp");
+
   WriteTextureFiles(UniformTextures(), root);
   std::filesystem::resize_file(root + "/bitmaps/rosewood.bmp", 100);
   EXPECT_EXIT(ConstructRendererIn(root), ::testing::ExitedWithCode(EXIT_FAILURE),
-              "Cannot open file .*/bitmaps/rosewood.bmp for reading");
+              "The file .*/bitmaps/rosewood.bmp is damaged");
 
   WriteTextureFiles(UniformTextures(), root);
   std::ofstream(root + "/bitmaps/frame.fnt", std::ios::binary) << std::string(8, '\0');
   EXPECT_EXIT(ConstructRendererIn(root), ::testing::ExitedWithCode(EXIT_FAILURE),
-              "Cannot open file .*/bitmaps/frame.fnt for reading");
+              "The file .*/bitmaps/frame.fnt is damaged");
 }

@@ -3,6 +3,8 @@
 // order changed, the configuration saved and loaded again; the whole public archive when present.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cctype>
@@ -45,8 +47,9 @@ struct Fixture {
     std::string lines = "player " + folder.write("WTHOR.JOU", thor_test::name_file_bytes(PLAYERS, 20)) + "\n";
     lines += "tournament " + thor_test::write_tournament_file(folder, 3) + "\n";
     for (int year : {1990, 1995, 2000, 2005}) {
-      // Files of one date and size would be taken for one file loaded twice.
-      const thor_test::FileDate date{20, 24, 1, year % 28 + 1};
+      // One date and one size for all, as files of the archive share them: they are told apart by
+      // their contents.
+      const thor_test::FileDate date{20, 24, 1, 1};
       std::vector<thor_test::GameRecord> games;
       for (int i = 0; i < 40; i++) {
         const int black = static_cast<int>(random() % PLAYERS.size());
@@ -79,6 +82,14 @@ void ChooseDatabaseCommand(const RunningProgram &program, int commandId, const C
 // Waits until no window of the title is left.
 void WaitUntilClosed(const RunningProgram &program, const std::string &title) {
   Eventually(20s, [&] { return !program.FindWindow(title, 0ms); });
+}
+
+// Closes the window of the title if it appears within a second.
+void CloseIfOpen(const RunningProgram &program, const std::string &title) {
+  if (const std::optional<WindowId> window = program.FindWindow(title, 1s)) {
+    program.Key(*window, "Escape");
+    WaitUntilClosed(program, title);
+  }
 }
 
 // Answers the GTK file chooser with the path and waits until it has closed.
@@ -271,6 +282,28 @@ TEST(DatabaseCommands, TheMenuIsCompletedByTheLoadThatCompletesTheSet) {
     bool CommandState::*loaded;
     const char *firstCommand;  // of the Database menu afterwards
   };
+  // A pipe named as a game database or a configuration is refused at once, naming it, and loads
+  // nothing.
+  const std::string pipe = folder.path("pipe.wtb");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    int command;
+    const char *chooser;
+    std::string message;
+  } refusals[] = {
+      {ID_LOAD_GAME_DB, "Load game database", "Cannot open file " + pipe + " for reading."},
+      {ID_LOAD_DB_CONFIG, "Load database configuration", "Configuration file " + pipe + " could not be opened."},
+  };
+  for (const auto &refusal : refusals) {
+    ChooseDatabaseCommand(program, refusal.command, state);
+    AnswerFileAndWait(program, refusal.chooser, pipe);
+    EXPECT_TRUE(program.WaitForReport("message", refusal.message)) << refusal.chooser;
+    AnswerBox(program, "Gvorna: Warning", "Return");
+    CloseIfOpen(program, refusal.chooser);
+  }
+  EXPECT_EQ(FirstDatabaseCommand(program), "130") << "nothing was loaded";
+  CloseIfOpen(program, "Load game database");
+
   // Game and player databases leave the menu as it was: its first item still loads game
   // databases. The tournaments complete it: it begins with the look-up.
   const Load loads[] = {
@@ -284,10 +317,7 @@ TEST(DatabaseCommands, TheMenuIsCompletedByTheLoadThatCompletesTheSet) {
     AnswerFileAndWait(program, load.chooser, folder.path(load.file));
     state.*load.loaded = true;
     EXPECT_EQ(FirstDatabaseCommand(program), load.firstCommand) << load.file;
-    if (const std::optional<WindowId> chooser = program.FindWindow("Load game database", 1s)) {
-      program.Key(*chooser, "Escape");
-      WaitUntilClosed(program, "Load game database");
-    }
+    CloseIfOpen(program, "Load game database");
   }
   // The look-up finds the 1990 games at the start position.
   EXPECT_TRUE(ShowsMatches(program, 40));

@@ -3,6 +3,8 @@
 // files; games entered as text and as a transcript; imports.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -103,6 +105,11 @@ TEST(FileCommands, EveryExportWritesItsFile) {
   ChooseCommand(program, ID_EXPORT_GAME_TEXT, shown);
   AnswerFile(program, "Export game as text", (out / "game.txt").string());
   EXPECT_NE(WrittenFile(out / "game.txt").find(game.GetMove(1).GetMoveString()), std::string::npos);
+  // The report reads back as the game without a word: error.log stays empty.
+  ChooseCommand(program, ID_IMPORT_TEXT, shown);
+  AnswerFile(program, "Import text game", (out / "game.txt").string());
+  EXPECT_TRUE(program.WaitForTitle("Gvorna"));
+  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
 
   ChooseCommand(program, ID_EXPORT_GAME_SGF, shown);
   AnswerFile(program, "Export game as SGF", (out / "game").string());  // written as named
@@ -118,6 +125,8 @@ TEST(FileCommands, EveryExportWritesItsFile) {
   AnswerBox(program, "HTML options", "Return");
   EXPECT_NE(WrittenFile(out / "applet.html").find("Trelvane"), std::string::npos);
   EXPECT_TRUE(fs::exists(out / "Trelvane.jar"));
+  // Where the applet does not run, a picture of the final position shows the game.
+  EXPECT_GT(PictureWidth(WrittenFile(out / "applet-board.png")), 0);
   // One diagram a position, its square pictures beside the page.
   const fs::path pages = program.Scratch() / "pages";
   fs::create_directories(pages);
@@ -175,6 +184,45 @@ TEST(FileCommands, EveryExportWritesItsFile) {
 
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// Every File menu command that reads or writes a path refuses a pipe at once, and a damaged game
+// file, with one message that names the file; the window goes on.
+TEST(FileCommands, PipesAndDamagedFilesAreRefusedOnceNamingTheFile) {
+  RunningProgram::Start start;
+  start.startFiles["damaged.kvn"] = "not a game";
+  RunningProgram program(start);
+  const std::string pipe = (program.Scratch() / "pipe.kvn").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string damaged = (program.Scratch() / "damaged.kvn").string();
+  const std::string unreadable = "Cannot open file " + pipe + " for reading.";
+  const struct {
+    int command;
+    const char *chooser;
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {ID_LOAD_GAME, "Load game", pipe, unreadable},
+      {ID_IMPORT_TEXT, "Import text game", pipe, unreadable},
+      {ID_IMPORT_SGF, "Import SGF game", pipe, unreadable},
+      {ID_IMPORT_PGN, "Import PGN game", pipe, unreadable},
+      // Typed without its extension, which the program adds.
+      {ID_SAVE_GAME_AS, "Save game as", (program.Scratch() / "pipe").string(),
+       "Cannot open file " + pipe + " for writing."},
+      {ID_LOAD_GAME, "Load game", damaged, damaged + " is not a game file, or it is damaged."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.chooser);
+    const std::size_t before = program.Reports("message").size();
+    ChooseCommand(program, c.command, IdleState(GAME_MODE, OthelloGame()));
+    AnswerFile(program, c.chooser, c.path);
+    EXPECT_TRUE(program.WaitForReport("message", c.message, 20s, before));
+    AnswerBox(program, "Gvorna: Warning", "Return");
+    EXPECT_EQ(program.Reports("message").size(), before + 1) << "one message";
+  }
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
+  EXPECT_EQ(program.Quit(), 0);
 }
 
 TEST(FileCommands, SavingOverAFileAsksFirst) {

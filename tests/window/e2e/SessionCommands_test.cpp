@@ -142,22 +142,18 @@ TEST(SessionCommands, SessionsStartFromTheGameMenu) {
   OthelloBoard setUp;
   program.ClickSquare("a8");
   setUp.SetPiece(BLACK_PIECE, SquareType(8, 1));
-  program.PointAt("h1");
-  program.Key(program.MainWindow(), "w");
-  setUp.SetPiece(WHITE_PIECE, SquareType(1, 8));
-  EXPECT_TRUE(program.WaitForBoard(StateOf(setUp))) << program.BoardState();
-  program.PointAt("h2");
-  program.Key(program.MainWindow(), "shift+b");
-  setUp.SetPiece(BLACK_PIECE, SquareType(2, 8));
-  EXPECT_TRUE(program.WaitForBoard(StateOf(setUp))) << program.BoardState();
-  program.PointAt("b8");
-  program.Key(program.MainWindow(), "shift+w");
-  setUp.SetPiece(WHITE_PIECE, SquareType(8, 2));
-  EXPECT_TRUE(program.WaitForBoard(StateOf(setUp))) << program.BoardState();
-  program.PointAt("a8");
-  program.Key(program.MainWindow(), "space");
-  setUp.SetPiece(EMPTY_PIECE, SquareType(8, 1));
-  EXPECT_TRUE(program.WaitForBoard(StateOf(setUp))) << program.BoardState();
+  const struct {
+    const char *square;
+    const char *key;
+    PieceType piece;
+  } keyed[] = {
+      {"h1", "w", WHITE_PIECE}, {"h2", "shift+b", BLACK_PIECE}, {"b8", "shift+w", WHITE_PIECE}, {"a8", "space", EMPTY_PIECE}};
+  for (const auto &k : keyed) {
+    program.PointAt(k.square);
+    program.Key(program.MainWindow(), k.key);
+    setUp.SetPiece(k.piece, SquareType(k.square[1] - '0', k.square[0] - 'a' + 1));
+    EXPECT_TRUE(program.WaitForBoard(StateOf(setUp))) << k.key << " on " << k.square << ": " << program.BoardState();
+  }
   program.TakeScreenshot("set-up");
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");

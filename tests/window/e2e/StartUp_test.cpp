@@ -2,6 +2,10 @@
 // a game named relative to where it was started, the quit question.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <string>
+
 #include "GameHelpers.h"
 #include "RunningProgram.h"
 
@@ -47,6 +51,33 @@ TEST(StartUp, AMissingGameIsReportedAndANewGameStays) {
   EXPECT_TRUE(program.WaitForTitle("Gvorna"));
   EXPECT_NE(program.HomeFile("error.log").find(path), std::string::npos);
 
+  EXPECT_EQ(program.Quit(), 0);
+}
+
+// SGF and PGN files are imported as the File menu imports them; a pipe is refused at once.
+TEST(StartUp, AnSgfGameIsImportedAndAPipeRefused) {
+  RunningProgram::Start start;
+  start.startFiles["game.sgf"] = "(;GM[2]FF[4]SZ[8]PB[]PW[]AB[e4][d5]AW[d4][e5]PL[B];B[f5];W[d6];B[c3])";
+  start.arguments = {"game.sgf"};
+  {
+    RunningProgram program(start);
+    EXPECT_TRUE(program.WaitForBoard(StateOf(ShortGame().GetBoard()))) << program.BoardState();
+    EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
+    EXPECT_EQ(program.Quit(), 0);
+    EXPECT_EQ(program.HomeFile("error.log"), "");
+  }
+  // A pipe nothing writes to: refused with one message, the window painted and answering.
+  const ScratchDirectory pipes;
+  const std::string pipe = pipes.path("pipe.kvn");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  start.arguments = {pipe};
+  RunningProgram program(start);
+  const std::optional<WindowId> warning = program.FindWindow("Gvorna: Warning");
+  ASSERT_TRUE(warning);
+  EXPECT_TRUE(program.WaitForReport("message", "Cannot open file " + pipe + " for reading."));
+  EXPECT_EQ(program.Reports("message").size(), 1u);
+  program.Key(*warning, "Return");
+  EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
   EXPECT_EQ(program.Quit(), 0);
 }
 

@@ -1,0 +1,15 @@
+// Opening files by path only when they are regular files. A pipe, a device, a socket or a
+// directory named as a file is refused without blocking on it: no path a user types and no file
+// left in the program's folder can hang the program in open() or feed it without end.
+#pragma once
+
+#include <cstdio>
+
+// The path opened with the open(2) flags (O_RDONLY, O_WRONLY | O_CREAT | O_TRUNC, ...; close on
+// exec is added), or -1 with errno set: EISDIR for a directory, EINVAL for anything else that is
+// not a regular file (a pipe without a reader may give ENXIO instead).
+int open_regular_descriptor(const char *path, int flags, unsigned permissions = 0666);
+
+// The same as a stream, in the fopen mode "r", "w" or "a", each with or without "b"; null with
+// errno set, EINVAL for a mode it does not know.
+std::FILE *open_regular_file(const char *path, const char *mode);
