@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,6 +144,11 @@ RunningProgram::RunningProgram(const Start &start) {
     CopyHome(GVORNA_STAGED_HOME, home, start.programName);
   for (const auto &[name, contents] : start.homeFiles)
     std::ofstream(home / name, std::ios::binary) << contents;
+  for (const std::string &name : start.homePipes) {
+    fs::remove(home / name);
+    if (::mkfifo((home / name).c_str(), 0600) != 0)
+      ADD_FAILURE() << "cannot make the pipe " << name;
+  }
   output = Scratch() / "program.out";
   const fs::path startDirectory = Scratch() / start.startDirectory;
   fs::create_directories(startDirectory);

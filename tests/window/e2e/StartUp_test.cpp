@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 
 #include "GameHelpers.h"
@@ -79,6 +80,22 @@ TEST(StartUp, AnSgfGameIsImportedAndAPipeRefused) {
   program.Key(*warning, "Return");
   EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
   EXPECT_EQ(program.Quit(), 0);
+}
+
+// Pipes in the places of the settings file and of a tool bar picture in the program's folder: the
+// defaults are used and told, the picture is drawn in its place, and nothing waits on a pipe, at the
+// start nor at the end, when the settings are not written into it.
+TEST(StartUp, PipesInThePlacesOfDataFilesHangNothing) {
+  RunningProgram::Start start;
+  start.homePipes = {"kvorna.ini", "bitmaps/LoadGame.bmp"};
+  RunningProgram program(start);
+  const std::optional<WindowId> warning = program.FindWindow("Gvorna: Warning");
+  ASSERT_TRUE(warning);
+  EXPECT_TRUE(program.WaitForReport("message", "The file kvorna.ini was corrupt."));
+  program.Key(*warning, "Return");
+  EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_TRUE(std::filesystem::is_fifo(program.Home() / "kvorna.ini"));
 }
 
 TEST(ShutDown, TheQuitQuestionCanBeRefusedAndIsAskedAgain) {
