@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "engine/callbacks.h"
-#include "engine/regular_file.h"
+#include "storage/RegularFile.h"
 
 std::FILE *open_or_fail(const char *file_name, const char *mode) {
   std::FILE *stream = std::fopen(file_name, mode);
@@ -17,7 +17,7 @@ std::FILE *open_or_fail(const char *file_name, const char *mode) {
 }
 
 bool read_whole_file(const char *file_name, std::vector<unsigned char> &bytes) {
-  std::FILE *stream = open_regular_file(file_name, "rb");
+  std::FILE *stream = OpenRegularFile(file_name, "rb");
   if (stream == nullptr)
     return false;
   bytes.clear();

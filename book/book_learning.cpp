@@ -18,11 +18,11 @@
 #include "engine/globals.h"
 #include "engine/hash.h"
 #include "engine/midgame.h"
-#include "engine/regular_file.h"
 #include "engine/move_order.h"
 #include "engine/moves.h"
 #include "engine/setup.h"
 #include "engine/timer.h"
+#include "storage/RegularFile.h"
 
 namespace {
 
@@ -135,7 +135,7 @@ void write_book_back() {
 
 // Appends the game to "learn.log"; a log that cannot be opened is skipped.
 void log_learnt_game(int length, const int *moves) {
-  std::FILE *log = open_regular_file("learn.log", "a");
+  std::FILE *log = OpenRegularFile("learn.log", "a");
   if (log == nullptr)
     return;
   for (int i = 0; i < length; i++)

@@ -2,7 +2,7 @@
 #include "thor_file.h"
 
 #include "book_io.h"
-#include "engine/regular_file.h"
+#include "storage/RegularFile.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ bool read_thor_file_header(std::FILE *stream, ThorFileHeader &header) {
 }
 
 ThorFileStatus read_thor_file(const char *path, ThorCountField field, int record_size, ThorFileContents &contents) {
-  const OwnedFile stream(open_regular_file(path, "rb"));
+  const OwnedFile stream(OpenRegularFile(path, "rb"));
   if (!stream || !read_thor_file_header(stream.get(), contents.header))
     return ThorFileStatus::Unreadable;
   const int count = field == ThorCountField::Games ? contents.header.game_count : contents.header.record_count;

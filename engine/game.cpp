@@ -22,8 +22,8 @@
 #include "moves.h"
 #include "myrandom.h"
 #include "pv.h"
-#include "regular_file.h"
 #include "setup.h"
+#include "storage/RegularFile.h"
 #include "timer.h"
 
 namespace {
@@ -215,7 +215,7 @@ int answer_pass(std::FILE *log, EvaluationType *eval_info) {
 
 // Steps 1 to 5: the log's board, the moves, the counters, the clock and the coefficients.
 std::FILE *prepare_move(int side, int update, int time_left, int increment) {
-  std::FILE *log = driver_switches().status_log ? open_regular_file(engine_log_name(), "a") : nullptr;
+  std::FILE *log = driver_switches().status_log ? OpenRegularFile(engine_log_name(), "a") : nullptr;
   if (log != nullptr)
     display_board(log, board, side, 0, 0, 0);
   piece_count[BLACK_SQUARE][disks_played] = disc_count(BLACK_SQUARE);

@@ -13,8 +13,8 @@
 
 #include "callbacks.h"
 #include "coeff_features.h"
-#include "regular_file.h"
 #include "safemem.h"
+#include "storage/RegularFile.h"
 
 CoeffStage coeff_stages[FINAL_STAGE + 1];
 int stage_count;
@@ -157,7 +157,7 @@ using CoeffFile = std::unique_ptr<gzFile_s, GzCloser>;
 
 // The compressed file, opened only when it is a regular file; null when it cannot be.
 gzFile open_coeff_file(const std::string &path) {
-  const int descriptor = open_regular_descriptor(path.c_str(), O_RDONLY);
+  const int descriptor = OpenRegularDescriptor(path.c_str(), O_RDONLY);
   if (descriptor < 0)
     return nullptr;
   const gzFile file = gzdopen(descriptor, "rb");
@@ -206,7 +206,7 @@ void apply_coeff_adjustments(double disc, double edge, double corner, double x_s
 }
 
 void read_adjustments() {
-  std::FILE *file = open_regular_file(coeff_path(COEFF_ADJUST_FILE_NAME).c_str(), "r");
+  std::FILE *file = OpenRegularFile(coeff_path(COEFF_ADJUST_FILE_NAME).c_str(), "r");
   if (file == nullptr)
     return;
   // Numbers the file does not hold count as 0.

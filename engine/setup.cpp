@@ -22,8 +22,8 @@
 #include "myrandom.h"
 #include "patterns.h"
 #include "probcut.h"
-#include "regular_file.h"
 #include "stable.h"
+#include "storage/RegularFile.h"
 #include "timer.h"
 
 namespace {
@@ -32,7 +32,7 @@ DriverSwitches switches;
 const char *const log_file_name = "vorna.log";
 
 void create_log() {
-  std::FILE *log = open_regular_file(log_file_name, "w");
+  std::FILE *log = OpenRegularFile(log_file_name, "w");
   if (log == nullptr)
     return;
   const std::time_t now = std::time(nullptr);
@@ -59,7 +59,7 @@ int board_code(char c) {
 
 // Reads the 64 squares and the side to move from a position file; malformed files end the program.
 int read_position_file(const char *file_name) {
-  std::FILE *file = open_regular_file(file_name, "r");
+  std::FILE *file = OpenRegularFile(file_name, "r");
   if (file == nullptr)
     fatal_error("%s '%s'\n", "Cannot open game file", file_name);
   char squares[70];

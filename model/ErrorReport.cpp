@@ -9,7 +9,7 @@
 
 #include "OthelloProgram.h"
 #include "ProgramGlobals.h"
-#include "engine/regular_file.h"
+#include "storage/RegularFile.h"
 #include "texts/English.h"
 #include "texts/TextSlot.h"
 
@@ -28,7 +28,7 @@ ReportPresenter current_presenter = present_on_standard_error;
 
 // One entry a line: a message that does not end its line gets a line end in the log.
 void append_to_error_log(const char *message) {
-  if (std::FILE *log = open_regular_file(error_log_name, "a")) {
+  if (std::FILE *log = OpenRegularFile(error_log_name, "a")) {
     std::fputs(message, log);
     const std::size_t length = std::strlen(message);
     if (length == 0 || message[length - 1] != '\n')

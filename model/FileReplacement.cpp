@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "engine/regular_file.h"
+#include "storage/RegularFile.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ FileReplacement::FileReplacement(const std::string &path) : target(FinalPath(pat
   fresh = target + ".new";
   // Not through a link someone left in the new file's place, nor into a pipe left there; the
   // process's umask applies.
-  const int descriptor = open_regular_descriptor(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  const int descriptor = OpenRegularDescriptor(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (descriptor < 0)
     return;
   created = true;

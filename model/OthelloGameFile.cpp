@@ -7,7 +7,7 @@
 #include "OthelloGame.h"
 #include "RecordBytes.h"
 #include "book/book_io.h"
-#include "engine/regular_file.h"
+#include "storage/RegularFile.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
@@ -76,7 +76,7 @@ bool OthelloGame::FWrite(FILE *file) const {
 }
 
 bool OthelloGame::LoadGame(const char *path) {
-  const OwnedFile file(open_regular_file(path, "rb"));
+  const OwnedFile file(OpenRegularFile(path, "rb"));
   if (!file) {
     warn_about_file(TXT_CANNOT_OPEN_FOR_READING, path);
     return false;

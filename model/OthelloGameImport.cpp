@@ -9,7 +9,7 @@
 #include "SgfReader.h"
 #include "TextGameImport.h"
 #include "book/book_io.h"
-#include "engine/regular_file.h"
+#include "storage/RegularFile.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
@@ -155,7 +155,7 @@ bool OthelloGame::ImportTextGame(const char *path) {
 }
 
 bool OthelloGame::ImportSgfGame(const char *path) {
-  const OwnedFile file(open_regular_file(path, "r"));
+  const OwnedFile file(OpenRegularFile(path, "r"));
   if (!file)
     return TakeImport(IMPORT_CANNOT_OPEN, ImportedGame(), path);
   SgfParser parser;
@@ -177,7 +177,7 @@ bool OthelloGame::ImportSgfGame(const char *path) {
 }
 
 bool OthelloGame::ImportPgnGame(const char *path) {
-  const OwnedFile file(open_regular_file(path, "r"));
+  const OwnedFile file(OpenRegularFile(path, "r"));
   if (!file)
     return TakeImport(IMPORT_CANNOT_OPEN, ImportedGame(), path);
   const PgnTexts texts = read_pgn(file.get());

@@ -11,7 +11,7 @@
 #include "ErrorReport.h"
 #include "OthelloClock.h"
 #include "Vorna.h"
-#include "engine/regular_file.h"
+#include "storage/RegularFile.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
@@ -29,7 +29,7 @@ long long GuiMilliseconds() { return wxGetLocalTimeMillis().GetValue(); }
 OthelloProgram::MillisecondSource millisecondSource = GuiMilliseconds;
 
 void TraceMove(int mode, const OthelloMove &move) {
-  if (std::FILE *trace = open_regular_file(MOVE_TRACE_NAME, "a")) {
+  if (std::FILE *trace = OpenRegularFile(MOVE_TRACE_NAME, "a")) {
     std::fprintf(trace, "mode=%d move=%s\n", mode, move.GetMoveString().c_str());
     std::fclose(trace);
   }

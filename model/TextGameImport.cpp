@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "book/book_io.h"
-#include "engine/regular_file.h"
 #include "ReportDiagram.h"
+#include "book/book_io.h"
+#include "storage/RegularFile.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ int import_text_string(std::string_view text, const CellBoard &start, int start_
 
 int import_text_file(const char *path, const CellBoard &start, int start_side,
                      ImportedGame &result) {
-  const OwnedFile file(open_regular_file(path, "r"));
+  const OwnedFile file(OpenRegularFile(path, "r"));
   if (!file)
     return IMPORT_CANNOT_OPEN;
   // Read as one stream, so a square is found wherever it stands on a line of any length.

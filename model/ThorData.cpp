@@ -15,7 +15,7 @@
 #include "FileReplacement.h"
 #include "book/book_io.h"
 #include "book/thor.h"
-#include "engine/regular_file.h"
+#include "storage/RegularFile.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
@@ -120,7 +120,7 @@ void ThorData::Warn(int slot, const char *path) const {
 }
 
 void ThorData::WarnUnreadable(int corruptSlot, const char *path) const {
-  Warn(OwnedFile(open_regular_file(path, "rb")) ? corruptSlot : TXT_CANNOT_OPEN_FOR_READING, path);
+  Warn(OwnedFile(OpenRegularFile(path, "rb")) ? corruptSlot : TXT_CANNOT_OPEN_FOR_READING, path);
 }
 
 void ThorData::SetDefaultSortOrder() {
@@ -296,7 +296,7 @@ void ThorData::LoadDatabase(DbType type, const char *path) {
 }
 
 void ThorData::LoadDatabaseConfiguration(const char *path, const LoadProgress &progress) {
-  OwnedFile file(open_regular_file(path, "r"));
+  OwnedFile file(OpenRegularFile(path, "r"));
   if (!file) {
     Warn(TXT_CONFIG_CANNOT_OPEN, path);
     return;

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/regular_file.h"
 #include "model/ErrorReport.h"
 #include "model/ProgramAssert.h"
 #include "model/ProgramGlobals.h"
+#include "storage/RegularFile.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
@@ -37,7 +37,7 @@ struct FileCloser {
 template <typename Reader>
 auto ReadDataFile(const Language *language, const char *name, Reader read) {
   const std::string path = globalHomeDirectory.utf8_string() + "/bitmaps/" + name;
-  const std::unique_ptr<std::FILE, FileCloser> file(open_regular_file(path.c_str(), "rb"));
+  const std::unique_ptr<std::FILE, FileCloser> file(OpenRegularFile(path.c_str(), "rb"));
   if (!file)
     CannotRead(language, TXT_CANNOT_OPEN_FOR_READING, path);
   auto contents = read(file.get());

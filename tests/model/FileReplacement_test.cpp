@@ -17,7 +17,6 @@
 #include "model/ThorData.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
-#include "support/display/ShippedRenderer.h"
 
 namespace {
 
@@ -47,8 +46,6 @@ struct Writer {
 
 TEST(FileReplacement, AWriteThatFailsHalfwayKeepsTheOldFile) {
   const ReportPresenter previous = SetReportPresenter(CountWarning);
-  // The web page with the applet shows a picture of the board where the applet cannot run.
-  const ShippedRenderer renderer;
   const OthelloGame game = LongGame();
   ThorData thor(nullptr);
   for (const char *database : {"WTH_1990.wtb", "WTH_1991.wtb", "WTHOR.JOU", "WTHOR.TRN"})

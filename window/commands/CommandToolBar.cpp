@@ -10,13 +10,13 @@
 #include <wx/toolbar.h>
 #include <wx/wfstream.h>
 
-#include "CommandMenus.h"
 #include "CommandId.h"
+#include "CommandMenus.h"
 #include "CommandTable.h"
 #include "CompactToolBar.h"
 #include "ToolBarButtons.h"
-#include "engine/regular_file.h"
 #include "model/ProgramGlobals.h"
+#include "storage/RegularFile.h"
 #include "texts/Language.h"
 
 namespace {
@@ -48,7 +48,7 @@ wxBitmap LoadToolPicture(const wxString &name) {
   {
     // A damaged file must not bring up the library's error box.
     wxLogNull quiet;
-    wxFileInputStream file(open_regular_descriptor(path.utf8_str().data(), O_RDONLY));
+    wxFileInputStream file(OpenRegularDescriptor(path.utf8_str().data(), O_RDONLY));
     if (file.IsOk())
       image.LoadFile(file, wxBITMAP_TYPE_BMP);
   }

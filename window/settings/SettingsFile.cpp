@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "book/book_io.h"
-#include "engine/regular_file.h"
 #include "model/FileReplacement.h"
+#include "storage/RegularFile.h"
 
 std::optional<std::string> ReadSettingsFile(const std::string &path) {
-  const OwnedFile file(open_regular_file(path.c_str(), "rb"));
+  const OwnedFile file(OpenRegularFile(path.c_str(), "rb"));
   if (!file)
     return std::nullopt;
   std::string text;

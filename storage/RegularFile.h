@@ -8,8 +8,8 @@
 // The path opened with the open(2) flags (O_RDONLY, O_WRONLY | O_CREAT | O_TRUNC, ...; close on
 // exec is added), or -1 with errno set: EISDIR for a directory, EINVAL for anything else that is
 // not a regular file (a pipe without a reader may give ENXIO instead).
-int open_regular_descriptor(const char *path, int flags, unsigned permissions = 0666);
+int OpenRegularDescriptor(const char *path, int flags, unsigned permissions = 0666);
 
 // The same as a stream, in the fopen mode "r", "w" or "a", each with or without "b"; null with
 // errno set, EINVAL for a mode it does not know.
-std::FILE *open_regular_file(const char *path, const char *mode);
+std::FILE *OpenRegularFile(const char *path, const char *mode);

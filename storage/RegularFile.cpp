@@ -1,7 +1,7 @@
 // Opening regular files only: the path is opened without waiting for a writer or reader at the
 // other end, and the open descriptor, not the path, is checked, so nothing can change between the
 // check and the use.
-#include "regular_file.h"
+#include "RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-int open_regular_descriptor(const char *path, int flags, unsigned permissions) {
+int OpenRegularDescriptor(const char *path, int flags, unsigned permissions) {
   const int descriptor = ::open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, permissions);
   if (descriptor < 0)
     return -1;
@@ -32,7 +32,7 @@ int open_regular_descriptor(const char *path, int flags, unsigned permissions) {
   return descriptor;
 }
 
-std::FILE *open_regular_file(const char *path, const char *mode) {
+std::FILE *OpenRegularFile(const char *path, const char *mode) {
   int flags;
   switch (mode[0]) {
     case 'r':
@@ -52,7 +52,7 @@ std::FILE *open_regular_file(const char *path, const char *mode) {
     errno = EINVAL;
     return nullptr;
   }
-  const int descriptor = open_regular_descriptor(path, flags);
+  const int descriptor = OpenRegularDescriptor(path, flags);
   if (descriptor < 0)
     return nullptr;
   std::FILE *stream = ::fdopen(descriptor, mode);

@@ -1,6 +1,6 @@
 // Opening only regular files: pipes, devices and directories are refused at once, without waiting
 // for the other end of a pipe, in every mode; regular files and links to them open as fopen would.
-#include "engine/regular_file.h"
+#include "storage/RegularFile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 namespace {
 
 bool Opens(const std::string &path, const char *mode) {
-  std::FILE *stream = open_regular_file(path.c_str(), mode);
+  std::FILE *stream = OpenRegularFile(path.c_str(), mode);
   if (stream == nullptr)
     return false;
   std::fclose(stream);
@@ -33,11 +33,11 @@ TEST(RegularFile, RegularFilesAndLinksToThemOpenInEveryMode) {
     EXPECT_TRUE(Opens(scratch.path("link.txt"), mode)) << mode;
   }
   // Writing creates; appending adds; reading reads.
-  std::FILE *created = open_regular_file(scratch.path("new.txt").c_str(), "w");
+  std::FILE *created = OpenRegularFile(scratch.path("new.txt").c_str(), "w");
   ASSERT_NE(created, nullptr);
   std::fputs("ab", created);
   std::fclose(created);
-  std::FILE *appended = open_regular_file(scratch.path("new.txt").c_str(), "a");
+  std::FILE *appended = OpenRegularFile(scratch.path("new.txt").c_str(), "a");
   ASSERT_NE(appended, nullptr);
   std::fputs("cd", appended);
   std::fclose(appended);
