@@ -28,6 +28,17 @@ constexpr CellCode CellOfPiece(PieceType piece) {
 // outside ring, so the squares a1 to h8 are the cells 11 to 88.
 using CellBoard = std::array<int, 100>;
 
+// The board without a disc: the 64 squares empty, the ring outside.
+constexpr CellBoard EmptyCellBoard() {
+  CellBoard cells{};
+  for (int cell = 0; cell < 100; ++cell) {
+    const int row = cell / 10;
+    const int column = cell % 10;
+    cells[cell] = row >= 1 && row <= 8 && column >= 1 && column <= 8 ? CELL_EMPTY : CELL_OUTSIDE;
+  }
+  return cells;
+}
+
 // The cell of the square in column letter 'a' to 'h' (either case) and row digit '1' to '8', or -1
 // when the two characters do not name a square.
 constexpr int cell_of_square_text(char letter, char digit) {

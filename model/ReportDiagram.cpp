@@ -9,8 +9,8 @@
 namespace {
 
 std::string_view trimmed_end(std::string_view line) {
-  while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r' ||
-                           line.back() == '\n'))
+  while (!line.empty() &&
+         (line.back() == ' ' || line.back() == '\t' || line.back() == '\r' || line.back() == '\n'))
     line.remove_suffix(1);
   return line;
 }
@@ -41,11 +41,7 @@ void ReportDiagramReader::Line(std::string_view line) {
         rowsRead = 0;
         numbers = 0;
         std::fill(numberedCells.begin(), numberedCells.end(), 0);
-        for (int cell = 0; cell < 100; ++cell) {
-          const int row = cell / 10;
-          const int column = cell % 10;
-          cells[cell] = row >= 1 && row <= 8 && column >= 1 && column <= 8 ? CELL_EMPTY : CELL_OUTSIDE;
-        }
+        cells = EmptyCellBoard();
       } else if (!line.empty()) {
         sideBefore = ends_with(line, DIAGRAM_WHITE) ? SIDE_WHITE : SIDE_BLACK;
       }
@@ -63,8 +59,7 @@ void ReportDiagramReader::Line(std::string_view line) {
       state = line == DIAGRAM_COLUMNS ? State::Found : State::Seeking;
       sideBefore = SIDE_BLACK;
       return;
-    case State::Found:
-      return;
+    case State::Found: return;
   }
 }
 

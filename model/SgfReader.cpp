@@ -358,12 +358,7 @@ void reset_parser(SgfParser &p) {
   p.message_line = 0;
   p.message_column = 0;
   p.tree_depth = 0;
-  for (int cell = 0; cell < 100; ++cell) {
-    const int row = cell / 10;
-    const int column = cell % 10;
-    const bool inside = row >= 1 && row <= 8 && column >= 1 && column <= 8;
-    p.board[cell] = inside ? CELL_EMPTY : CELL_OUTSIDE;
-  }
+  p.board = EmptyCellBoard();
   p.side_to_move = CELL_EMPTY;
 }
 

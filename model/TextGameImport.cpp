@@ -159,12 +159,7 @@ class TextGameReader {
 }  // namespace
 
 void SetupImportStartPosition(CellBoard &board, int &side) {
-  for (int cell = 0; cell < 100; ++cell) {
-    const int row = cell / 10;
-    const int column = cell % 10;
-    const bool inside = row >= 1 && row <= 8 && column >= 1 && column <= 8;
-    board[cell] = inside ? CELL_EMPTY : CELL_OUTSIDE;
-  }
+  board = EmptyCellBoard();
   board[45] = board[54] = CELL_BLACK;
   board[44] = board[55] = CELL_WHITE;
   side = SIDE_BLACK;

@@ -35,18 +35,10 @@ int OpenRegularDescriptor(const char *path, int flags, unsigned permissions) {
 std::FILE *OpenRegularFile(const char *path, const char *mode) {
   int flags;
   switch (mode[0]) {
-    case 'r':
-      flags = O_RDONLY;
-      break;
-    case 'w':
-      flags = O_WRONLY | O_CREAT | O_TRUNC;
-      break;
-    case 'a':
-      flags = O_WRONLY | O_CREAT | O_APPEND;
-      break;
-    default:
-      errno = EINVAL;
-      return nullptr;
+    case 'r': flags = O_RDONLY; break;
+    case 'w': flags = O_WRONLY | O_CREAT | O_TRUNC; break;
+    case 'a': flags = O_WRONLY | O_CREAT | O_APPEND; break;
+    default: errno = EINVAL; return nullptr;
   }
   if (std::strcmp(mode + 1, "") != 0 && std::strcmp(mode + 1, "b") != 0) {
     errno = EINVAL;

@@ -33,9 +33,7 @@ class RoundTrip : public ExportTest {
   void TearDown() override { SetReportPresenter(previous); }
 
   // Any warning is a failure: every export must read back without one.
-  static void Fail(const wxString &message, const wxString &, ReportKind) {
-    ADD_FAILURE() << message.utf8_string();
-  }
+  static void Fail(const wxString &message, const wxString &, ReportKind) { ADD_FAILURE() << message.utf8_string(); }
 
   // The game exported in each form and imported again.
   void ExpectReadsBack(const OthelloGame &game) {
