@@ -17,7 +17,7 @@ constexpr int label_gap = 5;
 }  // namespace
 
 ModalDialog::ModalDialog(wxWindow *parent, const Language &texts, int titleSlot, long style)
-    : wxDialog(parent, wxID_ANY, "Gvorna: " + texts.Text(titleSlot), wxDefaultPosition,
+    : EndsOnce(parent, wxID_ANY, "Gvorna: " + texts.Text(titleSlot), wxDefaultPosition,
                wxDefaultSize, style),
       languageTexts(texts) {}
 

@@ -4,6 +4,8 @@
 
 #include <wx/dialog.h>
 
+#include "window/dialogs/EndsOnce.h"
+
 class Language;
 class wxBoxSizer;
 class wxButton;
@@ -11,7 +13,7 @@ class wxFont;
 class wxSizer;
 class wxSpinCtrl;
 
-class ModalDialog : public wxDialog {
+class ModalDialog : public EndsOnce<wxDialog> {
  protected:
   // A dialog of the parent titled "Gvorna: " and the text of the slot. It has a close box, which
   // acts as its Cancel button (or its OK button when it has only that).

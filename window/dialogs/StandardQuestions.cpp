@@ -8,16 +8,19 @@
 #include <wx/msgdlg.h>
 #include <wx/numdlg.h>
 
+#include "window/dialogs/EndsOnce.h"
+
 wxString StandardQuestions::AskFile(const FileQuestion &question) {
-  const long style = question.saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+  const long style =
+      question.saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
   wxFileDialog dialog(parent, question.message, question.directory, question.defaultName,
                       question.wildcard, style);
   return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 
 std::optional<int> StandardQuestions::AskNumber(const NumberQuestion &question) {
-  wxNumberEntryDialog dialog(parent, question.message, wxEmptyString, question.caption,
-                             question.initial, question.minimum, question.maximum);
+  EndsOnce<wxNumberEntryDialog> dialog(parent, question.message, wxEmptyString, question.caption,
+                                       question.initial, question.minimum, question.maximum);
   if (dialog.ShowModal() != wxID_OK)
     return std::nullopt;
   const long value = dialog.GetValue();
@@ -28,8 +31,9 @@ std::optional<int> StandardQuestions::AskNumber(const NumberQuestion &question) 
 
 std::optional<int> StandardQuestions::AskChoice(const ChoiceQuestion &question) {
   wxArrayString choices;
-  for (const wxString &choice : question.choices) choices.Add(choice);
-  wxSingleChoiceDialog dialog(parent, question.message, question.caption, choices);
+  for (const wxString &choice : question.choices)
+    choices.Add(choice);
+  EndsOnce<wxSingleChoiceDialog> dialog(parent, question.message, question.caption, choices);
   if (dialog.ShowModal() != wxID_OK || dialog.GetSelection() < 0)
     return std::nullopt;
   return dialog.GetSelection();

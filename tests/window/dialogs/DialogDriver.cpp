@@ -79,11 +79,14 @@ void TypeInto(wxWindow *control, const char *text) {
   Settle();
 }
 
-void PressKey(wxWindow *window, int key) {
+void PressKey(wxWindow *window, int key) { PressKeys(window, {key}); }
+
+void PressKeys(wxWindow *window, const std::vector<int> &keys) {
   wxUIActionSimulator simulator;
   simulator.MouseMove(window->GetScreenRect().GetPosition() + window->GetSize() / 2);
   Settle();
-  simulator.Char(key);
+  for (const int key : keys)
+    simulator.Char(key);
   Settle();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <wx/dialog.h>
 #include <wx/window.h>
@@ -27,6 +28,8 @@ void DoubleClick(wxWindow *control, wxPoint inside);
 // field that gets it (GTK selects the text of a field it focuses).
 void TypeInto(wxWindow *control, const char *text);
 void PressKey(wxWindow *window, int key);
+// Keys pressed one after the other, all sent before the window handles any.
+void PressKeys(wxWindow *window, const std::vector<int> &keys);
 
 // Sets a spin control as the user would and lets its change event run.
 class wxSpinCtrl;

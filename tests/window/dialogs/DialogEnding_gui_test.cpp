@@ -1,0 +1,149 @@
+// Every dialog takes one answer: answers that reach it after the first (a second Return, a click
+// or the close box still on its way), as they do from a quick user on a busy machine, run none of
+// its handlers, and it ends once, with the first.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/numdlg.h>
+#include <wx/spinctrl.h>
+
+#include "DialogDriver.h"
+#include "model/ErrorReport.h"
+#include "model/OthelloGame.h"
+#include "model/ThorData.h"
+#include "support/ScratchDirectory.h"
+#include "support/gui/GuiEvents.h"
+#include "texts/English.h"
+#include "window/dialogs/CustomLevelDialog.h"
+#include "window/dialogs/DatabaseListDialog.h"
+#include "window/dialogs/EnterGameDialog.h"
+#include "window/dialogs/EnterTranscriptDialog.h"
+#include "window/dialogs/OpeningSelectionDialog.h"
+#include "window/dialogs/PlayerSelectionDialog.h"
+#include "window/dialogs/SortOrderDialog.h"
+#include "window/dialogs/StandardQuestions.h"
+#include "window/dialogs/TimeLimitDialog.h"
+#include "window/dialogs/YearSelectionDialog.h"
+
+namespace {
+
+const English english;
+
+std::vector<std::string> warnings;
+
+void RecordWarning(const wxString &message, const wxString &, ReportKind) { warnings.push_back(message.utf8_string()); }
+
+class DialogEndingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    warnings.clear();
+    SetReportPresenter(RecordWarning);
+  }
+  void TearDown() override { SetReportPresenter(nullptr); }
+
+  ScratchDirectory folder{ScratchDirectory::WorkIn::Yes};  // error.log goes here
+  ThorData data{nullptr};
+};
+
+// What the window system may still deliver to a dialog after its first answer: keys and clicks
+// read in the same pass, GTK's delayed click of a button pressed from the keyboard, or input
+// queued for the dialog while its caller runs a search before freeing it. Each reaches wxWidgets
+// as a click of a button or as the close box.
+void AnswerLate(wxDialog &dialog) {
+  for (const int id : {wxID_OK, wxID_CANCEL})
+    if (wxWindow *button = dialog.FindWindow(id)) {
+      wxCommandEvent click(wxEVT_BUTTON, id);
+      click.SetEventObject(button);
+      button->GetEventHandler()->ProcessEvent(click);
+    }
+  dialog.Close();
+  RunPendingEvents();
+}
+
+struct Answers {
+  const char *dialog;
+  std::function<std::unique_ptr<wxDialog>(const ThorData &)> make;
+  // The button clicked first; none when keys answer.
+  const char *clicked;
+  std::vector<int> keys;
+  // What ShowModal returns for the first answer.
+  int result;
+};
+
+template <typename Dialog, typename... Arguments>
+std::function<std::unique_ptr<wxDialog>(const ThorData &)> Making(Arguments... arguments) {
+  return [=](const ThorData &) { return std::make_unique<Dialog>(TestFrame(), english, arguments...); };
+}
+
+template <typename Dialog>
+std::function<std::unique_ptr<wxDialog>(const ThorData &)> MakingForData() {
+  return [](const ThorData &data) { return std::make_unique<Dialog>(TestFrame(), english, data); };
+}
+
+TEST_F(DialogEndingTest, OurDialogsEndOnceWithTheFirstAnswer) {
+  // In a number field each Return presses OK on its own, once the field has taken the number:
+  // two Returns in a row press it twice.
+  const std::vector<Answers> table = {
+      {"time limits", Making<TimeLimitDialog>(TimeAllowances{300, 300}), "OK", {}, 1},
+      {"level", Making<CustomLevelDialog>(DepthTriple{4, 10, 12}), nullptr, {WXK_RETURN, WXK_RETURN}, wxID_OK},
+      {"level, cancelled", Making<CustomLevelDialog>(DepthTriple{4, 10, 12}), "Cancel", {}, wxID_CANCEL},
+      {"game text", Making<EnterGameDialog>(std::string("f5 d6")), "OK", {}, 1},
+      {"transcript", Making<EnterTranscriptDialog>(), "Cancel", {}, 0},
+      {"opening", Making<OpeningSelectionDialog>(OthelloGame()), "OK", {}, 1},
+      {"years", MakingForData<YearSelectionDialog>(), "Cancel", {}, 0},
+      {"sort order", MakingForData<SortOrderDialog>(), "Cancel", {}, 0},
+      {"players", MakingForData<PlayerSelectionDialog>(), "OK", {}, 1},
+      {"databases", MakingForData<DatabaseListDialog>(), "OK", {}, wxID_OK},
+  };
+  for (const Answers &answers : table) {
+    SCOPED_TRACE(answers.dialog);
+    const std::unique_ptr<wxDialog> dialog = answers.make(data);
+    const int result = RunModal(*dialog, [&] {
+      if (answers.clicked != nullptr)
+        Click(ButtonLabelled(*dialog, answers.clicked));
+      else
+        PressKeys(dialog.get(), answers.keys);
+      AnswerLate(*dialog);
+    });
+    EXPECT_EQ(result, answers.result);
+  }
+  // The transcript's OK would have checked the empty transcript and warned about it.
+  EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+// The modal dialog shown now, once it is on the screen.
+wxDialog *ShownModal() {
+  wxDialog *found = nullptr;
+  RunEventsUntil([&found] {
+    for (wxWindow *window : wxTopLevelWindows)
+      if (auto *dialog = dynamic_cast<wxDialog *>(window); dialog != nullptr && dialog->IsModal())
+        found = dialog;
+    return found != nullptr && found->IsShownOnScreen();
+  });
+  return found;
+}
+
+TEST_F(DialogEndingTest, TheStandardNumberAndChoiceQuestionsEndOnceWithTheFirstAnswer) {
+  StandardQuestions questions(TestFrame());
+  // Each question is answered once its dialog runs: OK, then what comes late.
+  const auto answerOk = [] {
+    wxTheApp->CallAfter([] {
+      wxDialog *dialog = ShownModal();
+      ASSERT_NE(dialog, nullptr);
+      Click(dialog->FindWindow(wxID_OK));
+      AnswerLate(*dialog);
+    });
+  };
+  answerOk();
+  EXPECT_EQ(questions.AskNumber({"Size in pixels", "Gvorna: Choose size", 300, 16, 1024}), 300);
+  answerOk();
+  EXPECT_EQ(questions.AskChoice({"Frame", "Gvorna: EPS export options", {"None", "Thin", "Thick"}}), 0);
+}
+
+}  // namespace
