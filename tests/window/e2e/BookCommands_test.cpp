@@ -6,7 +6,6 @@
 #include <cctype>
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "GameHelpers.h"
 #include "RunningProgram.h"
@@ -39,8 +38,11 @@ TEST(BookCommands, AFinishedGameIsLearntOnceUnderAWaitBox) {
   const std::vector<std::string> states = program.Reports("readiness");
   ASSERT_FALSE(states.empty());
   const std::size_t seen = states.size();
+  // Learning and negamax take seconds alone and minutes on a loaded machine under the sanitizers:
+  // the waits for them end only a run that has stuck.
+  constexpr auto booksWork = std::chrono::minutes(5);
   program.KeySequence(program.MainWindow(), {"alt+b", "Return"});
-  ASSERT_TRUE(program.WaitForReport("readiness", "3", 60s, seen)) << "learning did not start";
+  ASSERT_TRUE(program.WaitForReport("readiness", "3", booksWork, seen)) << "learning did not start";
   ASSERT_TRUE(program.FindWindow("Gvorna: Book learning"));
   program.TakeScreenshot("learning");
   // While learning runs the menu offers Learn no more, and a close is refused without a word.
@@ -48,7 +50,7 @@ TEST(BookCommands, AFinishedGameIsLearntOnceUnderAWaitBox) {
   program.CloseWindow(program.MainWindow());
   EXPECT_FALSE(program.FindWindow("Confirmation", 1s));
   // Learning gives the window back as it found it.
-  ASSERT_TRUE(program.WaitForReport("readiness", states.back(), 60s, seen + 1)) << "learning did not end";
+  ASSERT_TRUE(program.WaitForReport("readiness", states.back(), booksWork, seen + 1)) << "learning did not end";
   EXPECT_FALSE(program.FindWindow("Gvorna: Book learning", 1s));
 
   EXPECT_EQ(program.HomeFile("learn.log"), MoveText(game) + "\n");
@@ -60,9 +62,9 @@ TEST(BookCommands, AFinishedGameIsLearntOnceUnderAWaitBox) {
   const std::string learnt = program.HomeFile("book.bin");
   const std::size_t beforeNegamax = program.Reports("readiness").size();
   program.KeySequence(program.MainWindow(), {"alt+b", "Down", "Return"});
-  ASSERT_TRUE(program.WaitForReport("readiness", "3", 60s, beforeNegamax)) << "negamax did not start";
+  ASSERT_TRUE(program.WaitForReport("readiness", "3", booksWork, beforeNegamax)) << "negamax did not start";
   EXPECT_TRUE(program.FindWindow("Gvorna: Book negamax"));
-  ASSERT_TRUE(program.WaitForReport("readiness", states.back(), 60s, beforeNegamax + 1)) << "negamax did not end";
+  ASSERT_TRUE(program.WaitForReport("readiness", states.back(), booksWork, beforeNegamax + 1)) << "negamax did not end";
   EXPECT_NE(program.HomeFile("book.bin"), learnt);
 
   EXPECT_EQ(program.Quit(), 0);
