@@ -57,6 +57,8 @@ void OthelloProgram::DrawColors() {
 }
 
 void OthelloProgram::InitGameSession() {
+  if (EngineWorking())
+    return;
   BeginSession();
   forcedMovesEnabled = true;
   FinishCurrentSession();
@@ -76,6 +78,8 @@ void OthelloProgram::InitGameSession() {
 }
 
 void OthelloProgram::InitPracticeSession() {
+  if (EngineWorking())
+    return;
   BeginSession();
   FinishCurrentSession();
   SetFileName("");
@@ -89,11 +93,12 @@ void OthelloProgram::InitPracticeSession() {
 }
 
 void OthelloProgram::InitReplaySession() {
+  if (EngineWorking())
+    return;
   BeginSession();
   FinishCurrentSession();
   mode = REPLAY_MODE;
-  currentGame.GetClock().StopBlackClock();
-  currentGame.GetClock().StopWhiteClock();
+  StopClocks();
   replayGame = currentGame;
   currentGame.Rewind();
   mainLine = currentGame;
@@ -103,6 +108,8 @@ void OthelloProgram::InitReplaySession() {
 }
 
 void OthelloProgram::InitAnalysisSession() {
+  if (EngineWorking())
+    return;
   BeginSession();
   if (mode != REPLAY_MODE) {
     FinishCurrentSession();
@@ -117,6 +124,8 @@ void OthelloProgram::InitAnalysisSession() {
 }
 
 void OthelloProgram::InitRetrogradSession() {
+  if (EngineWorking())
+    return;
   BeginSession();
   if (mode != REPLAY_MODE) {
     FinishCurrentSession();
@@ -130,6 +139,8 @@ void OthelloProgram::InitRetrogradSession() {
 }
 
 void OthelloProgram::InitSelfPlaySession() {
+  if (EngineWorking())
+    return;
   BeginSession();
   FinishCurrentSession();
   mode = SELF_PLAY_MODE;
@@ -141,6 +152,8 @@ void OthelloProgram::InitSelfPlaySession() {
 }
 
 void OthelloProgram::InitSetupSession() {
+  if (EngineWorking())
+    return;
   BeginSession();
   FinishCurrentSession();
   mode = SETUP_MODE;
@@ -148,10 +161,7 @@ void OthelloProgram::InitSetupSession() {
 }
 
 void OthelloProgram::FinishGameSession() {
-  if (currentGame.GetClock().IsActive()) {
-    currentGame.GetClock().StopBlackClock();
-    currentGame.GetClock().StopWhiteClock();
-  }
+  StopClocks();
   lastPlayingMode = GAME_MODE;
 }
 
@@ -219,6 +229,8 @@ void OthelloProgram::FinishCurrentSession() {
 }
 
 void OthelloProgram::CompleteSetupSession(const OthelloGame &game, bool accepted) {
+  if (EngineWorking())
+    return;
   BeginSession();
   if (accepted) {
     SetGame(game);
@@ -230,6 +242,8 @@ void OthelloProgram::CompleteSetupSession(const OthelloGame &game, bool accepted
 }
 
 void OthelloProgram::ProceedAsGameSession() {
+  if (EngineWorking())
+    return;
   BeginSession();
   FinishCurrentSession();
   mode = GAME_MODE;
@@ -242,6 +256,8 @@ void OthelloProgram::ProceedAsGameSession() {
 }
 
 void OthelloProgram::ProceedAsPracticeSession() {
+  if (EngineWorking())
+    return;
   BeginSession();
   FinishCurrentSession();
   mode = PRACTICE_MODE;
@@ -251,6 +267,8 @@ void OthelloProgram::ProceedAsPracticeSession() {
 }
 
 void OthelloProgram::StartGame() {
+  if (EngineWorking())
+    return;
   waitingForStart = false;
   Proceed();
 }

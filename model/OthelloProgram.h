@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -25,7 +26,8 @@ class Vorna;
 
 // One controller for the whole run, used on the GUI thread only. The engine searches inside the
 // controller's calls and calls back into IdleAction, where the window's pending events run; user
-// commands that arrive there are remembered and carried out once the engine has returned.
+// commands that arrive there are remembered and carried out once the engine has returned, and
+// every operation that would start an engine call does nothing while one runs (EngineWorking).
 class OthelloProgram {
  public:
   // The source of the elapsed time in milliseconds that the pause after a move is measured with.
@@ -110,6 +112,10 @@ class OthelloProgram {
   // Shows the evaluation of every legal move while replaying.
   void EvaluateAllMoves();
   void GetPlayerMove();
+  // The user chose a square, on the board or as a row of the evaluation list: played when it is
+  // a legal move of the user's in the session as it stands, remembered while practice's
+  // evaluation runs, ignored otherwise.
+  void SquareSelected(SquareType square);
   // The user's move, or one played for the user.
   void PlayerMovePerformed(OthelloMove move);
   void TakeBackRequested();
@@ -118,6 +124,9 @@ class OthelloProgram {
   void UpdateOpeningName();
   // The engine's call-back during a search; true asks the search to stop now.
   bool IdleAction();
+  // The window opened a modal box or dialog. One opened while the engine searches holds the
+  // game, since the search waits for it: no clock runs until the search goes on.
+  void ModalBoxOpened();
   void ForceComputerMove();
   // The main window's close while the engine works: the window is closed once the engine has
   // returned.
@@ -179,6 +188,9 @@ class OthelloProgram {
   // on the stack, which every command that would start another one asks first.
   EngineWork GetEngineWork() const;
   bool EngineWorking() const { return GetEngineWork() != EngineWork::IDLE; }
+  // An analysis, retrograde analysis or self-play run goes on: the engine searches position after
+  // position, and between two searches the run still holds the game.
+  bool RunInProgress() const { return runInProgress; }
   OthelloBoard GetStabilityBoard(const OthelloBoard &board, ColorType side);
 
  private:
@@ -195,11 +207,25 @@ class OthelloProgram {
   // True when nothing changed the session or the game since the count was taken: a caller that
   // let events run checks this before it goes on.
   bool Unchanged(unsigned long long count) const { return count == changeCount && HasWindow(); }
+  // Shows the current game; false when the events dispatched meanwhile changed the session or the
+  // game, so that the caller must not go on.
+  bool ShowGameUnchanged(bool quick);
   bool HasWindow() const { return othelloWindow != &detachedDisplay; }
   bool IsComputer(ColorType color) const;
   void ResetClock(int black, int white);
   void StartClockOf(ColorType color);
   void StopClockOf(ColorType color);
+  void StopClocks();
+  // The clocks a box stopped, started again as they were once the search goes on (unless the game
+  // or the session changed meanwhile).
+  void ResumeClocks();
+  // The hold forgotten: the engine call it was made in has returned, and the caller stops the
+  // clock itself.
+  void DropClockHold() { clockHold.reset(); }
+  // The window waits for "Start game!"; until then no clock runs.
+  void WaitForStart();
+  // The practice evaluation of the square's move, when the list shown belongs to the position.
+  OthelloMove EvaluatedMove(const OthelloMove &move) const;
   // Changes of the current game that callers letting events run must notice.
   void RewindGame();
   // The player kinds drawn at random, one of them human.
@@ -237,6 +263,13 @@ class OthelloProgram {
   void ProceedInAnalysis();
   void ProceedInRetrograde();
   void ProceedInSelfPlay();
+  // An analysis, retrograde analysis or self-play once Start was given: the steps run as one run,
+  // which returns to the playing session when they end (true) rather than being overtaken by
+  // another session.
+  void ProceedInRun(bool (OthelloProgram::*steps)());
+  bool AnalyseForwards();
+  bool AnalyseBackwards();
+  bool PlayBothSides();
   void ShowNextMoveAnalysis();
   void TakeBackInGame();
   void TakeBackLastMove();
@@ -244,7 +277,10 @@ class OthelloProgram {
   void AnnounceGameOver();
   // The export's result, reported when it failed.
   bool Exported(bool ok, const char *path);
-  void ShowTransformedGame();
+  // A symmetry applied to the current game, the replay source and the main line, then shown.
+  void TransformGames(void (OthelloGame::*transform)());
+  // A game read from the source into the current game, which play then continues.
+  bool ImportGame(bool (OthelloGame::*import)(const char *), const char *source);
   // Reports a broken invariant of the controller from the given line and ends the program.
   [[noreturn]] static void InvariantFailed(int line);
 
@@ -283,6 +319,18 @@ class OthelloProgram {
   unsigned long long changeCount = 0;
   // The pause after a human move is running: the computer is to move, so moves are ignored.
   bool pausing = false;
+  bool runInProgress = false;
+  // The last complete evaluation of every move, and the position it was made in.
+  OthelloMoveList evaluatedMoves;
+  OthelloBoard evaluatedBoard;
+  ColorType evaluatedSide = BLACK_COLOR;
+  // The clocks a box stopped while it held the search: which ran, and the change count then.
+  struct ClockHold {
+    bool black;
+    bool white;
+    unsigned long long changes;
+  };
+  std::optional<ClockHold> clockHold;
   // The signature of the evaluation list last shown while the engine evaluated.
   int shownSignature = 0;
   // Draws the computer's colour; seeded once per run.

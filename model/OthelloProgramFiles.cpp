@@ -37,7 +37,7 @@ bool OthelloProgram::SaveGame(const char *path) {
 }
 
 bool OthelloProgram::LoadGame(const char *path) {
-  if (!currentGame.LoadGame(path))
+  if (EngineWorking() || !currentGame.LoadGame(path))
     return false;
   SetFileName(path);
   ContinueWithNewGame();
@@ -46,29 +46,18 @@ bool OthelloProgram::LoadGame(const char *path) {
 
 void OthelloProgram::ReleaseGame() { SetFileName(""); }
 
-bool OthelloProgram::EnterTextGame(const char *text) {
-  const bool ok = currentGame.EnterTextGame(text);
-  if (ok)
-    FinalizeImport();
-  return ok;
-}
+bool OthelloProgram::EnterTextGame(const char *text) { return ImportGame(&OthelloGame::EnterTextGame, text); }
 
-bool OthelloProgram::ImportTextGame(const char *path) {
-  const bool ok = currentGame.ImportTextGame(path);
-  if (ok)
-    FinalizeImport();
-  return ok;
-}
+bool OthelloProgram::ImportTextGame(const char *path) { return ImportGame(&OthelloGame::ImportTextGame, path); }
 
-bool OthelloProgram::ImportSgfGame(const char *path) {
-  const bool ok = currentGame.ImportSgfGame(path);
-  if (ok)
-    FinalizeImport();
-  return ok;
-}
+bool OthelloProgram::ImportSgfGame(const char *path) { return ImportGame(&OthelloGame::ImportSgfGame, path); }
 
-bool OthelloProgram::ImportPgnGame(const char *path) {
-  const bool ok = currentGame.ImportPgnGame(path);
+bool OthelloProgram::ImportPgnGame(const char *path) { return ImportGame(&OthelloGame::ImportPgnGame, path); }
+
+bool OthelloProgram::ImportGame(bool (OthelloGame::*import)(const char *), const char *source) {
+  if (EngineWorking())
+    return false;
+  const bool ok = (currentGame.*import)(source);
   if (ok)
     FinalizeImport();
   return ok;
@@ -88,6 +77,8 @@ bool OthelloProgram::OpenGameFile(const char *path) {
 }
 
 void OthelloProgram::ImportThorGame(const char *moveText) {
+  if (EngineWorking())
+    return;
   currentGame.ImportThorGame(moveText);
   FinalizeImport();
 }
@@ -151,31 +142,19 @@ bool OthelloProgram::ExportPngBoard(const char *path, int pixels) {
   return Exported(currentGame.ExportPngBoard(path, pixels), path);
 }
 
-void OthelloProgram::TransposeInDownDiagonal() {
-  currentGame.TransposeInDownDiagonal();
-  replayGame.TransposeInDownDiagonal();
-  mainLine.TransposeInDownDiagonal();
-  ShowTransformedGame();
-}
+void OthelloProgram::TransposeInDownDiagonal() { TransformGames(&OthelloGame::TransposeInDownDiagonal); }
 
-void OthelloProgram::TransposeInUpDiagonal() {
-  currentGame.TransposeInUpDiagonal();
-  replayGame.TransposeInUpDiagonal();
-  mainLine.TransposeInUpDiagonal();
-  ShowTransformedGame();
-}
+void OthelloProgram::TransposeInUpDiagonal() { TransformGames(&OthelloGame::TransposeInUpDiagonal); }
 
-void OthelloProgram::Rotate90Degrees() {
-  currentGame.Rotate90Degrees();
-  replayGame.Rotate90Degrees();
-  mainLine.Rotate90Degrees();
-  ShowTransformedGame();
-}
+void OthelloProgram::Rotate90Degrees() { TransformGames(&OthelloGame::Rotate90Degrees); }
 
-void OthelloProgram::ShowTransformedGame() {
-  othelloWindow->UpdateWindow(currentGame, false);
+void OthelloProgram::TransformGames(void (OthelloGame::*transform)()) {
+  // The engine's search stands on the position as it was.
+  if (EngineWorking())
+    return;
+  for (OthelloGame *game : {&currentGame, &replayGame, &mainLine}) (game->*transform)();
   // The evaluation list on screen names the squares before the transform: evaluate again.
-  if (mode == PRACTICE_MODE)
+  if (ShowGameUnchanged(false) && mode == PRACTICE_MODE)
     Proceed();
 }
 
@@ -199,20 +178,22 @@ void OthelloProgram::RewindGame() {
 }
 
 void OthelloProgram::StepForwardRequested() {
-  if (mode != REPLAY_MODE)
+  if (mode != REPLAY_MODE || EngineWorking())
     return;
   PlayReplayMovesUpTo(currentGame.GetNumberOfMoves() + 1);
   Proceed();
 }
 
 void OthelloProgram::GotoFinalPositionRequested() {
-  if (mode != REPLAY_MODE)
+  if (mode != REPLAY_MODE || EngineWorking())
     return;
   PlayReplayMovesUpTo(replayGame.GetNumberOfMoves());
   Proceed();
 }
 
 void OthelloProgram::GotoInitialPositionRequested() {
+  if (EngineWorking())
+    return;
   switch (mode) {
     case GAME_MODE:
       ResetClock(blackTimeLimit, whiteTimeLimit);
@@ -233,6 +214,8 @@ void OthelloProgram::GotoInitialPositionRequested() {
 }
 
 void OthelloProgram::GotoMove(int moveCount) {
+  if (EngineWorking())
+    return;
   if (mode == REPLAY_MODE) {
     if (currentGame.GetNumberOfMoves() < moveCount)
       PlayReplayMovesUpTo(moveCount);
@@ -247,6 +230,8 @@ void OthelloProgram::GotoMove(int moveCount) {
 }
 
 void OthelloProgram::BreakReplay() {
+  if (EngineWorking())
+    return;
   FinishReplaySession();
   Proceed();
 }

@@ -42,6 +42,19 @@ std::string VariationOf(const OthelloMove &move) {
   return text;
 }
 
+// Marks a run as going on for as long as it lives.
+class RunMark {
+ public:
+  explicit RunMark(bool &flag_) : flag(flag_), before(flag_) { flag = true; }
+  ~RunMark() { flag = before; }
+  RunMark(const RunMark &) = delete;
+  RunMark &operator=(const RunMark &) = delete;
+
+ private:
+  bool &flag;
+  bool before;
+};
+
 }  // namespace
 
 void OthelloProgram::SetMillisecondSource(MillisecondSource source) {
@@ -51,6 +64,12 @@ void OthelloProgram::SetMillisecondSource(MillisecondSource source) {
 void OthelloProgram::Proceed() {
   if (noSessionYet || !HasWindow())
     return;
+  // Nothing starts inside a running engine call: the session is shown as it stands once the call
+  // has returned.
+  if (EngineWorking()) {
+    reevaluationPending = true;
+    return;
+  }
   // This run shows the position with the settings as they are now.
   reevaluationPending = false;
   if (mode == PRACTICE_MODE && practiceFromReplay &&
@@ -61,7 +80,8 @@ void OthelloProgram::Proceed() {
     othelloWindow->InitReplay(currentGame);
     othelloWindow->ClearStatusBar();
   }
-  othelloWindow->UpdateWindow(currentGame, pendingAction != NO_ACTION);
+  if (!ShowGameUnchanged(pendingAction != NO_ACTION))
+    return;
   switch (mode) {
     case GAME_MODE:
       return ProceedInGame();
@@ -82,9 +102,16 @@ void OthelloProgram::Proceed() {
   }
 }
 
+bool OthelloProgram::ShowGameUnchanged(bool quick) {
+  const unsigned long long before = changeCount;
+  othelloWindow->UpdateWindow(currentGame, quick);
+  return Unchanged(before);
+}
+
 void OthelloProgram::ProceedInGame() {
   if (currentGame.IsGameOver()) {
     waitingForStart = false;
+    StopClocks();
     // A take-back asked for during the computer's last move.
     if (pendingAction == PENDING_TAKE_BACK) {
       pendingAction = NO_ACTION;
@@ -94,18 +121,17 @@ void OthelloProgram::ProceedInGame() {
   }
   const ColorType side = currentGame.GetAtMove();
   if (IsComputer(side)) {
-    if (waitingForStart) {
-      othelloWindow->AskForStart();
-      return;
-    }
+    if (waitingForStart)
+      return WaitForStart();
     othelloWindow->SetReadiness(ENGINE_WORKING);
     const unsigned long long before = changeCount;
     const OthelloMove move = GetComputerMove();
     if (!Unchanged(before))
       return;
     MakeMove(move, true);
+    if (!ShowGameUnchanged(pendingAction != NO_ACTION))
+      return;
     const unsigned long long after = changeCount;
-    othelloWindow->UpdateWindow(currentGame, pendingAction != NO_ACTION);
     othelloWindow->SetReadiness(READY);
     if (currentGame.IsGameOver())
       AnnounceGameOver();
@@ -184,27 +210,42 @@ void OthelloProgram::ShowNextMoveAnalysis() {
                                              bestMove.c_str(), bestScore.c_str());
 }
 
-void OthelloProgram::ProceedInAnalysis() {
-  if (waitingForStart) {
-    othelloWindow->AskForStart();
-    return;
+void OthelloProgram::ProceedInAnalysis() { ProceedInRun(&OthelloProgram::AnalyseForwards); }
+
+void OthelloProgram::ProceedInRetrograde() { ProceedInRun(&OthelloProgram::AnalyseBackwards); }
+
+void OthelloProgram::ProceedInSelfPlay() { ProceedInRun(&OthelloProgram::PlayBothSides); }
+
+void OthelloProgram::ProceedInRun(bool (OthelloProgram::*steps)()) {
+  if (waitingForStart)
+    return WaitForStart();
+  bool ended;
+  {
+    const RunMark run(runInProgress);
+    othelloWindow->SetReadiness(ENGINE_WORKING);
+    ended = (this->*steps)();
   }
-  othelloWindow->SetReadiness(ENGINE_WORKING);
+  if (!ended)
+    return;
+  othelloWindow->SetReadiness(READY);
+  FinishCurrentSession();
+  Proceed();
+}
+
+bool OthelloProgram::AnalyseForwards() {
   othelloWindow->ClearAnalysis();
   while (currentGame.GetNumberOfMoves() < replayGame.GetNumberOfMoves() && !stopAnalysis) {
     const int next = currentGame.GetNumberOfMoves() + 1;
     if (!AnalyseReplayMove(next))
-      return;
+      return false;
     MakeMove(replayGame.GetMove(next), false);
-    othelloWindow->UpdateWindow(currentGame, false);
+    if (!ShowGameUnchanged(false))
+      return false;
   }
-  if (stopAnalysis) {
-    PlayReplayMovesUpTo(replayGame.GetNumberOfMoves());
-    stopAnalysis = false;
-  }
-  othelloWindow->SetReadiness(READY);
-  FinishAnalysisSession();
-  Proceed();
+  // Stopped: the moves not analysed are played as they were.
+  PlayReplayMovesUpTo(replayGame.GetNumberOfMoves());
+  stopAnalysis = false;
+  return true;
 }
 
 bool OthelloProgram::AnalyseReplayMove(int number) {
@@ -217,49 +258,35 @@ bool OthelloProgram::AnalyseReplayMove(int number) {
   return true;
 }
 
-void OthelloProgram::ProceedInRetrograde() {
-  if (waitingForStart) {
-    othelloWindow->AskForStart();
-    return;
-  }
+bool OthelloProgram::AnalyseBackwards() {
   const int last = currentGame.GetNumberOfMoves();
-  othelloWindow->SetReadiness(ENGINE_WORKING);
   othelloWindow->ClearAnalysis();
   for (int k = last; k >= 1 && !stopAnalysis; k--) {
     RewindGame();
     PlayReplayMovesUpTo(k - 1);
-    othelloWindow->UpdateWindow(currentGame, false);
-    if (!AnalyseReplayMove(k))
-      return;
+    if (!ShowGameUnchanged(false) || !AnalyseReplayMove(k))
+      return false;
   }
   RewindGame();
   PlayReplayMovesUpTo(replayGame.GetNumberOfMoves());
   stopAnalysis = false;
-  othelloWindow->SetReadiness(READY);
-  FinishRetrogradSession();
-  Proceed();
+  return true;
 }
 
-void OthelloProgram::ProceedInSelfPlay() {
-  if (waitingForStart) {
-    othelloWindow->AskForStart();
-    return;
-  }
-  othelloWindow->SetReadiness(ENGINE_WORKING);
+bool OthelloProgram::PlayBothSides() {
   while (!currentGame.IsGameOver() && !stopSelfPlay) {
     const unsigned long long before = changeCount;
     const OthelloMove move = GetComputerMove();
     if (!Unchanged(before))
-      return;
+      return false;
     // A move the game refuses has been reported; asking again would only repeat it.
     if (!MakeMove(move, true))
       break;
-    othelloWindow->UpdateWindow(currentGame, false);
+    if (!ShowGameUnchanged(false))
+      return false;
   }
   stopSelfPlay = false;
-  othelloWindow->SetReadiness(READY);
-  FinishSelfPlaySession();
-  Proceed();
+  return true;
 }
 
 OthelloMove OthelloProgram::GetComputerMove() {
@@ -270,6 +297,7 @@ OthelloMove OthelloProgram::GetComputerMove() {
   if (clock.IsActive())
     StartClockOf(side);
   const OthelloMove move = vorna->GetComputerMove(currentGame.GetBoard(), side, clock, false);
+  DropClockHold();
   StopClockOf(side);
   ShowSearchStatistics(move);
   CloseIfRequested();
@@ -286,6 +314,7 @@ OthelloMove OthelloProgram::GetComputerEvaluation() {
     if (timed)
       StartClockOf(side);
     move = vorna->GetComputerMove(currentGame.GetBoard(), side, clock, true);
+    DropClockHold();
     if (timed)
       StopClockOf(side);
   } else {
@@ -304,6 +333,7 @@ OthelloMoveList OthelloProgram::GetCompleteComputerEvaluation(bool bookOnly) {
   const OthelloBoard &board = currentGame.GetBoard();
   const ColorType side = currentGame.GetAtMove();
   OthelloMoveList moves = bookOnly ? vorna->GetBookMoves(board, side) : vorna->GetAllMoves(board, side);
+  DropClockHold();
   vorna->UpdateStatistics();
   othelloWindow->UpdateComputerStats(vorna->GetComputerStats());
   othelloWindow->UpdatePrincipalVariation(vorna->GetPrincipalVariation().c_str());
@@ -335,13 +365,16 @@ bool OthelloProgram::ShowCompleteEvaluation(bool bookOnly, InterfaceStatus readi
   OthelloMoveList evaluated = GetCompleteComputerEvaluation(bookOnly);
   if (!Unchanged(before))
     return false;
+  evaluatedMoves = evaluated;
+  evaluatedBoard = currentGame.GetBoard();
+  evaluatedSide = currentGame.GetAtMove();
   othelloWindow->ShowEvaluationList(evaluated);
   othelloWindow->SetReadiness(readinessAfter);
   return true;
 }
 
 void OthelloProgram::EvaluateAllMoves() {
-  if (!ShowCompleteEvaluation(false, WAITING_FOR_USER))
+  if (EngineWorking() || !ShowCompleteEvaluation(false, WAITING_FOR_USER))
     return;
   // No move is asked for afterwards, so a take-back asked for meanwhile is carried out now.
   if (pendingAction == PENDING_TAKE_BACK) {
@@ -354,13 +387,13 @@ void OthelloProgram::GetPlayerMove() {
   if (HasWindow()) {
     switch (mode) {
       case GAME_MODE:
-        if (currentGame.GetClock().IsActive())
-          StartClockOf(currentGame.GetAtMove());
-        [[fallthrough]];
       case PRACTICE_MODE:
         if (currentGame.ValidMove(OthelloMove(SquareType(), currentGame.GetAtMove()))) {
           othelloWindow->AskForPass();
         } else {
+          // The clock runs for a side with a move to find, not while it is told to pass.
+          if (mode == GAME_MODE && currentGame.GetClock().IsActive())
+            StartClockOf(currentGame.GetAtMove());
           SquareType square;
           if (pendingAction == PENDING_MOVE) {
             pendingAction = NO_ACTION;
@@ -382,9 +415,44 @@ void OthelloProgram::GetPlayerMove() {
   }
 }
 
+void OthelloProgram::SquareSelected(SquareType square) {
+  OthelloMove move(square, currentGame.GetAtMove());
+  // A square of the board that the side to move may play: a pass is not chosen on the board.
+  if (move.IsPass() || !currentGame.ValidMove(move))
+    return;
+  // While the engine works, only practice's evaluation of every move takes a move, played once the
+  // evaluation has been cut short.
+  if (EngineWorking() && !(mode == PRACTICE_MODE && GetEngineWork() == EngineWork::ALL_MOVES))
+    return;
+  switch (mode) {
+    case GAME_MODE:
+      // The computer's moves are its own, also while the game waits for Start.
+      if (IsComputer(move.GetColor()))
+        return;
+      break;
+    case PRACTICE_MODE:
+      move = EvaluatedMove(move);
+      break;
+    case REPLAY_MODE:
+      break;
+    default:
+      return;
+  }
+  PlayerMovePerformed(move);
+}
+
+OthelloMove OthelloProgram::EvaluatedMove(const OthelloMove &move) const {
+  if (evaluatedBoard != currentGame.GetBoard() || evaluatedSide != move.GetColor())
+    return move;
+  for (int i = 0; i < evaluatedMoves.Size(); i++)
+    if (evaluatedMoves[i].GetSquare() == move.GetSquare())
+      return evaluatedMoves[i];
+  return move;
+}
+
 void OthelloProgram::PlayerMovePerformed(OthelloMove move) {
   if (GetEngineWork() == EngineWork::ALL_MOVES) {
-    if (pendingAction == NO_ACTION) {
+    if (mode == PRACTICE_MODE && pendingAction == NO_ACTION) {
       pendingAction = PENDING_MOVE;
       pendingSquare = move.GetSquare();
       ForceComputerMove();
@@ -395,6 +463,7 @@ void OthelloProgram::PlayerMovePerformed(OthelloMove move) {
   // book is searched, no move of the user's applies.
   if (EngineWorking() || pausing)
     return;
+  othelloWindow->SetReadiness(READY);
   if (currentGame.GetClock().IsActive())
     StopClockOf(move.GetColor());
   MakeMove(move, false);
@@ -461,8 +530,7 @@ void OthelloProgram::TakeBackRequested() {
 
 void OthelloProgram::TakeBackInGame() {
   OthelloClock &clock = currentGame.GetClock();
-  clock.StopBlackClock();
-  clock.StopWhiteClock();
+  StopClocks();
   const bool blackComputer = IsComputer(BLACK_COLOR);
   const bool whiteComputer = IsComputer(WHITE_COLOR);
   const bool anyColor = !blackComputer && !whiteComputer;
@@ -547,6 +615,8 @@ bool OthelloProgram::IdleAction() {
   othelloWindow->SleepingAction();
   if (work == EngineWork::BOOK)
     return false;
+  // A box the events opened has closed, and the search goes on.
+  ResumeClocks();
   if (!HasWindow() || forceMove) {
     forceMove = false;
     return true;
@@ -587,6 +657,37 @@ void OthelloProgram::StopClockOf(ColorType color) {
     currentGame.GetClock().StopBlackClock();
   else
     currentGame.GetClock().StopWhiteClock();
+}
+
+void OthelloProgram::StopClocks() {
+  currentGame.GetClock().StopBlackClock();
+  currentGame.GetClock().StopWhiteClock();
+}
+
+void OthelloProgram::ModalBoxOpened() {
+  if (!Searching() || clockHold)
+    return;
+  const OthelloClock &clock = currentGame.GetClock();
+  clockHold = ClockHold{clock.BlackTimeRunning(), clock.WhiteTimeRunning(), changeCount};
+  StopClocks();
+}
+
+void OthelloProgram::ResumeClocks() {
+  if (!clockHold)
+    return;
+  const ClockHold hold = *clockHold;
+  clockHold.reset();
+  if (!Unchanged(hold.changes))
+    return;
+  if (hold.black)
+    currentGame.GetClock().StartBlackClock();
+  if (hold.white)
+    currentGame.GetClock().StartWhiteClock();
+}
+
+void OthelloProgram::WaitForStart() {
+  StopClocks();
+  othelloWindow->AskForStart();
 }
 
 void OthelloProgram::AnnounceGameOver() {

@@ -20,8 +20,9 @@ TEST_F(GamePlay, UserMoveAndComputerReply) {
                                   "SetReadiness(0)"}));
   window->ClearCalls();
   PlayUserMoves({"f5"});
+  // The controller takes the move: the window is no longer waiting.
   EXPECT_EQ(window->calls,
-            (Calls{"UpdateWindow(1)", "SetReadiness(2)", "UpdateComputerStats",
+            (Calls{"SetReadiness(1)", "UpdateWindow(1)", "SetReadiness(2)", "UpdateComputerStats",
                    "UpdatePrincipalVariation", "UpdateWindow(2)", "SetReadiness(1)",
                    "UpdateWindow(2)", "GetPlayerMove(2,0,0)", "SetReadiness(0)"}));
   const OthelloGame &game = program->GetGame();

@@ -36,19 +36,13 @@ void RecordingWindow::Record(const std::string &call) {
   }
 }
 
-void RecordingWindow::ClickSquare(int row, int column) {
-  // The window ignores the board while the engine works, except in practice, and plays only
-  // legal moves of the side to move of the game it shows.
-  if (readiness == ENGINE_WORKING && windowMode != PRACTICE_MODE)
-    return;
-  const OthelloMove move(SquareType(row, column), shownGame.GetAtMove());
-  if (!shownGame.ValidMove(move))
-    return;
-  program.PlayerMovePerformed(move);
-}
+// The window hands the square to the controller, which decides.
+void RecordingWindow::ClickSquare(int row, int column) { program.SquareSelected(SquareType(row, column)); }
 
 void RecordingWindow::Close() {
-  if (readiness == ENGINE_WORKING)
+  // While a search is on the stack the window closes once the engine has returned.
+  const EngineWork work = program.GetEngineWork();
+  if (work == EngineWork::MOVE || work == EngineWork::ALL_MOVES)
     program.ExitProgram();
   else
     AcceptClose();
@@ -131,7 +125,6 @@ void RecordingWindow::GetPlayerMove(OthelloGame &game, int row, int column) {
   if (row >= 1 && column >= 1) {
     const OthelloMove move(SquareType(row, column), side);
     if (game.ValidMove(move)) {
-      SetReadiness(READY);
       program.PlayerMovePerformed(move);
       return;
     }

@@ -42,7 +42,7 @@ class RecordingWindow : public DisplayInterface {
   // The close handler refuses, as when the user answers no to "Really quit?".
   bool refuseClose = false;
 
-  // The user's commands, through the same guards as the real window.
+  // The user's commands, passed on as the real window passes them.
   void ClickSquare(int row, int column);
   void Close();
   void TakeBack();
