@@ -51,18 +51,12 @@ BoardKey BoardKeyOf(int keyCode, int modifiers) {
   }
 }
 
-SquareAction DecideSquareAction(ModeType mode, InterfaceStatus readiness, bool previewShown,
-                                bool legal) {
-  // A move while the book learns would start the computer's reply inside the book's search.
-  if ((readiness == ENGINE_WORKING && mode != PRACTICE_MODE) || readiness == BOOK_WORKING)
-    return SquareAction::IGNORE;
+SquareAction DecideSquareAction(ModeType mode, bool previewShown) {
   switch (mode) {
     case GAME_MODE:
     case PRACTICE_MODE:
     case REPLAY_MODE:
-      if (previewShown)
-        return SquareAction::END_PREVIEW;
-      return legal ? SquareAction::PLAY : SquareAction::IGNORE;
+      return previewShown ? SquareAction::END_PREVIEW : SquareAction::CHOOSE;
     case SETUP_MODE:
       return SquareAction::SET_PIECE;
     default:

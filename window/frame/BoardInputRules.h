@@ -41,18 +41,17 @@ enum class BoardKey {
 // cuts (Ctrl+W switches colours).
 BoardKey BoardKeyOf(int keyCode, int modifiers);
 
-// What a left click (or the space key) on a square does.
+// What a left click (or the space key) on a square does in the window.
 enum class SquareAction {
-  IGNORE,       // nothing: the engine is thinking, the square is illegal, the session takes none
+  IGNORE,       // nothing: the session the window shows takes no square
   END_PREVIEW,  // the click only ends the previewed move on the board
-  PLAY,         // the square is the user's move
+  CHOOSE,       // the square goes to the controller, which decides whether it is a move
   SET_PIECE,    // the square goes to the board being set up
 };
 
-// The engine's thinking keeps clicks out of everything but practice, where the controller
-// remembers the move and cuts the evaluation short; the book's learning keeps all of them out.
-SquareAction DecideSquareAction(ModeType mode, InterfaceStatus readiness, bool previewShown,
-                                bool legal);
+// The window only sets up boards and ends previews itself; whether a square is a move, the
+// controller decides on its game and the engine's work.
+SquareAction DecideSquareAction(ModeType mode, bool previewShown);
 
 // Whether the right button may preview a move: in a game, practice or replay, and not while the
 // engine is thinking outside practice.
@@ -63,8 +62,8 @@ bool MayPreview(ModeType mode, InterfaceStatus readiness);
 // running one.
 bool MayGoToHistoryMove(ModeType mode, InterfaceStatus readiness);
 
-// Whether a move of the practice evaluation list may be chosen or shown: in practice, once the
-// evaluation is complete and the user is to move.
+// Whether a move of the practice evaluation list may be shown in the status bar: in practice, once
+// the evaluation is complete and the user is to move.
 bool MayUseEvaluatedMove(ModeType mode, InterfaceStatus readiness);
 
 // Whether a game of the database window may replace the current game: in a game or practice

@@ -54,7 +54,6 @@ OthelloWindow::OthelloWindow(wxApp *application_, OthelloProgram *controller_)
   sideToMovePanel = new SideToMovePanel(this, COLUMN_START, SIDE_TO_MOVE_START_WIDTH);
   // It sits right below the information panel: no bevel on top.
   sideToMovePanel->SetFrameStyle(FRAME_LEFT | FRAME_RIGHT | FRAME_BOTTOM);
-  readiness = READY;
   BindEvents();
   constructing = false;
   LayOut();

@@ -32,7 +32,9 @@
 #include "texts/Swedish.h"
 #include "window/commands/CommandDispatcher.h"
 #include "window/commands/CommandMenus.h"
+#include "window/commands/OptionTables.h"
 #include "window/frame/DatabaseCommandRules.h"
+#include "window/frame/ModalBoxWatch.h"
 #include "window/dialogs/StandardQuestions.h"
 #include "window/settings/Settings.h"
 
@@ -78,8 +80,12 @@ class OthelloWindow : public wxFrame,
   const Language *GetLanguage() const override { return currentLanguage; }
   using wxFrame::SetTitle;
   void SetTitle(const char *text) override;
+  // Shows the readiness the controller gives: the cursor, and whether the window waits for the
+  // user.
   void SetReadiness(InterfaceStatus status) override;
-  InterfaceStatus GetReadiness() const { return readiness; }
+  // The readiness as it stands, which every command, click and selection follows: the engine's
+  // work as the controller's adapter tells it, else whether the window waits for the user.
+  InterfaceStatus GetReadiness() const;
   ModeType GetMode() const { return mode; }
   void UpdateWindow(OthelloGame &game, bool quick) override;
   void ClearStatusBar() override;
@@ -242,6 +248,9 @@ class OthelloWindow : public wxFrame,
   void FunctionAction();
   void SpyAction();
   void SearchDepthAction();
+  // The level chosen, in words of the language, in the information panel.
+  void ShowSearchLevel();
+  SearchLevel UserLevel() const;
   void TimeAction();
   void UseBookAction();
   void HumanOpeningsAction();
@@ -418,6 +427,7 @@ class OthelloWindow : public wxFrame,
 
   wxApp *application;
   OthelloProgram *controller;
+  ModalBoxWatch modalBoxes{controller};
 
   English english;
   Swedish swedish;
@@ -446,7 +456,8 @@ class OthelloWindow : public wxFrame,
   // Counts the games shown; see SetGame.
   unsigned long long gamesShown = 0;
   ModeType mode = NO_MODE;
-  InterfaceStatus readiness = READY;
+  // The readiness last shown; only its waiting for the user counts beside the engine's work.
+  InterfaceStatus shownReadiness = READY;
   OthelloMoveList evaluationList;
   // The count of games shown when the evaluation list was: it belongs to the position on the
   // board only while no other game has been shown since.

@@ -22,9 +22,7 @@ void OthelloWindow::LeftButtonPressedOnSquare(SquareType square) {
 }
 
 void OthelloWindow::ProcessSquareSelection(SquareType square) {
-  OthelloMove move(square, displayedGame.GetAtMove());
-  switch (DecideSquareAction(mode, readiness, boardPanel->GetPeekMoveMade(),
-                             displayedGame.ValidMove(move))) {
+  switch (DecideSquareAction(mode, boardPanel->GetPeekMoveMade())) {
     case SquareAction::IGNORE:
       return;
     case SquareAction::END_PREVIEW:
@@ -33,22 +31,15 @@ void OthelloWindow::ProcessSquareSelection(SquareType square) {
     case SquareAction::SET_PIECE:
       setupPanel->SetPiece(square);
       return;
-    case SquareAction::PLAY:
-      break;
+    case SquareAction::CHOOSE:
+      // What the square means, the controller decides on its own game and engine.
+      controller->SquareSelected(square);
+      return;
   }
-  // In practice the move carries the engine's evaluation of it, when the list has one.
-  if (mode == PRACTICE_MODE)
-    for (int i = 0; i < evaluationList.Size(); i++)
-      if (evaluationList[i].GetSquare() == square) {
-        move = evaluationList[i];
-        break;
-      }
-  SetReadiness(READY);
-  controller->PlayerMovePerformed(move);
 }
 
 void OthelloWindow::RightButtonPressedOnSquare(SquareType square) {
-  if (!MayPreview(mode, readiness))
+  if (!MayPreview(mode, GetReadiness()))
     return;
   if (boardPanel->GetPeekMoveMade()) {
     RightButtonReleasedOnSquare(square);

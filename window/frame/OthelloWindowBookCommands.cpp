@@ -23,9 +23,9 @@ void OthelloWindow::OnNegamaxBook(wxCommandEvent &) {
 void OthelloWindow::WorkOnBook(BookTask task, void (OthelloProgram::*operation)()) {
   if (!controller->MayWorkOnBook())
     return;
-  // The readiness is set before anything is drawn: the book's searches let the user's commands
-  // run, and the update rules keep out every command that may not run beside them.
-  const InterfaceStatus before = readiness;
+  // The wait cursor before anything is drawn; the update rules keep out every command that may
+  // not run beside the book's searches, since the adapter tells that the book is worked on.
+  const InterfaceStatus before = shownReadiness;
   SetReadiness(BOOK_WORKING);
   {
     const WaitBoxTexts texts = WaitBoxOf(task, *currentLanguage);
@@ -34,7 +34,7 @@ void OthelloWindow::WorkOnBook(BookTask task, void (OthelloProgram::*operation)(
     (controller->*operation)();
   }
   // A setting changed meanwhile may have shown the position again, with its own readiness.
-  if (readiness == BOOK_WORKING)
+  if (shownReadiness == BOOK_WORKING)
     SetReadiness(before);
 }
 

@@ -43,7 +43,7 @@ void OthelloWindow::OnCloseWindow(wxCloseEvent &event) {
 }
 
 bool OthelloWindow::CanClose() {
-  if (readiness == BOOK_WORKING || askingToQuit)
+  if (controller->GetEngineWork() == EngineWork::BOOK || askingToQuit)
     return false;
   if (!quitConfirmed) {
     askingToQuit = true;
@@ -55,7 +55,8 @@ bool OthelloWindow::CanClose() {
     if (!quitConfirmed)
       return false;
   }
-  if (readiness == ENGINE_WORKING) {
+  const EngineWork work = controller->GetEngineWork();
+  if (work == EngineWork::MOVE || work == EngineWork::ALL_MOVES) {
     // The controller closes the window again once the engine has returned.
     controller->ExitProgram();
     return false;

@@ -62,7 +62,7 @@ void OthelloWindow::BindCommands() {
 
 CommandState OthelloWindow::CommandStateNow() const {
   CommandState state;
-  state.readiness = readiness;
+  state.readiness = GetReadiness();
   state.mode = mode;
   state.shownMoves = displayedGame.GetNumberOfMoves();
   state.shownGameOver = displayedGame.IsGameOver();

@@ -59,8 +59,13 @@ void OthelloWindow::SetReadiness(InterfaceStatus status) {
   boardPanel->Listening(true);
   const bool busy = status == ENGINE_WORKING || status == BOOK_WORKING;
   SetCursor(busy ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
-  readiness = status;
+  shownReadiness = status;
   ReportToAutomation("readiness", wxString::Format("%d", status));
+}
+
+InterfaceStatus OthelloWindow::GetReadiness() const {
+  return ReadinessOf(controller->GetEngineWork(), controller->RunInProgress(),
+                     shownReadiness == WAITING_FOR_USER);
 }
 
 void OthelloWindow::UpdateWindow(OthelloGame &game, bool quick) {
@@ -245,6 +250,10 @@ void OthelloWindow::CancelSetup() {
 
 void OthelloWindow::GetPlayerMove(OthelloGame &game, int row, int column) {
   SetGame(game);
+  // The user's move is asked for, not Start (a take-back may have given the turn back to the user
+  // while the game waited for it).
+  if (startButtonShown)
+    ShowStartButton(false);
   if (displayedGame.IsGameOver()) {
     SetReadiness(WAITING_FOR_USER);
     return;
@@ -252,7 +261,6 @@ void OthelloWindow::GetPlayerMove(OthelloGame &game, int row, int column) {
   if (row > 0 && column > 0) {
     const OthelloMove remembered(SquareType(row, column), displayedGame.GetAtMove());
     if (displayedGame.ValidMove(remembered)) {
-      SetReadiness(READY);
       controller->PlayerMovePerformed(remembered);
       return;
     }
@@ -289,7 +297,6 @@ void OthelloWindow::PlayAnnouncedMove(const OthelloMove &move, unsigned long lon
   if (closing || gamesShown != shownBefore || current.GetAtMove() != move.GetColor() ||
       !current.ValidMove(move))
     return;
-  SetReadiness(READY);
   controller->PlayerMovePerformed(move);
 }
 
@@ -372,23 +379,22 @@ void OthelloWindow::UpdateInfoPanelAnalysisInfo(const char *playedMove, const ch
 void OthelloWindow::ClearInfoPanelAnalysisInfo() { infoPanel->ClearAnalysisInfo(); }
 
 void OthelloWindow::HistoryListMoveSelected(int number) {
-  if (MayGoToHistoryMove(mode, readiness))
+  if (MayGoToHistoryMove(mode, GetReadiness()))
     controller->GotoMove(number);
 }
 
 void OthelloWindow::EvalListMoveSelected(int index) {
-  if (!MayUseEvaluatedMove(mode, readiness) || index < 0 || index >= evaluationList.Size())
+  if (mode != PRACTICE_MODE || index < 0 || index >= evaluationList.Size())
     return;
-  const OthelloMove move = evaluationList[index];
+  // The row stands for its square, as a click on the board does.
+  const SquareType square = evaluationList[index].GetSquare();
   if (boardPanel->GetPeekMoveMade())
-    RightButtonReleasedOnSquare(move.GetSquare());
-  else if (displayedGame.ValidMove(move)) {
-    SetReadiness(READY);
-    controller->PlayerMovePerformed(move);
-  }
+    RightButtonReleasedOnSquare(square);
+  else
+    controller->SquareSelected(square);
 }
 
 void OthelloWindow::EvalListMoveMarked(int index) {
-  if (MayUseEvaluatedMove(mode, readiness) && index >= 0 && index < evaluationList.Size())
+  if (MayUseEvaluatedMove(mode, GetReadiness()) && index >= 0 && index < evaluationList.Size())
     UpdateComputerEvaluations(evaluationList[index]);
 }

@@ -56,11 +56,18 @@ void OthelloWindow::OnSearchDepth(wxCommandEvent &event) {
 
 void OthelloWindow::SearchDepthAction() {
   menus.CheckOne(ID_DEPTH_FIRST, ID_DEPTH_LAST, options.searchDepthId);
-  const SearchLevel user = {options.userMidgameDepth, options.userExactDepth, options.userWldDepth};
-  if (const auto choice = DepthChoiceOf(options.searchDepthId, user)) {
+  if (const auto choice = DepthChoiceOf(options.searchDepthId, UserLevel()))
     controller->SetSearchLevel(choice->level.midgame, choice->level.exact, choice->level.wld);
+  ShowSearchLevel();
+}
+
+SearchLevel OthelloWindow::UserLevel() const {
+  return {options.userMidgameDepth, options.userExactDepth, options.userWldDepth};
+}
+
+void OthelloWindow::ShowSearchLevel() {
+  if (const auto choice = DepthChoiceOf(options.searchDepthId, UserLevel()))
     infoPanel->SetLevelInfo(choice->info.midgame, choice->info.exact, choice->info.wld, choice->info.timed);
-  }
 }
 
 void OthelloWindow::OnTime(wxCommandEvent &event) {
@@ -322,8 +329,9 @@ void OthelloWindow::LanguageAction() {
   if (thorWindow != nullptr) thorWindow->SetLanguage(currentLanguage);
   if (analysisWindow != nullptr) analysisWindow->SetLanguage(currentLanguage);
   if (scoreGraphWindow != nullptr) scoreGraphWindow->SetLanguage(currentLanguage);
-  // The level is shown in words of the language.
-  SearchDepthAction();
+  // The level is shown in words of the language; the engine's level is unchanged, so nothing it
+  // works on starts again.
+  ShowSearchLevel();
 }
 
 void OthelloWindow::OnAnimationMenu(wxCommandEvent &event) {

@@ -50,7 +50,7 @@ void OthelloWindow::OnProceedPractice(wxCommandEvent &) { controller->ProceedAsP
 void OthelloWindow::OnSetupBoard(wxCommandEvent &) { controller->InitSetupSession(); }
 
 void OthelloWindow::OnStepBackwards(wxCommandEvent &) {
-  if (MayPassTakeBack(mode, readiness))
+  if (MayPassTakeBack(mode, GetReadiness()))
     controller->TakeBackRequested();
 }
 
@@ -62,10 +62,8 @@ void OthelloWindow::OnStepForward(wxCommandEvent &) {
     return;
   }
   // In a game or practice, forward follows the line the user took back from, as if played again.
-  if (controller->CanStepForward()) {
-    SetReadiness(READY);
+  if (controller->CanStepForward())
     controller->PlayerMovePerformed(controller->GetForwardMove());
-  }
 }
 
 void OthelloWindow::OnGotoEnd(wxCommandEvent &) { controller->GotoFinalPositionRequested(); }

@@ -101,6 +101,6 @@ void OthelloWindow::ThorFrameClosed() {
 }
 
 void OthelloWindow::ImportThorGame(const char *moves) {
-  if (MayImportDatabaseGame(mode, readiness)) controller->ImportThorGame(moves);
+  if (MayImportDatabaseGame(mode, GetReadiness())) controller->ImportThorGame(moves);
 }
 

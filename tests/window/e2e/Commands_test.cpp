@@ -15,6 +15,7 @@
 #include "RunningProgram.h"
 #include "support/InterfaceLanguages.h"
 #include "texts/TextSlot.h"
+#include "window/commands/CommandId.h"
 #include "window/settings/SettingsText.h"
 
 namespace {
@@ -127,6 +128,28 @@ TEST(Commands, EveryLanguageRelabelsTheMenus) {
   program.KeySequence(program.MainWindow(), {"Escape", "Escape"});
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(Line(program.HomeFile("kvorna.ini"), 30), "105");
+}
+
+TEST(Commands, ALanguageSwitchWhilePracticesMovesAreScoredRestartsNoSearch) {
+  // Solving exactly: the scoring of the first moves goes on until it is forced to end.
+  RunningProgram::Start start;
+  start.homeFiles["kvorna.ini"] = DeepSearchSettings();
+  RunningProgram program(start);
+  const std::size_t before = program.Reports("readiness").size();
+  ChooseCommand(program, ID_NEW_PRACTICE, IdleState(GAME_MODE, OthelloGame()));
+  ASSERT_TRUE(program.WaitForReport("readiness", "2", 20s, before)) << "the scoring did not start";
+  const std::size_t scoring = program.Reports("readiness").size();
+  const auto languages = InterfaceLanguages();
+  program.KeySequence(program.MainWindow(), ChooseLanguage(*languages[0], 1));
+  ASSERT_TRUE(program.WaitForReport("menus", MenuTitles(*languages[1])));
+  // The same scoring runs on until the force ends it, and the window waits for the user: no
+  // second scoring began.
+  program.Key(program.MainWindow(), "ctrl+i");
+  ASSERT_TRUE(program.WaitForReport("readiness", "0", 60s, scoring));
+  const std::vector<std::string> states = program.Reports("readiness");
+  EXPECT_EQ(Keys(states.begin() + static_cast<std::ptrdiff_t>(scoring), states.end()), (Keys{"1", "0"}));
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
 TEST(Commands, LanguageLevelAndAnimationAreRestoredAtTheNextStart) {

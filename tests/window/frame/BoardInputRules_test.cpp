@@ -1,5 +1,6 @@
-// The board input's decisions: the keyboard cursor's order, what a click does in each session and
-// state of the engine, which list selections apply, and the forced move the window makes.
+// The board input's decisions: the keyboard cursor's order, what the window does with a click in
+// each session, the readiness the rules read, which list selections apply, and the forced move the
+// window makes.
 #include "window/frame/BoardInputRules.h"
 
 #include <gtest/gtest.h>
@@ -41,39 +42,44 @@ TEST(BoardInputRulesTest, CursorStartOffTheBoardStopsTheProgram) {
                "Assertion failed");
 }
 
-struct SquareCase {
-  ModeType mode;
-  InterfaceStatus readiness;
-  bool preview;
-  bool legal;
-  SquareAction action;
-};
+TEST(BoardInputRulesTest, TheWindowKeepsOnlySetUpAndPreviewsAndHandsEverySquareOn) {
+  const ModeType modes[] = {NO_MODE, GAME_MODE, PRACTICE_MODE, REPLAY_MODE, ANALYSIS_MODE,
+                            RETROGRADE_MODE, SELF_PLAY_MODE, SETUP_MODE};
+  for (ModeType mode : modes)
+    for (bool preview : {false, true}) {
+      const bool playing = mode == GAME_MODE || mode == PRACTICE_MODE || mode == REPLAY_MODE;
+      const SquareAction expected = mode == SETUP_MODE ? SquareAction::SET_PIECE
+                                    : !playing         ? SquareAction::IGNORE
+                                    : preview          ? SquareAction::END_PREVIEW
+                                                       : SquareAction::CHOOSE;
+      EXPECT_EQ(DecideSquareAction(mode, preview), expected) << "mode " << mode << " preview " << preview;
+    }
+}
 
-TEST(BoardInputRulesTest, SquareSelectionBySessionAndEngine) {
-  const SquareCase cases[] = {
-      {GAME_MODE, WAITING_FOR_USER, false, true, SquareAction::PLAY},
-      {GAME_MODE, WAITING_FOR_USER, false, false, SquareAction::IGNORE},
-      {GAME_MODE, WAITING_FOR_USER, true, true, SquareAction::END_PREVIEW},
-      {GAME_MODE, ENGINE_WORKING, false, true, SquareAction::IGNORE},
-      {GAME_MODE, ENGINE_WORKING, true, true, SquareAction::IGNORE},
-      {REPLAY_MODE, READY, false, true, SquareAction::PLAY},
-      {REPLAY_MODE, ENGINE_WORKING, false, true, SquareAction::IGNORE},
-      {PRACTICE_MODE, ENGINE_WORKING, false, true, SquareAction::PLAY},
-      {PRACTICE_MODE, ENGINE_WORKING, true, true, SquareAction::END_PREVIEW},
-      {PRACTICE_MODE, WAITING_FOR_USER, false, false, SquareAction::IGNORE},
-      {GAME_MODE, BOOK_WORKING, false, true, SquareAction::IGNORE},
-      {PRACTICE_MODE, BOOK_WORKING, false, true, SquareAction::IGNORE},
-      {SETUP_MODE, BOOK_WORKING, false, false, SquareAction::IGNORE},
-      {SETUP_MODE, READY, false, false, SquareAction::SET_PIECE},
-      {SETUP_MODE, ENGINE_WORKING, false, false, SquareAction::IGNORE},
-      {ANALYSIS_MODE, READY, false, true, SquareAction::IGNORE},
-      {SELF_PLAY_MODE, WAITING_FOR_USER, false, true, SquareAction::IGNORE},
-      {NO_MODE, READY, false, true, SquareAction::IGNORE},
+// The readiness every rule reads: the engine's work wins over what the window last showed, so that
+// a click that made the window ready cannot hide an evaluation still on the stack.
+TEST(BoardInputRulesTest, ReadinessFollowsTheEnginesWorkFirst) {
+  struct Case {
+    EngineWork work;
+    bool run;
+    bool waiting;
+    InterfaceStatus readiness;
   };
-  for (const SquareCase &c : cases)
-    EXPECT_EQ(DecideSquareAction(c.mode, c.readiness, c.preview, c.legal), c.action)
-        << "mode " << c.mode << " readiness " << c.readiness << " preview " << c.preview
-        << " legal " << c.legal;
+  const Case cases[] = {
+      {EngineWork::IDLE, false, true, WAITING_FOR_USER},
+      {EngineWork::IDLE, false, false, READY},
+      {EngineWork::MOVE, false, true, ENGINE_WORKING},
+      {EngineWork::ALL_MOVES, false, false, ENGINE_WORKING},
+      {EngineWork::ALL_MOVES, false, true, ENGINE_WORKING},
+      {EngineWork::BOOK, false, true, BOOK_WORKING},
+      {EngineWork::BOOK, true, false, BOOK_WORKING},
+      // Between two searches of an analysis or self-play run.
+      {EngineWork::IDLE, true, false, ENGINE_WORKING},
+      {EngineWork::IDLE, true, true, ENGINE_WORKING},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(ReadinessOf(c.work, c.run, c.waiting), c.readiness)
+        << static_cast<int>(c.work) << " " << c.run << " " << c.waiting;
 }
 
 TEST(BoardInputRulesTest, TheBoardTakesPlainKeysAndShiftedDiscLetters) {
