@@ -9,9 +9,10 @@
 class TortureApp : public Kvorna {
  public:
   bool OnInit() override {
+    driver = std::make_unique<TortureDriver>();
     if (!Kvorna::OnInit())
       return false;
-    driver = std::make_unique<TortureDriver>(dynamic_cast<OthelloWindow *>(GetTopWindow()));
+    driver->Drive(dynamic_cast<OthelloWindow *>(GetTopWindow()));
     return true;
   }
   int OnExit() override {

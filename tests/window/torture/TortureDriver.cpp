@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <set>
 
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/time.h>
 
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/PanelIds.h"
+#include "model/OthelloClock.h"
 #include "model/OthelloProgram.h"
 #include "model/ProgramGlobals.h"
 #include "texts/Language.h"
@@ -29,25 +31,54 @@ constexpr int STEER_MILLISECONDS = 20;
 constexpr int COMMANDS_PER_PROBE = 4;
 // How long one session and situation may take to be reached and have all its commands.
 constexpr long PHASE_MILLISECONDS = 6000;
+// How long a search may go on before it is forced to end: the level of a command issued while no
+// search ran may be too deep for the search to end in any time.
+constexpr long LONGEST_SEARCH_MILLISECONDS = 4000;
 // How long a session may take to be entered before its situations are passed over.
-constexpr long SESSION_MILLISECONDS = 2000;
+constexpr long SESSION_MILLISECONDS = 4000;
 // A level deep enough that a search dispatches events: the engine lets the window run once every
 // hundred thousand nodes.
 constexpr int SEARCH_LEVEL = ID_DEPTH_FIRST + 8;
+// Half an hour each: the clocks run in every game, and no side runs out of time.
+constexpr int TORTURE_TIME = ID_TIME_LONG;
+// Clock faults written out; the rest are only counted.
+constexpr int MOST_FAULTS_SHOWN = 20;
 
 const char *const SITUATION_NAMES[] = {"search", "learning", "animation", "close"};
 const char *const MODE_NAMES[] = {"none", "game", "practice", "replay", "analysis", "retrograde", "self-play", "set-up"};
 
-// Every command of the menus and the keys, once.
+// The gestures on the board and the move lists, numbered after every command.
+enum GestureId : int {
+  LEGAL_CLICK = 10000,
+  ILLEGAL_CLICK,
+  RIGHT_CLICK,
+  HISTORY_DOUBLE_CLICK,
+  EVALUATION_DOUBLE_CLICK,
+  GESTURE_END,
+};
+const char *const GESTURE_NAMES[] = {"legal-click", "illegal-click", "right-click", "history-double-click",
+                                     "evaluation-double-click"};
+constexpr std::size_t GESTURE_COUNT = GESTURE_END - LEGAL_CLICK;
+// Rows of the evaluation list tried, some beyond its end.
+constexpr int EVALUATION_ROWS_TRIED = 12;
+
+// Every gesture, then every command of the menus and the keys, once.
 std::vector<int> AllCommands() {
+  std::vector<int> all;
+  for (int gesture = LEGAL_CLICK; gesture < GESTURE_END; gesture++) all.push_back(gesture);
   std::set<int> ids;
   for (const MenuSpec &menu : AllMenus())
     for (const MenuEntry &entry : menu.entries)
       if (entry.kind == ItemKind::Normal || entry.kind == ItemKind::Check)
         ids.insert(entry.id);
   for (const AcceleratorKey &key : Accelerators()) ids.insert(key.id);
-  return {ids.begin(), ids.end()};
+  all.insert(all.end(), ids.begin(), ids.end());
+  return all;
 }
+
+int clockFaults = 0;
+// Boxes opened while the engine searched in a timed game: the checks of the clocks' hold.
+int boxesInTimedSearches = 0;
 
 long Now() { return static_cast<long>(wxGetLocalTimeMillis().GetValue()); }
 
@@ -63,25 +94,33 @@ OthelloBoardPanel *BoardPanelOf(wxWindow *window) {
 
 }  // namespace
 
-TortureDriver::TortureDriver(OthelloWindow *window_)
-    : window(window_), probe(this), steer(this), random(static_cast<unsigned>(std::atoi(std::getenv("GVORNA_TORTURE_SEED") != nullptr
+TortureDriver::TortureDriver()
+    : probe(this), steer(this), random(static_cast<unsigned>(std::atoi(std::getenv("GVORNA_TORTURE_SEED") != nullptr
                                                                           ? std::getenv("GVORNA_TORTURE_SEED")
                                                                           : "1"))),
       commands(AllCommands()) {
+  // Practice first, while the settings are still the torture's: its scoring of every move is the
+  // search that takes clicks.
   const std::pair<ModeType, int> sessions[] = {
-      {GAME_MODE, ID_NEW_GAME},         {PRACTICE_MODE, ID_NEW_PRACTICE}, {REPLAY_MODE, ID_REPLAY},
+      {PRACTICE_MODE, ID_NEW_PRACTICE}, {GAME_MODE, ID_NEW_GAME},        {REPLAY_MODE, ID_REPLAY},
       {ANALYSIS_MODE, ID_ANALYZE},      {RETROGRADE_MODE, ID_RETROGRADE}, {SELF_PLAY_MODE, ID_SELF_PLAY},
       {SETUP_MODE, ID_SETUP_BOARD}};
   for (const auto &[mode, command] : sessions)
     for (int situation = 0; situation < SITUATION_COUNT; situation++)
       phases.push_back({mode, command, static_cast<Situation>(situation)});
   issued.assign(SITUATION_COUNT, std::vector<std::vector<bool>>(SETUP_MODE + 1, std::vector<bool>(commands.size())));
-  phaseEnd = Now() + PHASE_MILLISECONDS;
   Bind(wxEVT_TIMER, &TortureDriver::OnProbe, this, probe.GetId());
   Bind(wxEVT_TIMER, &TortureDriver::OnSteer, this, steer.GetId());
   Register();
-  // The book, on at a first start, answers without a search.
+}
+
+void TortureDriver::Drive(OthelloWindow *window_) {
+  window = window_;
+  window->Bind(wxEVT_IDLE, &TortureDriver::OnIdle, this);
+  phaseEnd = Now() + PHASE_MILLISECONDS;
+  // The book, on at a first start, answers without a search; the games are timed.
   Issue(ID_USE_BOOK);
+  Issue(TORTURE_TIME, true);
   probe.Start(PROBE_MILLISECONDS);
   steer.Start(STEER_MILLISECONDS);
 }
@@ -107,6 +146,8 @@ void TortureDriver::OnProbe(wxTimerEvent &) {
     return;
   // A few commands while the situation lasts: animations are brief under the sanitizers.
   const Situation situation = SituationNow();
+  if (situation != NO_SITUATION)
+    CheckClocks(SITUATION_NAMES[situation]);
   for (int command = 0; command < COMMANDS_PER_PROBE && window && situation != NO_SITUATION &&
                         SituationNow() == situation;
        command++)
@@ -130,7 +171,8 @@ void TortureDriver::OnSteer(wxTimerEvent &) {
     }
     return;
   }
-  reached[window->GetMode()] = true;
+  reached[SessionNow()] = true;
+  CheckClocks("between situations");
   // Inside a situation the probe works; a steering step of ours below on the stack goes on once
   // it returns.
   if (SituationNow() != NO_SITUATION || steering)
@@ -140,33 +182,60 @@ void TortureDriver::OnSteer(wxTimerEvent &) {
   steering = false;
 }
 
+void TortureDriver::OnIdle(wxIdleEvent &event) {
+  event.Skip();
+  ForceLongSearch();
+}
+
+void TortureDriver::ForceLongSearch() {
+  if (SituationNow() != SEARCH) {
+    searchSince = 0;
+    return;
+  }
+  if (searchSince == 0)
+    searchSince = Now();
+  // A level that a command chose may search for hours; the search is cut short as a user would.
+  if (Now() - searchSince > LONGEST_SEARCH_MILLISECONDS) {
+    searchSince = 0;
+    Issue(ID_FORCE_MOVE);
+  }
+}
+
 void TortureDriver::Steer() {
+  const std::size_t before = phase;
   while (phase < phases.size() &&
          (Now() > phaseEnd || Covered(phases[phase].situation, phases[phase].mode))) {
     phase++;
     phaseEnd = Now() + PHASE_MILLISECONDS;
     provocations = 0;
   }
+  if (phase != before && phase < phases.size())
+    ReportPhase();
   if (phase == phases.size()) {
     Finish();
     return;
   }
   const Phase &now = phases[phase];
-  if (window->GetMode() != now.mode && Now() > phaseEnd - PHASE_MILLISECONDS + SESSION_MILLISECONDS) {
+  if (SessionNow() != now.mode && Now() > phaseEnd - PHASE_MILLISECONDS + SESSION_MILLISECONDS) {
     while (phase < phases.size() && phases[phase].mode == now.mode) phase++;
     phaseEnd = Now() + PHASE_MILLISECONDS;
     provocations = 0;
+    if (phase < phases.size())
+      ReportPhase();
     return;
   }
-  if (window->GetMode() != now.mode) {
-    // A session that looks back at a game wants one with moves.
-    if (!PlayAMove() || provocations++ % 2 == 0)
-      Issue(now.sessionCommand);
-    return;
-  }
+  if (SessionNow() != now.mode)
+    return SteerInto(now);
   switch (now.situation) {
     case SEARCH: ProvokeSearch(); break;
-    case LEARNING: Issue(provocations++ % 2 == 0 ? ID_NEGAMAX_BOOK : ID_LEARN_GAME); break;
+    case LEARNING:
+      // Only a finished game is learnt (the book's negamax lets no event through): without one,
+      // on to the next phase.
+      if (globalProgramPointer != nullptr && globalProgramPointer->GetGame().IsLearnable())
+        Issue(ID_LEARN_GAME);
+      else
+        phaseEnd = 0;
+      break;
     case ANIMATION: ProvokeAnimation(); break;
     case CLOSE:
       closing = true;
@@ -177,7 +246,31 @@ void TortureDriver::Steer() {
   }
 }
 
+void TortureDriver::SteerInto(const Phase &target) {
+  const ModeType mode = SessionNow();
+  // A board being set up takes no session command until it is given up; the other sessions are
+  // left for a game, from which every session is reached.
+  if (mode == SETUP_MODE)
+    return window->CancelSetup();
+  if (mode != GAME_MODE && mode != PRACTICE_MODE)
+    return Issue(ID_NEW_GAME);
+  // A session that looks back at a game wants one with moves.
+  if (ClickSquare(true) && provocations++ % 2 != 0)
+    return;
+  // The question an analysis asks first is answered yes.
+  confirmNextBox = true;
+  Issue(target.sessionCommand);
+  confirmNextBox = false;
+}
+
 void TortureDriver::ProvokeSearch() {
+  // The book answers without a search: off, in games and in practice alike; and the computer plays.
+  const wxMenuBar *menus = window->GetMenuBar();
+  for (const int id : {ID_USE_BOOK, ID_PRACTICE_BOOK_ONLY})
+    if (menus->IsChecked(id))
+      Issue(id);
+  if (!menus->IsChecked(ID_FUNCTION_BLACK) && !menus->IsChecked(ID_FUNCTION_WHITE))
+    Issue(ID_FUNCTION_WHITE, true);
   switch (provocations++ % 6) {
     case 0: Issue(SEARCH_LEVEL, true); break;
     case 1: {
@@ -186,8 +279,8 @@ void TortureDriver::ProvokeSearch() {
       break;
     }
     case 2: Issue(ID_SWITCH_COLORS); break;
-    case 3: Issue(window->GetMode() == REPLAY_MODE ? ID_EVALUATE_REPLAY : ID_STEP_FORWARD); break;
-    default: PlayAMove(); break;
+    case 3: Issue(SessionNow() == REPLAY_MODE ? ID_EVALUATE_REPLAY : ID_STEP_FORWARD); break;
+    default: ClickSquare(true); break;
   }
 }
 
@@ -195,23 +288,52 @@ void TortureDriver::ProvokeAnimation() {
   switch (provocations++ % 4) {
     case 0: Issue(ID_ANIMATION_SLOW, true); break;
     case 1: Issue(ID_TAKE_BACK); break;
-    default: PlayAMove(); break;
+    default: ClickSquare(true); break;
   }
 }
 
-bool TortureDriver::PlayAMove() {
+bool TortureDriver::ClickSquare(bool legal) {
   if (globalProgramPointer == nullptr)
     return false;
   const OthelloGame &game = globalProgramPointer->GetGame();
-  std::vector<SquareType> legal;
+  std::vector<SquareType> squares;
   for (int row = 1; row <= 8; row++)
     for (int column = 1; column <= 8; column++)
-      if (game.GetBoard().ValidMove(OthelloMove(SquareType(row, column), game.GetAtMove())))
-        legal.push_back(SquareType(row, column));
-  if (legal.empty())
+      if (game.GetBoard().ValidMove(OthelloMove(SquareType(row, column), game.GetAtMove())) == legal)
+        squares.push_back(SquareType(row, column));
+  if (squares.empty())
     return false;
-  window->LeftButtonPressedOnSquare(legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(random)]);
+  window->LeftButtonPressedOnSquare(squares[std::uniform_int_distribution<std::size_t>(0, squares.size() - 1)(random)]);
   return true;
+}
+
+void TortureDriver::RightClick() {
+  std::uniform_int_distribution<int> line(1, 8);
+  const SquareType square(line(random), line(random));
+  window->RightButtonPressedOnSquare(square);
+  if (window && std::uniform_int_distribution<int>(0, 1)(random) == 1)
+    window->RightButtonReleasedOnSquare(square);
+}
+
+void TortureDriver::Gesture(int id) {
+  switch (id) {
+    case LEGAL_CLICK: ClickSquare(true); break;
+    case ILLEGAL_CLICK: ClickSquare(false); break;
+    case RIGHT_CLICK: RightClick(); break;
+    case HISTORY_DOUBLE_CLICK:
+      if (globalProgramPointer != nullptr)
+        window->HistoryListMoveSelected(
+            std::uniform_int_distribution<int>(0, globalProgramPointer->GetGame().GetNumberOfMoves())(random));
+      break;
+    case EVALUATION_DOUBLE_CLICK:
+      window->EvalListMoveSelected(std::uniform_int_distribution<int>(0, EVALUATION_ROWS_TRIED - 1)(random));
+      break;
+    default: break;
+  }
+}
+
+ModeType TortureDriver::SessionNow() const {
+  return globalProgramPointer != nullptr ? globalProgramPointer->GetMode() : window->GetMode();
 }
 
 bool TortureDriver::Covered(Situation situation, ModeType mode) const {
@@ -222,7 +344,13 @@ bool TortureDriver::Covered(Situation situation, ModeType mode) const {
 }
 
 void TortureDriver::IssueNext(Situation situation) {
-  std::vector<bool> &done = issued[situation][window->GetMode()];
+  std::vector<bool> &done = issued[situation][SessionNow()];
+  for (std::size_t gesture = 0; gesture < GESTURE_COUNT; gesture++)
+    if (!done[gesture]) {
+      done[gesture] = true;
+      Issue(commands[gesture]);
+      return;
+    }
   for (std::size_t tried = 0; tried < commands.size(); tried++) {
     const std::size_t index = (nextCommand + tried) % commands.size();
     if (!done[index]) {
@@ -237,7 +365,7 @@ void TortureDriver::IssueNext(Situation situation) {
 
 void TortureDriver::IssueAll(Situation situation) {
   // Counted for the session the situation arose in, though a command may change the session.
-  std::vector<bool> &done = issued[situation][window->GetMode()];
+  std::vector<bool> &done = issued[situation][SessionNow()];
   for (std::size_t index = 0; index < commands.size() && window; index++) {
     if (!done[index]) {
       done[index] = true;
@@ -251,6 +379,14 @@ void TortureDriver::Issue(int id) { Issue(id, std::uniform_int_distribution<int>
 void TortureDriver::Issue(int id, bool checked) {
   if (!window)
     return;
+  if (id >= LEGAL_CLICK)
+    return Gesture(id);
+  // The book's negamax lets no event through and takes long: once is enough.
+  if (id == ID_NEGAMAX_BOOK) {
+    if (negamaxRan)
+      return;
+    negamaxRan = globalProgramPointer != nullptr && globalProgramPointer->MayWorkOnBook();
+  }
   // As a menu sends it: a check item tells its new state.
   wxCommandEvent event(wxEVT_MENU, id);
   event.SetEventObject(window.get());
@@ -258,15 +394,22 @@ void TortureDriver::Issue(int id, bool checked) {
   window->ProcessWindowEvent(event);
   // The level and time stay the torture's, so that the next search neither ends at once nor
   // solves a whole endgame: a level command takes effect from the next search.
-  if ((id >= ID_DEPTH_FIRST && id <= ID_DEPTH_LAST && id != SEARCH_LEVEL) || (id > ID_TIME_NONE && id <= ID_TIME_USER)) {
+  if ((id >= ID_DEPTH_FIRST && id <= ID_DEPTH_LAST && id != SEARCH_LEVEL) ||
+      (id >= ID_TIME_NONE && id <= ID_TIME_USER && id != TORTURE_TIME)) {
     Issue(SEARCH_LEVEL, true);
-    Issue(ID_TIME_NONE, true);
+    Issue(TORTURE_TIME, true);
   }
 }
 
 int TortureDriver::Enter(wxDialog *dialog) {
+  if (!window)
+    return wxID_CANCEL;
+  if (globalProgramPointer != nullptr && globalProgramPointer->GetGame().GetClock().IsActive() &&
+      globalProgramPointer->GetEngineWork() == EngineWork::MOVE)
+    boxesInTimedSearches++;
+  CheckClocks("box", dialog);
   // Boxes of the commands issued inside a close or inside another box go unanswered.
-  if (hookDepth > 0 || !window)
+  if (hookDepth > 0)
     return wxID_CANCEL;
   const auto *box = dynamic_cast<wxMessageDialog *>(dialog);
   const bool quitQuestion =
@@ -281,9 +424,50 @@ int TortureDriver::Enter(wxDialog *dialog) {
     }
     return wxID_NO;
   }
+  // The torture's own way into a session, such as an analysis, is taken.
+  if (confirmNextBox) {
+    confirmNextBox = false;
+    return wxID_YES;
+  }
   // Mostly cancelled, sometimes confirmed as they stand.
   static constexpr int answers[] = {wxID_CANCEL, wxID_CANCEL, wxID_CANCEL, wxID_OK, wxID_YES, wxID_NO};
   return answers[std::uniform_int_distribution<std::size_t>(0, std::size(answers) - 1)(random)];
+}
+
+bool TortureDriver::StartButtonShown() const {
+  const wxWindow *button = wxWindow::FindWindowById(ID_START_BUTTON, window.get());
+  return button != nullptr && button->IsShown();
+}
+
+void TortureDriver::CheckClocks(const char *where, const wxDialog *box) {
+  if (globalProgramPointer == nullptr)
+    return;
+  const OthelloProgram &program = *globalProgramPointer;
+  OthelloGame &game = globalProgramPointer->GetGame();
+  const OthelloClock &clock = game.GetClock();
+  if (!clock.BlackTimeRunning() && !clock.WhiteTimeRunning())
+    return;
+  const EngineWork work = program.GetEngineWork();
+  const auto *message = dynamic_cast<const wxMessageDialog *>(box);
+  const char *fault = nullptr;
+  if (clock.BlackTimeRunning() && clock.WhiteTimeRunning())
+    fault = "both clocks run";
+  else if (game.IsGameOver())
+    fault = "a clock runs in a finished game";
+  else if (clock.BlackTimeRunning() != (game.GetAtMove() == BLACK_COLOR))
+    fault = "the clock of the side not to move runs";
+  else if (window && StartButtonShown())
+    fault = "a clock runs while the game waits for Start";
+  else if (box != nullptr && (work == EngineWork::MOVE || work == EngineWork::ALL_MOVES))
+    fault = "a clock runs while a box holds the search";
+  else if (message != nullptr && window && message->GetMessage() == window->GetLanguage()->Text(TXT_YOU_HAVE_TO_PASS))
+    fault = "a clock runs while a side is told to pass";
+  if (fault == nullptr)
+    return;
+  if (clockFaults++ < MOST_FAULTS_SHOWN) {
+    std::printf("torture-fault clock %s in %s: %s\n", where, MODE_NAMES[program.GetMode()], fault);
+    std::fflush(stdout);
+  }
 }
 
 void TortureDriver::Finish() {
@@ -294,6 +478,11 @@ void TortureDriver::Finish() {
   window->Close(false);
 }
 
+void TortureDriver::ReportPhase() const {
+  std::printf("torture-phase %zu %s %s\n", phase, MODE_NAMES[phases[phase].mode], SITUATION_NAMES[phases[phase].situation]);
+  std::fflush(stdout);
+}
+
 void TortureDriver::ReportCoverage() const {
   for (int situation = 0; situation < SITUATION_COUNT; situation++)
     for (int mode = GAME_MODE; mode <= SETUP_MODE; mode++) {
@@ -302,5 +491,9 @@ void TortureDriver::ReportCoverage() const {
       std::printf("torture %s %s %zu %zu %d\n", SITUATION_NAMES[situation], MODE_NAMES[mode], count,
                   commands.size(), reached[mode] ? 1 : 0);
     }
+  for (std::size_t gesture = 0; gesture < GESTURE_COUNT; gesture++)
+    std::printf("torture-scoring %s %d\n", GESTURE_NAMES[gesture], issued[SEARCH][PRACTICE_MODE][gesture] ? 1 : 0);
+  std::printf("torture-clocks %d\n", clockFaults);
+  std::printf("torture-boxes %d\n", boxesInTimedSearches);
   std::fflush(stdout);
 }

@@ -1,11 +1,14 @@
 // Runs the program with the re-entrancy torture inside (TortureDriver.h) under the sanitizers: it
 // must close itself cleanly, without a crash, a sanitizer's report, a failed assertion or a leak,
-// after commands were issued inside searches, the book's learning, flip animations and closes.
+// after commands and gestures were issued inside searches, the book's learning, flip animations
+// and closes, and no clock may have run while no side was to move.
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "RunningProgram.h"
 
@@ -17,7 +20,8 @@ TEST(Torture, EveryCommandInsideEverySituationOfEverySession) {
   start.startWithin = std::chrono::minutes(2);
   RunningProgram program(start);
   const std::optional<int> status = program.WaitForExit(std::chrono::minutes(12));
-  ASSERT_TRUE(status) << "the torture did not end";
+  const std::vector<std::string> phases = program.Reports("torture-phase");
+  ASSERT_TRUE(status) << "the torture did not end; its last phase: " << (phases.empty() ? "none" : phases.back());
   EXPECT_EQ(*status, 0) << program.ErrorOutput();
   for (const char *report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:", "Assertion failed"})
     EXPECT_EQ(program.ErrorOutput().find(report), std::string::npos) << program.ErrorOutput();
@@ -39,6 +43,21 @@ TEST(Torture, EveryCommandInsideEverySituationOfEverySession) {
   ASSERT_GT(all, 100u);
   for (const char *situation : {"search", "close"})
     EXPECT_GT(bySituation[situation], 0u) << "no command inside a " << situation;
+
+  // Clicks on the board while practice's moves were scored, the most delicate situation: the
+  // click is remembered while the evaluation is still on the stack.
+  std::map<std::string, int> scoring;
+  for (const std::string &line : program.Reports("torture-scoring")) {
+    std::istringstream fields(line);
+    std::string gesture;
+    int issued = 0;
+    fields >> gesture >> issued;
+    scoring[gesture] = issued;
+  }
+  EXPECT_EQ(scoring["legal-click"], 1) << "no legal click while practice's moves were scored";
+  // No clock ran while no side was to move.
+  EXPECT_EQ(program.Reports("torture-clocks"), (std::vector<std::string>{"0"}));
+  for (const std::string &fault : program.Reports("torture-fault")) ADD_FAILURE() << fault;
 }
 
 }  // namespace
