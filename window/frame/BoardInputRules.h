@@ -62,8 +62,8 @@ bool MayPreview(ModeType mode, InterfaceStatus readiness);
 // running one.
 bool MayGoToHistoryMove(ModeType mode, InterfaceStatus readiness);
 
-// Whether a move of the practice evaluation list may be shown in the status bar: in practice, once
-// the evaluation is complete and the user is to move.
+// Whether a move of the practice evaluation list may be chosen or shown: in practice, once the
+// evaluation is complete and the user is to move.
 bool MayUseEvaluatedMove(ModeType mode, InterfaceStatus readiness);
 
 // Whether a game of the database window may replace the current game: in a game or practice

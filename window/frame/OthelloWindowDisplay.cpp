@@ -132,7 +132,8 @@ void OthelloWindow::ClearStatusBar() {
 void OthelloWindow::UpdateClocks(OthelloClock &clock) { statusBar->UpdateClocks(clock); }
 
 void OthelloWindow::UpdateComputerStats(ComputerStats &stats) {
-  char depth[ComputerStats::TEXT_SIZE], nodes[ComputerStats::TEXT_SIZE], speed[ComputerStats::TEXT_SIZE];
+  char depth[ComputerStats::TEXT_SIZE], nodes[ComputerStats::TEXT_SIZE],
+      speed[ComputerStats::TEXT_SIZE];
   stats.GetFormatedStatistics(depth, nodes, speed);
   statusBar->SetSearchDepth(depth);
   statusBar->SetNodesSearched(nodes);
@@ -273,7 +274,8 @@ void OthelloWindow::GetPlayerMove(OthelloGame &game, int row, int column) {
   }
   const unsigned long long shownBefore = gamesShown;
   if (options.pause)
-    ShowNotice(wxString::Format("%s %s.", forced->GetMoveString(), currentLanguage->Text(TXT_IS_FORCED)));
+    ShowNotice(
+        wxString::Format("%s %s.", forced->GetMoveString(), currentLanguage->Text(TXT_IS_FORCED)));
   PlayAnnouncedMove(*forced, shownBefore);
 }
 
@@ -384,7 +386,8 @@ void OthelloWindow::HistoryListMoveSelected(int number) {
 }
 
 void OthelloWindow::EvalListMoveSelected(int index) {
-  if (mode != PRACTICE_MODE || index < 0 || index >= evaluationList.Size())
+  // Only a complete list of the position shown is chosen from.
+  if (!MayUseEvaluatedMove(mode, GetReadiness()) || index < 0 || index >= evaluationList.Size())
     return;
   // The row stands for its square, as a click on the board does.
   const SquareType square = evaluationList[index].GetSquare();
