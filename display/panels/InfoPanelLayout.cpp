@@ -4,7 +4,7 @@
 #include <algorithm>
 
 int GridWidth(const InfoPanelMeasures &measures, int label, int value) {
-  return label + value + 4 * measures.cellBorder + measures.cellGap;
+  return label + value + 3 * measures.cellBorder + measures.cellGap;
 }
 
 int StackedIndent(const InfoPanelMeasures &measures) { return 2 * measures.cellBorder; }
@@ -17,7 +17,7 @@ InfoPanelShape ShapeInfoPanel(const InfoPanelMeasures &m) {
   const int beside = border + GridWidth(m, m.levelLabel, m.levelValue);
   if (10 * beside <= 11 * others)
     return {std::max(others, beside), false};
-  const int stacked =
-      border + 2 * m.cellBorder + std::max(m.levelLabel, StackedIndent(m) + m.levelValue);
+  const int stacked = border + std::max(m.levelLabel + m.cellBorder,
+                                        StackedIndent(m) + m.levelValue + 2 * m.cellBorder);
   return {std::max(others, stacked), true};
 }

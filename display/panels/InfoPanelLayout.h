@@ -6,7 +6,7 @@
 // Widths in pixels, measured in the panel's fonts.
 struct InfoPanelMeasures {
   int sectionBorder = 0;  // around each section
-  int cellBorder = 0;     // around each cell of a label-and-value grid
+  int cellBorder = 0;     // around each cell of a label-and-value grid, but left of a label
   int cellGap = 0;        // between a grid's two columns
   int countLabel = 0;     // the wider of the two colours' labels
   int countValue = 0;     // the widest count ("64 discs, 33 moves")

@@ -42,12 +42,20 @@ const wxColour EVALUATION_SELECTION_COLOUR(255, 0, 0);
 Font LabelFont() { return Font(11, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD); }
 Font ListFont() { return Font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD); }
 
+// A label's cell: flush with the section's left edge, where the captions and lists begin.
+wxSizerFlags LabelCell(int cellBorder) {
+  return wxSizerFlags().Border(wxTOP | wxBOTTOM | wxRIGHT, cellBorder);
+}
+
 // A two-column grid of labels and values whose value column is at least as wide as given, so
 // that the panel does not grow or cut its values as they change.
-wxFlexGridSizer *Grid(std::initializer_list<wxWindow *> fields, int valueWidth, int cellBorder,
-                      int cellGap) {
+wxFlexGridSizer *Grid(std::initializer_list<std::pair<wxWindow *, wxWindow *>> rows, int valueWidth,
+                      int cellBorder, int cellGap) {
   auto *grid = new wxFlexGridSizer(2, 0, cellGap);
-  for (wxWindow *field : fields) grid->Add(field, wxSizerFlags().Expand().Border(wxALL, cellBorder));
+  for (const auto &[label, value] : rows) {
+    grid->Add(label, LabelCell(cellBorder).Expand());
+    grid->Add(value, wxSizerFlags().Expand().Border(wxALL, cellBorder));
+  }
   grid->Add(0, 0);
   grid->Add(valueWidth + 2 * cellBorder, 0);
   return grid;
@@ -58,7 +66,7 @@ wxBoxSizer *Stack(std::initializer_list<std::pair<wxWindow *, wxWindow *>> rows,
                   int indent) {
   auto *stack = new wxBoxSizer(wxVERTICAL);
   for (const auto &[label, value] : rows) {
-    stack->Add(label, wxSizerFlags().Border(wxALL, cellBorder));
+    stack->Add(label, LabelCell(cellBorder));
     auto *setIn = new wxBoxSizer(wxHORIZONTAL);
     setIn->AddSpacer(indent);
     setIn->Add(value, wxSizerFlags().Border(wxALL, cellBorder));
@@ -177,7 +185,7 @@ void OthelloInfoPanel::ResetSizers() {
       wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, border);
 
   auto *column = new wxBoxSizer(wxVERTICAL);
-  column->Add(Grid({blackLabel, blackValue, whiteLabel, whiteValue}, measures.countValue,
+  column->Add(Grid({{blackLabel, blackValue}, {whiteLabel, whiteValue}}, measures.countValue,
                    measures.cellBorder, measures.cellGap),
               section);
   column->Add(historyList, wxSizerFlags(section).Proportion(3));
@@ -192,9 +200,10 @@ void OthelloInfoPanel::ResetSizers() {
                         measures.cellBorder, StackedIndent(measures)),
                   captioned);
     else
-      column->Add(Grid({midgameLabel, midgameValue, exactLabel, exactValue, wldLabel, wldValue},
-                       measures.levelValue, measures.cellBorder, measures.cellGap),
-                  captioned);
+      column->Add(
+          Grid({{midgameLabel, midgameValue}, {exactLabel, exactValue}, {wldLabel, wldValue}},
+               measures.levelValue, measures.cellBorder, measures.cellGap),
+          captioned);
   }
   if (showAnalysisInfo) {
     column->Add(playedCaption, caption);

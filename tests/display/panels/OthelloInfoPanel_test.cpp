@@ -1,5 +1,6 @@
 // The information panel in a test window beside a board panel: its sections, the history and
-// evaluation lists and what their clicks report, and the scores it writes on the board.
+// evaluation lists and what their clicks report, the scores it writes on the board, and its
+// layout in every language.
 #include "display/panels/OthelloInfoPanel.h"
 
 #include <algorithm>
@@ -17,10 +18,12 @@
 #include "display/panels/PanelIds.h"
 #include "display/panels/TextField.h"
 #include "model/OthelloGame.h"
+#include "support/InterfaceLanguages.h"
 #include "support/display/ShippedRenderer.h"
 #include "support/gui/GuiEvents.h"
 #include "support/gui/Screenshot.h"
 #include "texts/English.h"
+#include "texts/TextSlot.h"
 
 namespace {
 
@@ -240,4 +243,48 @@ TEST_F(OthelloInfoPanelTest, SectionsComeAndGo) {
   panel->ClearAnalysisInfo();
   EXPECT_EQ(List(2)->Number(), 0);
   EXPECT_EQ(List(3)->Number(), 0);
+}
+
+TEST_F(OthelloInfoPanelTest, LabelsLineUpAndNothingOverlapsInEveryLanguageAndSession) {
+  struct Session {
+    const char *name;
+    bool level, evaluations, analysis;
+  };
+  const Session sessions[] = {
+      {"game", true, false, false}, {"practice", false, true, false}, {"replay", false, false, true}};
+  const auto languages = InterfaceLanguages();
+  for (const auto &language : languages) {
+    panel->SetLanguage(language.get());
+    // The longest values of the level rows.
+    panel->SetLevelInfo(60, 60, 60, false);
+    std::vector<wxString> labels = {language->Text(TXT_BLACK) + ":", language->Text(TXT_WHITE) + ":"};
+    for (const int slot : {TXT_VORNA_EVALUATIONS, TXT_LOOKAHEAD, TXT_MIDGAME_LABEL, TXT_EXACT_LABEL, TXT_WIN_LOSS_LABEL,
+                           TXT_PLAYED_MOVE, TXT_PREFERRED_MOVE})
+      labels.push_back(language->Text(slot));
+    for (const Session &session : sessions) {
+      const std::string where = language->Text(TXT_BLACK).utf8_string() + " " + session.name;
+      panel->ShowLevelInfo(session.level);
+      panel->ShowEvalList(session.evaluations);
+      panel->ShowAnalysisInfo(session.analysis);
+      // The least height the window gives the panel.
+      panel->SetSize(panel->GetBestWidth(), panel->GetMinSize().y);
+      RunPendingEvents();
+      const int left = History()->GetPosition().x;
+      std::vector<wxRect> shown;
+      for (wxWindow *child : panel->GetChildren()) {
+        if (!child->IsShown())
+          continue;
+        EXPECT_TRUE(panel->GetClientRect().Contains(child->GetRect())) << where << ": cut off";
+        for (const wxRect &other : shown)
+          EXPECT_FALSE(other.Intersects(child->GetRect())) << where << ": overlaps";
+        shown.push_back(child->GetRect());
+        const auto *field = dynamic_cast<const TextField *>(child);
+        if (field != nullptr && std::find(labels.begin(), labels.end(), field->GetText()) != labels.end()) {
+          EXPECT_EQ(child->GetPosition().x, left) << where << ": " << field->GetText();
+        }
+      }
+    }
+  }
+  SaveScreenshot(frame, "info-panel-least-height-spanish");
+  panel->SetLanguage(&owner.english);
 }
