@@ -17,6 +17,7 @@
 #include "display/windows/ScoreGraphEps.h"
 #include "display/windows/ScoreGraphOwner.h"
 #include "display/windows/WindowIds.h"
+#include "display/windows/WindowWidth.h"
 #include "model/ErrorReport.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
@@ -132,9 +133,9 @@ void OthelloScoreGraphWindow::SetLanguage(const Language *language_) {
   SetTitle("Gvorna: " + language->Text(TXT_SCORE_GRAPH));
   pngButton->SetLabel(language->Text(TXT_SAVE_AS_PNG));
   epsButton->SetLabel(language->Text(TXT_SAVE_AS_EPS));
-  // The buttons take the width of their new labels.
+  // The buttons take the width of their new labels; the graph keeps the size the user gave it.
   for (wxButton *button : {pngButton, epsButton}) button->SetInitialSize();
-  GetSizer()->SetSizeHints(this);
+  GrowToFit(*this);
   Layout();
 }
 

@@ -1,8 +1,6 @@
 // The database matches window.
 #include "display/windows/OthelloThorPanel.h"
 
-#include <algorithm>
-
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
@@ -77,12 +75,7 @@ void OthelloThorPanel::BuildSizers() {
 }
 
 void OthelloThorPanel::ResetSizers() {
-  // The frame keeps the size the user gave it; only a frame too small for the new labels grows.
-  const wxSize fitting = GetSizer()->ComputeFittingClientSize(this);
-  SetMinClientSize(fitting);
-  const wxSize client = GetClientSize();
-  if (client.x < fitting.x || client.y < fitting.y)
-    SetClientSize(wxSize(std::max(client.x, fitting.x), std::max(client.y, fitting.y)));
+  GrowToFit(*this);
   ShowLinesWhole(*this, list->GetVirtualSize().x + GetClientSize().x - list->GetClientSize().x);
   Layout();
   Refresh();

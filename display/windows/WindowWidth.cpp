@@ -4,10 +4,19 @@
 #include <algorithm>
 
 #include <wx/display.h>
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 
 int ClientWidthForLines(int clientWidth, int linesWidth, int screenWidth) {
   return std::max(clientWidth, std::min(linesWidth, screenWidth));
+}
+
+void GrowToFit(wxTopLevelWindow &window) {
+  const wxSize fitting = window.GetSizer()->ComputeFittingClientSize(&window);
+  window.SetMinClientSize(fitting);
+  const wxSize client = window.GetClientSize();
+  if (client.x < fitting.x || client.y < fitting.y)
+    window.SetClientSize(wxSize(std::max(client.x, fitting.x), std::max(client.y, fitting.y)));
 }
 
 void ShowLinesWhole(wxTopLevelWindow &window, int linesClientWidth) {

@@ -13,9 +13,11 @@
 #include "display/renderer/RgbPicture.h"
 #include "display/windows/WindowIds.h"
 #include "model/ErrorReport.h"
+#include "support/InterfaceLanguages.h"
 #include "support/ScratchDirectory.h"
 #include "support/gui/GuiEvents.h"
 #include "support/gui/Screenshot.h"
+#include "texts/TextSlot.h"
 
 namespace {
 
@@ -130,6 +132,26 @@ TEST_F(ScoreGraphWindowTest, ShowsTheGraphAtTheWindowsSize) {
   window->ClearWindow();
   EXPECT_FALSE(panel->Points().IsScored(1));
   EXPECT_EQ(DifferentPixels(ShownGraph(), panel->RenderGraph(size.x, size.y)), 0);
+}
+
+TEST_F(ScoreGraphWindowTest, ALanguageSwitchRelabelsTheButtonsAndKeepsTheGraphsSize) {
+  const OthelloGame game = AnalysedGame();
+  window->UpdateWindow(game, 1, game.GetNumberOfMoves());
+  RunPendingEvents();
+  const wxSize size = window->GetClientSize();
+  const auto languages = InterfaceLanguages();
+  for (const auto &language : languages) {
+    window->SetLanguage(language.get());
+    RunPendingEvents();
+    EXPECT_EQ(window->GetTitle(), "Gvorna: " + language->Text(TXT_SCORE_GRAPH));
+    for (const int id : {ID_SAVE_GRAPH_PNG, ID_SAVE_GRAPH_EPS}) {
+      const wxWindow *button = window->FindWindow(id);
+      EXPECT_GE(button->GetSize().x, button->GetBestSize().x) << "cut: " << button->GetLabel();
+    }
+    EXPECT_EQ(window->GetClientSize(), size) << "the graph keeps its size";
+  }
+  SaveScreenshot(window, "score-graph-spanish");
+  window->SetLanguage(&owner.english);
 }
 
 TEST_F(ScoreGraphWindowTest, SavesPngAndEps) {

@@ -1,6 +1,7 @@
 // The database matches window on the screen, on small Thor files and, when it is beside the
-// project, on the whole public archive: rows, statistics, next moves, texts on the board, the
-// double click that imports a game, typing a player's initial, and the close.
+// project, on the whole public archive: rows, statistics, next moves (whole in every language),
+// texts on the board, the double click that imports a game, typing a player's initial, and the
+// close.
 #include "display/windows/OthelloThorPanel.h"
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "display/panels/Listbox.h"
 #include "display/panels/TextField.h"
 #include "model/ThorData.h"
+#include "support/InterfaceLanguages.h"
 #include "support/ScratchDirectory.h"
 #include "support/gui/GuiEvents.h"
 #include "support/gui/Screenshot.h"
@@ -278,6 +280,21 @@ TEST_F(ThorWindowTest, ThePublicArchive) {
   EXPECT_GT(ModuleCount(""), 120000);
   SaveScreenshot(window, "thor-archive-start");
   SaveScreenshot(mainWindow, "thor-archive-board");
+
+  // Every label whole in every language, the next moves' row among them: the window grows for
+  // them.
+  const auto languages = InterfaceLanguages();
+  for (const auto &language : languages) {
+    window->SetLanguage(language.get());
+    for (const std::string position : {"f5d6c3", "f5f6e6f4e3"}) {
+      Probe(position);
+      for (const TextField *field : ChildrenOf<TextField>(*window))
+        EXPECT_LE(field->GetRect().GetRight(), window->GetClientSize().x)
+            << field->GetText() << " cut off after " << position;
+    }
+  }
+  SaveScreenshot(window, "thor-archive-spanish");
+  window->SetLanguage(&owner.english);
 }
 
 }  // namespace
