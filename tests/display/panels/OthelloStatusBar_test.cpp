@@ -33,6 +33,8 @@ class OthelloStatusBarTest : public PanelTest {
   }
 
   OthelloStatusBar *bar = nullptr;
+  // The clocks the bar shows: they outlive it, whose timer reads them until the frame is gone.
+  OthelloClock clock, unlimited;
 };
 
 }  // namespace
@@ -95,7 +97,6 @@ TEST_F(OthelloStatusBarTest, MarksSitInTheirFieldsAndFollowAResize) {
 TEST_F(OthelloStatusBarTest, ClocksTickFromTheRegisteredClock) {
   OthelloClock::SetTimeSource([] { return now; });
   now = 1000;
-  OthelloClock clock;
   clock.ResetClock(300, 600);
   bar->UpdateClocks(clock);
   clock.StartBlackClock();
@@ -119,7 +120,6 @@ TEST_F(OthelloStatusBarTest, ClocksTickFromTheRegisteredClock) {
   bar->SetWhiteToMove(true);
   SaveScreenshot(bar, "status-bar-520");
 
-  OthelloClock unlimited;
   bar->UpdateClocks(unlimited);
   EXPECT_EQ(Field(FIELD_BLACK_TIME), "  ");
   EXPECT_EQ(Field(FIELD_WHITE_TIME), "  ");
