@@ -5,7 +5,6 @@
 #include <cassert>
 #include <cstdio>
 
-#include "book/book.h"
 #include "constants.h"
 #include "counter.h"
 #include "display.h"
@@ -17,6 +16,7 @@
 #include "midgame.h"
 #include "move_order.h"
 #include "moves.h"
+#include "opening_source.h"
 #include "pv.h"
 #include "timer.h"
 
@@ -67,8 +67,8 @@ int fallback_move(int side) {
 
 // A book move to a solved position, when the book has one; eval_info receives its record.
 int solved_book_move(int side, int mask, EvaluationType *eval_info) {
-  fill_move_alternatives(side, mask);
-  return get_book_move(side, 0, eval_info);
+  opening_source().list_book_moves(side, mask);
+  return opening_source().choose_book_move(side, 0, eval_info);
 }
 
 // One selective search at the given selectivity, aspirated around center for an exact result.
@@ -188,9 +188,9 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
   int book_move = PASS_MOVE;
   EvaluationType book_eval{};
   if (allow_book) {
-    int move = solved_book_move(side, NODE_EXACT_SOLVED, eval_info);
+    int move = solved_book_move(side, BOOK_EXACT_SOLVED, eval_info);
     if (move == PASS_MOVE) {
-      move = solved_book_move(side, NODE_WLD_SOLVED, eval_info);
+      move = solved_book_move(side, BOOK_WLD_SOLVED, eval_info);
       if (move != PASS_MOVE && !wld) {
         book_move = move;
         book_eval = *eval_info;
@@ -202,7 +202,7 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
       report(empties, side, 0, draw_flags, *eval_info);
       return move;
     }
-    fill_endgame_hash(9, 0);
+    opening_source().seed_endgame_hash(9);
   }
   // 3. to 5. Counters, the clock's panic threshold and the table switches.
   last_panic_check = 0;

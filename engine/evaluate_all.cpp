@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "book/book.h"
 #include "constants.h"
 #include "counter.h"
 #include "eval.h"
@@ -15,6 +14,7 @@
 #include "move_order.h"
 #include "moves.h"
 #include "myrandom.h"
+#include "opening_source.h"
 #include "pv.h"
 #include "timer.h"
 
@@ -56,19 +56,6 @@ EvaluationType finished_record(int side) {
   const int score = finished_score(side);
   return create_eval_info(EVAL_EXACT, score > 0 ? RESULT_WIN : (score < 0 ? RESULT_LOSS : RESULT_DRAW), score, 0.0,
                           60 - disks_played, 0);
-}
-
-// The candidate's record: solved values become exact or win/loss/draw results.
-EvaluationType candidate_record(const BookCandidate &candidate) {
-  const int solved = candidate.flags & candidate.parent_flags & NODE_SOLVED;
-  if (solved == 0)
-    return plain_record(EVAL_MIDGAME, candidate.score, 1);
-  const int kind = (solved & NODE_EXACT_SOLVED) ? EVAL_EXACT : EVAL_WLD;
-  if (candidate.score > 0)
-    return create_eval_info(kind, RESULT_WIN, (candidate.score - 30000) * 128, 0.0, 0, 1);
-  if (candidate.score < 0)
-    return create_eval_info(kind, RESULT_LOSS, (candidate.score + 30000) * 128, 0.0, 0, 1);
-  return create_eval_info(kind, RESULT_DRAW, 0, 0.0, 0, 1);
 }
 
 // The record of the move just made by side, searched at the given depths from the opponent's
@@ -248,11 +235,12 @@ int extended_compute_move(int side, int book_only, int use_book, int mid, int ex
   std::copy(move_list[disks_played], move_list[disks_played] + move_total, moves);
   // 2. Book candidates.
   if (book_only || use_book) {
-    fill_move_alternatives(side, empties <= exact ? 16 : (empties <= wld ? 4 : 0));
-    evaluated_count = get_candidate_count();
+    const OpeningSource &book = opening_source();
+    book.list_book_moves(side, empties <= exact ? BOOK_EXACT_SOLVED : (empties <= wld ? BOOK_WLD_SOLVED : 0));
+    evaluated_count = book.listed_book_move_count();
     for (int i = 0; i < evaluated_count; i++) {
-      const BookCandidate candidate = get_candidate(i);
-      evaluated[i] = ScoredMoveType{candidate_record(candidate), side, candidate.move, 1, {candidate.move}};
+      const BookMoveRecord candidate = book.listed_book_move(i);
+      evaluated[i] = ScoredMoveType{candidate.record, side, candidate.move, 1, {candidate.move}};
     }
   }
   Evaluation evaluation;
@@ -263,7 +251,7 @@ int extended_compute_move(int side, int book_only, int use_book, int mid, int ex
     if (evaluated_count == 0)
       pv_depth[0] = 0;
     else
-      evaluation.result = get_book_move(side, 0, &book_record);
+      evaluation.result = opening_source().choose_book_move(side, 0, &book_record);
     set_current_eval(book_record);
   } else {
     // 4. to 6. The best candidate so far, and the other moves in a quick order.

@@ -6,9 +6,6 @@
 #include <cstdio>
 
 #include "board_picture.h"
-#include "book/book.h"
-#include "book/thor_opening_tree.h"
-#include "book/thor_search.h"
 #include "constants.h"
 #include "counter.h"
 #include "display.h"
@@ -21,6 +18,7 @@
 #include "move_order.h"
 #include "moves.h"
 #include "myrandom.h"
+#include "opening_source.h"
 #include "pv.h"
 #include "setup.h"
 #include "storage/RegularFile.h"
@@ -91,18 +89,18 @@ Choice opening_choice(int move, const char *source_text) {
 // Steps 7 to 9: the forced opening, a random matching Thor game and the Thor opening tree.
 Choice choose_opening_move(int side, int use_book, std::FILE *log) {
   const DriverSwitches &switches = driver_switches();
+  const OpeningSource &sources = opening_source();
   if (switches.forced_opening_set) {
-    const int move = check_forced_opening(side, switches.forced_opening.c_str());
+    const int move = sources.forced_opening_move(side, switches.forced_opening.c_str());
     if (move != PASS_MOVE)
       return opening_choice(move, "-->   Forced opening move        ");
   }
   if (switches.thor_match_openings) {
-    database_search(board, side);
-    const int matches = get_match_count();
+    const int matches = sources.thor_match_count(board, side);
     // One matching game is not enough to follow.
     if (matches >= 2) {
       const int index = static_cast<int>((my_random() >> 8) % matches);
-      const int move = get_thor_game_move(index, disks_played);
+      const int move = sources.thor_game_move(index, disks_played);
       if (move != PASS_MOVE && valid_move(move, side))
         return opening_choice(move, "-->   Thor database        ");
       // A damaged database game must not end the program: its move is logged and passed over.
@@ -111,7 +109,7 @@ Choice choose_opening_move(int side, int use_book, std::FILE *log) {
     }
   }
   if (switches.human_openings && use_book) {
-    const int move = choose_thor_opening_move(board, side, 0);
+    const int move = sources.thor_opening_tree_move(board, side);
     if (move != PASS_MOVE && valid_move(move, side))
       return opening_choice(move, "-->   Thor database        ");
   }
@@ -124,9 +122,9 @@ Choice choose_book_move(int side, int update, int exact, int wld) {
   int flags = 0;
   if (empties <= 30)
     flags = exact >= empties ? 16 : (wld >= empties ? 4 : 0);
-  fill_move_alternatives(side, flags);
+  opening_source().list_book_moves(side, flags);
   Choice choice;
-  choice.move = get_book_move(side, update, &choice.record);
+  choice.move = opening_source().choose_book_move(side, update, &choice.record);
   if (choice.move != PASS_MOVE) {
     choice.source = Source::opening;
     set_current_eval(choice.record);

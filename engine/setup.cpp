@@ -6,7 +6,6 @@
 #include <ctime>
 
 #include "bitboard.h"
-#include "book/book_file.h"
 #include "callbacks.h"
 #include "constants.h"
 #include "doflip.h"
@@ -20,6 +19,7 @@
 #include "move_order.h"
 #include "moves.h"
 #include "myrandom.h"
+#include "opening_source.h"
 #include "patterns.h"
 #include "probcut.h"
 #include "stable.h"
@@ -125,7 +125,7 @@ void global_setup(int use_random, int hash_bits) {
 void global_terminate() {
   free_hash();
   clear_coeffs();
-  clear_vbk();
+  opening_source().forget_book();
 }
 
 void game_init(const char *file_name, int *side_to_move) {

@@ -13,6 +13,7 @@
 #include "ProgramAssert.h"
 #include "ProgramGlobals.h"
 #include "book/book_file.h"
+#include "book/book_opening_source.h"
 #include "book/book_settings.h"
 #include "engine/constants.h"
 #include "engine/eval_info.h"
@@ -59,6 +60,8 @@ wxString Vorna::BookPath() {
 }
 
 Vorna::Vorna(OthelloProgram *program_) : program(program_), statistics(program_->GetLanguage()) {
+  // The engine plays with the book and the Thor databases.
+  install_book_opening_source();
   set_coeff_directory(globalHomeDirectory.utf8_string());
   init_learn(BookPath().utf8_str().data(), 1);
   // Learning writes where the user may write, which need not be where the book was read.

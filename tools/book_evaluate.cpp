@@ -14,6 +14,7 @@
 
 #include "book/book_file.h"
 #include "book/book_nodes.h"
+#include "book/book_opening_source.h"
 #include "book/book_settings.h"
 #include "book/book_tools.h"
 #include "book/book_walk.h"
@@ -134,6 +135,7 @@ int main(int argc, char **argv) {
   // The engine reads its coefficients from the directory, its log stays where the tool runs; the
   // workers inherit the engine as it is.
   set_coeff_directory(options.directory);
+  install_book_opening_source();
   init_vbk(1);
   std::error_code failure;
   read_binary_database(options.book.c_str());

@@ -16,6 +16,7 @@
 #include "book/book_format.h"
 #include "book/book_io.h"
 #include "book/book_negamax.h"
+#include "book/book_opening_source.h"
 #include "book/book_settings.h"
 #include "book/book_tools.h"
 #include "engine/getcoeff.h"
@@ -147,6 +148,7 @@ int main(int argc, char **argv) {
     arguments.push_back(book_name);
   // The engine reads its coefficients from the directory; its log stays where the tool runs.
   set_coeff_directory(directory);
+  install_book_opening_source();
   init_vbk(1);
   if (words[1] != "new" && words[1] != "unpack" && words[1] != "from-text")
     read_binary_database(book_name.c_str());

@@ -13,6 +13,7 @@
 #include "book/book_file.h"
 #include "book/book_keys.h"
 #include "book/book_nodes.h"
+#include "book/book_opening_source.h"
 #include "engine/constants.h"
 #include "engine/getcoeff.h"
 #include "engine/globals.h"
@@ -31,9 +32,11 @@ bool prepare_book_engine() {
   const char *source = std::getenv("GVORNA_SOURCE_DIR");
   if (source == nullptr)
     return false;
-  // The coefficients are read where they lie; the tests keep no engine log.
+  // The coefficients are read where they lie; the tests keep no engine log. The engine's searches
+  // use the book, as in the program.
   set_coeff_directory((std::filesystem::path(source) / "data").string());
   toggle_status_log(0);
+  install_book_opening_source();
   init_vbk(1);
   set_coeff_directory("");
   return true;

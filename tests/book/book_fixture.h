@@ -11,8 +11,8 @@
 // Engine move tables, line codes and a freshly set-up empty book; run by every book test.
 void prepare_book_module();
 
-// The whole engine set up for a book (coefficients from the source tree's data/, no engine log);
-// false when the source tree is unknown.
+// The whole engine set up to play with the book (coefficients from the source tree's data/, no
+// engine log); false when the source tree is unknown.
 bool prepare_book_engine();
 
 // The squares of a move text such as "c4c3d3" (either case), or an empty list when it is not one.

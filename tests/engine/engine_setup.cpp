@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <random>
 
+#include "book/book_opening_source.h"
 #include "engine/coeff_format.h"
 #include "engine/constants.h"
 #include "engine/globals.h"
 #include "engine/hash.h"
 #include "engine/midgame.h"
 #include "engine/moves.h"
+#include "engine/opening_source.h"
 #include "engine/setup.h"
 #include "engine/timer.h"
 #include "test_position.h"
@@ -53,6 +55,10 @@ EngineSetUp::~EngineSetUp() {
   set_clock_source(nullptr);
   force_return = 0;
 }
+
+BookOpenings::BookOpenings() { install_book_opening_source(); }
+
+BookOpenings::~BookOpenings() { set_opening_source({}); }
 
 std::vector<std::pair<std::string, int>> random_game_positions(int count, int min_discs, int max_discs,
                                                                unsigned seed) {

@@ -25,6 +25,15 @@ class EngineSetUp {
   ScratchDirectory scratch_{ScratchDirectory::WorkIn::Yes};
 };
 
+// The book and the Thor databases answer the engine's opening questions while the object lives.
+class BookOpenings {
+ public:
+  BookOpenings();
+  ~BookOpenings();
+  BookOpenings(const BookOpenings &) = delete;
+  BookOpenings &operator=(const BookOpenings &) = delete;
+};
+
 // Positions of random games (fixed seed) with min_discs to max_discs discs and a legal move for
 // the side to move, as (64 squares, side).
 std::vector<std::pair<std::string, int>> random_game_positions(int count, int min_discs, int max_discs,

@@ -61,6 +61,7 @@ class ThorMoveChoice : public ::testing::Test {
     return compute_move(board.side_to_move, 1, 10000000, 0, 0, use_book, 2, 0, 0, 0, &eval);
   }
 
+  BookOpenings openings;  // outlives the engine, whose shut-down forgets the book
   EngineSetUp engine{Coefficients::varied, true};
   ScratchDirectory folder;
 };

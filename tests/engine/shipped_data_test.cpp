@@ -17,6 +17,7 @@
 #include "engine/moves.h"
 #include "engine/setup.h"
 #include "engine/timer.h"
+#include "engine_setup.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ TEST(ShippedData, EnginePlaysAWholeGameWithTheShippedCoefficientsAndBook) {
   if (source == nullptr)
     GTEST_SKIP() << "GVORNA_SOURCE_DIR is not set";
   ScratchDirectory scratch(ScratchDirectory::WorkIn::Yes);
+  const BookOpenings openings;
   const std::filesystem::path data = std::filesystem::path(source) / "data";
   std::filesystem::copy_file(data / "coeffs2.bin", "coeffs2.bin");
   // As the engine adapter starts: the book first, then the engine with its coefficients.

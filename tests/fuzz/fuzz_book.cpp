@@ -8,6 +8,7 @@
 #include "book/book_file.h"
 #include "book/book_keys.h"
 #include "book/book_nodes.h"
+#include "book/book_opening_source.h"
 #include "book/book_settings.h"
 #include "engine/constants.h"
 #include "engine/globals.h"
@@ -40,10 +41,10 @@ void add_book_line(const std::string &moves) {
 }  // namespace
 
 // init_learn is init_vbk followed by the reader; the set-up draws the book's keys, which are the
-// same every time, so it runs once.
+// same every time, so it runs once. The engine's searches use the book, as in the program.
 void start_book_module() {
   start_engine();
-  static const bool set_up = (init_vbk(0), true);
+  static const bool set_up = (install_book_opening_source(), init_vbk(0), true);
   (void)set_up;
 }
 
