@@ -152,8 +152,7 @@ class OthelloProgram {
   // Exports of the current game or position; a failure is reported with the path.
   bool ExportAsciiGame(const char *path);
   bool ExportSgfGame(const char *path);
-  bool ExportHtmlGame(const char *path, const char *pictureDirectory, bool applet,
-                      int pictureSize);
+  bool ExportHtmlGame(const char *path, const char *pictureDirectory, bool applet, int pictureSize);
   bool ExportEpsGame(const char *path, int points, bool discBackground, int firstMove,
                      FrameType frame);
   bool ExportPngGame(const char *path, int pixels, int firstMove);

@@ -47,9 +47,9 @@ bool OthelloWindow::CanClose() {
     return false;
   if (!quitConfirmed) {
     askingToQuit = true;
-    const int answer = wxMessageBox(currentLanguage->Text(TXT_REALLY_QUIT),
-                                    currentLanguage->Text(TXT_CONFIRMATION),
-                                    wxYES_NO | wxCENTRE, this);
+    const int answer =
+        wxMessageBox(currentLanguage->Text(TXT_REALLY_QUIT),
+                     currentLanguage->Text(TXT_CONFIRMATION), wxYES_NO | wxCENTRE, this);
     askingToQuit = false;
     quitConfirmed = answer == wxYES;
     if (!quitConfirmed)

@@ -38,13 +38,12 @@ TEST(BoardInputRulesTest, CursorGoesToTheNextAcceptedSquareRoundTheOrder) {
 }
 
 TEST(BoardInputRulesTest, CursorStartOffTheBoardStopsTheProgram) {
-  EXPECT_DEATH(NextCursorSquare(SquareType(0, 0), true, [](SquareType) { return true; }),
-               "Assertion failed");
+  EXPECT_DEATH(NextCursorSquare(SquareType(0, 0), true, [](SquareType) { return true; }), "Assertion failed");
 }
 
 TEST(BoardInputRulesTest, TheWindowKeepsOnlySetUpAndPreviewsAndHandsEverySquareOn) {
-  const ModeType modes[] = {NO_MODE, GAME_MODE, PRACTICE_MODE, REPLAY_MODE, ANALYSIS_MODE,
-                            RETROGRADE_MODE, SELF_PLAY_MODE, SETUP_MODE};
+  const ModeType modes[] = {NO_MODE,       GAME_MODE,       PRACTICE_MODE,  REPLAY_MODE,
+                            ANALYSIS_MODE, RETROGRADE_MODE, SELF_PLAY_MODE, SETUP_MODE};
   for (ModeType mode : modes)
     for (bool preview : {false, true}) {
       const bool playing = mode == GAME_MODE || mode == PRACTICE_MODE || mode == REPLAY_MODE;
@@ -112,33 +111,29 @@ TEST(BoardInputRulesTest, TheBoardTakesPlainKeysAndShiftedDiscLetters) {
 }
 
 TEST(BoardInputRulesTest, PreviewsAndListSelectionsBySessionAndEngine) {
-  const ModeType modes[] = {NO_MODE, GAME_MODE, PRACTICE_MODE, REPLAY_MODE, ANALYSIS_MODE,
-                            RETROGRADE_MODE, SELF_PLAY_MODE, SETUP_MODE};
+  const ModeType modes[] = {NO_MODE,       GAME_MODE,       PRACTICE_MODE,  REPLAY_MODE,
+                            ANALYSIS_MODE, RETROGRADE_MODE, SELF_PLAY_MODE, SETUP_MODE};
   const InterfaceStatus states[] = {WAITING_FOR_USER, READY, ENGINE_WORKING, BOOK_WORKING};
   for (ModeType mode : modes)
     for (InterfaceStatus readiness : states) {
       const bool playing = mode == GAME_MODE || mode == PRACTICE_MODE || mode == REPLAY_MODE;
       const bool engineBusy = readiness == ENGINE_WORKING || readiness == BOOK_WORKING;
-      EXPECT_EQ(MayPreview(mode, readiness),
-                playing && (readiness != ENGINE_WORKING || mode == PRACTICE_MODE))
+      EXPECT_EQ(MayPreview(mode, readiness), playing && (readiness != ENGINE_WORKING || mode == PRACTICE_MODE))
           << mode << " " << readiness;
       // A history double click during an evaluation or learning would search inside the search.
-      EXPECT_EQ(MayGoToHistoryMove(mode, readiness),
-                !engineBusy && (mode == PRACTICE_MODE || mode == REPLAY_MODE))
+      EXPECT_EQ(MayGoToHistoryMove(mode, readiness), !engineBusy && (mode == PRACTICE_MODE || mode == REPLAY_MODE))
           << mode << " " << readiness;
-      EXPECT_EQ(MayUseEvaluatedMove(mode, readiness),
-                mode == PRACTICE_MODE && readiness == WAITING_FOR_USER)
+      EXPECT_EQ(MayUseEvaluatedMove(mode, readiness), mode == PRACTICE_MODE && readiness == WAITING_FOR_USER)
           << mode << " " << readiness;
-      EXPECT_EQ(MayImportDatabaseGame(mode, readiness),
-                !engineBusy && (mode == GAME_MODE || mode == PRACTICE_MODE))
+      EXPECT_EQ(MayImportDatabaseGame(mode, readiness), !engineBusy && (mode == GAME_MODE || mode == PRACTICE_MODE))
           << mode << " " << readiness;
     }
 }
 
 TEST(BoardInputRulesTest, TheWindowPlaysOnlyALoneMoveInAGame) {
   // Black to move with c1 as its only move.
-  const OthelloBoard lone = BoardFromDiagram({"........", "..O.....", "..X.....", "........",
-                                              "........", "........", "........", "...O.O.."});
+  const OthelloBoard lone = BoardFromDiagram(
+      {"........", "..O.....", "..X.....", "........", "........", "........", "........", "...O.O.."});
   OthelloGame game(lone, lone, BLACK_COLOR, BLACK_COLOR, OthelloMoveList());
   const std::optional<OthelloMove> forced = AutomaticForcedMove(game, GAME_MODE, true, true);
   ASSERT_TRUE(forced.has_value());
