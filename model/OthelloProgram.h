@@ -187,6 +187,8 @@ class OthelloProgram {
   // on the stack, which every command that would start another one asks first.
   EngineWork GetEngineWork() const;
   bool EngineWorking() const { return GetEngineWork() != EngineWork::IDLE; }
+  // True while a search of the engine is on the stack, which a force stops.
+  bool Searching() const;
   // An analysis, retrograde analysis or self-play run goes on: the engine searches position after
   // position, and between two searches the run still holds the game.
   bool RunInProgress() const { return runInProgress; }
@@ -232,8 +234,6 @@ class OthelloProgram {
   // The replay source's moves played into the current game until it has the given number.
   void PlayReplayMovesUpTo(int moveCount);
   void TakeBackTo(int moveCount);
-  // True while a search of the engine is on the stack, which a force stops.
-  bool Searching() const;
   // Runs a book operation unless the engine works; a setting changed meanwhile is shown after it.
   void WorkOnBook(const std::function<void()> &operation);
   // A setting changed what the session shows: the play loop runs again, at once when the engine

@@ -55,8 +55,7 @@ bool OthelloWindow::CanClose() {
     if (!quitConfirmed)
       return false;
   }
-  const EngineWork work = controller->GetEngineWork();
-  if (work == EngineWork::MOVE || work == EngineWork::ALL_MOVES) {
+  if (controller->Searching()) {
     // The controller closes the window again once the engine has returned.
     controller->ExitProgram();
     return false;
