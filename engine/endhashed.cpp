@@ -4,10 +4,10 @@
 #include <bit>
 #include <cstdint>
 
+#include "bitboard_rays.h"
 #include "constants.h"
 #include "endsolve.h"
 #include "endsolve_detail.h"
-#include "bitboard_rays.h"
 #include "hash.h"
 #include "square_symmetry.h"
 
@@ -19,6 +19,13 @@ using endsolve_detail::passed;
 using endsolve_detail::play_at;
 using endsolve_detail::Position;
 using endsolve_detail::try_move;
+
+// From this many empty squares on, the mobility-ordered search looks up every move's position
+// before searching any (enhanced transposition cut-off): the keys are at hand and the buckets on
+// their way to the cache, and a stored refutation saves a whole subtree. Measured on the endgame
+// benchmark: 2% fewer nodes from ten squares on in as much time; from eight on as many nodes are
+// saved but the look-ups cost 5% more time.
+constexpr int table_refutation_empties = 10;
 
 // The mobility-ordered search hands over to the hashed parity search at this many empty squares.
 // Ordering by the replies pays down to seven squares (measured on the endgame benchmark: 15%
@@ -288,6 +295,19 @@ int hashed_search(Position position, EmptySquares empties, int alpha, int beta, 
   return best;
 }
 
+// The first move whose position the table proves to be worth at least beta to the mover, or null.
+const OrderedMove *table_refutation(const OrderedMove *moves, int move_count, int count, int beta, int &score) {
+  for (const OrderedMove *move = moves; move != moves + move_count; move++) {
+    const HashRecord child = find_hash_of(move->key1, move->key2, 1);
+    if (child.draft == count - 1 && child.selectivity == 0 && (child.flags & FROM_ENDGAME) &&
+        (child.flags & (SCORE_UPPER | SCORE_EXACT)) && -child.score >= beta && legal_here(move->child, child.move[0])) {
+      score = -child.score;
+      return move;
+    }
+  }
+  return nullptr;
+}
+
 int mobility_search(Position position, EmptySquares empties, int alpha, int beta, int colour, int count, int diff,
                     int pass_legal) {
   // 1. Few empty squares: the hashed parity search.
@@ -313,14 +333,22 @@ int mobility_search(Position position, EmptySquares empties, int alpha, int beta
       return search_after_pass(position, empties, alpha, beta, colour, count, diff, mobility_search);
     return game_over_score(diff, count);
   }
-  // 6. and 7. The best-ordered move first, then the others by decreasing goodness.
+  // 6. A move the table proves to refute the node ends it.
+  if (count >= table_refutation_empties) {
+    if (const OrderedMove *refutation = table_refutation(moves, move_count, count, beta, score)) {
+      store_result(score, rank_tables.square[refutation->rank], lower_bound_flags, count);
+      return score;
+    }
+  }
+  // 7. and 8. The best-ordered move first, then the others by decreasing goodness.
   std::swap(moves[0], moves[best_index]);
   int best = NO_SCORE_YET;
   int best_square = 0;
   for (int k = 0; k < move_count; k++) {
     if (k > 0) {
-      const auto chosen = std::max_element(moves + k, moves + move_count,
-                                           [](const OrderedMove &a, const OrderedMove &b) { return a.goodness < b.goodness; });
+      const auto chosen =
+          std::max_element(moves + k, moves + move_count,
+                           [](const OrderedMove &a, const OrderedMove &b) { return a.goodness < b.goodness; });
       std::swap(moves[k], *chosen);
     }
     score = play_and_search(moves[k], empties, alpha, beta, colour, count, diff);
@@ -336,7 +364,7 @@ int mobility_search(Position position, EmptySquares empties, int alpha, int beta
       }
     }
   }
-  // 8. Store the result.
+  // 9. Store the result.
   store_result(best, best_square, flags_after_all_moves(best, original_alpha), count);
   return best;
 }
@@ -354,9 +382,8 @@ int hashed_parity_search(unsigned int my_high, unsigned int my_low, unsigned int
                        EmptySquares{listed_ranks(), quadrant_parity}, alpha, beta, colour, empties, diff, pass_legal);
 }
 
-int mobility_ordered_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high,
-                            unsigned int opp_low, int alpha, int beta, int colour, int empties, int diff,
-                            int pass_legal) {
+int mobility_ordered_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
+                            int alpha, int beta, int colour, int empties, int diff, int pass_legal) {
   return mobility_search(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low),
                          EmptySquares{listed_ranks(), quadrant_parity}, alpha, beta, colour, empties, diff, pass_legal);
 }

@@ -153,7 +153,9 @@ Codes codes_of(std::uint32_t key1, std::uint32_t key2, int reverse) {
   return reverse ? Codes{t2, t1} : Codes{t1, t2};
 }
 
-Codes current_codes(int reverse) { return codes_of(hash1, hash2, reverse); }
+Codes current_codes(int reverse) {
+  return codes_of(hash1, hash2, reverse);
+}
 
 // The home slot when it holds the position, else its partner when that does, else the one of the
 // two with the smaller draft (the home slot on equal drafts).
@@ -176,8 +178,13 @@ void store(int reverse, int score, const int *moves, int flags, int draft, int s
   const int margin = (slot->check_code == codes.check ? 2 : 4) + extra;
   if (entry_draft(*slot) > draft + margin)
     return;
-  HashRecord record{codes.index, codes.check, score, {moves[0], moves[1], moves[2], moves[3]},
-                    static_cast<short>(draft), static_cast<short>(selectivity), static_cast<short>(flags)};
+  HashRecord record{codes.index,
+                    codes.check,
+                    score,
+                    {moves[0], moves[1], moves[2], moves[3]},
+                    static_cast<short>(draft),
+                    static_cast<short>(selectivity),
+                    static_cast<short>(flags)};
   *slot = wide_to_compact(record);
 }
 
@@ -185,8 +192,7 @@ void store(int reverse, int score, const int *moves, int flags, int draft, int s
 
 void init_hash(int bits) {
   if (bits < MIN_HASH_BITS || bits > MAX_HASH_BITS)
-    fatal_error("Transposition table size of %d bits is outside %d to %d bits\n", bits, MIN_HASH_BITS,
-                MAX_HASH_BITS);
+    fatal_error("Transposition table size of %d bits is outside %d to %d bits\n", bits, MIN_HASH_BITS, MAX_HASH_BITS);
   free_hash();
   hash_size = 1 << bits;
   hash_mask = static_cast<std::uint32_t>(hash_size - 1);
@@ -263,7 +269,11 @@ void prefetch_hash(std::uint32_t key1, std::uint32_t key2, int reverse) {
 }
 
 HashRecord find_hash(int reverse) {
-  const Codes codes = current_codes(reverse);
+  return find_hash_of(hash1, hash2, reverse);
+}
+
+HashRecord find_hash_of(std::uint32_t key1, std::uint32_t key2, int reverse) {
+  const Codes codes = codes_of(key1, key2, reverse);
   const std::uint32_t home = codes.index & hash_mask;
   for (std::uint32_t slot : {home, home ^ 1}) {
     const PackedHashRecord &entry = hash_table[slot];
@@ -285,8 +295,7 @@ PackedHashRecord wide_to_compact(HashRecord record) {
   for (int i = 0; i < 4; i++)
     packed.moves |= static_cast<std::uint32_t>(record.move[i] & 0xFF) << (8 * i);
   packed.info = (record.key1 & top_byte) | static_cast<std::uint32_t>(record.selectivity & 0xFF) << 16 |
-                       static_cast<std::uint32_t>(record.flags & 0xFF) << 8 |
-                       static_cast<std::uint32_t>(record.draft & 0xFF);
+                static_cast<std::uint32_t>(record.flags & 0xFF) << 8 | static_cast<std::uint32_t>(record.draft & 0xFF);
   return packed;
 }
 

@@ -106,5 +106,8 @@ void prefetch_hash(std::uint32_t key1, std::uint32_t key2, int reverse);
 // move NO_HASH_MOVE) when there is none.
 HashRecord find_hash(int reverse);
 
+// The same for the position with keys key1 and key2.
+HashRecord find_hash_of(std::uint32_t key1, std::uint32_t key2, int reverse);
+
 PackedHashRecord wide_to_compact(HashRecord record);
 HashRecord compact_to_wide(PackedHashRecord packed);

@@ -119,8 +119,7 @@ TEST(EndgameBenchmark, RecordedScoresAreTheSolversOwn) {
   const char *source = std::getenv("GVORNA_SOURCE_DIR");
   if (source == nullptr)
     GTEST_SKIP() << "GVORNA_SOURCE_DIR is not set";
-  const auto positions =
-      endgame_benchmark_positions(std::filesystem::path(source) / "bench" / "endgame_positions.txt");
+  const auto positions = endgame_benchmark_positions(std::filesystem::path(source) / "bench" / "endgame_positions.txt");
   ASSERT_EQ(positions.size(), 20u);
   EngineSetUp engine(Coefficients::shipped);
   resize_hash(20);
@@ -142,7 +141,7 @@ TEST(EndgameBenchmark, RecordedScoresAreTheSolversOwn) {
   }
   EXPECT_EQ(solved, 3);
   // The solver's signature: the node count changes only when the search does.
-  EXPECT_EQ(searched, 6664349.0);
+  EXPECT_EQ(searched, 7249198.0);
 }
 
 TEST_F(EndgameDriver, ClampedSearchScoresWithinTheBoard) {
