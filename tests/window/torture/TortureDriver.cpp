@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 
 #include <wx/menu.h>
@@ -62,16 +63,25 @@ constexpr std::size_t GESTURE_COUNT = GESTURE_END - LEGAL_CLICK;
 // Rows of the evaluation list tried, some beyond its end.
 constexpr int EVALUATION_ROWS_TRIED = 12;
 
-// Every gesture, then every command of the menus and the keys, once.
+// Commands that open a modal box whatever the engine does: issued right after the gestures in
+// every situation, so that boxes come up inside the timed games' searches, where they hold the
+// clocks.
+constexpr int BOXES[] = {ID_ABOUT, ID_FORCE_OPENING};
+// The gestures and the boxes, which open every session's situations.
+constexpr std::size_t ISSUED_FIRST = GESTURE_COUNT + std::size(BOXES);
+
+// Every gesture, the boxes, then every other command of the menus and the keys, once.
 std::vector<int> AllCommands() {
   std::vector<int> all;
   for (int gesture = LEGAL_CLICK; gesture < GESTURE_END; gesture++) all.push_back(gesture);
+  all.insert(all.end(), std::begin(BOXES), std::end(BOXES));
   std::set<int> ids;
   for (const MenuSpec &menu : AllMenus())
     for (const MenuEntry &entry : menu.entries)
       if (entry.kind == ItemKind::Normal || entry.kind == ItemKind::Check)
         ids.insert(entry.id);
   for (const AcceleratorKey &key : Accelerators()) ids.insert(key.id);
+  for (const int box : BOXES) ids.erase(box);
   all.insert(all.end(), ids.begin(), ids.end());
   return all;
 }
@@ -345,10 +355,10 @@ bool TortureDriver::Covered(Situation situation, ModeType mode) const {
 
 void TortureDriver::IssueNext(Situation situation) {
   std::vector<bool> &done = issued[situation][SessionNow()];
-  for (std::size_t gesture = 0; gesture < GESTURE_COUNT; gesture++)
-    if (!done[gesture]) {
-      done[gesture] = true;
-      Issue(commands[gesture]);
+  for (std::size_t first = 0; first < ISSUED_FIRST; first++)
+    if (!done[first]) {
+      done[first] = true;
+      Issue(commands[first]);
       return;
     }
   for (std::size_t tried = 0; tried < commands.size(); tried++) {

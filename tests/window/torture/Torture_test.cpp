@@ -55,6 +55,11 @@ TEST(Torture, EveryCommandInsideEverySituationOfEverySession) {
     scoring[gesture] = issued;
   }
   EXPECT_EQ(scoring["legal-click"], 1) << "no legal click while practice's moves were scored";
+  // Boxes came up inside the computer's searches in timed games, where they must hold both clocks.
+  const std::vector<std::string> boxes = program.Reports("torture-boxes");
+  ASSERT_EQ(boxes.size(), 1u);
+  std::cout << "torture: boxes inside timed searches " << boxes[0] << std::endl;
+  EXPECT_GT(std::stoi(boxes[0]), 0) << "no box inside a timed search";
   // No clock ran while no side was to move.
   EXPECT_EQ(program.Reports("torture-clocks"), (std::vector<std::string>{"0"}));
   for (const std::string &fault : program.Reports("torture-fault")) ADD_FAILURE() << fault;
