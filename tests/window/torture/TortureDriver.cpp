@@ -46,7 +46,8 @@ constexpr int TORTURE_TIME = ID_TIME_LONG;
 constexpr int MOST_FAULTS_SHOWN = 20;
 
 const char *const SITUATION_NAMES[] = {"search", "learning", "animation", "close"};
-const char *const MODE_NAMES[] = {"none", "game", "practice", "replay", "analysis", "retrograde", "self-play", "set-up"};
+const char *const MODE_NAMES[] = {"none",     "game",       "practice",  "replay",
+                                  "analysis", "retrograde", "self-play", "set-up"};
 
 // The gestures on the board and the move lists, numbered after every command.
 enum GestureId : int {
@@ -73,15 +74,18 @@ constexpr std::size_t ISSUED_FIRST = GESTURE_COUNT + std::size(BOXES);
 // Every gesture, the boxes, then every other command of the menus and the keys, once.
 std::vector<int> AllCommands() {
   std::vector<int> all;
-  for (int gesture = LEGAL_CLICK; gesture < GESTURE_END; gesture++) all.push_back(gesture);
+  for (int gesture = LEGAL_CLICK; gesture < GESTURE_END; gesture++)
+    all.push_back(gesture);
   all.insert(all.end(), std::begin(BOXES), std::end(BOXES));
   std::set<int> ids;
   for (const MenuSpec &menu : AllMenus())
     for (const MenuEntry &entry : menu.entries)
       if (entry.kind == ItemKind::Normal || entry.kind == ItemKind::Check)
         ids.insert(entry.id);
-  for (const AcceleratorKey &key : Accelerators()) ids.insert(key.id);
-  for (const int box : BOXES) ids.erase(box);
+  for (const AcceleratorKey &key : Accelerators())
+    ids.insert(key.id);
+  for (const int box : BOXES)
+    ids.erase(box);
   all.insert(all.end(), ids.begin(), ids.end());
   return all;
 }
@@ -105,16 +109,17 @@ OthelloBoardPanel *BoardPanelOf(wxWindow *window) {
 }  // namespace
 
 TortureDriver::TortureDriver()
-    : probe(this), steer(this), random(static_cast<unsigned>(std::atoi(std::getenv("GVORNA_TORTURE_SEED") != nullptr
-                                                                          ? std::getenv("GVORNA_TORTURE_SEED")
-                                                                          : "1"))),
+    : probe(this),
+      steer(this),
+      random(static_cast<unsigned>(
+          std::atoi(std::getenv("GVORNA_TORTURE_SEED") != nullptr ? std::getenv("GVORNA_TORTURE_SEED") : "1"))),
       commands(AllCommands()) {
   // Practice first, while the settings are still the torture's: its scoring of every move is the
   // search that takes clicks.
-  const std::pair<ModeType, int> sessions[] = {
-      {PRACTICE_MODE, ID_NEW_PRACTICE}, {GAME_MODE, ID_NEW_GAME},        {REPLAY_MODE, ID_REPLAY},
-      {ANALYSIS_MODE, ID_ANALYZE},      {RETROGRADE_MODE, ID_RETROGRADE}, {SELF_PLAY_MODE, ID_SELF_PLAY},
-      {SETUP_MODE, ID_SETUP_BOARD}};
+  const std::pair<ModeType, int> sessions[] = {{PRACTICE_MODE, ID_NEW_PRACTICE}, {GAME_MODE, ID_NEW_GAME},
+                                               {REPLAY_MODE, ID_REPLAY},         {ANALYSIS_MODE, ID_ANALYZE},
+                                               {RETROGRADE_MODE, ID_RETROGRADE}, {SELF_PLAY_MODE, ID_SELF_PLAY},
+                                               {SETUP_MODE, ID_SETUP_BOARD}};
   for (const auto &[mode, command] : sessions)
     for (int situation = 0; situation < SITUATION_COUNT; situation++)
       phases.push_back({mode, command, static_cast<Situation>(situation)});
@@ -158,9 +163,8 @@ void TortureDriver::OnProbe(wxTimerEvent &) {
   const Situation situation = SituationNow();
   if (situation != NO_SITUATION)
     CheckClocks(SITUATION_NAMES[situation]);
-  for (int command = 0; command < COMMANDS_PER_PROBE && window && situation != NO_SITUATION &&
-                        SituationNow() == situation;
-       command++)
+  for (int command = 0;
+       command < COMMANDS_PER_PROBE && window && situation != NO_SITUATION && SituationNow() == situation; command++)
     IssueNext(situation);
 }
 
@@ -171,7 +175,8 @@ void TortureDriver::OnSteer(wxTimerEvent &) {
     // The close was accepted and the window waits to be destroyed: every command once more.
     if (!window->IsShown() && !closedWindowTortured) {
       closedWindowTortured = true;
-      for (const int id : commands) Issue(id);
+      for (const int id : commands)
+        Issue(id);
     }
     // A close refused while the book worked is asked again.
     if (window->IsShown() && !steering && ++finishingTicks % 50 == 0) {
@@ -213,8 +218,7 @@ void TortureDriver::ForceLongSearch() {
 
 void TortureDriver::Steer() {
   const std::size_t before = phase;
-  while (phase < phases.size() &&
-         (Now() > phaseEnd || Covered(phases[phase].situation, phases[phase].mode))) {
+  while (phase < phases.size() && (Now() > phaseEnd || Covered(phases[phase].situation, phases[phase].mode))) {
     phase++;
     phaseEnd = Now() + PHASE_MILLISECONDS;
     provocations = 0;
@@ -227,7 +231,8 @@ void TortureDriver::Steer() {
   }
   const Phase &now = phases[phase];
   if (SessionNow() != now.mode && Now() > phaseEnd - PHASE_MILLISECONDS + SESSION_MILLISECONDS) {
-    while (phase < phases.size() && phases[phase].mode == now.mode) phase++;
+    while (phase < phases.size() && phases[phase].mode == now.mode)
+      phase++;
     phaseEnd = Now() + PHASE_MILLISECONDS;
     provocations = 0;
     if (phase < phases.size())
@@ -422,8 +427,7 @@ int TortureDriver::Enter(wxDialog *dialog) {
   if (hookDepth > 0)
     return wxID_CANCEL;
   const auto *box = dynamic_cast<wxMessageDialog *>(dialog);
-  const bool quitQuestion =
-      box != nullptr && box->GetMessage() == window->GetLanguage()->Text(TXT_REALLY_QUIT);
+  const bool quitQuestion = box != nullptr && box->GetMessage() == window->GetLanguage()->Text(TXT_REALLY_QUIT);
   if (quitQuestion) {
     if (finishing)
       return wxID_YES;
@@ -489,7 +493,8 @@ void TortureDriver::Finish() {
 }
 
 void TortureDriver::ReportPhase() const {
-  std::printf("torture-phase %zu %s %s\n", phase, MODE_NAMES[phases[phase].mode], SITUATION_NAMES[phases[phase].situation]);
+  std::printf("torture-phase %zu %s %s\n", phase, MODE_NAMES[phases[phase].mode],
+              SITUATION_NAMES[phases[phase].situation]);
   std::fflush(stdout);
 }
 
@@ -497,9 +502,10 @@ void TortureDriver::ReportCoverage() const {
   for (int situation = 0; situation < SITUATION_COUNT; situation++)
     for (int mode = GAME_MODE; mode <= SETUP_MODE; mode++) {
       std::size_t count = 0;
-      for (const bool done : issued[situation][mode]) count += done ? 1 : 0;
-      std::printf("torture %s %s %zu %zu %d\n", SITUATION_NAMES[situation], MODE_NAMES[mode], count,
-                  commands.size(), reached[mode] ? 1 : 0);
+      for (const bool done : issued[situation][mode])
+        count += done ? 1 : 0;
+      std::printf("torture %s %s %zu %zu %d\n", SITUATION_NAMES[situation], MODE_NAMES[mode], count, commands.size(),
+                  reached[mode] ? 1 : 0);
     }
   for (std::size_t gesture = 0; gesture < GESTURE_COUNT; gesture++)
     std::printf("torture-scoring %s %d\n", GESTURE_NAMES[gesture], issued[SEARCH][PRACTICE_MODE][gesture] ? 1 : 0);

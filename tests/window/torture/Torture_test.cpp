@@ -62,7 +62,8 @@ TEST(Torture, EveryCommandInsideEverySituationOfEverySession) {
   EXPECT_GT(std::stoi(boxes[0]), 0) << "no box inside a timed search";
   // No clock ran while no side was to move.
   EXPECT_EQ(program.Reports("torture-clocks"), (std::vector<std::string>{"0"}));
-  for (const std::string &fault : program.Reports("torture-fault")) ADD_FAILURE() << fault;
+  for (const std::string &fault : program.Reports("torture-fault"))
+    ADD_FAILURE() << fault;
 }
 
 }  // namespace
