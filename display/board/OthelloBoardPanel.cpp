@@ -7,6 +7,7 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
+#include "display/AutomationReport.h"
 #include "display/board/BoardGeometry.h"
 #include "display/board/BoardPanelOwner.h"
 #include "display/board/FlipSchedule.h"
@@ -180,6 +181,7 @@ void OthelloBoardPanel::OnPaint(wxPaintEvent &) {
     dc.DrawRectangle(side, 0, client.x - side, client.y);
   if (client.y > side)
     dc.DrawRectangle(0, side, std::min(client.x, side), client.y - side);
+  ReportPainted(this);
 }
 
 void OthelloBoardPanel::OnSize(wxSizeEvent &event) {

@@ -8,6 +8,7 @@
 #include <wx/dc.h>
 #include <wx/menu.h>
 
+#include "display/AutomationReport.h"
 #include "display/panels/ListboxPanel.h"
 #include "display/panels/PanelIds.h"
 #include "texts/Language.h"
@@ -174,6 +175,7 @@ void Listbox::OnDraw(wxDC &dc) {
       dc.DrawText(word.text, word.x, rowTop);
     }
   }
+  ReportPainted(this);
 }
 
 void Listbox::OnLeftClick(wxMouseEvent &event) {

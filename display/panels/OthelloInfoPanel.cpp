@@ -7,6 +7,7 @@
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 
+#include "display/AutomationReport.h"
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/Font.h"
 #include "display/panels/InfoPanelLayout.h"
@@ -411,4 +412,5 @@ void OthelloInfoPanel::TrimList(Listbox *list, int rows) {
 void OthelloInfoPanel::OnPaint(wxPaintEvent &) {
   wxPaintDC dc(this);
   DrawFrame(dc);
+  ReportPainted(this);
 }

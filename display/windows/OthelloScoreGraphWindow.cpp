@@ -9,6 +9,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "display/AutomationReport.h"
 #include "display/panels/AppIcon.h"
 #include "display/panels/Font.h"
 #include "display/pictures/PictureFile.h"
@@ -100,6 +101,7 @@ void ScoreGraphPanel::OnPaint(wxPaintEvent &) {
   if (!image.IsOk() || image.GetSize() != size)
     image = wxBitmap(RenderGraph(size.x, size.y).ToImage());
   dc.DrawBitmap(image, 0, 0);
+  ReportPainted(this);
 }
 
 bool ScoreGraphPanel::SaveAsPng(const char *path) const {
@@ -137,6 +139,7 @@ void OthelloScoreGraphWindow::SetLanguage(const Language *language_) {
   for (wxButton *button : {pngButton, epsButton}) button->SetInitialSize();
   GrowToFit(*this);
   Layout();
+  Refresh();
 }
 
 void OthelloScoreGraphWindow::CreateControls() {

@@ -10,6 +10,7 @@
 #include <wx/msgdlg.h>
 #include <wx/weakref.h>
 
+#include "display/AutomationReport.h"
 #include "display/pictures/DisplayPictureWriters.h"
 #include "model/DatabaseListPresenter.h"
 #include "model/ErrorReport.h"
@@ -19,7 +20,6 @@
 #include "window/AssertionLogger.h"
 #include "window/app/ProgramDirectories.h"
 #include "window/dialogs/DatabaseListDialog.h"
-#include "window/frame/AutomationReport.h"
 #include "window/frame/OthelloWindow.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 
+#include "display/AutomationReport.h"
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/AppIcon.h"
 #include "display/panels/OthelloInfoPanel.h"
@@ -16,7 +17,6 @@
 #include "model/OthelloProgram.h"
 #include "model/ProgramInfo.h"
 #include "model/ThorData.h"
-#include "window/frame/AutomationReport.h"
 #include "window/frame/FrameLayout.h"
 
 namespace {

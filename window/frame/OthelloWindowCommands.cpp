@@ -8,11 +8,11 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include "display/AutomationReport.h"
 #include "model/OthelloProgram.h"
 #include "model/ThorData.h"
 #include "window/commands/Accelerators.h"
 #include "window/commands/CommandToolBar.h"
-#include "window/frame/AutomationReport.h"
 
 void OthelloWindow::CreateCommandSurface() {
   SetMenuBar(menus.CreateMenuBar(*currentLanguage));

@@ -9,6 +9,7 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "display/AutomationReport.h"
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/OthelloInfoPanel.h"
 #include "display/panels/OthelloSetupPanel.h"
@@ -18,7 +19,6 @@
 #include "model/OthelloProgram.h"
 #include "model/SessionHistory.h"
 #include "texts/TextSlot.h"
-#include "window/frame/AutomationReport.h"
 #include "window/frame/BoardInputRules.h"
 #include "window/frame/GameOverText.h"
 #include "window/frame/NoticeBox.h"

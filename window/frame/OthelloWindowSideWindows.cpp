@@ -3,6 +3,7 @@
 // closes them.
 #include "window/frame/OthelloWindow.h"
 
+#include "display/AutomationReport.h"
 #include "display/panels/Listbox.h"
 #include "display/windows/AnalysisLines.h"
 #include "display/windows/OthelloAnalysisPanel.h"
@@ -12,7 +13,6 @@
 #include "model/OthelloProgram.h"
 #include "model/ThorData.h"
 #include "model/ThorMatches.h"
-#include "window/frame/AutomationReport.h"
 #include "window/frame/BoardInputRules.h"
 
 void OthelloWindow::UpdateAnalysis(OthelloGame &game, int moveNumber) {

@@ -1,9 +1,15 @@
-// What the main window tells a program that drives it from outside, such as the end-to-end tests.
+// What the windows tell a program that drives them from outside, such as the end-to-end tests.
 #pragma once
 
 #include <wx/string.h>
+
+class wxWindow;
 
 // With the environment variable GVORNA_AUTOMATION set, writes one line "topic text" on the
 // standard output, the text's line breaks written as "\n": where the board lies on the screen, the
 // texts of the boxes shown. Nothing otherwise.
 void ReportToAutomation(const char *topic, const wxString &text);
+
+// "painted" and the title of the window's top-level window: the window has painted itself, so a
+// screenshot now shows what it shows.
+void ReportPainted(const wxWindow *window);
