@@ -24,8 +24,17 @@ int FittingClientWidth(int clientHeight, int columnWidth) {
   return std::max(SMALLEST_PANEL, clientHeight - 2 * MARGIN) + columnWidth + 3 * MARGIN;
 }
 
-ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, bool sideToMoveShown,
-                         int sideToMoveHeight) {
-  const int height = std::max(SMALLEST_PANEL, boardHeight - (sideToMoveShown ? sideToMoveHeight : 0));
-  return {board.x + board.side + MARGIN, height, height + MARGIN};
+int RefittedClientWidth(ClientArea client, int oldColumnWidth, int newColumnWidth) {
+  if (client.width != FittingClientWidth(client.height, oldColumnWidth))
+    return client.width;
+  return FittingClientWidth(client.height, newColumnWidth);
+}
+
+ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, int clientHeight,
+                         bool sideToMoveShown, int sideToMoveHeight) {
+  const int room = clientHeight - 2 * MARGIN;
+  const int height = board.side < room ? room : boardHeight;
+  const int infoHeight =
+      std::max(SMALLEST_PANEL, height - (sideToMoveShown ? sideToMoveHeight : 0));
+  return {board.x + board.side + MARGIN, height, infoHeight, board.y + infoHeight};
 }

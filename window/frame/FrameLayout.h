@@ -15,8 +15,16 @@ struct BoardArea {
 // next.
 struct ColumnPlace {
   int x;
+  // The whole column's height, and the information panel's part of it.
+  int height;
   int infoHeight;
   int sideToMoveY;
+};
+
+// A client area's size.
+struct ClientArea {
+  int width;
+  int height;
 };
 
 // The board takes the client height, leaving the column its width; at least 100 pixels even when
@@ -26,8 +34,14 @@ BoardArea LayOutBoard(int clientWidth, int clientHeight, int columnWidth, bool f
 // The client width at which the board takes the whole client height and the column its width.
 int FittingClientWidth(int clientHeight, int columnWidth);
 
-// The column starts beside the space offered to the board (not its final size), and the
-// information panel is as high as the board finally is, less the side-to-move panel when that is
-// shown (in a game, with the option on); at least 100 pixels.
-ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, bool sideToMoveShown,
-                         int sideToMoveHeight);
+// The client width after the column's width changed (with the language): a frame fitted to its
+// board stays fitted; any other width is the user's and stays.
+int RefittedClientWidth(ClientArea client, int oldColumnWidth, int newColumnWidth);
+
+// The column starts beside the space offered to the board (not its final size). Where the board
+// takes the client height, the column is as high as the board finally is; where the client width
+// keeps the board lower, the column takes the client height all the same. The side-to-move panel,
+// when shown (in a game, with the option on), closes the column at its bottom and the information
+// panel takes the rest, at least 100 pixels.
+ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, int clientHeight,
+                         bool sideToMoveShown, int sideToMoveHeight);

@@ -10,9 +10,9 @@
 #include "display/panels/AppIcon.h"
 #include "display/panels/OthelloInfoPanel.h"
 #include "display/panels/OthelloSetupPanel.h"
+#include "display/panels/OthelloStatusBar.h"
 #include "display/panels/PanelIds.h"
 #include "display/panels/SideToMovePanel.h"
-#include "display/panels/OthelloStatusBar.h"
 #include "display/renderer/Renderer.h"
 #include "model/OthelloProgram.h"
 #include "model/ProgramInfo.h"
@@ -133,6 +133,10 @@ int OthelloWindow::ColumnWidth() const {
   return std::max(infoPanel->GetBestWidth(), setupPanel->GetFittingSize().x);
 }
 
+int OthelloWindow::ColumnLeastHeight() const {
+  return setupPanel->IsShown() ? setupPanel->GetFittingSize().y : infoPanel->GetMinSize().y;
+}
+
 void OthelloWindow::LayOut() {
   const wxSize client = GetClientSize();
   const int columnWidth = ColumnWidth();
@@ -143,8 +147,8 @@ void OthelloWindow::LayOut() {
   sideToMovePanel->SetWidth(columnWidth);
   const int boardHeight = boardPanel->GetSize().GetHeight();
   const bool sideToMoveShown = SideToMoveShown();
-  const ColumnPlace column =
-      LayOutColumn(board, boardHeight, sideToMoveShown, sideToMovePanel->GetSize().GetHeight());
+  const ColumnPlace column = LayOutColumn(board, boardHeight, client.GetHeight(), sideToMoveShown,
+                                          sideToMovePanel->GetSize().GetHeight());
   // The side-to-move panel closes the column below the information panel.
   const long infoFrame = sideToMoveShown ? FRAME_LEFT | FRAME_RIGHT | FRAME_TOP : FRAME_ALL;
   if (infoPanel->GetFrameStyle() != infoFrame)
@@ -152,23 +156,24 @@ void OthelloWindow::LayOut() {
   infoPanel->SetSize(column.x, board.y, columnWidth, column.infoHeight);
   sideToMovePanel->Move(column.x, column.sideToMoveY);
   setupPanel->SetSize(column.x, board.y, columnWidth,
-                      std::max(boardHeight, setupPanel->GetFittingSize().y));
+                      std::max(column.height, setupPanel->GetFittingSize().y));
   statusBar->AdjustLayout();
   infoPanel->Refresh();
   ReportPlaces();
 }
 
 void OthelloWindow::ReportPlaces() {
-  // The client area and the panels on the screen (a hidden panel as 0 0 0 0), and the information
-  // panel's frame style.
+  // The client area and the panels on the screen (a hidden panel as 0 0 0 0), the information
+  // panel's frame style and the least height the column's panel needs to show whole.
   const auto place = [](const wxRect &rect) {
     return wxString::Format(" %d %d %d %d", rect.x, rect.y, rect.width, rect.height);
   };
   const auto shown = [](const wxWindow *panel) { return panel->IsShown() ? panel->GetScreenRect() : wxRect(); };
-  ReportToAutomation("layout", place(wxRect(ClientToScreen(wxPoint(0, 0)), GetClientSize())).Mid(1) +
-                                   place(shown(boardPanel)) + place(shown(infoPanel)) +
-                                   place(shown(sideToMovePanel)) + place(shown(setupPanel)) +
-                                   wxString::Format(" %ld", infoPanel->GetFrameStyle()));
+  ReportToAutomation(
+      "layout", place(wxRect(ClientToScreen(wxPoint(0, 0)), GetClientSize())).Mid(1) +
+                    place(shown(boardPanel)) + place(shown(infoPanel)) +
+                    place(shown(sideToMovePanel)) + place(shown(setupPanel)) +
+                    wxString::Format(" %ld %d", infoPanel->GetFrameStyle(), ColumnLeastHeight()));
   const wxRect a1 = boardPanel->GetSquareRect(SquareType(1, 1));
   const wxRect b1 = boardPanel->GetSquareRect(SquareType(1, 2));
   const wxPoint centre = ScreenCentre(boardPanel, a1);

@@ -161,6 +161,8 @@ class OthelloWindow : public wxFrame,
   // The width of the column beside the board: what the information or the set-up panel needs,
   // whichever needs more.
   int ColumnWidth() const;
+  // The height the information panel (or the set-up panel, in its place) needs to show whole.
+  int ColumnLeastHeight() const;
   void LayOut();
   // Tells a program that drives the window from outside where the board and the Start button are.
   void ReportPlaces();

@@ -9,8 +9,8 @@
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/OthelloInfoPanel.h"
 #include "display/panels/OthelloSetupPanel.h"
-#include "display/panels/SideToMovePanel.h"
 #include "display/panels/OthelloStatusBar.h"
+#include "display/panels/SideToMovePanel.h"
 #include "display/windows/OthelloAnalysisPanel.h"
 #include "display/windows/OthelloScoreGraphWindow.h"
 #include "display/windows/OthelloThorPanel.h"
@@ -19,6 +19,7 @@
 #include "model/ThorData.h"
 #include "texts/TextSlot.h"
 #include "window/commands/OptionTables.h"
+#include "window/frame/FrameLayout.h"
 
 void OthelloWindow::ShowWarning(int slot) const {
   warning_message("%s", currentLanguage->Text(slot).utf8_string().c_str());
@@ -320,9 +321,16 @@ void OthelloWindow::LanguageAction() {
   PopulateMenuBar();
   PopulateToolBar();
   ReportMenuTitles();
+  const int oldColumnWidth = ColumnWidth();
   infoPanel->SetLanguage(currentLanguage);
   setupPanel->SetLanguage(currentLanguage);
-  // The column takes the width of the new labels.
+  // The column takes the width of the new labels; a frame fitted to its board stays fitted.
+  const wxSize client = GetClientSize();
+  const int width = fullScreen || IsMaximized()
+                        ? client.x
+                        : RefittedClientWidth({client.x, client.y}, oldColumnWidth, ColumnWidth());
+  if (width != client.x)
+    SetClientSize(width, client.y);
   LayOut();
   thorData->SetLanguage(currentLanguage);
   // The side windows follow, their lines included.

@@ -29,7 +29,7 @@ TEST(FrameLayoutTest, BoardTakesTheHeightAndLeavesTheColumnItsWidth) {
     EXPECT_EQ(board.x, c.x) << c.name;
     EXPECT_EQ(board.y, 10) << c.name;
     EXPECT_EQ(board.side, c.side) << c.name;
-    EXPECT_EQ(LayOutColumn(board, c.side, false, 0).x, c.columnX) << c.name;
+    EXPECT_EQ(LayOutColumn(board, c.side, c.clientHeight, false, 0).x, c.columnX) << c.name;
   }
 }
 
@@ -39,23 +39,40 @@ TEST(FrameLayoutTest, AFittingWidthGivesTheBoardTheWholeHeight) {
       const int width = FittingClientWidth(height, column);
       const BoardArea board = LayOutBoard(width, height, column, false);
       EXPECT_EQ(board.side, std::max(100, height - 20)) << height << " " << column;
-      EXPECT_EQ(LayOutColumn(board, board.side, false, 0).x + column + 10, width) << height << " " << column;
+      EXPECT_EQ(LayOutColumn(board, board.side, height, false, 0).x + column + 10, width) << height << " " << column;
     }
 }
 
-TEST(FrameLayoutTest, ColumnFollowsTheBoardsFinalHeight) {
+TEST(FrameLayoutTest, AFittedFrameStaysFittedWhenTheColumnChangesWidth) {
+  const int fitted = FittingClientWidth(500, 240);
+  EXPECT_EQ(RefittedClientWidth({fitted, 500}, 240, 286), FittingClientWidth(500, 286));
+  EXPECT_EQ(RefittedClientWidth({fitted, 500}, 240, 200), FittingClientWidth(500, 200));
+  // A width the user chose stays.
+  EXPECT_EQ(RefittedClientWidth({fitted + 1, 500}, 240, 286), fitted + 1);
+  EXPECT_EQ(RefittedClientWidth({900, 500}, 240, 286), 900);
+}
+
+TEST(FrameLayoutTest, ColumnFollowsTheBoardsFinalHeightOrTakesTheClientHeight) {
   const BoardArea board{10, 10, 480};
   // The column starts beside the space offered, whatever size the board panel ends up.
-  const ColumnPlace hidden = LayOutColumn(board, 470, false, 100);
+  const ColumnPlace hidden = LayOutColumn(board, 470, 500, false, 100);
   EXPECT_EQ(hidden.x, 500);
+  EXPECT_EQ(hidden.height, 470);
   EXPECT_EQ(hidden.infoHeight, 470);
   EXPECT_EQ(hidden.sideToMoveY, 480);
 
-  const ColumnPlace shown = LayOutColumn(board, 480, true, 100);
+  const ColumnPlace shown = LayOutColumn(board, 480, 500, true, 100);
   EXPECT_EQ(shown.infoHeight, 380);
   EXPECT_EQ(shown.sideToMoveY, 390);
 
-  const ColumnPlace cramped = LayOutColumn(board, 150, true, 100);
+  // A client area narrower than high: the board is lower than the room, the column is not.
+  const BoardArea narrow{10, 10, 300};
+  const ColumnPlace tall = LayOutColumn(narrow, 293, 600, true, 50);
+  EXPECT_EQ(tall.height, 580);
+  EXPECT_EQ(tall.infoHeight, 530);
+  EXPECT_EQ(tall.sideToMoveY, 540);
+
+  const ColumnPlace cramped = LayOutColumn({10, 10, 150}, 150, 170, true, 100);
   EXPECT_EQ(cramped.infoHeight, 100);
   EXPECT_EQ(cramped.sideToMoveY, 110);
 }
