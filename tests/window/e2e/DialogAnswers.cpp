@@ -22,7 +22,11 @@ WindowId WaitFor(const RunningProgram &program, const std::string &title) {
 }  // namespace
 
 void ChooseCommand(const RunningProgram &program, int commandId, const CommandState &state) {
-  program.KeySequence(program.MainWindow(), KeysForCommand(commandId, state, English()));
+  ChooseCommand(program, commandId, state, English());
+}
+
+void ChooseCommand(const RunningProgram &program, int commandId, const CommandState &state, const Language &language) {
+  program.ChooseFromMenus(program.MainWindow(), KeysForCommand(commandId, state, language));
 }
 
 void AnswerFile(const RunningProgram &program, const std::string &title, const std::string &path) {

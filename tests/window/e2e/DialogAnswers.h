@@ -7,8 +7,12 @@
 #include "RunningProgram.h"
 #include "window/commands/UpdateRules.h"
 
-// Chooses the command from the menu bar in English, the window being in the state given.
+class Language;
+
+// Chooses the command from the menu bar in the language (English unless given), the window being
+// in the state given.
 void ChooseCommand(const RunningProgram &program, int commandId, const CommandState &state);
+void ChooseCommand(const RunningProgram &program, int commandId, const CommandState &state, const Language &language);
 
 // Each answer waits for the window of the title (an extended regular expression) and fails the
 // test when it does not come.

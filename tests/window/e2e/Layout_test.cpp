@@ -1,11 +1,13 @@
 // The real program's windows under a window manager as a player sees them: the main window in
-// every language, at its first size, a small size and in full screen; the column beside the board
-// in every session; the saved place; the side windows and the dialogs in every language. The
+// every language at its first size, a small size and in full screen; the column beside the board
+// in every session; the saved place; the side windows and every dialog in every language. The
 // screenshots stay in screenshots/ for people to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,11 +19,22 @@
 #include "WindowManager.h"
 #include "display/panels/Bevel.h"
 #include "support/InterfaceLanguages.h"
+#include "support/ScratchDirectory.h"
+#include "tests/book/thor_files.h"
 #include "texts/TextSlot.h"
 #include "window/commands/CommandId.h"
 #include "window/settings/SettingsText.h"
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// The margin the main window keeps around the board and the column.
+constexpr int MARGIN = 10;
+// A small main window: narrower than any language's menu bar, and as low as the highest column
+// (with the side-to-move panel below it) allows.
+constexpr int SMALL_WIDTH = 560;
+constexpr int SMALL_HEIGHT = 480;
 
 struct Rect {
   int x = 0, y = 0, width = 0, height = 0;
@@ -31,10 +44,15 @@ struct Rect {
 };
 
 // The program's "layout" report: the client area and the board, information, side-to-move and
-// set-up panels on the screen, and the information panel's frame style.
+// set-up panels on the screen, the information panel's frame style and the least height the
+// column's panel needs.
 struct Layout {
   Rect client, board, info, toMove, setup;
   long infoFrame = 0;
+  int least = 0;
+
+  // The information panel, or the set-up panel in its place.
+  const Rect &Column() const { return info.Shown() ? info : setup; }
 };
 
 Layout LayoutOf(const std::string &report) {
@@ -42,7 +60,7 @@ Layout LayoutOf(const std::string &report) {
   Layout layout;
   for (Rect *rect : {&layout.client, &layout.board, &layout.info, &layout.toMove, &layout.setup})
     in >> rect->x >> rect->y >> rect->width >> rect->height;
-  in >> layout.infoFrame;
+  in >> layout.infoFrame >> layout.least;
   return layout;
 }
 
@@ -53,35 +71,45 @@ std::optional<Layout> LastLayout(const RunningProgram &program) {
   return LayoutOf(reports.back());
 }
 
-// Every panel inside the client area, the column beside the board and closed level with its
-// bottom: by the side-to-move panel in a game, by the information panel's own bevel otherwise.
+// Every panel inside the client area; the column beside the board, whole, and closed at the
+// board's bottom (by the side-to-move panel in a game, by the information panel's own bevel
+// otherwise), or at the client area's bottom margin where the width keeps the board lower.
 testing::AssertionResult Whole(const Layout &l) {
-  const Rect &column = l.info.Shown() ? l.info : l.setup;
+  const Rect &column = l.Column();
   if (l.board.x < l.client.x || l.board.Bottom() > l.client.Bottom())
     return testing::AssertionFailure() << "the board leaves the client area";
   if (column.x < l.board.Right() || column.Right() > l.client.Right())
     return testing::AssertionFailure() << "the column runs past the client area's edge";
+  if (column.height < l.least)
+    return testing::AssertionFailure() << "the column is cut: " << column.height << " of " << l.least;
   if (!l.info.Shown())
     return testing::AssertionSuccess();
+  const bool boardLower = l.client.width - column.width - 3 * MARGIN < l.client.height - 2 * MARGIN;
+  const int bottom = boardLower ? l.client.Bottom() - MARGIN : l.board.Bottom();
   if (l.toMove.Shown()) {
     if (l.toMove.x != l.info.x || l.toMove.width != l.info.width || l.toMove.y != l.info.Bottom() ||
-        l.toMove.Bottom() != l.board.Bottom() || l.infoFrame != (FRAME_LEFT | FRAME_RIGHT | FRAME_TOP))
+        l.toMove.Bottom() != bottom || l.infoFrame != (FRAME_LEFT | FRAME_RIGHT | FRAME_TOP))
       return testing::AssertionFailure() << "the side-to-move panel does not close the column";
-  } else if (l.info.Bottom() != l.board.Bottom() || l.infoFrame != FRAME_ALL) {
+  } else if (l.info.Bottom() != bottom || l.infoFrame != FRAME_ALL) {
     return testing::AssertionFailure() << "the information panel does not close the column";
   }
   return testing::AssertionSuccess();
 }
 
-// The board takes the client height, but for less than one more square's step.
-bool FillsTheHeight(const Layout &l) { return l.board.height >= l.client.height - 2 * 10 - 10; }
+// The board takes the client height, but for less than one more square's step, and the column
+// ends at the margin: no empty band beside or below them.
+bool Fitted(const Layout &l) {
+  return l.board.height >= l.client.height - 3 * MARGIN && l.Column().Right() == l.client.Right() - MARGIN;
+}
 
-// Waits until the program's layout holds the condition as well as being whole; the last layout.
+// Waits until the program's layout, one laid out after the first `after`, holds the condition as
+// well as being whole; the last layout.
 template <typename Condition>
-Layout WaitForLayout(const RunningProgram &program, const std::string &where, Condition condition) {
+Layout WaitForLayout(const RunningProgram &program, const std::string &where, Condition condition,
+                     std::size_t after = 0) {
   std::optional<Layout> layout;
   const bool held = Eventually(10s, [&] {
-    layout = LastLayout(program);
+    layout = program.Reports("layout").size() > after ? LastLayout(program) : std::nullopt;
     return layout && Whole(*layout) && condition(*layout);
   });
   const std::vector<std::string> reports = program.Reports("layout");
@@ -90,8 +118,23 @@ Layout WaitForLayout(const RunningProgram &program, const std::string &where, Co
   return layout.value_or(Layout{});
 }
 
-Layout WaitForWholeLayout(const RunningProgram &program, const std::string &where) {
-  return WaitForLayout(program, where, [](const Layout &) { return true; });
+// Whether the window of the title has painted itself since the program last laid out its main
+// window: a screenshot then shows the layout.
+bool PaintedSinceTheLayout(const RunningProgram &program, const std::string &title) {
+  return Eventually(10s, [&] {
+    const std::vector<std::string> reports = program.AllReports();
+    std::size_t laidOut = 0;
+    for (std::size_t i = 0; i < reports.size(); i++)
+      if (reports[i].starts_with("layout "))
+        laidOut = i;
+    return std::find(reports.begin() + static_cast<long>(laidOut), reports.end(), "painted " + title) != reports.end();
+  });
+}
+
+// A picture of the main window as it is laid out now, painted and holding still.
+void ShootMainWindow(const RunningProgram &program, const std::string &name) {
+  EXPECT_TRUE(PaintedSinceTheLayout(program, program.Title(program.MainWindow()))) << name;
+  EXPECT_TRUE(program.TakeSettledScreenshot(name, program.MainWindow())) << name;
 }
 
 bool Dark(const unsigned char *rgb) { return rgb[0] + rgb[1] + rgb[2] < 3 * 40; }
@@ -107,12 +150,25 @@ RunningProgram::Start QuietStartWith(const OthelloGame &game) {
   return start;
 }
 
-// Chooses the language of the index from the menus shown in the language of the other, and waits
-// for the menus to follow.
-void SwitchLanguage(const RunningProgram &program, const CommandState &state, const Language &shown,
-                    const Language &chosen, int index) {
-  program.KeySequence(program.MainWindow(), KeysForCommand(ID_LANGUAGE_FIRST + index, state, shown));
-  ASSERT_TRUE(program.WaitForReport("menus", MenuTitles(chosen))) << index;
+// Whether the first command the program reported after the `after` reports is the one given, run.
+bool Ran(const RunningProgram &program, int id, std::size_t after) {
+  return program.WaitForReport("command", "", 10s, after) == std::to_string(id);
+}
+
+const char *const LANGUAGE_NAMES[] = {"english", "french",  "japanese",   "italian",
+                                      "swedish", "finnish", "portuguese", "spanish"};
+
+// Menus in the language of the index, chosen from those in the language shown unless it is that
+// one, and waits for them to follow; the layouts laid out before.
+std::size_t ShowLanguage(const RunningProgram &program, const CommandState &state,
+                         const std::vector<std::unique_ptr<Language>> &languages, int &shown, int index) {
+  const std::size_t layouts = program.Reports("layout").size();
+  if (index == shown)
+    return 0;
+  ChooseCommand(program, ID_LANGUAGE_FIRST + index, state, *languages[shown]);
+  EXPECT_TRUE(program.WaitForReport("menus", MenuTitles(*languages[index]))) << LANGUAGE_NAMES[index];
+  shown = index;
+  return layouts;
 }
 
 // The English title of a window, as a pattern for the search by name.
@@ -126,96 +182,123 @@ std::string TitlePattern(int slot) {
   return pattern;
 }
 
-const char *const LANGUAGE_NAMES[] = {"english", "french",  "japanese",   "italian",
-                                      "swedish", "finnish", "portuguese", "spanish"};
+// The Thor files of the database windows: the public archive when it is beside the project,
+// otherwise 60 games of four players that share the game's first three moves and go on at
+// random, so that the position after them has matches and several next moves.
+std::string DatabaseConfiguration(const ScratchDirectory &folder, const OthelloGame &game) {
+  const fs::path archive = thor_test::public_thor_folder();
+  std::string lines;
+  if (!archive.empty()) {
+    lines = "player " + (archive / "WTHOR.JOU").string() + "\ntournament " + (archive / "WTHOR.TRN").string() + "\n";
+    for (const fs::directory_entry &entry : fs::directory_iterator(archive))
+      if (entry.path().extension() == ".wtb")
+        lines += "game " + entry.path().string() + "\n";
+    return folder.write("archive.cfg", lines);
+  }
+  std::string opening;
+  for (int n = 1; n <= 3; n++)
+    opening += game.GetMove(n).GetMoveString();
+  std::mt19937 random(33);
+  std::vector<thor_test::GameRecord> games;
+  for (int i = 0; i < 60; i++) {
+    thor_test::ReferenceBoard board = thor_test::board_after(opening);
+    thor_test::SignedMoves moves;
+    for (std::size_t k = 0; k < opening.size(); k += 2)
+      moves.push_back(thor_test::parse_square(opening.substr(k, 2)));
+    for (std::vector<int> legal; !(legal = board.legal_moves(board.side_to_move)).empty() ||
+                                 !(legal = board.legal_moves(2 - board.side_to_move)).empty();) {
+      const int square = legal[random() % legal.size()];
+      board.play_with_pass_rule(square);
+      moves.push_back(square);
+    }
+    games.push_back(thor_test::record_of(moves, 0, i % 4, (i + 1) % 4));
+  }
+  lines = "player " +
+          folder.write("WTHOR.JOU",
+                       thor_test::name_file_bytes({"Adams Anna", "Brown Bob", "Murakami Mei", "Smith Sam"}, 20)) +
+          "\n";
+  lines += "tournament " + thor_test::write_tournament_file(folder, 1) + "\n";
+  lines += "game " + thor_test::write_game_file(folder, "WTH_2001.wtb", games, 2001) + "\n";
+  return folder.write("fixture.cfg", lines);
+}
+
+// Half of the languages, four in a row from the index given: two programs side by side go
+// through all eight in half the time.
+class LanguageHalf : public testing::TestWithParam<int> {
+ protected:
+  static std::vector<int> Indices() { return {GetParam(), GetParam() + 1, GetParam() + 2, GetParam() + 3}; }
+};
+
+std::string HalfName(const testing::TestParamInfo<int> &info) {
+  return info.param == 0 ? "EnglishToItalian" : "SwedishToSpanish";
+}
+
+using MainWindowLayout = LanguageHalf;
+using SideWindowsAndDialogs = LanguageHalf;
 
 }  // namespace
 
-TEST(Layout, EveryLanguageAtTheFirstSizeASmallSizeAndFullScreen) {
+TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFullScreen) {
   const WindowManager manager;
   RunningProgram program;
+  const WindowId main = program.MainWindow();
   const auto languages = InterfaceLanguages();
   const CommandState state = IdleState(GAME_MODE, OthelloGame());
+  const auto [screenWidth, screenHeight] = program.ScreenSize();
   // A first start: the frame as wide as the board filling its height and the column need.
-  const Layout first = WaitForLayout(program, "first start", FillsTheHeight);
-  program.TakeWindowScreenshot("first-start");
+  WaitForLayout(program, "first start", Fitted);
+  program.Move(main, 40, 40);
 
-  // Italian widens the column; English takes its own width back.
   int shown = 0;
-  for (const int index : {1, 3, 0, 2, 4, 5, 6, 7, 0}) {
-    ASSERT_NO_FATAL_FAILURE(SwitchLanguage(program, state, *languages[shown], *languages[index], index));
-    shown = index;
-    const Layout layout = WaitForWholeLayout(program, LANGUAGE_NAMES[index]);
-    program.TakeWindowScreenshot(std::string("language-") + LANGUAGE_NAMES[index]);
-    if (index == 0) {
-      EXPECT_EQ(layout.info.width, first.info.width) << "English after another language";
-    }
+  for (const int index : Indices()) {
+    const std::string name = LANGUAGE_NAMES[index];
+    const Language &language = *languages[index];
+    const std::size_t layouts = ShowLanguage(program, state, languages, shown, index);
+    // The frame fitted at the first start stays fitted to the language's column.
+    const Layout first = WaitForLayout(program, name + " at the first size", Fitted, layouts);
+    ShootMainWindow(program, name + "-first-size");
+    const Screenshot before = program.TakeScreenshot("before-full-screen");
+
+    ChooseCommand(program, ID_FULL_SCREEN, state, language);
+    const Layout full = WaitForLayout(program, name + " in full screen", [&](const Layout &l) {
+      return l.client.x == 0 && l.client.y == 0 && l.client.width == screenWidth && l.client.height == screenHeight;
+    });
+    ShootMainWindow(program, name + "-full-screen");
+    // Black around the board; the column keeps its own colour, under its dark texts.
+    const Screenshot dark = program.TakeScreenshot("full-screen");
+    EXPECT_TRUE(Dark(dark.At(full.board.x / 2, full.client.height / 2)) &&
+                !Dark(dark.At(full.info.x + full.info.width - 10, full.info.y + 10)))
+        << name << " in full screen";
+
+    program.Key(main, "Escape");
+    const Layout back = WaitForLayout(program, name + " after full screen", [&](const Layout &l) {
+      return l.client.width == first.client.width && l.client.height == first.client.height;
+    });
+    EXPECT_TRUE(PaintedSinceTheLayout(program, program.Title(main))) << name;
+    // The frame repaints in its own colour again, between the board and the column; the
+    // information panel's bevel: its right edge is darker than the panel inside it.
+    const int gapX = (first.board.Right() + first.info.x) / 2, gapY = first.board.y + first.board.height / 2;
+    const int edgeY = back.info.y + back.info.height / 2;
+    Screenshot after;
+    EXPECT_TRUE(Eventually(
+        5s,
+        [&] {
+          after = program.TakeScreenshot("after-full-screen");
+          return SameColour(after.At(gapX - first.client.x + back.client.x, gapY - first.client.y + back.client.y),
+                            before.At(gapX, gapY)) &&
+                 after.At(back.info.Right() - 1, edgeY)[0] < after.At(back.info.Right() - 8, edgeY)[0];
+        }))
+        << name << ": the frame's own colour and the panel's bevel come back";
+
+    // A small window: the column whole all the same, as high as the client area.
+    const auto [width, height] = program.Size(main);
+    program.Resize(main, SMALL_WIDTH, SMALL_HEIGHT);
+    WaitForLayout(program, name + " small", [&](const Layout &l) { return l.client.width < first.client.width; });
+    ShootMainWindow(program, name + "-small");
+    // Back to the first size, which the next language fits again.
+    program.Resize(main, width, height);
+    WaitForLayout(program, name + " at the first size again", Fitted);
   }
-
-  program.Move(program.MainWindow(), 40, 40);
-  program.TakeWindowScreenshot("before-full-screen");
-  const Layout normal = *LastLayout(program);
-  const Screenshot before = program.TakeScreenshot("before-full-screen");
-  // A point of the frame's own background between the board and the column.
-  const int gapX = (normal.board.Right() + normal.info.x) / 2;
-  const int gapY = normal.board.y + normal.board.height / 2;
-
-  program.KeySequence(program.MainWindow(), KeysForCommand(ID_FULL_SCREEN, state, *languages[0]));
-  const Layout full = WaitForLayout(program, "full screen", [](const Layout &l) {
-    return l.client.x == 0 && l.client.y == 0 && l.client.width == 1280 && l.client.height == 1024;
-  });
-  // Black around the board; the column keeps its own colour, under its dark texts.
-  EXPECT_TRUE(Eventually(5s, [&] {
-    const Screenshot shot = program.TakeScreenshot("full-screen");
-    return Dark(shot.At(full.board.x / 2, full.client.height / 2)) &&
-           !Dark(shot.At(full.info.x + full.info.width - 10, full.info.y + 10));
-  })) << "full screen";
-
-  program.Key(program.MainWindow(), "Escape");
-  const Layout back = WaitForLayout(program, "after full screen", [&](const Layout &l) {
-    return l.client.width == normal.client.width && l.client.height == normal.client.height;
-  });
-  // The frame repaints in its own colour again.
-  Screenshot after;
-  const int backX = gapX - normal.client.x + back.client.x;
-  const int backY = gapY - normal.client.y + back.client.y;
-  EXPECT_TRUE(Eventually(5s, [&] {
-    after = program.TakeScreenshot("after-full-screen");
-    return SameColour(after.At(backX, backY), before.At(gapX, gapY));
-  })) << "the frame's own colour comes back";
-  // The information panel's bevel: its right edge is darker than the panel inside it.
-  const int edgeY = back.info.y + back.info.height / 2;
-  EXPECT_LT(after.At(back.info.Right() - 1, edgeY)[0], after.At(back.info.Right() - 8, edgeY)[0]);
-
-  // A small window: everything still inside it.
-  program.Resize(program.MainWindow(), 560, 420);
-  WaitForLayout(program, "small", [](const Layout &l) { return l.client.width < 600; });
-  program.TakeWindowScreenshot("small");
-  EXPECT_EQ(program.Quit(), 0);
-}
-
-TEST(Layout, EverySessionClosesTheColumnAndAReplayCountsThePositionShown) {
-  const WindowManager manager;
-  const OthelloGame game = FullGame();
-  RunningProgram program(QuietStartWith(game));
-  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
-  WaitForLayout(program, "game", [](const Layout &l) { return l.toMove.Shown(); });
-
-  ChooseCommand(program, ID_PROCEED_PRACTICE, IdleState(GAME_MODE, game));
-  WaitForLayout(program, "practice", [](const Layout &l) { return !l.toMove.Shown(); });
-  program.TakeWindowScreenshot("practice");
-
-  ChooseCommand(program, ID_REPLAY, IdleState(PRACTICE_MODE, game));
-  WaitForLayout(program, "replay", [](const Layout &l) { return !l.toMove.Shown(); });
-  ChooseCommand(program, ID_GOTO_MOVE, IdleState(REPLAY_MODE, Prefix(game, 0)));
-  AnswerNumber(program, "Move number", 20);
-  const OthelloBoard position = Prefix(game, 20).GetBoard();
-  ASSERT_TRUE(program.WaitForBoard(StateOf(position)));
-  // The counts are the position's, not the final position's.
-  const std::string counts = std::to_string(position.GetNumberOfBlackDiscs()) + " discs";
-  EXPECT_TRUE(program.WaitForReport("counts", counts)) << program.Reports("counts").back();
-  EXPECT_EQ(program.Reports("counts").back().rfind(counts, 0), 0u) << program.Reports("counts").back();
-  program.TakeWindowScreenshot("replay-at-20");
   EXPECT_EQ(program.Quit(), 0);
 }
 
@@ -236,54 +319,178 @@ TEST(Layout, TheSavedPlaceComesBackUnderAWindowManager) {
   EXPECT_EQ(saved, settings.geometry);
 }
 
-TEST(Layout, SideWindowsAndDialogsFollowEveryLanguage) {
+namespace {
+
+// The session's column laid out whole (after the first `after` layouts) at the window's size and
+// at a small size, pictured at both.
+template <typename Condition>
+void ShootSession(const RunningProgram &program, const std::string &name, Condition condition, std::size_t after = 0) {
+  const Layout normal = WaitForLayout(program, name, condition, after);
+  ShootMainWindow(program, name);
+  const auto [width, height] = program.Size(program.MainWindow());
+  program.Resize(program.MainWindow(), SMALL_WIDTH, SMALL_HEIGHT);
+  const Layout small = WaitForLayout(
+      program, name + " small", [&](const Layout &l) { return condition(l) && l.client.width < normal.client.width; });
+  ShootMainWindow(program, name + "-small");
+  program.Resize(program.MainWindow(), width, height);
+  WaitForLayout(program, name + " again",
+                [&](const Layout &l) { return condition(l) && l.client.width > small.client.width; });
+}
+
+bool InAGame(const Layout &l) { return l.toMove.Shown(); }
+bool OutsideAGame(const Layout &l) { return l.info.Shown() && !l.toMove.Shown(); }
+
+// Chooses the command that starts a session; the layouts laid out before it.
+std::size_t StartSession(const RunningProgram &program, int id, const CommandState &state) {
+  const std::size_t before = program.Reports("layout").size();
+  ChooseCommand(program, id, state);
+  return before;
+}
+
+// The line the analysis of the game ends with, that of its last move.
+std::string LastAnalysisLine(const OthelloGame &game) { return " " + std::to_string(game.GetNumberOfMoves()) + "."; }
+
+// A new game, by its key.
+void NewGame(const RunningProgram &program) {
+  const std::size_t commands = program.Reports("command").size();
+  program.Key(program.MainWindow(), "ctrl+n");
+  ASSERT_TRUE(Ran(program, ID_NEW_GAME, commands));
+  ASSERT_TRUE(program.WaitForBoard(START_POSITION));
+}
+
+// A side window, once it has painted itself in the language, holding still.
+void ShootSideWindow(const RunningProgram &program, const std::string &name, WindowId window,
+                     const std::string &title) {
+  EXPECT_TRUE(Eventually(10s, [&] { return program.Title(window) == title; })) << name;
+  EXPECT_TRUE(program.WaitForReport("painted", title)) << name << " never painted";
+  EXPECT_TRUE(program.TakeSettledScreenshot(name, window)) << name;
+}
+
+}  // namespace
+
+TEST(Layout, EverySessionClosesTheColumnAndAReplayCountsThePositionShown) {
   const WindowManager manager;
-  // A whole game, analysed in seconds: its windows show verdicts and scores.
   const OthelloGame game = FullGame();
   RunningProgram program(QuietStartWith(game));
+  const WindowId main = program.MainWindow();
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
-  const auto languages = InterfaceLanguages();
+  program.Move(main, 0, 0);
+
+  // Each session's column, in a window wider than the board's height leaves it; an analysis has
+  // the column of a self-play.
+  ShootSession(program, "game", InAGame);
+  std::size_t layouts = StartSession(program, ID_PROCEED_PRACTICE, IdleState(GAME_MODE, game));
+  ShootSession(program, "practice", OutsideAGame, layouts);
+  layouts = StartSession(program, ID_REPLAY, IdleState(PRACTICE_MODE, game));
+  ShootSession(program, "replay", OutsideAGame, layouts);
+  // A replay counts the discs of the position shown, not the final position's.
+  ChooseCommand(program, ID_GOTO_MOVE, IdleState(REPLAY_MODE, Prefix(game, 0)));
+  AnswerNumber(program, "Move number", 20);
+  const OthelloBoard position = Prefix(game, 20).GetBoard();
+  ASSERT_TRUE(program.WaitForBoard(StateOf(position)));
+  const std::string counts = std::to_string(position.GetNumberOfBlackDiscs()) + " discs";
+  EXPECT_TRUE(program.WaitForReport("counts", counts)) << program.Reports("counts").back();
+  EXPECT_EQ(program.Reports("counts").back().rfind(counts, 0), 0u) << program.Reports("counts").back();
+  ShootMainWindow(program, "replay-at-20");
+
+  // Self-play, from a game, waits for its Start button.
+  NewGame(program);
+  layouts = StartSession(program, ID_SELF_PLAY, IdleState(GAME_MODE, OthelloGame()));
+  ShootSession(program, "self-play", OutsideAGame, layouts);
+  NewGame(program);
+
+  // The set-up panel in the column.
+  layouts = StartSession(program, ID_SETUP_BOARD, IdleState(GAME_MODE, OthelloGame()));
+  ShootSession(
+      program, "set-up", [](const Layout &l) { return l.setup.Shown(); }, layouts);
+  EXPECT_EQ(program.Quit(), 0);
+}
+
+TEST_P(SideWindowsAndDialogs, FollowEachLanguageWhole) {
+  const WindowManager manager;
+  const ScratchDirectory folder;
+  // A whole game, analysed in seconds: its windows show verdicts and scores.
+  const OthelloGame game = FullGame();
+  const std::string databases = DatabaseConfiguration(folder, game);
+  RunningProgram program(QuietStartWith(game));
+  const WindowId main = program.MainWindow();
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  program.Move(main, 0, 0);
   ChooseCommand(program, ID_ANALYZE, IdleState(GAME_MODE, game));
   AnswerBox(program, "Confirmation", "Return");
-  // The line of the last move ends the analysis.
-  ASSERT_TRUE(program.WaitForReport("analysis", " " + std::to_string(game.GetNumberOfMoves()) + ".", 180s));
+  ASSERT_TRUE(program.WaitForReport("analysis", LastAnalysisLine(game), 180s));
+
+  // The databases, and the matches of the position after three moves.
+  ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
+  CommandState state = IdleState(REPLAY_MODE, Prefix(game, 0));
+  ChooseCommand(program, ID_LOAD_DB_CONFIG, state);
+  AnswerFile(program, "Load database configuration", databases);
+  AnswerBox(program, "Gvorna: Loaded databases", "Return");
+  state.gameDatabaseLoaded = state.playerDatabaseLoaded = state.tournamentDatabaseLoaded = true;
+  ChooseCommand(program, ID_GOTO_MOVE, state);
+  AnswerNumber(program, "Move number", 3);
+  ASSERT_TRUE(program.WaitForBoard(StateOf(Prefix(game, 3).GetBoard())));
+  ChooseCommand(program, ID_LOOKUP_THIS, state);
+  EXPECT_TRUE(program.WaitForReport("matches", ""));
+  NewGame(program);
+
+  // The side windows where they all show whole.
   const std::optional<WindowId> analysis = program.FindWindow(TitlePattern(TXT_GAME_ANALYSIS));
   const std::optional<WindowId> graph = program.FindWindow(TitlePattern(TXT_SCORE_GRAPH));
-  ASSERT_TRUE(analysis && graph);
+  const std::optional<WindowId> matches = program.FindWindow(TitlePattern(TXT_THOR_DATABASE));
+  ASSERT_TRUE(analysis && graph && matches);
+  // The analysis window widens to its longest line in each language.
+  const auto [mainWidth, mainHeight] = program.Size(main);
+  program.Move(*analysis, mainWidth + 10, 0);
+  program.Move(*graph, mainWidth + 850, 0);
+  program.Move(*matches, 0, mainHeight + 40);
 
-  CommandState state = IdleState(GAME_MODE, game);
-  // A whole game from the start: the Book Learning menu offers to learn it.
-  state.gameLearnable = game.IsLearnable();
+  state = IdleState(GAME_MODE, OthelloGame());
+  state.gameDatabaseLoaded = state.playerDatabaseLoaded = state.tournamentDatabaseLoaded = true;
   const struct {
     int id;
     const char *name;
-  } dialogs[] = {{ID_ENTER_GAME_TEXT, "enter-text"}, {ID_ENTER_TRANSCRIPT, "transcript"},
-                 {ID_DEPTH_USER_DEFINED, "level"},   {ID_TIME_USER, "time"},
-                 {ID_FORCE_OPENING, "opening"},      {ID_EDIT_INFO, "game-info"},
-                 {ID_DISPLAY_LOADED, "databases"},   {ID_LEARNING_PARAMETERS, "learning"},
+  } dialogs[] = {{ID_ENTER_GAME_TEXT, "enter-text"},
+                 {ID_ENTER_TRANSCRIPT, "transcript"},
+                 {ID_DEPTH_USER_DEFINED, "level"},
+                 {ID_TIME_USER, "time"},
+                 {ID_FORCE_OPENING, "opening"},
+                 {ID_EDIT_INFO, "game-info"},
+                 {ID_DISPLAY_LOADED, "loaded-databases"},
+                 {ID_PLAYER_RESTRICT, "players"},
+                 {ID_TOURNAMENT_RESTRICT, "tournaments"},
+                 {ID_YEAR_RESTRICT, "years"},
+                 {ID_SORT_ORDER, "sort-order"},
+                 {ID_LEARNING_PARAMETERS, "learning"},
                  {ID_ABOUT, "about"}};
+  const auto languages = InterfaceLanguages();
   int shown = 0;
-  for (const int index : {0, 1, 2, 3, 4, 5, 6, 7}) {
+  for (const int index : Indices()) {
     const std::string name = LANGUAGE_NAMES[index];
-    if (index != shown) {
-      ASSERT_NO_FATAL_FAILURE(SwitchLanguage(program, state, *languages[shown], *languages[index], index));
-    }
-    shown = index;
     const Language &language = *languages[index];
-    EXPECT_TRUE(Eventually(5s, [&] {
-      return program.Title(*analysis) == "Gvorna: " + language.Text(TXT_GAME_ANALYSIS).utf8_string() &&
-             program.Title(*graph) == "Gvorna: " + language.Text(TXT_SCORE_GRAPH).utf8_string();
-    })) << name;
-    program.TakeWindowScreenshot(name + "-analysis", *analysis);
-    program.TakeWindowScreenshot(name + "-score-graph", *graph);
+    const std::size_t layouts = ShowLanguage(program, state, languages, shown, index);
+    WaitForLayout(program, name, InAGame, layouts);
+    ShootMainWindow(program, name + "-main");
+    const auto title = [&](int slot) { return "Gvorna: " + language.Text(slot).utf8_string(); };
+    ShootSideWindow(program, name + "-analysis", *analysis, title(TXT_GAME_ANALYSIS));
+    ShootSideWindow(program, name + "-score-graph", *graph, title(TXT_SCORE_GRAPH));
+    ShootSideWindow(program, name + "-matches", *matches, title(TXT_THOR_DATABASE));
+    program.TakeScreenshot(name + "-side-by-side");
     for (const auto &dialog : dialogs) {
-      program.KeySequence(program.MainWindow(), KeysForCommand(dialog.id, state, language));
-      const std::optional<WindowId> box = program.FindDialog(10s);
+      const std::size_t commands = program.Reports("command").size();
+      ChooseCommand(program, dialog.id, state, language);
+      ASSERT_TRUE(Ran(program, dialog.id, commands)) << name << " " << dialog.name;
+      const std::optional<WindowId> box = program.FindDialog(20s);
       ASSERT_TRUE(box) << name << " " << dialog.name;
-      program.TakeWindowScreenshot(name + "-" + dialog.name, *box);
+      // The menu that chose it closes once the box runs.
+      EXPECT_TRUE(Eventually(10s, [&] { return program.MenusShown() == 0; })) << name << " " << dialog.name;
+      EXPECT_TRUE(program.TakeSettledScreenshot(name + "-" + dialog.name, *box)) << name << " " << dialog.name;
       program.Key(*box, "Escape");
       EXPECT_TRUE(Eventually(10s, [&] { return !program.FindDialog(0ms); })) << name << " " << dialog.name;
     }
   }
   EXPECT_EQ(program.Quit(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, MainWindowLayout, testing::Values(0, 4), HalfName);
+INSTANTIATE_TEST_SUITE_P(Languages, SideWindowsAndDialogs, testing::Values(0, 4), HalfName);

@@ -20,6 +20,7 @@
 // Last: Xlib's macros would rename words of the headers above.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace fs = std::filesystem;
 
@@ -255,28 +256,34 @@ std::optional<WindowId> RunningProgram::FindOtherWindow(std::chrono::millisecond
   return window;
 }
 
-std::optional<WindowId> RunningProgram::FindDialog(std::chrono::milliseconds within, WindowId besides) const {
-  std::optional<WindowId> dialog;
+std::vector<WindowId> RunningProgram::ShownWindowsOfType(const char *windowType) const {
   const QuietDisplay display;
   const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
-  const Atom dialogType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-  const auto isDialog = [&](WindowId window) {
+  const Atom wanted = XInternAtom(display, windowType, False);
+  std::vector<WindowId> windows;
+  std::istringstream found(Run({"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid)}));
+  for (WindowId id; found >> id;) {
     Atom actualType;
     int format;
     unsigned long count, after;
     unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, window, type, 0, 16, False, XA_ATOM, &actualType, &format, &count,
-                           &after, &data) != Success || data == nullptr)
-      return false;
+    if (XGetWindowProperty(display, id, type, 0, 16, False, XA_ATOM, &actualType, &format, &count, &after, &data) !=
+            Success ||
+        data == nullptr)
+      continue;
     const Atom *atoms = reinterpret_cast<const Atom *>(data);
-    const bool found = std::find(atoms, atoms + count, dialogType) != atoms + count;
+    if (std::find(atoms, atoms + count, wanted) != atoms + count)
+      windows.push_back(id);
     XFree(data);
-    return found;
-  };
+  }
+  return windows;
+}
+
+std::optional<WindowId> RunningProgram::FindDialog(std::chrono::milliseconds within, WindowId besides) const {
+  std::optional<WindowId> dialog;
   Eventually(within, [&] {
-    std::istringstream found(Run({"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid)}));
-    for (WindowId id; found >> id;)
-      if (id != besides && isDialog(id))
+    for (const WindowId id : ShownWindowsOfType("_NET_WM_WINDOW_TYPE_DIALOG"))
+      if (id != besides)
         dialog = id;
     return dialog.has_value();
   });
@@ -305,6 +312,32 @@ void RunningProgram::KeySequence(WindowId window, const std::vector<std::string>
     // Menus open and close asynchronously: each key goes to the menu the previous one opened.
     std::this_thread::sleep_for(150ms);
   }
+}
+
+void RunningProgram::ChooseFromMenus(WindowId window, const std::vector<std::string> &keys) const {
+  // A menu still closing from the last command would pass for the one the first key opens.
+  Eventually(5s, [&] { return MenusShown() == 0; });
+  Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
+  int menus = 0;
+  std::vector<std::string> pending = {"xdotool", "key", "--clearmodifiers"};
+  const auto send = [&] {
+    if (pending.size() > 3)
+      Run(pending);
+    pending.resize(3);
+  };
+  for (std::size_t i = 0; i < keys.size(); i++) {
+    pending.push_back(keys[i]);
+    if (i == 0 || keys[i] == "Right") {
+      send();
+      ++menus;
+      Eventually(5s, [&] { return MenusShown() >= menus; });
+    }
+  }
+  send();
+}
+
+int RunningProgram::MenusShown() const {
+  return static_cast<int>(ShownWindowsOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU").size());
 }
 
 void RunningProgram::KeyRepeated(WindowId window, const std::string &key, int times) const {
@@ -352,6 +385,19 @@ void RunningProgram::Move(WindowId window, int x, int y) const {
 
 void RunningProgram::Resize(WindowId window, int width, int height) const {
   Run({"xdotool", "windowsize", "--sync", std::to_string(window), std::to_string(width), std::to_string(height)});
+}
+
+std::pair<int, int> RunningProgram::Size(WindowId window) const {
+  const QuietDisplay display;
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(display, window, &attributes);
+  return {attributes.width, attributes.height};
+}
+
+std::pair<int, int> RunningProgram::ScreenSize() const {
+  const QuietDisplay display;
+  return {DisplayWidth(static_cast<Display *>(display), DefaultScreen(static_cast<Display *>(display))),
+          DisplayHeight(static_cast<Display *>(display), DefaultScreen(static_cast<Display *>(display)))};
 }
 
 std::string RunningProgram::LastReport(const std::string &topic) const {
@@ -419,6 +465,58 @@ void RunningProgram::TakeWindowScreenshot(const std::string &name, WindowId wind
   Run({"/usr/bin/import", "-silent", "-window", std::to_string(window), KeptScreenshot(name)});
 }
 
+Screenshot RunningProgram::CaptureWindow(WindowId window) const {
+  const QuietDisplay display;
+  Screenshot shot;
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable)
+    return shot;
+  XImage *image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+  if (image == nullptr)
+    return shot;
+  shot.width = attributes.width;
+  shot.height = attributes.height;
+  shot.rgb.reserve(3 * static_cast<size_t>(shot.width) * shot.height);
+  // A true-colour visual: each channel's mask says where it lies in the pixel.
+  const auto channel = [](unsigned long pixel, unsigned long mask) {
+    int shift = 0;
+    while (mask != 0 && (mask & 1) == 0) {
+      mask >>= 1;
+      shift++;
+    }
+    return static_cast<unsigned char>(((pixel >> shift) & mask) * 255 / (mask == 0 ? 1 : mask));
+  };
+  for (int y = 0; y < shot.height; y++)
+    for (int x = 0; x < shot.width; x++) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      shot.rgb.push_back(channel(pixel, image->red_mask));
+      shot.rgb.push_back(channel(pixel, image->green_mask));
+      shot.rgb.push_back(channel(pixel, image->blue_mask));
+    }
+  XDestroyImage(image);
+  return shot;
+}
+
+bool RunningProgram::TakeSettledScreenshot(const std::string &name, WindowId window,
+                                           std::chrono::milliseconds within) const {
+  Screenshot last = CaptureWindow(window);
+  Screenshot now;
+  const bool settled = Eventually(within, [&] {
+    now = CaptureWindow(window);
+    const bool alike = now.width > 0 && now.width == last.width && now.height == last.height && now.rgb == last.rgb;
+    last = now;
+    return alike;
+  });
+  const fs::path pixels = Scratch() / "window.ppm";
+  {
+    std::ofstream out(pixels, std::ios::binary);
+    out << "P6\n" << now.width << " " << now.height << "\n255\n";
+    out.write(reinterpret_cast<const char *>(now.rgb.data()), static_cast<std::streamsize>(now.rgb.size()));
+  }
+  Run({"/usr/bin/convert", pixels.string(), KeptScreenshot(name)});
+  return settled;
+}
+
 std::string RunningProgram::BoardState() const {
   const BoardPlace board = Board();
   const Screenshot shot = TakeScreenshot("board");
@@ -437,13 +535,20 @@ bool RunningProgram::WaitForBoard(const std::string &state, std::chrono::millise
 }
 
 std::vector<std::string> RunningProgram::Reports(const std::string &topic) const {
-  std::ifstream in(output);
   std::vector<std::string> found;
   const std::string prefix = topic + " ";
-  for (std::string line; std::getline(in, line);)
+  for (const std::string &line : AllReports())
     if (line.rfind(prefix, 0) == 0)
       found.push_back(line.substr(prefix.size()));
   return found;
+}
+
+std::vector<std::string> RunningProgram::AllReports() const {
+  std::ifstream in(output);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
 }
 
 std::optional<std::string> RunningProgram::WaitForReport(const std::string &topic,

@@ -107,6 +107,12 @@ class RunningProgram {
   // Keys typed one after the other with a pause between them, the first to the focused window:
   // a menu opened by the first receives the next ones.
   void KeySequence(WindowId window, const std::vector<std::string> &keys) const;
+  // A command chosen from the menu bar by its keys (MenuPaths.h): the first opens a menu, "Right"
+  // a submenu, and each key after those waits until the menu it opened is on the screen; the
+  // other keys go at once, to the menu open.
+  void ChooseFromMenus(WindowId window, const std::vector<std::string> &keys) const;
+  // How many of the program's menus are on the screen.
+  int MenusShown() const;
   // The key pressed again and again, as a held key repeats.
   void KeyRepeated(WindowId window, const std::string &key, int times) const;
   // Text typed into the focused window, character by character.
@@ -118,6 +124,9 @@ class RunningProgram {
   std::pair<int, int> Position(WindowId window) const;
   void Move(WindowId window, int x, int y) const;
   void Resize(WindowId window, int width, int height) const;
+  // A window's outer width and height, and the screen's.
+  std::pair<int, int> Size(WindowId window) const;
+  std::pair<int, int> ScreenSize() const;
   void ClickSquare(const std::string &square, int button = 1) const;
   // Clicks the information panel's "Start game!" button.
   void ClickStart() const;
@@ -136,6 +145,12 @@ class RunningProgram {
   // A picture of the main window alone, or of another window, kept the same way.
   void TakeWindowScreenshot(const std::string &name) const;
   void TakeWindowScreenshot(const std::string &name, WindowId window) const;
+  // The window's pixels as the screen shows them now.
+  Screenshot CaptureWindow(WindowId window) const;
+  // A picture of the window once it holds still: two captures in a row alike, so that a window
+  // still drawing is not taken half drawn. Kept like the others; false when the window went on
+  // changing for the whole time.
+  bool TakeSettledScreenshot(const std::string &name, WindowId window, std::chrono::milliseconds within = 5s) const;
   // The board as seen on the screen: 64 characters from a1 to h8 row by row, 'X' black, 'O'
   // white, '.' empty.
   std::string BoardState() const;
@@ -144,6 +159,8 @@ class RunningProgram {
 
   // The texts the program reported on the topic (its GVORNA_AUTOMATION lines), oldest first.
   std::vector<std::string> Reports(const std::string &topic) const;
+  // Every report, topic and text, in the order made.
+  std::vector<std::string> AllReports() const;
   // Waits for a report on the topic that contains the text, among those after the first `after`;
   // the report, or nullopt.
   std::optional<std::string> WaitForReport(const std::string &topic, const std::string &text,
@@ -169,6 +186,8 @@ class RunningProgram {
   BoardPlace Board() const;
   // The program's last report on the topic, waiting for a first one.
   std::string LastReport(const std::string &topic) const;
+  // The program's windows on the screen whose window type (_NET_WM_WINDOW_TYPE) is the one named.
+  std::vector<WindowId> ShownWindowsOfType(const char *windowType) const;
 
   ScratchDirectory scratch;
   std::filesystem::path home;
