@@ -141,7 +141,7 @@ TEST(EndgameBenchmark, RecordedScoresAreTheSolversOwn) {
   }
   EXPECT_EQ(solved, 3);
   // The solver's signature: the node count changes only when the search does.
-  EXPECT_EQ(searched, 7249198.0);
+  EXPECT_EQ(searched, 7139701.0);
 }
 
 TEST_F(EndgameDriver, ClampedSearchScoresWithinTheBoard) {
