@@ -36,6 +36,10 @@ void print_move_alternatives(int side);
 // The score of a move that leaves the book, with the bonus for leaving it early added for side.
 int deviation_adjusted_score(int score, int side);
 
+// A candidate's score as an evaluation reports it, in 1/128 disc within the board's range: a
+// solved result becomes its disc difference, a draw a side avoids a draw.
+int book_evaluation_score(int score);
+
 // The next move of the forced opening (two characters a move, black first) mapped onto the
 // current board under whichever symmetry matches it, or -1; texts that are not moves give -1.
 int check_forced_opening(int side, const char *opening);

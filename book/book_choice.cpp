@@ -60,19 +60,6 @@ void sort_candidates() {
         std::swap(candidate_array[i], candidate_array[i + 1]);
 }
 
-// A solved result becomes the disc difference in 1/128 disc.
-int evaluation_score(int score) {
-  if (score >= SOLVED_WIN) {
-    const int rest = score - SOLVED_WIN;
-    return rest <= 64 ? 128 * rest : rest;
-  }
-  if (score <= -SOLVED_WIN) {
-    const int rest = score + SOLVED_WIN;
-    return rest >= -64 ? 128 * rest : rest;
-  }
-  return score;
-}
-
 EvaluationType book_evaluation(int parent_flags, int candidate_flags, int score) {
   EvaluationType eval = create_eval_info(EVAL_NONE, RESULT_UNKNOWN, score, 0.0, 0, 1);
   const int result = score > 0 ? RESULT_WIN : (score == 0 ? RESULT_DRAW : RESULT_LOSS);
@@ -137,9 +124,9 @@ int best_line_move(const BookNode &book_node, int orientation, int asker) {
     const int move = move_list[ply][i];
     const int child = find_child_node(side, move);
     int value;
-    if (child != -1)
+    if (child != -1 && has_value(book.node[child]))
       value = value_for(book.node[child], asker);
-    else if (move == alternative)
+    else if (child == -1 && move == alternative)
       value = deviation_adjusted_score(book_node.alt_score, side);
     else
       continue;
@@ -209,7 +196,8 @@ void fill_move_alternatives(int side, int mask) {
     int flags;
     if (child != -1) {
       const BookNode &reached = book.node[child];
-      if (mask != 0 && !(reached.flags & mask))
+      // A position whose value is not known yet is no candidate: it would be played blind.
+      if ((mask != 0 && !(reached.flags & mask)) || !has_value(reached))
         continue;
       value = value_for(reached, side);
       flags = reached.flags;
@@ -257,7 +245,7 @@ int get_book_move(int side, int update_slack, EvaluationType *eval_info) {
   const BookCandidate chosen = candidate_array[choose_candidate(slack)];
   if (update_slack)
     s.slack_used[side] += best - chosen.score;
-  const int score = evaluation_score(chosen.score);
+  const int score = book_evaluation_score(chosen.score);
   *eval_info = book_evaluation(book.node[current].flags, chosen.flags, score);
   if (echo)
     report_choice(chosen, score);
@@ -299,4 +287,12 @@ void print_move_alternatives(int side) {
       std::printf("%+-6.2f%s", score / 128.0, c.flags == NODE_LEAVES_BOOK ? "  (deviation)" : "");
     std::printf("\n");
   }
+}
+
+int book_evaluation_score(int score) {
+  if (is_proven_result(score))
+    return 128 * strip_solved(score);
+  if (score == AVOIDED_DRAW || score == -AVOIDED_DRAW)
+    return 0;
+  return bounded_score(score);
 }

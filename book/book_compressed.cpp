@@ -12,6 +12,7 @@
 #include "engine/constants.h"
 #include "engine/globals.h"
 #include "engine/moves.h"
+#include "storage/FileReplacement.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ void write_compressed_database(const char *file_name) {
   if (root != -1)
     collect_node(root, tree);
   const std::vector<unsigned char> bytes = encode_tree(tree);
-  if (!replace_file(file_name, bytes.data(), bytes.size()))
+  if (!ReplaceFile(file_name, bytes))
     fatal_error("%s '%s'\n", "Could not create database file", file_name);
   std::printf("done (took %d s)\n\n", seconds_since(start));
 }
@@ -206,7 +207,7 @@ void unpack_compressed_database(const char *compressed_name, const char *binary_
   if (!decode_compressed_book(bytes, nodes, error))
     fatal_error("%s: %s", error.c_str(), compressed_name);
   const std::vector<unsigned char> binary = encode_binary_book(nodes.data(), static_cast<int>(nodes.size()));
-  if (!replace_file(binary_name, binary.data(), binary.size()))
+  if (!ReplaceFile(binary_name, binary))
     fatal_error("%s '%s'\n", "Could not create database file", binary_name);
   std::printf("done (took %d s)\n\n", seconds_since(start));
 }

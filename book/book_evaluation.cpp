@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "book_keys.h"
 #include "book_settings.h"
@@ -21,8 +22,14 @@ namespace {
 // Depth from which the alternatives are searched selectively.
 constexpr int SELECTIVE_FROM_DEPTH = 8;
 
-bool within(int magnitude, int low, int high) {
-  return magnitude >= low && magnitude <= high;
+// The book's value of a midgame search's score: a finished game's score becomes its disc
+// difference, an estimate beyond the board the board's bound.
+int book_value_of(int score) {
+  if (score > MIDGAME_WIN)
+    return bounded_score(128 * (score - MIDGAME_WIN));
+  if (score <= -MIDGAME_WIN)
+    return bounded_score(-128 * (-score - MIDGAME_WIN));
+  return bounded_score(score);
 }
 
 // The value of move for side at depth d, with a null window around alpha unless it is the first.
@@ -61,7 +68,11 @@ bool lacks_alternative(const BookNode &book_node) {
   return !(book_node.flags & NODE_SOLVED) && book_node.alt_score == UNSET_SCORE && book_node.alt_move != BOOK_EXHAUSTED;
 }
 
-int book_midgame_search(int depth, int selective, int side, int *list, int count) {
+bool book_search_stopped() {
+  return is_panic_abort() || force_return;
+}
+
+std::optional<int> book_midgame_search(int depth, int selective, int side, int *list, int count) {
   depth = std::max(depth, 1);
   reset_counter(&nodes);
   clear_hash_drafts();
@@ -75,6 +86,9 @@ int book_midgame_search(int depth, int selective, int side, int *list, int count
       if (j > 0)
         alpha = std::max(alpha, best);
       const int value = searched_value(side, list[j], d, selective, j == 0, alpha);
+      // A stopped search unwinds with a value that says nothing about the move.
+      if (book_search_stopped())
+        return std::nullopt;
       if (j == 0 || value > best) {
         best = value;
         best_index = j;
@@ -83,18 +97,16 @@ int book_midgame_search(int depth, int selective, int side, int *list, int count
     std::rotate(list, list + best_index, list + best_index + 1);
   }
   const int deeper = searched_value(side, list[0], depth + 1, selective, true, 0);
-  return (best + deeper) / 2;
+  if (book_search_stopped())
+    return std::nullopt;
+  return (book_value_of(best) + book_value_of(deeper)) / 2;
 }
 
-void evaluate_book_node(int node_number) {
+bool evaluate_book_node(int node_number) {
   BookNode &current = book.node[node_number];
   const BookSettings &s = book_settings;
   if (get_node_level(node_number) >= s.book_depth && current.alt_score != UNSET_SCORE)
-    return;
-  if (current.alt_score != UNSET_SCORE &&
-      (!within(std::abs(current.alt_score), s.eval_span_low, s.eval_span_high) ||
-       !within(std::abs(current.black_value), s.negamax_span_low, s.negamax_span_high)))
-    return;
+    return true;
   const int side = node_side_to_move(current);
   remove_coeffs(disks_played - 8);
   clear_panic_abort();
@@ -110,15 +122,19 @@ void evaluate_book_node(int node_number) {
     current.alt_move = BOOK_EXHAUSTED;
     current.alt_score = UNSET_SCORE;
   } else {
-    const int score = book_midgame_search(s.book_depth, s.book_depth > SELECTIVE_FROM_DEPTH, side, leaving, count);
+    const std::optional<int> score =
+        book_midgame_search(s.book_depth, s.book_depth > SELECTIVE_FROM_DEPTH, side, leaving, count);
+    if (!score)
+      return false;
     book_run.evaluated++;
     int h1, h2, orientation;
     get_hash(&h1, &h2, &orientation);
-    current.alt_score = static_cast<std::int16_t>(side == BLACK_SQUARE ? score : -score);
+    current.alt_score = static_cast<std::int16_t>(side == BLACK_SQUARE ? *score : -*score);
     current.alt_move = static_cast<std::int16_t>(book_symmetry[orientation][leaving[0]]);
   }
   clear_node_level(node_number);
   set_node_level(node_number, s.book_depth);
+  return true;
 }
 
 int validate_tree() {

@@ -2,6 +2,8 @@
 #include "book_file.h"
 
 #include <cstdio>
+#include <string_view>
+#include <utility>
 
 #include "book_format.h"
 #include "book_io.h"
@@ -10,9 +12,11 @@
 #include "engine/callbacks.h"
 #include "engine/hash.h"
 #include "engine/setup.h"
+#include "storage/FileReplacement.h"
 
 std::string book_file_name;
 int book_is_binary = 1;
+int book_nodes_forgotten = 0;
 
 namespace {
 
@@ -27,22 +31,41 @@ void announce(const char *what) {
   std::fflush(stdout);
 }
 
-std::vector<BookNode> decoded_or_fail(const char *file_name, bool binary) {
+// The file the book in memory was last read from or written to, as it was then.
+FileStamp book_stamp;
+
+// The book's nodes in the file, with the file's stamp; false with the reason when the file cannot
+// be read or is not a sound book.
+bool decode_book_file(const char *file_name, bool binary, std::vector<BookNode> &nodes, std::string &error) {
   std::vector<unsigned char> bytes;
-  if (!read_whole_file(file_name, bytes))
-    fatal_error("%s '%s'\n", "Could not open database file", file_name);
-  std::vector<BookNode> nodes;
-  std::string error;
+  FileStamp stamp;
+  if (!read_whole_file(file_name, bytes, &stamp)) {
+    error = std::string("Could not open database file '") + file_name + "'\n";
+    return false;
+  }
   const bool ok = binary ? decode_binary_book(bytes, nodes, error)
                          : decode_text_book(std::string(bytes.begin(), bytes.end()), nodes, error);
-  if (!ok)
-    fatal_error("%s: %s", error.c_str(), file_name);
+  if (!ok) {
+    error = error + ": " + file_name;
+    return false;
+  }
+  book_stamp = stamp;
+  return true;
+}
+
+std::vector<BookNode> decoded_or_fail(const char *file_name, bool binary) {
+  std::vector<BookNode> nodes;
+  std::string error;
+  if (!decode_book_file(file_name, binary, nodes, error))
+    fatal_error("%s", error.c_str());
   return nodes;
 }
 
-void write_or_fail(const char *file_name, const void *data, std::size_t size) {
-  if (!replace_file(file_name, data, size))
-    fatal_error("%s '%s'\n", "Could not create database file", file_name);
+bool write_book_file(const char *file_name, std::string_view bytes) {
+  if (!ReplaceFile(file_name, bytes))
+    return false;
+  book_stamp = stamp_of(file_name);
+  return true;
 }
 
 }  // namespace
@@ -73,7 +96,10 @@ void init_learn(const char *file_name, int binary) {
   book_is_binary = binary;
 }
 
-void install_book_nodes(const std::vector<BookNode> &nodes) {
+void install_book_nodes(std::vector<BookNode> nodes) {
+  book_nodes_forgotten = 0;
+  for (BookNode &book_node : nodes)
+    book_nodes_forgotten += forget_impossible_values(book_node) ? 1 : 0;
   const int count = static_cast<int>(nodes.size());
   book.book_size = 0;
   set_node_capacity(count + READ_SPARE_NODES);
@@ -89,12 +115,27 @@ void read_binary_database(const char *file_name) {
   std::printf("done (took %d s)\n", seconds_since(start));
 }
 
-void write_binary_database(const char *file_name) {
+bool write_binary_database(const char *file_name) {
   const long long start = time_now();
   announce("Writing binary database... ");
   const std::vector<unsigned char> bytes = encode_binary_book(book.node.data(), book.book_size);
-  write_or_fail(file_name, bytes.data(), bytes.size());
+  if (!write_book_file(file_name, std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()))) {
+    std::printf("%s '%s'\n", "Could not create database file", file_name);
+    return false;
+  }
   std::printf("done (took %d s)\n\n", seconds_since(start));
+  return true;
+}
+
+bool reread_changed_book(const char *file_name) {
+  if (stamp_of(file_name) == book_stamp)
+    return false;
+  std::vector<BookNode> nodes;
+  std::string error;
+  if (!decode_book_file(file_name, true, nodes, error))
+    return false;
+  install_book_nodes(std::move(nodes));
+  return true;
 }
 
 void read_text_database(const char *file_name) {
@@ -104,10 +145,13 @@ void read_text_database(const char *file_name) {
   std::printf("done (took %d s)\n\n", seconds_since(start));
 }
 
-void write_text_database(const char *file_name) {
+bool write_text_database(const char *file_name) {
   const long long start = time_now();
   announce("Writing text database... ");
-  const std::string text = encode_text_book(book.node.data(), book.book_size);
-  write_or_fail(file_name, text.data(), text.size());
+  if (!write_book_file(file_name, encode_text_book(book.node.data(), book.book_size))) {
+    std::printf("%s '%s'\n", "Could not create database file", file_name);
+    return false;
+  }
   std::printf("done (took %d s)\n\n", seconds_since(start));
+  return true;
 }

@@ -22,11 +22,21 @@ void clear_vbk();
 void init_learn(const char *file_name, int binary);
 
 // Readers end the program through fatal_error on a missing or damaged file and otherwise
-// replace the book in memory; writers replace the file whole.
+// replace the book in memory. Writers replace the file whole; when it cannot be written they say
+// so on standard output and return false, the file left as it was.
 void read_binary_database(const char *file_name);
-void write_binary_database(const char *file_name);
+bool write_binary_database(const char *file_name);
 void read_text_database(const char *file_name);
-void write_text_database(const char *file_name);
+bool write_text_database(const char *file_name);
 
-// Makes the decoded nodes the book: capacity for 1000 more, index rebuilt.
-void install_book_nodes(const std::vector<BookNode> &nodes);
+// Reads the binary book in file_name again when that file is not the one the book in memory was
+// last read from or written to, as after another copy of the program has learnt; a file that is
+// missing or cannot be read leaves the book in memory. True when the book was read again.
+bool reread_changed_book(const char *file_name);
+
+// Makes the decoded nodes the book: capacity for 1000 more, index rebuilt. Values no position can
+// have are forgotten first (forget_impossible_values), and the nodes that held any are counted.
+void install_book_nodes(std::vector<BookNode> nodes);
+
+// Nodes of the book last installed that held values no position can have.
+extern int book_nodes_forgotten;

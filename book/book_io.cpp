@@ -1,10 +1,10 @@
-// File helpers of the book: read at once, write through a temporary file and a rename.
+// File helpers of the book: whole files read at once, streams opened for writing and the clock.
 #include "book_io.h"
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <ctime>
-
-#include <unistd.h>
 
 #include "engine/callbacks.h"
 #include "storage/RegularFile.h"
@@ -16,10 +16,28 @@ std::FILE *open_or_fail(const char *file_name, const char *mode) {
   return stream;
 }
 
-bool read_whole_file(const char *file_name, std::vector<unsigned char> &bytes) {
+namespace {
+
+FileStamp stamp_from(const struct stat &status) {
+  return FileStamp{static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino),
+                   static_cast<long long>(status.st_size), static_cast<long long>(status.st_mtim.tv_sec),
+                   static_cast<long long>(status.st_mtim.tv_nsec)};
+}
+
+}  // namespace
+
+FileStamp stamp_of(const char *file_name) {
+  struct stat status;
+  return ::stat(file_name, &status) == 0 ? stamp_from(status) : FileStamp{};
+}
+
+bool read_whole_file(const char *file_name, std::vector<unsigned char> &bytes, FileStamp *stamp) {
   std::FILE *stream = OpenRegularFile(file_name, "rb");
   if (stream == nullptr)
     return false;
+  struct stat status;
+  if (stamp != nullptr)
+    *stamp = ::fstat(fileno(stream), &status) == 0 ? stamp_from(status) : FileStamp{};
   bytes.clear();
   unsigned char buffer[1 << 16];
   std::size_t count;
@@ -28,21 +46,6 @@ bool read_whole_file(const char *file_name, std::vector<unsigned char> &bytes) {
   const bool ok = !std::ferror(stream);
   std::fclose(stream);
   return ok;
-}
-
-bool replace_file(const char *file_name, const void *data, std::size_t size) {
-  const std::string temporary = std::string(file_name) + ".new";
-  std::FILE *stream = std::fopen(temporary.c_str(), "wb");
-  if (stream == nullptr)
-    return false;
-  bool ok = std::fwrite(data, 1, size, stream) == size;
-  ok = std::fflush(stream) == 0 && ok;
-  ok = fsync(fileno(stream)) == 0 && ok;
-  ok = std::fclose(stream) == 0 && ok;
-  if (ok && std::rename(temporary.c_str(), file_name) == 0)
-    return true;
-  std::remove(temporary.c_str());
-  return false;
 }
 
 int seconds_since(long long start) {

@@ -11,13 +11,13 @@
 #include "book_keys.h"
 #include "book_negamax.h"
 #include "book_settings.h"
+#include "book_solve.h"
 #include "book_walk.h"
 #include "engine/callbacks.h"
 #include "engine/constants.h"
 #include "engine/end.h"
 #include "engine/globals.h"
 #include "engine/hash.h"
-#include "engine/midgame.h"
 #include "engine/move_order.h"
 #include "engine/moves.h"
 #include "engine/setup.h"
@@ -67,19 +67,11 @@ int final_difference() {
   return 0;
 }
 
-// Solves the position for side (exactly, or for win/loss/draw) and returns black's result.
-int solved_result(int side, int wld) {
-  generate_all(side);
-  determine_hash_values(side, board);
-  EvaluationType eval;
-  end_game(side, wld, 0, 1, 0, &eval);
-  return side == BLACK_SQUARE ? root_eval : -root_eval;
-}
-
-void store_solved(int node_number, int difference, int flag) {
-  BookNode &solved = book.node[node_number];
-  solved.black_value = solved.white_value = static_cast<std::int16_t>(solved_score(difference));
-  solved.flags |= static_cast<std::uint16_t>(flag);
+// Solves the node's position (on the board) for side and stores the result; a stopped solve
+// leaves the node as it was.
+void solve_node(int node_number, int side, int wld) {
+  if (const std::optional<int> difference = solve_book_position(side, wld))
+    store_solved_result(book.node[node_number], *difference, wld ? NODE_WLD_SOLVED : NODE_EXACT_SOLVED);
 }
 
 // Solves, searches and negamaxes one node of the game's path (its position is on the board).
@@ -92,10 +84,10 @@ void update_path_node(int node_number, int index, int first_new, int game_move, 
   const int empties = 60 - disks_played;
   if (empties <= full_solve_empties) {
     if (!(current.flags & NODE_EXACT_SOLVED))
-      store_solved(node_number, solved_result(side, 0), NODE_EXACT_SOLVED);
+      solve_node(node_number, side, 0);
   } else if (empties <= wld_solve_empties) {
     if (!(current.flags & NODE_WLD_SOLVED))
-      store_solved(node_number, solved_result(side, 1), NODE_WLD_SOLVED);
+      solve_node(node_number, side, 1);
   } else {
     if (!evaluating) {
       std::printf("Evaluating: ");
@@ -124,13 +116,11 @@ void update_path_node(int node_number, int index, int first_new, int game_move, 
   }
 }
 
-void write_book_back() {
+bool write_book_back() {
   if (book_file_name.empty())
-    return;
-  if (book_is_binary)
-    write_binary_database(book_file_name.c_str());
-  else
-    write_text_database(book_file_name.c_str());
+    return true;
+  return book_is_binary ? write_binary_database(book_file_name.c_str())
+                        : write_text_database(book_file_name.c_str());
 }
 
 // Appends the game to "learn.log"; a log that cannot be opened is skipped.
@@ -191,8 +181,10 @@ void add_new_game(int length, const short *moves, int min_empties, int full_solv
     if (i < last)
       make_game_move(i, last, length, moves);
   }
-  const int difference = last == length ? final_difference() : solved_result(mover_of(moves[last]), 0);
-  store_solved(path[last], difference, NODE_EXACT_SOLVED);
+  if (last == length)
+    store_solved_result(book.node[path[last]], final_difference(), NODE_EXACT_SOLVED);
+  else
+    solve_node(path[last], mover_of(moves[last]), 0);
   if (update_path) {
     reset_visit_marks();
     for (int i = 0; i < last; i++)
@@ -211,7 +203,7 @@ void add_new_game(int length, const short *moves, int min_empties, int full_solv
   echo = saved_echo;
 }
 
-void full_learn_public_game(int length, const int *moves, int cutoff, int deviation_depth, int exact_depth,
+bool full_learn_public_game(int length, const int *moves, int cutoff, int deviation_depth, int exact_depth,
                             int wld_depth) {
   log_learnt_game(std::clamp(length, 0, GAME_MOVES), moves);
   clear_panic_abort();
@@ -219,8 +211,9 @@ void full_learn_public_game(int length, const int *moves, int cutoff, int deviat
   const int count = collect_game(length, moves);
   set_search_depth(deviation_depth);
   add_new_game(count, learn_moves, cutoff, exact_depth, wld_depth, 1, 0);
-  write_book_back();
+  const bool written = write_book_back();
   toggle_abort_check(1);
+  return written;
 }
 
 void set_learning_parameters(int depth, int cutoff) {

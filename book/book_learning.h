@@ -11,8 +11,9 @@ void add_new_game(int length, const short *moves, int min_empties, int full_solv
                   int update_path, int private_game);
 
 // The adapter's learning call: moves are squares without passes; the game is appended to
-// "learn.log", learnt as public with its whole path updated, and the book file rewritten.
-void full_learn_public_game(int length, const int *moves, int cutoff, int deviation_depth, int exact_depth,
+// "learn.log", learnt as public with its whole path updated, and the book file rewritten. False
+// when the file could not be written: the book in memory has learnt the game, the file has not.
+bool full_learn_public_game(int length, const int *moves, int cutoff, int deviation_depth, int exact_depth,
                             int wld_depth);
 
 // Learning a game collected move by move.

@@ -164,6 +164,8 @@ void merge_position(const std::string &board_line, const std::string &result_lin
                     MergeCounts &counts) {
   const int side = place_board_line(board_line, line_number);
   const MergeResult r = parse_result(result_line);
+  if (!is_possible_node_value(r.score, true))
+    fatal_error("Line %d: '%s' is no result a game can have\n", line_number, result_line.c_str());
   int orientation;
   const int found = find_current_node(&orientation);
   if (found == -1)

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "book.h"
+#include "book_evaluation.h"
 #include "book_io.h"
 #include "book_keys.h"
 #include "book_settings.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-// The start values of a node without book children or alternative: worse than any result.
+// The start values of the best child's search: worse than any result.
 constexpr int NO_CHILD_VALUE = 32000;
 // The start values of the extremes seen among the children.
 constexpr int NO_EXTREME = 99999;
@@ -49,20 +50,21 @@ void store_values(BookNode &book_node, int black_value, int white_value) {
   book_node.white_value = static_cast<std::int16_t>(white_value);
 }
 
-// A result proven by the children (and the alternative through the start values).
-void prove_result(BookNode &book_node, int side, const Extremes &e) {
+// A result proven by the children (and the alternative through the start values): a win needs
+// one winning move, a loss needs every move known (every_move_known) and lost.
+void prove_result(BookNode &book_node, int side, const Extremes &e, bool every_move_known) {
   int value;
   if (side == BLACK_SQUARE) {
     if (e.max_black >= SOLVED_WIN && e.max_white >= SOLVED_WIN)
       value = std::min(e.max_black, e.max_white);
-    else if (e.max_black <= -SOLVED_WIN && e.max_white <= -SOLVED_WIN)
+    else if (every_move_known && e.max_black <= -SOLVED_WIN && e.max_white <= -SOLVED_WIN)
       value = std::max(e.max_black, e.max_white);
     else
       return;
   } else {
     if (e.min_black <= -SOLVED_WIN && e.min_white <= -SOLVED_WIN)
       value = std::max(e.min_black, e.min_white);
-    else if (e.min_black >= SOLVED_WIN && e.min_white >= SOLVED_WIN)
+    else if (every_move_known && e.min_black >= SOLVED_WIN && e.min_white >= SOLVED_WIN)
       value = std::min(e.min_black, e.min_white);
     else
       return;
@@ -94,7 +96,7 @@ void negamax_node(int node_number, int *black_score, int *white_score) {
   if (!has_alternative) {
     best_black = best_white = side == BLACK_SQUARE ? -NO_CHILD_VALUE : NO_CHILD_VALUE;
   } else {
-    const int a = deviation_adjusted_score(current.alt_score, side);
+    const int a = bounded_score(deviation_adjusted_score(current.alt_score, side));
     best_black = best_white = a;
     e = Extremes{a, a, a, a};
     int h1, h2, orientation;
@@ -102,6 +104,7 @@ void negamax_node(int node_number, int *black_score, int *white_score) {
     alternative = alternative_on_board(current, orientation);
   }
   int children = 0;
+  int unvalued_children = 0;
   for_each_move_into_book(side, [&](int child, int move) {
     if (child == -1) {
       alternative_seen = alternative_seen || move == alternative;
@@ -109,6 +112,11 @@ void negamax_node(int node_number, int *black_score, int *white_score) {
       int child_black;
       int child_white;
       negamax_node(child, &child_black, &child_white);
+      // A child that has no value yet tells nothing about this node, and keeps it from a proof.
+      if (child_black == UNSET_SCORE || child_white == UNSET_SCORE) {
+        unvalued_children++;
+        return;
+      }
       children++;
       e.max_black = std::max(e.max_black, child_black);
       e.max_white = std::max(e.max_white, child_white);
@@ -127,13 +135,23 @@ void negamax_node(int node_number, int *black_score, int *white_score) {
     current.alt_score = UNSET_SCORE;
     current.alt_move = NO_ALTERNATIVE;
   }
+  // Every move is known when the moves out of the book are searched (or there are none) and every
+  // child has a value.
+  const bool every_move_known = unvalued_children == 0 && !lacks_alternative(current);
   if (!(current.flags & NODE_SOLVED) && children > 0)
-    prove_result(current, side, e);
+    prove_result(current, side, e, every_move_known);
+  const int sign = side == BLACK_SQUARE ? 1 : -1;
+  const bool lost_so_far = sign * best_black <= -SOLVED_WIN || sign * best_white <= -SOLVED_WIN;
   if (current.flags & NODE_SOLVED) {
     *black_score = current.black_value;
     *white_score = current.white_value;
     if (current.black_value == 0 && current.white_value == 0)
       adjusted_draw(current, black_score, white_score);
+  } else if ((children == 0 && !has_alternative) || (lost_so_far && !every_move_known)) {
+    // Nothing known, or only lost moves while others are not known yet: the node has no value
+    // until they are searched, for a lost value would read as a proof.
+    store_values(current, UNSET_SCORE, UNSET_SCORE);
+    *black_score = *white_score = UNSET_SCORE;
   } else {
     store_values(current, best_black, best_white);
     *black_score = best_black;

@@ -1,9 +1,11 @@
 // The book's node array and its open-addressing index on the first key, probed linearly.
 #include "book_nodes.h"
 
+#include <cstdlib>
 #include <new>
 
 #include "book_keys.h"
+#include "book_settings.h"
 #include "engine/callbacks.h"
 #include "engine/constants.h"
 #include "engine/moves.h"
@@ -132,4 +134,33 @@ int alternative_on_board(const BookNode &book_node, int orientation) {
   if (!is_playable_square(book_node.alt_move))
     return -1;
   return book_symmetry_inverse[orientation][book_node.alt_move];
+}
+
+bool is_possible_node_value(int value, bool solved) {
+  const int difference = std::abs(strip_solved(value));
+  const bool result = value == 0 || (is_proven_result(value) && difference >= 1 && difference <= LARGEST_DIFFERENCE);
+  if (solved)
+    return result;
+  return result || value == UNSET_SCORE || std::abs(value) <= WHOLE_BOARD_SCORE || std::abs(value) == AVOIDED_DRAW;
+}
+
+bool is_possible_alternative_score(int score) {
+  return score == UNSET_SCORE || std::abs(score) <= WHOLE_BOARD_SCORE;
+}
+
+bool forget_impossible_values(BookNode &book_node) {
+  bool forgotten = false;
+  const bool solved = (book_node.flags & NODE_SOLVED) != 0;
+  if (!is_possible_node_value(book_node.black_value, solved) || !is_possible_node_value(book_node.white_value, solved)) {
+    book_node.black_value = book_node.white_value = UNSET_SCORE;
+    book_node.flags &= static_cast<std::uint16_t>(~NODE_SOLVED);
+    forgotten = true;
+  }
+  if (!is_possible_alternative_score(book_node.alt_score)) {
+    book_node.alt_score = UNSET_SCORE;
+    book_node.alt_move = NO_ALTERNATIVE;
+    book_node.flags &= static_cast<std::uint16_t>(~NODE_DEPTH_MASK);
+    forgotten = true;
+  }
+  return forgotten;
 }

@@ -54,6 +54,27 @@ constexpr int strip_solved(int score) {
   return score >= SOLVED_WIN ? score - SOLVED_WIN : (score <= -SOLVED_WIN ? score + SOLVED_WIN : score);
 }
 
+// The most discs a game can be won by.
+constexpr int LARGEST_DIFFERENCE = 64;
+
+// What a node's black or white value can be: UNSET_SCORE, a score within the board, a draw a side
+// avoids (AVOIDED_DRAW, book_settings.h) or a solved result within the board; a solved node holds
+// a solved result or a draw only.
+bool is_possible_node_value(int value, bool solved);
+
+// What an alternative's score can be: UNSET_SCORE or a score within the board.
+bool is_possible_alternative_score(int score);
+
+// Forgets the node's values that no position can have (a damaged or mis-written book): they
+// become unknown, so that the next negamax or learning computes them again, and a solved mark
+// without a possible result goes. True when anything was forgotten.
+bool forget_impossible_values(BookNode &book_node);
+
+// True when the node's values are known (a node whose value is UNSET_SCORE has none yet).
+constexpr bool has_value(const BookNode &book_node) {
+  return book_node.black_value != UNSET_SCORE && book_node.white_value != UNSET_SCORE;
+}
+
 // The book: node[0 .. book_size - 1] in use (node 0 is the start position), node.size() is the
 // capacity; book_index holds node numbers or -1 and is at most 0.8 full.
 struct BookTable {

@@ -16,15 +16,13 @@ EvaluationType plain_record(int score) { return create_eval_info(EVAL_MIDGAME, R
 
 // The candidate's record: solved values become exact or win/loss/draw results.
 EvaluationType candidate_record(const BookCandidate &candidate) {
+  const int score = book_evaluation_score(candidate.score);
   const int solved = candidate.flags & candidate.parent_flags & NODE_SOLVED;
   if (solved == 0)
-    return plain_record(candidate.score);
+    return plain_record(score);
   const int kind = (solved & NODE_EXACT_SOLVED) ? EVAL_EXACT : EVAL_WLD;
-  if (candidate.score > 0)
-    return create_eval_info(kind, RESULT_WIN, (candidate.score - 30000) * 128, 0.0, 0, 1);
-  if (candidate.score < 0)
-    return create_eval_info(kind, RESULT_LOSS, (candidate.score + 30000) * 128, 0.0, 0, 1);
-  return create_eval_info(kind, RESULT_DRAW, 0, 0.0, 0, 1);
+  const int result = candidate.score > 0 ? RESULT_WIN : (candidate.score < 0 ? RESULT_LOSS : RESULT_DRAW);
+  return create_eval_info(kind, result, score, 0.0, 0, 1);
 }
 
 BookMoveRecord listed_book_move(int index) {

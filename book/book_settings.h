@@ -13,9 +13,6 @@ enum DrawMode : int {
 // Score of a draw that a side avoids, in 1/128 disc: just short of a proven result.
 constexpr int AVOIDED_DRAW = 29999;
 
-// The span bound that means "no upper bound" (1000 discs, in 1/128 disc).
-constexpr int NO_SPAN_LIMIT = 128000;
-
 struct BookSettings {
   int book_depth = 2;            // depth of the searches of alternatives
   int slack_limit = 0;           // score each side may give up by book moves in a game, 1/128 disc
@@ -23,10 +20,6 @@ struct BookSettings {
   int deviation_low = 60;        // deviation bonus: first ply at which it shrinks
   int deviation_high = 60;       // deviation bonus: ply from which it is 0
   double deviation_weight = 0.0;  // deviation bonus in discs per ply
-  int eval_span_low = 0;         // tree tools: interval of |alt_score|, 1/128 disc
-  int eval_span_high = NO_SPAN_LIMIT;
-  int negamax_span_low = 0;      // tree tools: interval of |black_value|, 1/128 disc
-  int negamax_span_high = NO_SPAN_LIMIT;
   int batch_limit = 10000000;    // tree tools: most searches in one run
   int black_line_only = 0;       // tree tools: follow only black's optimal book moves
   int white_line_only = 0;       // tree tools: follow only white's optimal book moves
@@ -44,8 +37,6 @@ void set_search_depth(int depth);
 void set_slack(int slack);
 void reset_book_search();
 void set_deviation_value(int low, int high, double bonus);
-void set_eval_span(double low, double high);
-void set_negamax_span(double low, double high);
 void set_max_batch_size(int size);
 void set_black_force(int force);
 void set_white_force(int force);

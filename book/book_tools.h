@@ -11,8 +11,8 @@
 // min_empties empty squares. Nodes and the final solve only.
 void build_tree(const char *file_name, int lines, int max_diff, int min_empties);
 
-// Searches the missing alternatives, and those searched less deep than the search depth within
-// the eval and negamax spans, at most batch_limit.
+// Searches the missing alternatives, and those searched less deep than the search depth, at most
+// batch_limit.
 void evaluate_tree();
 
 // Clears, at nodes from low to high moves played, the search depth (bit 1 of what), the WLD mark

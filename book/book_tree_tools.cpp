@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,36 +11,21 @@
 #include "book_io.h"
 #include "book_keys.h"
 #include "book_settings.h"
+#include "book_solve.h"
 #include "book_tools.h"
 #include "book_walk.h"
 #include "engine/callbacks.h"
 #include "engine/constants.h"
-#include "engine/end.h"
 #include "engine/globals.h"
 #include "engine/hash.h"
-#include "engine/midgame.h"
 #include "engine/moves.h"
 
 namespace {
 
 std::string script_name;
 
-bool within(int magnitude, int low, int high) {
-  return magnitude >= low && magnitude <= high;
-}
-
-bool within_spans(const BookNode &n) {
+void print_run_header(int relevant) {
   const BookSettings &s = book_settings;
-  return within(std::abs(n.alt_score), s.eval_span_low, s.eval_span_high) &&
-         within(std::abs(n.black_value), s.negamax_span_low, s.negamax_span_high);
-}
-
-void print_span_header(int relevant) {
-  const BookSettings &s = book_settings;
-  if (s.eval_span_low > 0 || s.eval_span_high < NO_SPAN_LIMIT)
-    std::printf("Eval interval is [%.2f,%.2f]. ", s.eval_span_low / 128.0, s.eval_span_high / 128.0);
-  if (s.negamax_span_low > 0 || s.negamax_span_high < NO_SPAN_LIMIT)
-    std::printf("Negamax interval is [%.2f,%.2f]. ", s.negamax_span_low / 128.0, s.negamax_span_high / 128.0);
   if (s.batch_limit < relevant)
     std::printf("\nMax batch size is %d.", s.batch_limit);
   else
@@ -51,7 +37,7 @@ bool needs_evaluation(int i) {
   const BookNode &n = book.node[i];
   if (n.flags & NODE_SOLVED)
     return false;
-  return n.alt_score == UNSET_SCORE || (get_node_level(i) < book_settings.book_depth && within_spans(n));
+  return n.alt_score == UNSET_SCORE || get_node_level(i) < book_settings.book_depth;
 }
 
 void evaluate_node_walk(int node_number) {
@@ -97,13 +83,8 @@ void write_script_entry(std::FILE *script, const std::string &path, const BookNo
 void solve_node(int node_number, int side, int full) {
   if (move_count[disks_played] == 0)
     return;
-  determine_hash_values(side, board);
-  EvaluationType eval;
-  end_game(side, full ? 0 : 1, 0, 1, 0, &eval);
-  const int result = side == BLACK_SQUARE ? root_eval : -root_eval;
-  BookNode &n = book.node[node_number];
-  n.black_value = n.white_value = static_cast<std::int16_t>(solved_score(result));
-  n.flags |= static_cast<std::uint16_t>(full ? NODE_EXACT_SOLVED : NODE_WLD_SOLVED);
+  if (const std::optional<int> result = solve_book_position(side, full ? 0 : 1))
+    store_solved_result(book.node[node_number], *result, full ? NODE_EXACT_SOLVED : NODE_WLD_SOLVED);
 }
 
 struct CorrectRun {
@@ -123,7 +104,7 @@ void correct_node_walk(int node_number, std::string &path, const CorrectRun &run
   });
   const BookNode &n = book.node[node_number];
   const bool unsolved = run.full ? !(n.flags & NODE_EXACT_SOLVED) : !(n.flags & NODE_SOLVED);
-  if (60 - disks_played <= run.max_empty && unsolved && within_spans(n)) {
+  if (60 - disks_played <= run.max_empty && unsolved) {
     const int side = node_side_to_move(n);
     generate_all(side);
     if (run.script != nullptr)
@@ -221,7 +202,7 @@ void evaluate_tree() {
     relevant += needs_evaluation(i);
   book_run.limit = std::min(relevant, book_settings.batch_limit);
   std::printf("Evaluating to depth %d. ", book_settings.book_depth);
-  print_span_header(relevant);
+  print_run_header(relevant);
   std::fflush(stdout);
   const long long start = time_now();
   if (relevant > 0) {
@@ -260,11 +241,11 @@ void correct_tree(int max_empty, int full) {
   clear_book_run(0);
   int relevant = 0;
   for (int i = 0; i < book.book_size; i++)
-    relevant += get_node_level(i) < max_empty && within_spans(book.node[i]);
+    relevant += get_node_level(i) < max_empty;
   book_run.limit = std::min(relevant, book_settings.batch_limit);
   std::printf("Correcting <= %d empty ", max_empty);
   std::printf(full ? "(full solve). " : "(WLD solve). ");
-  print_span_header(relevant);
+  print_run_header(relevant);
   std::fflush(stdout);
   const long long start = time_now();
   CorrectRun run{max_empty, full, script_name.empty() ? nullptr : open_or_fail(script_name.c_str(), "a")};

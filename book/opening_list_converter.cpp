@@ -15,6 +15,7 @@
 #include "engine/constants.h"
 #include "engine/globals.h"
 #include "engine/moves.h"
+#include "storage/FileReplacement.h"
 
 namespace {
 
@@ -176,8 +177,8 @@ void convert_opening_list(const char *file_name) {
     fail("The opening file does not start with the number of openings\n");
   const std::string header = header_text(count);
   const std::string source = table_text(stream, count);
-  if (!replace_file(HEADER_NAME, header.data(), header.size()))
+  if (!ReplaceFile(HEADER_NAME, header))
     fail(formatted("Cannot create header file '%s'\n", HEADER_NAME));
-  if (!replace_file(SOURCE_NAME, source.data(), source.size()))
+  if (!ReplaceFile(SOURCE_NAME, source))
     fail(formatted("Cannot create source file '%s'\n", SOURCE_NAME));
 }

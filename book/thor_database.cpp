@@ -123,10 +123,6 @@ void get_database_info(ThorDatabaseInfo *info) {
                    [](const ThorDatabaseInfo &a, const ThorDatabaseInfo &b) { return a.year < b.year; });
 }
 
-int get_thor_game_size() {
-  return sizeof(ThorGame);
-}
-
 void clear_thor_databases() {
   thor_databases.clear();
   database_count = 0;

@@ -39,3 +39,10 @@ constexpr std::array<int, 100> start_position_cells() {
 constexpr int INFINITE_EVAL = 12345678;   // beyond every score, the open window edge
 constexpr int MIDGAME_WIN = 29000;        // a finished game scores this plus the disc difference
 constexpr int SEARCH_ABORTED = -27000;    // unwinding value of a search stopped by clock or call-back
+constexpr int WHOLE_BOARD_SCORE = 64 * 128;  // every disc of the board: the most any result can be
+
+// The score as it may be reported, stored or shown: the search may go beyond the board internally
+// (estimates, finished-game and abort values), what leaves it never does.
+constexpr int bounded_score(int score) {
+  return score > WHOLE_BOARD_SCORE ? WHOLE_BOARD_SCORE : (score < -WHOLE_BOARD_SCORE ? -WHOLE_BOARD_SCORE : score);
+}

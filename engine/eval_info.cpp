@@ -1,6 +1,8 @@
 // The evaluation record and the current evaluation of the running search.
 #include "eval_info.h"
 
+#include "constants.h"
+
 namespace {
 
 EvaluationType current_eval = {EVAL_UNSET, RESULT_UNKNOWN, 0, 0.0, 0, 0};
@@ -36,8 +38,13 @@ EvaluationType create_eval_info(int kind, int result, int score, double confiden
   return EvaluationType{kind, result, score, confidence, depth, book};
 }
 
+EvaluationType bounded_record(EvaluationType record) {
+  record.score = bounded_score(record.score);
+  return record;
+}
+
 void set_current_eval(EvaluationType record) {
-  current_eval = record;
+  current_eval = bounded_record(record);
   if (negate_eval) {
     current_eval.score = -current_eval.score;
     if (current_eval.result == RESULT_WIN)

@@ -29,7 +29,10 @@ struct EvaluationType {
 
 EvaluationType create_eval_info(int kind, int result, int score, double confidence, int depth, int book);
 
-// Stores the record as the current evaluation, turned to the other side's view while the
+// The record with its score within the board's range (bounded_score): what a record may report.
+EvaluationType bounded_record(EvaluationType record);
+
+// Stores the record, bounded, as the current evaluation, turned to the other side's view while the
 // negation flag is set.
 void set_current_eval(EvaluationType record);
 

@@ -27,11 +27,7 @@ void write_counts(char *text, const char *words, int score) {
 }
 
 void write_midgame(char *text, int score, bool short_form) {
-  if (score > MIDGAME_WIN)
-    std::snprintf(text, text_capacity, "Win");
-  else if (score <= -MIDGAME_WIN)
-    std::snprintf(text, text_capacity, "Loss");
-  else if (short_form)
+  if (short_form)
     std::snprintf(text, text_capacity, "%+.2f", score / 128.0);
   else
     std::snprintf(text, text_capacity, "%+.2f %s", score / 128.0, "discs");
@@ -87,6 +83,7 @@ void write_selective(char *text, int result, int score, double confidence) {
 }  // namespace
 
 std::string produce_eval_text(EvaluationType record, int short_form) {
+  record = bounded_record(record);
   char text[text_capacity] = "";
   switch (record.kind) {
     case EVAL_MIDGAME:

@@ -302,6 +302,8 @@ int compute_move(int side, int update, int time_left, int increment, int timed, 
     pv[0][0] = choice.move;
     pv_depth[0] = 1;
   }
+  // The record as reported, within the board's range whatever the search saw.
+  choice.record = bounded_record(choice.record);
   *eval_info = choice.record;
   set_current_eval(choice.record);
   finish_move(side, choice, log);

@@ -79,6 +79,15 @@ void fatal_error(const char *format, ...) {
   std::exit(EXIT_FAILURE);
 }
 
+void note_in_error_log(const char *format, ...) {
+  char message[message_buffer_size];
+  std::va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(message, sizeof message, format, arguments);
+  va_end(arguments);
+  append_to_error_log(message);
+}
+
 wxString file_message(int textSlot, const std::string &place) {
   wxString message = CurrentLanguage().Text(textSlot);
   const wxString name = wxString::FromUTF8(place);

@@ -17,6 +17,10 @@ const Language &CurrentLanguage();
 // Reports a failure the caller survives, printf-style.
 void warning_message(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
+// Appends a note to "error.log" without showing it, printf-style: for faults the program mends by
+// itself.
+void note_in_error_log(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
 // The current language's text of the slot naming a file, or a place in one ("game.sgf:3:7"): the
 // place stands where the text has "%s", or before the text with a colon when it has none. The
 // translated text is never used as a format.

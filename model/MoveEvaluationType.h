@@ -1,6 +1,8 @@
 // What the engine said about a move.
 #pragma once
 
+#include "engine/constants.h"
+
 // The same fields and codes as the engine's evaluation record, from which it is copied.
 struct MoveEvaluationType {
   // Kinds of evaluation (the type field).
@@ -26,4 +28,12 @@ struct MoveEvaluationType {
   bool book = false;         // the move came from the opening book
 
   friend bool operator==(const MoveEvaluationType &, const MoveEvaluationType &) = default;
+
+  // The evaluation with its score within the board's range, 64 discs either way: a score beyond
+  // it, from the engine or from a file, is never kept or shown.
+  MoveEvaluationType Bounded() const {
+    MoveEvaluationType bounded = *this;
+    bounded.score = bounded_score(score);
+    return bounded;
+  }
 };

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "ErrorReport.h"
-#include "FileReplacement.h"
 #include "GameReport.h"
 #include "ProgramInfo.h"
+#include "storage/FileReplacement.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 

@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "ErrorReport.h"
-#include "FileReplacement.h"
 #include "OthelloGame.h"
 #include "RecordBytes.h"
 #include "book/book_io.h"
+#include "storage/FileReplacement.h"
 #include "storage/RegularFile.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"

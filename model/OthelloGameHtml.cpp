@@ -9,12 +9,12 @@
 #include <system_error>
 
 #include "ErrorReport.h"
-#include "FileReplacement.h"
 #include "GameReport.h"
 #include "HtmlText.h"
 #include "PictureWriters.h"
 #include "ProgramGlobals.h"
 #include "ProgramInfo.h"
+#include "storage/FileReplacement.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 

@@ -20,7 +20,7 @@ OthelloMove::OthelloMove(SquareType square_, ColorType color_, MoveEvaluationTyp
                          int moveTime_)
     : square(square_),
       color(color_),
-      evaluation(evaluation_),
+      evaluation(evaluation_.Bounded()),
       evalDepth(evalDepth_),
       moveTime(moveTime_) {
   CopyBoundedText(principalVariation, TEXT_SIZE, principalVariation_);
@@ -138,6 +138,7 @@ bool OthelloMove::FRead(FILE *file, bool oldForm) {
     read.evaluation.probability = reader.Double();
     read.evaluation.depth = reader.Int32();
     read.evaluation.book = reader.Byte() != 0;
+    read.evaluation = read.evaluation.Bounded();
     reader.Text(read.principalVariation, TEXT_SIZE, TEXT_SIZE);
   }
   *this = read;

@@ -29,7 +29,7 @@ class OthelloMove {
   bool IsPass() const { return square.IsPass(); }
 
   MoveEvaluationType GetEvalInfo() const { return evaluation; }
-  void SetEvalInfo(MoveEvaluationType evaluation_) { evaluation = evaluation_; }
+  void SetEvalInfo(MoveEvaluationType evaluation_) { evaluation = evaluation_.Bounded(); }
   // The depth the search reached when it chose or evaluated the move.
   int GetEvalDepth() const { return evalDepth; }
   void SetEvalDepth(int depth) { evalDepth = depth; }

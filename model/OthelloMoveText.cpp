@@ -11,8 +11,6 @@
 
 namespace {
 
-// Scores that mean a won or lost game in a midgame evaluation, in 1/128 disc.
-constexpr long long MIDGAME_WIN_SCORE = 29000;
 // A solved score of one disc, in 1/128 disc.
 constexpr long long ONE_DISC = 128;
 
@@ -57,8 +55,6 @@ std::string FinalScore(TextSlot words, long long score) {
 
 std::string MidgameText(const MoveEvaluationType &evaluation, Seen seen, bool shortForm,
                         bool withDepth) {
-  if (seen.score >= MIDGAME_WIN_SCORE) return Word(TXT_EVAL_WIN);
-  if (seen.score <= -MIDGAME_WIN_SCORE) return Word(TXT_EVAL_LOSS);
   double discs = static_cast<double>(seen.score) / ONE_DISC;
   std::string text =
       shortForm ? Printf("%+.2f", discs) : Printf("%+.2f %s", discs, Word(TXT_DISCS).c_str());

@@ -8,6 +8,7 @@
 #include <wx/filefn.h>
 
 #include "CellBoard.h"
+#include "ErrorReport.h"
 #include "OthelloClock.h"
 #include "OthelloProgram.h"
 #include "ProgramAssert.h"
@@ -63,7 +64,12 @@ Vorna::Vorna(OthelloProgram *program_) : program(program_), statistics(program_-
   // The engine plays with the book and the Thor databases.
   install_book_opening_source();
   set_coeff_directory(globalHomeDirectory.utf8_string());
-  init_learn(BookPath().utf8_str().data(), 1);
+  const wxString bookPath = BookPath();
+  init_learn(bookPath.utf8_str().data(), 1);
+  if (book_nodes_forgotten > 0)
+    note_in_error_log("The opening book %s holds %d positions with impossible values; they count as "
+                      "unknown until the next negamax or learning.",
+                      bookPath.utf8_str().data(), book_nodes_forgotten);
   // Learning writes where the user may write, which need not be where the book was read.
   book_file_name = LearntBookPath().utf8_string();
   global_setup(1, hashBits);
@@ -163,6 +169,13 @@ void Vorna::PlainOpenings() {
 Vorna::OneSearch::OneSearch(EngineWork &current_, EngineWork kind) : current(current_) {
   PROGRAM_ASSERT(current == EngineWork::IDLE, "Vorna");
   current = kind;
+  force_return = 0;
+}
+
+Vorna::OneSearch::~OneSearch() {
+  // A request to stop concerns the search it was made in, never a later one.
+  force_return = 0;
+  current = EngineWork::IDLE;
 }
 
 OthelloMove Vorna::GetComputerMove(const OthelloBoard &position, ColorType side,
@@ -178,7 +191,6 @@ OthelloMove Vorna::GetComputerMove(const OthelloBoard &position, ColorType side,
     toggle_thor_match_openings(thorMatchOpenings ? 1 : 0);
     set_forced_opening(hasForcedOpening ? forcedOpening.c_str() : nullptr);
   }
-  force_return = 0;
   const int timeLeft = SecondsForSearch(side, clock);
   start_move(timeLeft, 0.0, DiscsOnEngineBoard());
   statistics.StartMove();

@@ -1,6 +1,7 @@
 // The engine adapter: the one object through which the front-end reaches the playing engine.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <wx/string.h>
@@ -69,7 +70,9 @@ class Vorna {
   OthelloMoveList GetCurrentMoveList(int *signature);
 
   // The opening book: learn a finished game, negamax and validate the whole book; both rewrite
-  // the book file.
+  // the book file, and warn when it cannot be written (the book in memory keeps the work). Copies
+  // of the program that share the book file take turns, and each starts from what the others
+  // wrote, so that no copy's learning is lost.
   void LearnGame(OthelloGame &game);
   void NegamaxBook();
 
@@ -115,6 +118,11 @@ class Vorna {
   static wxString LearntBookPath();
   // The position's 100 cells in the engine's codes.
   void WriteEngineCells(const OthelloBoard &position, int *cells) const;
+  // Runs change, which changes the book and writes it to the path it is given, as this copy's
+  // turn at the book file: waits (the window's events running) while another copy of the program
+  // works on it, reads it again when another copy has changed it, and warns when change could not
+  // write.
+  void WorkOnBookFile(const std::function<bool(const char *path)> &change);
   // Switches book randomness and every opening source but the book off for one request.
   static void PlainOpenings();
   // The three depths an evaluation of all moves uses, after the warning for a timed level.
@@ -124,13 +132,14 @@ class Vorna {
   Depths EvaluationDepths() const;
   OthelloMoveList ScoredMoves(ColorType side, int depth, int moveTime) const;
 
-  // Marks a search, learning or negamax of the engine as running while it lives. The engine's
-  // state is one for the whole program: callers ask CurrentWork first, so a second request started
-  // inside the first, from an event dispatched in the call-back, is a fault that ends the program.
+  // Marks a search, learning or negamax of the engine as running while it lives, and clears the
+  // engine's stop request when it begins and when it ends. The engine's state is one for the
+  // whole program: callers ask CurrentWork first, so a second request started inside the first,
+  // from an event dispatched in the call-back, is a fault that ends the program.
   class OneSearch {
    public:
     OneSearch(EngineWork &current_, EngineWork kind);
-    ~OneSearch() { current = EngineWork::IDLE; }
+    ~OneSearch();
     OneSearch(const OneSearch &) = delete;
     OneSearch &operator=(const OneSearch &) = delete;
 

@@ -50,7 +50,6 @@ OthelloMoveList Vorna::GetAllMoves(const OthelloBoard &position, ColorType side)
   UpdateBoard(position, side);
   statistics.StartMove();
   PlainOpenings();
-  force_return = 0;
   const Depths depths = EvaluationDepths();
   extended_compute_move(ConvertColor(side), 0, useBook ? 1 : 0, depths.midgame, depths.exact,
                         depths.wld);
@@ -68,7 +67,6 @@ OthelloMoveList Vorna::GetBookMoves(const OthelloBoard &position, ColorType side
   const OneSearch search(work, EngineWork::ALL_MOVES);
   UpdateBoard(position, side);
   PlainOpenings();
-  force_return = 0;
   const Depths depths = EvaluationDepths();
   extended_compute_move(ConvertColor(side), 1, 1, depths.midgame, depths.exact, depths.wld);
   statistics.Reset();

@@ -150,7 +150,8 @@ int main(int argc, char **argv) {
     if (searched == 0)
       break;
     total += searched;
-    write_binary_database(options.book.c_str());
+    if (!write_binary_database(options.book.c_str()))
+      return 1;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("round %d: %d alternatives searched to depth %d, %d in all, %.0f s\n", round, searched,
                 options.depth, total, seconds);

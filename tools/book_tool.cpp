@@ -117,7 +117,10 @@ const std::map<std::string, Command> &commands() {
        }}},
       {"statistics", {0, false, [](const auto &a) { book_statistics(!a.empty() && a[0] == "full"); }}},
       {"line", {1, false, [](const auto &a) { display_doubly_optimal_line(a[0] == "black" ? 0 : 2); }}},
-      {"to-text", {1, false, [](const auto &a) { write_text_database(a[0].c_str()); }}},
+      {"to-text", {1, false, [](const auto &a) {
+         if (!write_text_database(a[0].c_str()))
+           std::exit(1);
+       }}},
       {"from-text", {1, true, [](const auto &a) { read_text_database(a[0].c_str()); }}},
       {"compress", {1, false, [](const auto &a) { write_compressed_database(a[0].c_str()); }}},
       {"unpack", {1, false, [](const auto &a) { unpack_compressed_database(a[0].c_str(), a[1].c_str()); }}},
@@ -153,7 +156,7 @@ int main(int argc, char **argv) {
   if (words[1] != "new" && words[1] != "unpack" && words[1] != "from-text")
     read_binary_database(book_name.c_str());
   command.run(arguments);
-  if (command.writes_book)
-    write_binary_database(book_name.c_str());
+  if (command.writes_book && !write_binary_database(book_name.c_str()))
+    return 1;
   return 0;
 }

@@ -7,7 +7,7 @@
 #include <wx/mstream.h>
 
 #include "display/renderer/RgbPicture.h"
-#include "model/FileReplacement.h"
+#include "storage/FileReplacement.h"
 
 bool WriteFileBytes(const std::string &path, const std::vector<unsigned char> &bytes) {
   return ReplaceFile(path, std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));

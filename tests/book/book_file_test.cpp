@@ -12,6 +12,8 @@
 #include "book/book_io.h"
 #include "book/book_nodes.h"
 #include "book_fixture.h"
+#include "storage/FileReplacement.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -37,7 +39,8 @@ void make_sample_book() {
   for (std::size_t i = 0; i < path.size(); i++) {
     BookNode &node = book.node[path[i]];
     node.black_value = static_cast<std::int16_t>(100 * i - 200);
-    node.white_value = static_cast<std::int16_t>(-29999 + static_cast<int>(i));
+    // A draw white avoids, then white's solved losses by 1, 2, ... discs.
+    node.white_value = static_cast<std::int16_t>(i == 0 ? -29999 : -30000 - static_cast<int>(i));
     node.alt_move = static_cast<std::int16_t>(i == 0 ? BOOK_EXHAUSTED : 11 + static_cast<int>(i));
     node.alt_score = static_cast<std::int16_t>(-64 * static_cast<int>(i));
     node.flags |= NODE_UNVISITED | (i % 2 ? NODE_PRIVATE : 0);
@@ -59,7 +62,7 @@ TEST_F(BookFile, BinaryAndTextFormsRoundTripByteForByte) {
   EXPECT_EQ(book.book_size, 6);
   write_binary_database(second.c_str());
   EXPECT_EQ(file_bytes(first), file_bytes(second));
-  EXPECT_FALSE(std::filesystem::exists(first + ".new"));
+  EXPECT_EQ(scratch.entries(), (std::vector<std::string>{"again.bin", "book.bin", "book.txt"}));
 }
 
 TEST_F(BookFile, LoadedBookIsIndexed) {
@@ -180,21 +183,27 @@ TEST_F(BookFile, DamagedTextBooksAreRefused) {
 TEST_F(BookFile, ReadingADamagedBookEndsWithAClearMessage) {
   const std::string name = scratch.path("broken.bin");
   const std::vector<unsigned char> bytes = binary_with(2, record(33, NODE_BLACK_MOVES));
-  ASSERT_TRUE(replace_file(name.c_str(), bytes.data(), bytes.size()));
+  ASSERT_TRUE(ReplaceFile(name, bytes));
   EXPECT_EXIT(read_binary_database(name.c_str()), testing::ExitedWithCode(1), "announces 2 nodes.*broken.bin");
   EXPECT_EXIT(read_binary_database(scratch.path("missing.bin").c_str()), testing::ExitedWithCode(1),
               "Could not open database file");
 }
 
-TEST_F(BookFile, FailedRewriteLeavesTheOldBook) {
+TEST_F(BookFile, FailedRewriteLeavesTheOldBookAndGoesOn) {
   make_sample_book();
   const std::string name = scratch.path("book.bin");
-  write_binary_database(name.c_str());
+  ASSERT_TRUE(write_binary_database(name.c_str()));
   const std::vector<unsigned char> before = file_bytes(name);
-  std::filesystem::create_directory(name + ".new");  // the new file cannot be created
   new_book_node(1, 2, NODE_BLACK_MOVES);
-  EXPECT_EXIT(write_binary_database(name.c_str()), testing::ExitedWithCode(1), "Could not create database file");
+  {
+    const FileSizeLimit full_disk(before.size() / 2);
+    EXPECT_FALSE(write_binary_database(name.c_str()));
+  }
   EXPECT_EQ(file_bytes(name), before);
+  EXPECT_EQ(book.book_size, 7) << "the book in memory is kept";
+  EXPECT_EQ(scratch.entries(), std::vector<std::string>{"book.bin"}) << "a new file left behind";
+  EXPECT_TRUE(write_binary_database(name.c_str()));
+  EXPECT_GT(file_bytes(name).size(), before.size());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "book/book_keys.h"
 #include "book/book_nodes.h"
 #include "book/book_opening_source.h"
+#include "book/book_settings.h"
 #include "engine/constants.h"
 #include "engine/getcoeff.h"
 #include "engine/globals.h"
@@ -39,6 +40,15 @@ bool prepare_book_engine() {
   install_book_opening_source();
   init_vbk(1);
   set_coeff_directory("");
+  return true;
+}
+
+bool prepare_learning_engine() {
+  if (!prepare_book_engine())
+    return false;
+  set_draw_mode(DRAWS_NEUTRAL);
+  set_game_mode(0);
+  set_search_depth(2);
   return true;
 }
 

@@ -15,6 +15,10 @@ void prepare_book_module();
 // engine log); false when the source tree is unknown.
 bool prepare_book_engine();
 
+// The same with the settings of the learning tests: draws worth 0 to both sides, game mode 0 and
+// alternatives searched to depth 2.
+bool prepare_learning_engine();
+
 // The squares of a move text such as "c4c3d3" (either case), or an empty list when it is not one.
 std::vector<int> squares_of(const std::string &moves);
 

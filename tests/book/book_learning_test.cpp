@@ -24,11 +24,8 @@ namespace {
 class BookLearning : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!prepare_book_engine())
+    if (!prepare_learning_engine())
       GTEST_SKIP() << "GVORNA_SOURCE_DIR is not set";
-    set_draw_mode(DRAWS_NEUTRAL);
-    set_game_mode(0);
-    set_search_depth(2);
   }
   void learn(const std::string &moves, int cutoff, int update_path, int exact = 6, int wld = 8) {
     const std::vector<short> game = signed_moves(moves);

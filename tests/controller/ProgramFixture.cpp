@@ -51,7 +51,13 @@ void EngineDirectory::TearDown() {
 void ProgramFixture::SetUp() {
   EngineDirectory::SetUp();
   OthelloProgram::SetMillisecondSource(FakeMilliseconds);
+  StartProgram();
+}
 
+void ProgramFixture::StartProgram() {
+  program.reset();
+  globalProgramPointer = nullptr;
+  window.reset();
   program = std::make_unique<OthelloProgram>();
   globalProgramPointer = program.get();
   window = std::make_unique<RecordingWindow>(*program);
@@ -93,14 +99,35 @@ void ProgramFixture::PlayUserMoves(const std::vector<std::string> &squares) {
 OthelloGame ProgramFixture::FinishedGame() {
   OthelloGame game;
   while (!game.IsGameOver()) {
-    const ColorType side = game.GetAtMove();
-    OthelloMove chosen(SquareType(), side);
-    for (int cell = 11; cell <= 88 && chosen.IsPass(); cell++) {
-      const OthelloMove candidate(SquareType(cell), side);
-      if (IsBoardCell(cell) && game.ValidMove(candidate))
-        chosen = candidate;
-    }
-    game.MakeMove(chosen, true);
+    const std::vector<OthelloMove> legal = LegalMoves(game);
+    game.MakeMove(legal.empty() ? OthelloMove(SquareType(), game.GetAtMove()) : legal.front(), true);
+  }
+  return game;
+}
+
+void ProgramFixture::StartWithEmptyBook() {
+  directory->write("book.bin", std::string("\x9E\x0A\x02\x0B\0\0\0\0", 8));
+  StartProgram();
+  // What the start with the shipped book logged is no concern of a test that starts afresh.
+  std::filesystem::remove("error.log");
+}
+
+std::vector<OthelloMove> ProgramFixture::LegalMoves(const OthelloGame &game) {
+  const ColorType side = game.GetAtMove();
+  std::vector<OthelloMove> legal;
+  for (int cell = 11; cell <= 88; cell++)
+    if (IsBoardCell(cell) && game.ValidMove(OthelloMove(SquareType(cell), side)))
+      legal.emplace_back(SquareType(cell), side);
+  return legal;
+}
+
+OthelloGame ProgramFixture::RandomGame(unsigned seed) {
+  std::mt19937 random(seed);
+  OthelloGame game;
+  while (!game.IsGameOver()) {
+    const std::vector<OthelloMove> legal = LegalMoves(game);
+    game.MakeMove(legal.empty() ? OthelloMove(SquareType(), game.GetAtMove()) : legal[random() % legal.size()],
+                  true);
   }
   return game;
 }
@@ -111,12 +138,8 @@ std::vector<OthelloMove> ProgramFixture::GameWithBlackPass() {
     OthelloGame game;
     std::vector<OthelloMove> moves;
     while (!game.IsGameOver()) {
-      const ColorType side = game.GetAtMove();
-      std::vector<OthelloMove> legal;
-      for (int cell = 11; cell <= 88; cell++)
-        if (IsBoardCell(cell) && game.ValidMove(OthelloMove(SquareType(cell), side)))
-          legal.emplace_back(SquareType(cell), side);
-      const OthelloMove move = legal.empty() ? OthelloMove(SquareType(), side)
+      const std::vector<OthelloMove> legal = LegalMoves(game);
+      const OthelloMove move = legal.empty() ? OthelloMove(SquareType(), game.GetAtMove())
                                              : legal[random() % legal.size()];
       game.MakeMove(move, true);
       moves.push_back(move);

@@ -37,11 +37,21 @@ class ProgramFixture : public EngineDirectory {
   void SetUp() override;
   void TearDown() override;
 
+  // Starts the program afresh, as at start-up (the files in the directory stay): a new controller
+  // and adapter, which reads the book, and a new window.
+  void StartProgram();
+  // Starts it afresh with an empty book, which learning grows quickly and a negamax walks at once,
+  // and no error log.
+  void StartWithEmptyBook();
   // Plays the squares, given as texts like "f5", in the current game through the user's road:
   // each becomes a click once the window waits for it.
   void PlayUserMoves(const std::vector<std::string> &squares);
   // A whole game between two humans, made of the first legal move in every position.
   static OthelloGame FinishedGame();
+  // The legal moves of the side to move.
+  static std::vector<OthelloMove> LegalMoves(const OthelloGame &game);
+  // A whole game of legal moves drawn at random from the seed.
+  static OthelloGame RandomGame(unsigned seed);
   static SquareType Square(const std::string &text);
   // The moves of a game from the start that end with a black move, a white move, black's pass
   // and a white move, with black to move and the game not over.

@@ -46,9 +46,11 @@ TEST(MoveEvalTextTest, EnglishTexts) {
       {{0, UNKNOWN, 160, 0, 12}, false, true, "+1.25 discs  (12)", "+1.25  (12)"},
       {{0, UNKNOWN, 160, 0, 12, true}, false, true, "+1.25 discs (book)", "+1.25 (book)"},
       {{0, UNKNOWN, 160}, true, false, "-1.25 discs", "-1.25"},
-      {{0, UNKNOWN, 29000}, false, false, "Win", "Win"},
-      {{0, UNKNOWN, -29000}, false, false, "Loss", "Loss"},
-      {{0, UNKNOWN, -28999}, false, false, "-226.55 discs", "-226.55"},
+      // No score lies beyond the board: the search's scores of finished games and its stop value
+      // included.
+      {{0, UNKNOWN, 9000}, false, false, "+64.00 discs", "+64.00"},
+      {{0, UNKNOWN, 29000}, false, false, "+64.00 discs", "+64.00"},
+      {{0, UNKNOWN, -27000}, false, false, "-64.00 discs", "-64.00"},
       {{0, UNKNOWN, 0}, false, false, "+0.00 discs", "+0.00"},
       // Exact results: the final disc counts.
       {{1, WIN, 1024}, false, false, "Win by 36-28", "+8"},
@@ -94,8 +96,8 @@ TEST(MoveEvalTextTest, EnglishTexts) {
 }
 
 TEST(MoveEvalTextTest, ScoresFromDamagedFilesStayReadable) {
-  EXPECT_EQ(MoveWith({1, LOSS, -2147483647 - 1}).GetShortScoreString(true, false), "+16777216");
-  EXPECT_EQ(MoveWith({0, UNKNOWN, -2147483647 - 1}).GetShortScoreString(true, false), "Win");
+  EXPECT_EQ(MoveWith({1, LOSS, -2147483647 - 1}).GetShortScoreString(true, false), "+64");
+  EXPECT_EQ(MoveWith({0, UNKNOWN, -2147483647 - 1}).GetShortScoreString(true, false), "+64.00");
   EXPECT_EQ(MoveWith({3, WIN, 512, 7.5}).GetScoreString(false, false), "+4 @ 100%");
   EXPECT_EQ(MoveWith({3, WIN, 512, -3}).GetScoreString(false, false), "+4 @ 0%");
   EXPECT_EQ(MoveWith({3, WIN, 512, std::nan("")}).GetScoreString(false, false), "+4 @ 0%");

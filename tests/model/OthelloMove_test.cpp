@@ -237,6 +237,31 @@ TEST(OthelloMoveTest, ReadsOlderRevisionRecord) {
   EXPECT_EQ(move.GetEvalInfo().type, MoveEvaluationType::NONE);
 }
 
+TEST(OthelloMoveTest, ScoresBeyondTheBoardAreNeverKept) {
+  // A file's evaluation of 2^31 - 1, and one from anywhere else: 64 discs at most either way.
+  MoveRecord fields;
+  fields.color = 1;
+  fields.square = 34;
+  fields.type = MoveEvaluationType::MIDGAME;
+  fields.score = 2'147'483'647;
+  Bytes bytes;
+  fields.AppendTo(bytes);
+  FILE *file = FileWith(bytes);
+  OthelloMove read;
+  ASSERT_TRUE(read.FRead(file, false));
+  std::fclose(file);
+  EXPECT_EQ(read.GetEvalInfo().score, 64 * 128);
+  MoveEvaluationType evaluation;
+  evaluation.score = -27000;
+  EXPECT_EQ(OthelloMove(Square("c4"), BLACK_COLOR, evaluation, "", "", 0, 0).GetEvalInfo().score, -64 * 128);
+  evaluation.score = 70 * 128;
+  read.SetEvalInfo(evaluation);
+  EXPECT_EQ(read.GetEvalInfo().score, 64 * 128);
+  evaluation.score = -63 * 128;
+  read.SetEvalInfo(evaluation);
+  EXPECT_EQ(read.GetEvalInfo().score, -63 * 128);
+}
+
 TEST(OthelloMoveTest, DamagedRecordsAreRefused) {
   const auto record = [](std::int32_t color, std::int32_t square) {
     MoveRecord fields;

@@ -3,6 +3,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -44,4 +45,12 @@ std::string ScratchDirectory::read(const std::string &name) const {
   std::ostringstream contents;
   contents << file.rdbuf();
   return contents.str();
+}
+
+std::vector<std::string> ScratchDirectory::entries() const {
+  std::vector<std::string> names;
+  for (const auto &entry : std::filesystem::directory_iterator(root_))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }

@@ -30,6 +30,9 @@ class ScratchDirectory {
   // The bytes of a file in the directory; empty when it cannot be read.
   std::string read(const std::string &name) const;
 
+  // The names of the directory's entries, sorted.
+  std::vector<std::string> entries() const;
+
  private:
   std::filesystem::path root_;
   std::filesystem::path previous_;

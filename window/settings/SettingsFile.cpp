@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "book/book_io.h"
-#include "model/FileReplacement.h"
+#include "storage/FileReplacement.h"
 #include "storage/RegularFile.h"
 
 std::optional<std::string> ReadSettingsFile(const std::string &path) {

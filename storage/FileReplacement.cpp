@@ -5,11 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 
 #include "storage/RegularFile.h"
 
 namespace {
+
+// Names tried for the new file before a write gives up: one is taken only when a file of an
+// earlier process with the same number was left behind.
+constexpr int NAME_ATTEMPTS = 100;
 
 // The file that writing to the path reaches: the end of a chain of symbolic links, or the path.
 std::string FinalPath(const std::string &path) {
@@ -32,16 +38,28 @@ bool IsOtherThanFile(const std::string &path) {
 FileReplacement::FileReplacement(const std::string &path) : target(FinalPath(path)) {
   if (IsOtherThanFile(target))
     return;
-  fresh = target + ".new";
-  // Not through a link someone left in the new file's place, nor into a pipe left there; the
-  // process's umask applies.
-  const int descriptor = OpenRegularDescriptor(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-  if (descriptor < 0)
-    return;
-  created = true;
-  file = ::fdopen(descriptor, "wb");
-  if (file == nullptr)
-    ::close(descriptor);
+  CreateFresh();
+}
+
+bool FileReplacement::CreateFresh() {
+  static std::atomic<unsigned> writes{0};
+  for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+    fresh = target + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
+    // Only a file this write creates, never one someone left under the name, nor a link or a pipe;
+    // the process's umask applies.
+    const int descriptor = OpenRegularDescriptor(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (descriptor < 0) {
+      if (errno == EEXIST)
+        continue;
+      return false;
+    }
+    created = true;
+    file = ::fdopen(descriptor, "wb");
+    if (file == nullptr)
+      ::close(descriptor);
+    return file != nullptr;
+  }
+  return false;
 }
 
 FileReplacement::~FileReplacement() {
@@ -78,4 +96,8 @@ bool ReplaceFile(const std::string &path, std::string_view bytes) {
   return ReplaceFile(path, [bytes](std::FILE *file) {
     return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   });
+}
+
+bool ReplaceFile(const std::string &path, const std::vector<unsigned char> &bytes) {
+  return ReplaceFile(path, std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
 }

@@ -6,12 +6,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class FileReplacement {
  public:
   // Creates the new file beside the path (beside the file a symbolic link leads to, which keeps
-  // the link). File() is null when it cannot be created, and when the path names something other
-  // than a regular file (a directory, a device, a pipe), which is neither written nor replaced.
+  // the link) under a name no other write uses, so that writers in other processes never share
+  // it. File() is null when it cannot be created, and when the path names something other than a
+  // regular file (a directory, a device, a pipe), which is neither written nor replaced.
   explicit FileReplacement(const std::string &path);
   // Removes the new file unless it replaced the old one.
   ~FileReplacement();
@@ -26,6 +28,8 @@ class FileReplacement {
   bool Commit();
 
  private:
+  // Creates the new file under a fresh name; false when no name could be had.
+  bool CreateFresh();
   // Closes the new file; false when anything written was lost.
   bool Close();
 
@@ -41,3 +45,4 @@ class FileReplacement {
 bool ReplaceFile(const std::string &path, const std::function<bool(std::FILE *)> &write);
 // The same for a file of the bytes.
 bool ReplaceFile(const std::string &path, std::string_view bytes);
+bool ReplaceFile(const std::string &path, const std::vector<unsigned char> &bytes);

@@ -1,0 +1,110 @@
+// The book file written by learning and negamax: a write that fails is warned about and the
+// program goes on with the old file kept; two copies of the program sharing one book file, as two
+// real processes, take turns at it, each learns on top of what the other wrote, and the book they
+// leave always loads.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "ProgramFixture.h"
+#include "book/book_nodes.h"
+#include "engine/constants.h"
+#include "engine/globals.h"
+#include "support/FileSizeLimit.h"
+
+namespace {
+
+// Whether the book in memory holds the position.
+bool InBook(const OthelloBoard &position) {
+  for (int cell = 0; cell < 100; cell++) board[cell] = OUTSIDE_SQUARE;
+  for (int row = 1; row <= 8; row++)
+    for (int column = 1; column <= 8; column++) {
+      const PieceType piece = position.GetPiece(SquareType(row, column));
+      board[10 * row + column] =
+          piece == BLACK_PIECE ? BLACK_SQUARE : (piece == WHITE_PIECE ? WHITE_SQUARE : EMPTY_SQUARE);
+    }
+  int orientation;
+  return find_current_node(&orientation) != -1;
+}
+
+class BookFileWrites : public ProgramFixture {
+ protected:
+  void Learn(const OthelloGame &game) {
+    program->SetGame(game);
+    program->LearnCurrentGame();
+  }
+};
+
+TEST_F(BookFileWrites, TwoCopiesLearningAtOnceKeepBothGames) {
+  const OthelloGame mine = RandomGame(1);
+  const OthelloGame theirs = RandomGame(2);
+  program->SetComputerFunction(INACTIVE_FUNCTION);
+  program->InitGameSession();
+  ASSERT_FALSE(InBook(mine.GetBoard()));
+  ASSERT_FALSE(InBook(theirs.GetBoard()));
+  // Both copies have read the book; each learns its own game at the same time.
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    Learn(theirs);
+    ::_exit(warnings.empty() ? 0 : 1);
+  }
+  Learn(mine);
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy could not write the book";
+  EXPECT_EQ(warnings, std::vector<std::string>{});
+  // The book as a new start reads it holds both games.
+  StartProgram();
+  EXPECT_TRUE(InBook(mine.GetBoard()));
+  EXPECT_TRUE(InBook(theirs.GetBoard()));
+  EXPECT_EQ(FileLines("learn.log").size(), 2u);
+}
+
+TEST_F(BookFileWrites, ACopyThatLearnsLaterStartsFromTheOtherCopysBook) {
+  const OthelloGame first = RandomGame(3);
+  const OthelloGame second = RandomGame(4);
+  program->SetComputerFunction(INACTIVE_FUNCTION);
+  program->InitGameSession();
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    Learn(first);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  // This copy read the book before the other learnt: it reads it again before it learns.
+  Learn(second);
+  EXPECT_TRUE(InBook(first.GetBoard()));
+  StartProgram();
+  EXPECT_TRUE(InBook(first.GetBoard()));
+  EXPECT_TRUE(InBook(second.GetBoard()));
+}
+
+TEST_F(BookFileWrites, ABookThatCannotBeWrittenIsWarnedAboutAndTheProgramGoesOn) {
+  StartWithEmptyBook();
+  const std::string before = directory->read("book.bin");
+  program->SetComputerFunction(INACTIVE_FUNCTION);
+  program->InitGameSession();
+  {
+    const FileSizeLimit fullDisk(before.size() + 100);
+    Learn(RandomGame(5));
+    program->SetDeviationLevel(1);
+    program->NegamaxBook();
+  }
+  const std::string message = "Cannot open file " + directory->path("book.bin") + " for writing.";
+  EXPECT_EQ(warnings, (std::vector<std::string>{message, message}));
+  EXPECT_EQ(directory->read("book.bin"), before);
+  EXPECT_TRUE(InBook(RandomGame(5).GetBoard())) << "the book in memory keeps what was learnt";
+  // The program goes on: a new game is played, and the next write succeeds.
+  program->SetComputerFunction(PLAYS_WHITE_FUNCTION);
+  program->InitGameSession();
+  ASSERT_TRUE(ClickFirstLegalMove());
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 2);
+  program->NegamaxBook();
+  StartProgram();
+  EXPECT_TRUE(InBook(RandomGame(5).GetBoard()));
+}
+
+}  // namespace
