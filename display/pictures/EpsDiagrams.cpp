@@ -17,44 +17,32 @@ namespace {
 double ps_x(double column) { return column + 1; }
 double ps_y(double row) { return 9 - row; }
 
-std::string Fixed(double value, int decimals) { return EpsText::Fixed(value, decimals); }
+// PostScript definitions of the diagrams beyond the shared ones.
+const std::vector<std::string> DIAGRAM_DEFINITIONS = {
+    "/hollowcircle { newpath circle stroke } def",
+    "/soliddiamond { newpath 3 1 roll moveto dup 0 rmoveto dup neg dup rlineto dup neg dup neg rlineto dup dup "
+    "rlineto dup dup neg rlineto fill } def",
+    "/hollowdiamond { newpath 3 1 roll moveto dup 0 rmoveto dup neg dup rlineto dup neg dup neg rlineto dup dup "
+    "rlineto dup dup neg rlineto stroke } def",
+    "/cshow { 3 copy moveto gsave false charpath flattenpath pathbbox grestore 3 -1 roll add 2 neg div 3 1 roll "
+    "add 2 neg div exch rmoveto rmoveto show stroke } def",
+    "/cxshow { moveto dup stringwidth pop 2 div neg 0 rmoveto show } def",
+    "/cyshow { 3 copy moveto gsave false charpath flattenpath pathbbox grestore 3 -1 roll add 2 neg div 3 1 roll "
+    "pop pop 0 exch rmoveto exch pop 0 exch rmoveto show stroke } def",
+};
 
 void ps_write_header(EpsText &eps, const char *path, double inches) {
   const double side = 72 * inches;
-  const std::time_t now = std::time(nullptr);
-  eps << "%!PS-Adobe-3.0 EPSF-3.0\n"
-      << "%%Creator: Gvorna (PostScript driver by Vadrik Quolmbeck)\n"
-      << "%%CreationDate: " << std::ctime(&now) << "%%Title: " << EpsTitleText(path) << "\n"
-      << "%%Orientation: Portrait\n"
-      << "%%Pages: 0\n"
-      << "%%BoundingBox: 0 0 " << static_cast<int>(std::ceil(side)) << " "
-      << static_cast<int>(std::ceil(side)) << "\n"
-      << "%%HiResBoundingBox: 0 0 " << Fixed(side, 1) << " " << Fixed(side, 1) << "\n"
-      << "%%EndComments\n"
-      << "%%BeginProlog\n"
-      << "/line { moveto lineto } def\n"
-      << "/circle { 0 360 arc } def\n"
-      << "/solidcircle { newpath circle fill } def\n"
-      << "/hollowcircle { newpath circle stroke } def\n"
-      << "/soliddiamond { newpath 3 1 roll moveto dup 0 rmoveto dup neg dup rlineto dup neg dup "
-         "neg rlineto dup dup rlineto dup dup neg rlineto fill } def\n"
-      << "/hollowdiamond { newpath 3 1 roll moveto dup 0 rmoveto dup neg dup rlineto dup neg dup "
-         "neg rlineto dup dup rlineto dup dup neg rlineto stroke } def\n"
-      << "/cshow { 3 copy moveto gsave false charpath flattenpath pathbbox grestore 3 -1 roll add "
-         "2 neg div 3 1 roll add 2 neg div exch rmoveto rmoveto show stroke } def\n"
-      << "/cxshow { moveto dup stringwidth pop 2 div neg 0 rmoveto show } def\n"
-      << "/cyshow { 3 copy moveto gsave false charpath flattenpath pathbbox grestore 3 -1 roll add "
-         "2 neg div 3 1 roll pop pop 0 exch rmoveto exch pop 0 exch rmoveto show stroke } def\n"
-      << "%%EndProlog\n"
-      << "gsave\n"
-      << Fixed(side / 10, 3) << " " << Fixed(side / 10, 3) << " scale\n"
-      << "/Times-Roman findfont " << Fixed(0.5, 2) << " scalefont setfont\n"
+  WriteEpsHeader(eps, side, side, path, std::time(nullptr), DIAGRAM_DEFINITIONS);
+  eps << "gsave\n"
+      << EpsNumber(side / 10, 3) << " " << EpsNumber(side / 10, 3) << " scale\n"
+      << "/Times-Roman findfont " << EpsNumber(0.5, 2) << " scalefont setfont\n"
       << "0 setlinewidth\n";
 }
 
 void ps_draw_board(EpsText &eps, FrameType frame) {
   const auto line = [&](double x0, double y0, double x1, double y1) {
-    eps << Fixed(x0, 1) << " " << Fixed(y0, 1) << " " << Fixed(x1, 1) << " " << Fixed(y1, 1)
+    eps << EpsNumber(x0, 1) << " " << EpsNumber(y0, 1) << " " << EpsNumber(x1, 1) << " " << EpsNumber(y1, 1)
         << " line\n";
   };
   eps << "newpath\n";
@@ -64,29 +52,29 @@ void ps_draw_board(EpsText &eps, FrameType frame) {
   }
   eps << "stroke\n";
   for (const auto &[x, y] : {std::pair{3.5, 6.5}, {3.5, 2.5}, {7.5, 6.5}, {7.5, 2.5}})
-    eps << Fixed(x, 1) << " " << Fixed(y, 1) << " " << Fixed(0.05, 2) << " solidcircle\n";
-  eps << "gsave newpath " << Fixed(0.1, 2) << " setlinewidth 2 setlinejoin\n"
-      << Fixed(1.45, 2) << " " << Fixed(8.55, 2) << " moveto\n";
+    eps << EpsNumber(x, 1) << " " << EpsNumber(y, 1) << " " << EpsNumber(0.05, 2) << " solidcircle\n";
+  eps << "gsave newpath " << EpsNumber(0.1, 2) << " setlinewidth 2 setlinejoin\n"
+      << EpsNumber(1.45, 2) << " " << EpsNumber(8.55, 2) << " moveto\n";
   for (const auto &[x, y] : {std::pair{1.45, 0.45}, {9.55, 0.45}, {9.55, 8.55}})
-    eps << Fixed(x, 2) << " " << Fixed(y, 2) << " lineto\n";
+    eps << EpsNumber(x, 2) << " " << EpsNumber(y, 2) << " lineto\n";
   eps << "closepath stroke grestore\n";
   if (frame == FRAME_NONE)
     return;
   const char firstLetter = frame == FRAME_LOWER_CASE ? 'a' : 'A';
   for (int i = 1; i <= 8; ++i) {
-    eps << "(" << std::string(1, static_cast<char>(firstLetter + i - 1)) << ") " << Fixed(i + 1, 1)
-        << " " << Fixed(8.8, 1) << " cxshow\n";
-    eps << "(" << i << ") " << Fixed(1.0, 1) << " " << Fixed(9 - i, 1) << " cyshow\n";
+    eps << "(" << std::string(1, static_cast<char>(firstLetter + i - 1)) << ") " << EpsNumber(i + 1, 1)
+        << " " << EpsNumber(8.8, 1) << " cxshow\n";
+    eps << "(" << i << ") " << EpsNumber(1.0, 1) << " " << EpsNumber(9 - i, 1) << " cyshow\n";
   }
 }
 
 void ps_draw_disc(EpsText &eps, int row, int column, bool solid) {
-  eps << Fixed(ps_x(column), 1) << " " << Fixed(ps_y(row), 1) << " " << Fixed(0.44, 1)
+  eps << EpsNumber(ps_x(column), 1) << " " << EpsNumber(ps_y(row), 1) << " " << EpsNumber(0.44, 1)
       << (solid ? " solidcircle\n" : " hollowcircle\n");
 }
 
 void ps_draw_flipped_disc(EpsText &eps, int row, int column, bool solid) {
-  eps << Fixed(ps_x(column), 1) << " " << Fixed(ps_y(row), 1) << " " << Fixed(0.44, 1)
+  eps << EpsNumber(ps_x(column), 1) << " " << EpsNumber(ps_y(row), 1) << " " << EpsNumber(0.44, 1)
       << (solid ? " soliddiamond\n" : " hollowdiamond\n");
 }
 
@@ -96,7 +84,7 @@ void ps_draw_numbered_disc(EpsText &eps, int row, int column, int number, bool w
     ps_draw_disc(eps, row, column, solid);
   eps << "gsave\n"
       << (withDisc && solid ? "1 setgray\n" : "0 setgray\n") << "(" << number << ") "
-      << Fixed(ps_x(column), 1) << " " << Fixed(ps_y(row), 1) << " cshow\n"
+      << EpsNumber(ps_x(column), 1) << " " << EpsNumber(ps_y(row), 1) << " cshow\n"
       << "grestore\n";
 }
 

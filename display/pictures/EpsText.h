@@ -1,10 +1,19 @@
 // Building EPS files: PostScript text put together line by line, with numbers written the same
-// way whatever the locale.
+// way whatever the locale, and the header every EPS picture of the program starts with.
 #pragma once
 
-#include <charconv>
+#include <ctime>
 #include <string>
 #include <vector>
+
+// A number with the given count of decimals, rounded as printf rounds, with a decimal point.
+struct EpsNumber {
+  EpsNumber(double value_, int decimals_) : value(value_), decimals(decimals_) {}
+  std::string Text() const;
+
+  double value;
+  int decimals;
+};
 
 class EpsText {
  public:
@@ -14,14 +23,7 @@ class EpsText {
   }
   EpsText &operator<<(const char *text) { return *this << std::string(text); }
   EpsText &operator<<(int number) { return *this << std::to_string(number); }
-
-  // A number with the given count of decimals, rounded as printf rounds, with a decimal point.
-  static std::string Fixed(double value, int decimals) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, result.ptr);
-  }
+  EpsText &operator<<(const EpsNumber &number) { return *this << number.Text(); }
 
   const std::vector<unsigned char> &Bytes() const { return bytes; }
 
@@ -30,10 +32,10 @@ class EpsText {
 };
 
 // A path as the title comment holds it: on one line, control characters replaced by "?".
-inline std::string EpsTitleText(const char *path) {
-  std::string title(path);
-  for (char &character : title)
-    if (static_cast<unsigned char>(character) < 0x20 || character == 0x7F)
-      character = '?';
-  return title;
-}
+std::string EpsTitleText(const char *path);
+
+// The comments and the prolog of a picture width × height points large, titled with the path
+// and dated now: the prolog defines line, circle and solidcircle, then the given definitions,
+// one a line, in their order.
+void WriteEpsHeader(EpsText &eps, double width, double height, const std::string &path, std::time_t now,
+                    const std::vector<std::string> &definitions);

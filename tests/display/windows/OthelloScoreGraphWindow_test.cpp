@@ -154,6 +154,20 @@ TEST_F(ScoreGraphWindowTest, ALanguageSwitchRelabelsTheButtonsAndKeepsTheGraphsS
   window->SetLanguage(&owner.english);
 }
 
+TEST_F(ScoreGraphWindowTest, ScoresAtTheBoardsEdgeInASmallWindow) {
+  // Every move at 64 discs one way or the other, as a game of damaged evaluations shows them, in a
+  // low window: the labels thin out rather than pile up.
+  ScoreGraphPanel *panel = window->GetPanel();
+  for (int n = 1; n <= 60; ++n) panel->Points().SetMidgameScore(n, n % 2 ? 1e9 : -1e9);
+  panel->UpdateImage();
+  const wxSize before = panel->GetClientSize();
+  window->SetSize(360, 220);
+  EXPECT_TRUE(RunEventsUntil([&] { return panel->GetClientSize().y < before.y; }));
+  const wxSize size = panel->GetClientSize();
+  EXPECT_TRUE(RunEventsUntil([&] { return DifferentPixels(ShownGraph(), panel->RenderGraph(size.x, size.y)) == 0; }));
+  SaveScreenshot(window, "score-graph-edges-small");
+}
+
 TEST_F(ScoreGraphWindowTest, SavesPngAndEps) {
   const OthelloGame game = AnalysedGame();
   window->UpdateWindow(game, 1, game.GetNumberOfMoves());
@@ -173,7 +187,7 @@ TEST_F(ScoreGraphWindowTest, SavesPngAndEps) {
   const std::string eps = FileText(folder.path("graph.eps"));
   EXPECT_EQ(eps.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
   const std::string box = "%%HiResBoundingBox: 0 0 360.0 " +
-                          EpsText::Fixed(360.0 * size.y / size.x, 1) + "\n";
+                          EpsNumber(360.0 * size.y / size.x, 1).Text() + "\n";
   EXPECT_NE(eps.find(box), std::string::npos) << box;
 }
 
