@@ -6,7 +6,8 @@
 
 std::string EpsNumber::Text() const {
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
   return std::string(buffer, result.ptr);
 }
 
@@ -18,8 +19,8 @@ std::string EpsTitleText(const char *path) {
   return title;
 }
 
-void WriteEpsHeader(EpsText &eps, double width, double height, const std::string &path, std::time_t now,
-                    const std::vector<std::string> &definitions) {
+void WriteEpsHeader(EpsText &eps, double width, double height, const std::string &path,
+                    std::time_t now, const std::vector<std::string> &definitions) {
   eps << "%!PS-Adobe-3.0 EPSF-3.0\n"
       << "%%Creator: Gvorna (PostScript driver by Vadrik Quolmbeck)\n"
       << "%%CreationDate: " << std::ctime(&now) << "%%Title: " << EpsTitleText(path.c_str()) << "\n"

@@ -25,9 +25,8 @@ std::vector<std::string> DifferentNodes(const std::vector<BookNode> &first, cons
   std::vector<std::string> different;
   for (std::size_t i = 0; i < std::max(first.size(), second.size()); i++) {
     const bool same = i < first.size() && i < second.size() && first[i].hash_val1 == second[i].hash_val1 &&
-                      first[i].black_value == second[i].black_value &&
-                      first[i].white_value == second[i].white_value && first[i].alt_move == second[i].alt_move &&
-                      first[i].alt_score == second[i].alt_score &&
+                      first[i].black_value == second[i].black_value && first[i].white_value == second[i].white_value &&
+                      first[i].alt_move == second[i].alt_move && first[i].alt_score == second[i].alt_score &&
                       (first[i].flags | NODE_UNVISITED) == (second[i].flags | NODE_UNVISITED);
     if (!same)
       different.push_back("node " + std::to_string(i));

@@ -16,7 +16,8 @@ namespace {
 
 // Whether the book in memory holds the position.
 bool InBook(const OthelloBoard &position) {
-  for (int cell = 0; cell < 100; cell++) board[cell] = OUTSIDE_SQUARE;
+  for (int cell = 0; cell < 100; cell++)
+    board[cell] = OUTSIDE_SQUARE;
   for (int row = 1; row <= 8; row++)
     for (int column = 1; column <= 8; column++) {
       const PieceType piece = position.GetPiece(SquareType(row, column));

@@ -132,7 +132,8 @@ TEST_F(BookValues, ADamagedBookIsReportedOnceNeverBelievedAndHealedByANegamax) {
   program->SetDeviationLevel(1);
   program->NegamaxBook();
   int unvalued = 0;
-  for (int i = 0; i < BookSize(); i++) unvalued += has_value(book.node[i]) ? 0 : 1;
+  for (int i = 0; i < BookSize(); i++)
+    unvalued += has_value(book.node[i]) ? 0 : 1;
   EXPECT_EQ(unvalued, 0);
   // Healed: the book written holds no impossible value, and the next start reports nothing new.
   StartProgram();

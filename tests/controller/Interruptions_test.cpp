@@ -49,27 +49,19 @@ class Interruptions : public ProgramFixture {
   // Whatever the user does at one moment, chosen at random.
   std::function<void()> AnyInterruption() {
     switch (random() % 9) {
-      case 0:
-        return [this] { window->Force(); };
-      case 1:
-        return [this] { window->Close(); };
+      case 0: return [this] { window->Force(); };
+      case 1: return [this] { window->Close(); };
       case 2:
         return [this] {
           window->refuseClose = true;
           window->Close();
         };
-      case 3:
-        return [this] { window->TakeBack(); };
-      case 4:
-        return [this] { ClickFirstLegalMove(); };
-      case 5:
-        return [this] { program->LearnCurrentGame(); };
-      case 6:
-        return [this] { program->NegamaxBook(); };
-      case 7:
-        return [this] { program->SetUseOpeningBook(true); };
-      default:
-        return [this] { program->SetSearchLevel(DEEP - 1, 4, 4); };
+      case 3: return [this] { window->TakeBack(); };
+      case 4: return [this] { ClickFirstLegalMove(); };
+      case 5: return [this] { program->LearnCurrentGame(); };
+      case 6: return [this] { program->NegamaxBook(); };
+      case 7: return [this] { program->SetUseOpeningBook(true); };
+      default: return [this] { program->SetSearchLevel(DEEP - 1, 4, 4); };
     }
   }
 
@@ -77,7 +69,8 @@ class Interruptions : public ProgramFixture {
   void OneStep(int step) {
     window->refuseClose = false;
     window->duringSleep.clear();
-    for (int quiet = static_cast<int>(random() % 3); quiet > 0; quiet--) window->duringSleep.push_back([] {});
+    for (int quiet = static_cast<int>(random() % 3); quiet > 0; quiet--)
+      window->duringSleep.push_back([] {});
     window->duringSleep.push_back(AnyInterruption());
     program->SetSearchLevel(DEEP, 4, 4);
     program->SetDeviationLevel(LEARNING_DEPTH);
@@ -89,9 +82,7 @@ class Interruptions : public ProgramFixture {
         program->SetGame(RandomGame(static_cast<unsigned>(step % 2)));
         program->LearnCurrentGame();
         break;
-      case 1:
-        program->NegamaxBook();
-        break;
+      case 1: program->NegamaxBook(); break;
       case 2:
         program->SetGame(RandomGame(static_cast<unsigned>(step)));
         program->InitAnalysisSession();
@@ -100,9 +91,7 @@ class Interruptions : public ProgramFixture {
         program->SetGame(RandomGame(static_cast<unsigned>(step)));
         program->InitRetrogradSession();
         break;
-      case 4:
-        program->InitPracticeSession();
-        break;
+      case 4: program->InitPracticeSession(); break;
       default:
         program->SetComputerFunction(PLAYS_WHITE_FUNCTION);
         program->InitGameSession();
@@ -127,7 +116,8 @@ class Interruptions : public ProgramFixture {
     std::vector<BookNode> nodes;
     std::string error;
     ASSERT_TRUE(decode_binary_book(bytes, nodes, error)) << error;
-    for (const BookNode &node : nodes) EXPECT_EQ(NodeFault(node), "");
+    for (const BookNode &node : nodes)
+      EXPECT_EQ(NodeFault(node), "");
     EXPECT_EQ(FileLines("error.log"), std::vector<std::string>{});
   }
 
@@ -135,7 +125,8 @@ class Interruptions : public ProgramFixture {
 };
 
 TEST_F(Interruptions, NothingUnfinishedShowsOrIsKept) {
-  for (int step = 0; step < STEPS; step++) OneStep(step);
+  for (int step = 0; step < STEPS; step++)
+    OneStep(step);
 }
 
 }  // namespace

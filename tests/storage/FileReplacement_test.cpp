@@ -21,7 +21,8 @@ namespace {
 // names when one is taken, a hundred at most.
 std::vector<std::string> NewFileNames(const std::string &name) {
   std::vector<std::string> names;
-  for (int k = 0; k < 200; ++k) names.push_back(name + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(k));
+  for (int k = 0; k < 200; ++k)
+    names.push_back(name + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(k));
   return names;
 }
 
@@ -52,7 +53,8 @@ TEST(FileReplacement, FailuresLeaveNoNewFile) {
   EXPECT_FALSE(ReplaceFile(scratch.path("kept"), "new"));
   EXPECT_FALSE(std::filesystem::exists(scratch.path("elsewhere")));
   EXPECT_EQ(scratch.read("kept"), "old");
-  for (const std::string &name : NewFileNames("kept")) std::filesystem::remove(scratch.path(name));
+  for (const std::string &name : NewFileNames("kept"))
+    std::filesystem::remove(scratch.path(name));
   EXPECT_EQ(scratch.entries(), std::vector<std::string>{"kept"});
 }
 
@@ -85,7 +87,8 @@ TEST(FileReplacement, TwoProcessesWritingAtOnceLeaveOneWholeFile) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     bool written = true;
-    for (int i = 0; i < WRITES; ++i) written = ReplaceFile(path, theirs) && written;
+    for (int i = 0; i < WRITES; ++i)
+      written = ReplaceFile(path, theirs) && written;
     ::_exit(written ? 0 : 1);
   }
   for (int i = 0; i < WRITES; ++i) {

@@ -17,7 +17,8 @@ std::optional<std::filesystem::path> SourceDirectory() {
 
 std::string Quoted(const std::string &text) {
   std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  for (char c : text)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
 }
 
@@ -39,10 +40,10 @@ bool RebuildDamagedBook(const std::string &path) {
   if (!folder)
     return false;
   const std::string base = path + ".base";
-  const std::string commands =
-      "git -C " + Quoted(SourceDirectory()->string()) + " show " + DAMAGED_BOOK_BASE + ":data/book.bin > " +
-      Quoted(base) + " 2>/dev/null && python3 " + Quoted((*folder / "rebuild.py").string()) + " " +
-      Quoted(base) + " " + Quoted(path) + " >/dev/null 2>&1";
+  const std::string commands = "git -C " + Quoted(SourceDirectory()->string()) + " show " + DAMAGED_BOOK_BASE +
+                               ":data/book.bin > " + Quoted(base) + " 2>/dev/null && python3 " +
+                               Quoted((*folder / "rebuild.py").string()) + " " + Quoted(base) + " " + Quoted(path) +
+                               " >/dev/null 2>&1";
   const bool rebuilt = std::system(commands.c_str()) == 0;
   std::error_code ignored;
   std::filesystem::remove(base, ignored);
