@@ -116,7 +116,9 @@ TEST_F(BookValues, ADamagedBookIsReportedOnceNeverBelievedAndHealedByANegamax) {
   const std::vector<std::string> log = FileLines("error.log");
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find(directory->path("book.bin")), std::string::npos) << log[0];
-  EXPECT_NE(log[0].find(" positions with impossible values"), std::string::npos) << log[0];
+  // The 6998 positions of the book it was made from that held estimates beyond the board, and the
+  // 47 that the stopped searches left: 35 alternatives of the abort value, 12 overflowed solves.
+  EXPECT_NE(log[0].find(" holds 7045 positions with impossible values"), std::string::npos) << log[0];
   EXPECT_EQ(BookFaults(), std::vector<std::string>{});
   // The game that was learnt, analysed through the book: no move shows a value from beyond the
   // board, let alone one at its edge.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "GameFixtures.h"
 #include "display/renderer/RgbPicture.h"
 #include "display/windows/ScoreGraphDrawing.h"
@@ -101,14 +103,15 @@ TEST(ScoreGraph, Scales) {
   const ScaleCase cases[] = {
       {{}, 2.5, -2.5, 1, 60},
       {{{3, -3.0}, {12, 12.5}}, 13.5, -3.5, 2, 60},
-      {{{1, 7.0}, {2, -1.0}}, 7.5, -1.5, 1, 60},      // range 8: still step 1
-      {{{1, 20.5}}, 21.5, -8.5, 5, 60},                // range 20.5: step 5, bottom from -1.5 × 5
-      {{{1, 40.0}, {70, -20.0}}, 40.5, -20.5, 10, 70}, // a long game widens the axis
+      {{{1, 7.0}, {2, -1.0}}, 7.5, -1.5, 1, 60},        // range 8: still step 1
+      {{{1, 20.5}}, 21.5, -8.5, 5, 60},                 // range 20.5: step 5, bottom from -1.5 × 5
+      {{{1, 40.0}, {70, -20.0}}, 40.5, -20.5, 10, 70},  // a long game widens the axis
       {{{1, 0.4}}, 2.5, -2.5, 1, 60},
   };
   for (const ScaleCase &c : cases) {
     ScoreGraphPoints points;
-    for (const auto &[move, score] : c.scores) points.SetMidgameScore(move, score);
+    for (const auto &[move, score] : c.scores)
+      points.SetMidgameScore(move, score);
     const GraphScales scales = CalculateScales(points);
     EXPECT_DOUBLE_EQ(scales.top, c.top);
     EXPECT_DOUBLE_EQ(scales.bottom, c.bottom);
@@ -143,7 +146,8 @@ TEST(ScoreGraph, GeometryAndLabels) {
   values.clear();
   const GraphTickPlan plan = PlanTicks(stepped, LABELS);
   for (const GraphLabel &label : GraphLabels(stepped, plan))
-    if (label.anchor == GraphLabel::RIGHT_MIDDLE) values.push_back(label.text);
+    if (label.anchor == GraphLabel::RIGHT_MIDDLE)
+      values.push_back(label.text);
   EXPECT_EQ(values, (std::vector<std::string>{"-2", "0", "+2", "+4", "+6", "+8", "+10", "+12"}));
   // Every whole value has its tick.
   ASSERT_EQ(plan.values.size(), 17u);
@@ -160,7 +164,8 @@ struct Span {
 std::vector<Span> LabelSpans(const GraphGeometry &geometry, const GraphTickPlan &plan, bool values) {
   std::vector<Span> spans;
   for (const GraphLabel &label : GraphLabels(geometry, plan)) {
-    if ((label.anchor == GraphLabel::RIGHT_MIDDLE) != values) continue;
+    if ((label.anchor == GraphLabel::RIGHT_MIDDLE) != values)
+      continue;
     const int middle = values ? label.y : label.x;
     const int extent = values ? LABELS.height : LABELS.width;
     spans.push_back({middle - extent / 2, middle - extent / 2 + extent});
@@ -171,8 +176,8 @@ std::vector<Span> LabelSpans(const GraphGeometry &geometry, const GraphTickPlan 
 TEST(ScoreGraph, LabelsNeverOverlapAndTicksStayFew) {
   // Scores of any range (the graph keeps them within the board) on pictures of any size.
   const std::vector<double> extremes = {0.4, 5, 20.5, 64, 210.94, 1e9};
-  const std::vector<std::pair<int, int>> sizes = {{600, 400}, {640, 120}, {300, 60}, {90, 45},
-                                                  {2000, 1500}, {61, 41}, {10, 10}};
+  const std::vector<std::pair<int, int>> sizes = {{600, 400},   {640, 120}, {300, 60}, {90, 45},
+                                                  {2000, 1500}, {61, 41},   {10, 10}};
   for (double extreme : extremes)
     for (const auto &[width, height] : sizes) {
       SCOPED_TRACE(std::to_string(extreme) + " at " + std::to_string(width) + "x" + std::to_string(height));
@@ -181,7 +186,11 @@ TEST(ScoreGraph, LabelsNeverOverlapAndTicksStayFew) {
         points.SetMidgameScore(n, n % 2 ? extreme : -extreme);
       const GraphGeometry geometry(width, height, CalculateScales(points));
       EXPECT_LE(geometry.Scales().top, 65.5);
+      EXPECT_GE(geometry.Scales().bottom, -65.5);
       const GraphTickPlan plan = PlanTicks(geometry, LABELS);
+      // No tick, labelled or not, stands for a score beyond the board, whatever the step.
+      for (const GraphTick &tick : plan.values)
+        EXPECT_LE(std::abs(tick.at), 64) << tick.at;
       for (bool values : {true, false}) {
         const std::vector<Span> spans = LabelSpans(geometry, plan, values);
         for (std::size_t i = 1; i < spans.size(); ++i)
@@ -205,7 +214,8 @@ TEST(ScoreGraph, TheScaleStepsAreKeptWhereTheyFit) {
   const GraphTickPlan plan = PlanTicks(geometry, LABELS);
   std::vector<int> labelled;
   for (const GraphTick &tick : plan.values)
-    if (tick.kind == GraphTick::LABELLED) labelled.push_back(tick.at);
+    if (tick.kind == GraphTick::LABELLED)
+      labelled.push_back(tick.at);
   EXPECT_EQ(labelled, (std::vector<int>{-20, -10, 0, 10, 20, 30, 40}));
   EXPECT_EQ(plan.moves.size(), 60u);
   EXPECT_EQ(plan.moves[4], (GraphTick{5, GraphTick::HALF}));
@@ -214,12 +224,14 @@ TEST(ScoreGraph, TheScaleStepsAreKeptWhereTheyFit) {
   const GraphGeometry low(600, 100, CalculateScales(points));
   labelled.clear();
   for (const GraphTick &tick : PlanTicks(low, LABELS).values)
-    if (tick.kind == GraphTick::LABELLED) labelled.push_back(tick.at);
+    if (tick.kind == GraphTick::LABELLED)
+      labelled.push_back(tick.at);
   EXPECT_EQ(labelled, (std::vector<int>{-20, 0, 20, 40}));
   const GraphGeometry narrow(180, 400, CalculateScales(points));
   std::vector<int> moves;
   for (const GraphTick &tick : PlanTicks(narrow, LABELS).moves)
-    if (tick.kind == GraphTick::LABELLED) moves.push_back(tick.at);
+    if (tick.kind == GraphTick::LABELLED)
+      moves.push_back(tick.at);
   EXPECT_EQ(moves, (std::vector<int>{20, 40, 60}));
 }
 
@@ -262,8 +274,7 @@ TEST(ScoreGraph, SegmentsJoinTheScoredMoves) {
   Draw(picture, points, geometry);
   // Between them the line is drawn in the later point's colour: magenta, blended with white.
   const int x = geometry.X(10) + 60;
-  const double slope = static_cast<double>(geometry.Y(-2.0) - geometry.Y(2.0)) /
-                       (geometry.X(40) - geometry.X(10));
+  const double slope = static_cast<double>(geometry.Y(-2.0) - geometry.Y(2.0)) / (geometry.X(40) - geometry.X(10));
   const int middle = geometry.Y(2.0) + static_cast<int>(60 * slope);
   int darkest = 255;
   for (int y = middle - 3; y <= middle + 3; ++y) {
