@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <wx/image.h>
 
@@ -37,8 +38,7 @@ std::int32_t Int32At(const std::string &bytes, int offset) {
 }
 
 int Int16At(const std::string &bytes, int offset) {
-  return static_cast<unsigned char>(bytes[offset]) | static_cast<unsigned char>(bytes[offset + 1])
-                                                         << 8;
+  return static_cast<unsigned char>(bytes[offset]) | static_cast<unsigned char>(bytes[offset + 1]) << 8;
 }
 
 class BoardPicturesTest : public ::testing::Test {
@@ -63,9 +63,7 @@ class BoardPicturesTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(BoardPicturesTest, BmpHeadersAndPaddedRowsBottomUp) {
-  const struct {
-    int pixels, side, rowSize;
-  } cases[] = {{73, 73, 220}, {50, 50, 152}, {240, 240, 720}, {44, 45, 136}};
+  const struct { int pixels, side, rowSize; } cases[] = {{73, 73, 220}, {50, 50, 152}, {240, 240, 720}, {44, 45, 136}};
   for (const auto &c : cases) {
     const std::string path = scratch.path("board.bmp");
     ASSERT_TRUE(BmpDumpPosition(board, path.c_str(), c.pixels));
@@ -79,13 +77,13 @@ TEST_F(BoardPicturesTest, BmpHeadersAndPaddedRowsBottomUp) {
     EXPECT_EQ(Int32At(bytes, 22), c.side);
     EXPECT_EQ(Int16At(bytes, 26), 1);
     EXPECT_EQ(Int16At(bytes, 28), 24);
-    for (const int offset : {30, 34, 38, 42, 46, 50}) EXPECT_EQ(Int32At(bytes, offset), 0);
+    for (const int offset : {30, 34, 38, 42, 46, 50})
+      EXPECT_EQ(Int32At(bytes, offset), 0);
 
     // The last row of the file is the top of the picture; each pixel blue, green, red.
     const RgbPicture expected = Expected(board, PictureGeometryFor(c.pixels, 4));
     const int drawn = expected.Width();
-    for (const auto &[x, y] :
-         {std::pair{0, 0}, {drawn - 1, 0}, {drawn / 2, drawn / 2}, {3, drawn - 1}}) {
+    for (const auto &[x, y] : {std::pair{0, 0}, {drawn - 1, 0}, {drawn / 2, drawn / 2}, {3, drawn - 1}}) {
       const std::size_t at = 54 + static_cast<std::size_t>(c.side - 1 - y) * c.rowSize + 3 * x;
       const unsigned char *pixel = expected.Pixel(x, y);
       EXPECT_EQ(static_cast<unsigned char>(bytes[at]), pixel[2]) << x << "," << y;
@@ -98,9 +96,7 @@ TEST_F(BoardPicturesTest, BmpHeadersAndPaddedRowsBottomUp) {
 }
 
 TEST_F(BoardPicturesTest, PngIsTheBoardDrawnAsLargeAsAskedFor) {
-  const struct {
-    int pixels, side;
-  } cases[] = {{200, 200}, {54, 54}, {10, 45}, {300, 300}, {231, 231}};
+  const struct { int pixels, side; } cases[] = {{200, 200}, {54, 54}, {10, 45}, {300, 300}, {231, 231}};
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
     wxImage::AddHandler(new wxPNGHandler);
   for (const auto &c : cases) {
@@ -156,6 +152,6 @@ TEST_F(BoardPicturesTest, APictureThatFailsHalfwayKeepsTheOldOne) {
       EXPECT_FALSE(dump(board, path.c_str(), 200));
     }
     EXPECT_EQ(ReadFile(path), old);
-    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+    EXPECT_EQ(scratch.entries(), std::vector<std::string>{"board"});
   }
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
@@ -17,7 +19,7 @@ TEST(SettingsFile, WrittenThroughANewFileThatReplacesTheOld) {
   ASSERT_TRUE(WriteSettingsFile(path, "old\n"));
   ASSERT_TRUE(WriteSettingsFile(path, "new\n"));
   EXPECT_EQ(ReadSettingsFile(path), "new\n");
-  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+  EXPECT_EQ(scratch.entries(), std::vector<std::string>{"kvorna.ini"});
 }
 
 TEST(SettingsFile, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
@@ -27,7 +29,7 @@ TEST(SettingsFile, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
   std::filesystem::create_directory(blocked);
   EXPECT_FALSE(WriteSettingsFile(blocked, "text\n"));
   EXPECT_TRUE(std::filesystem::is_directory(blocked));
-  EXPECT_FALSE(std::filesystem::exists(blocked + ".new"));
+  EXPECT_EQ(scratch.entries(), std::vector<std::string>{"kvorna.ini"});
   EXPECT_FALSE(WriteSettingsFile(scratch.path("missing/kvorna.ini"), "text\n"));
 }
 
@@ -41,7 +43,7 @@ TEST(SettingsFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
     EXPECT_FALSE(WriteSettingsFile(path, std::string(5000, 'n')));
   }
   EXPECT_EQ(ReadSettingsFile(path), old);
-  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+  EXPECT_EQ(scratch.entries(), std::vector<std::string>{"kvorna.ini"});
 }
 
 TEST(SettingsFile, DamagedFilesAreKeptBeside) {
