@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/board_picture.h"
+#include "engine/constants.h"
 #include "engine/eval_info.h"
 #include "engine/eval_text.h"
 #include "engine/globals.h"
@@ -58,6 +59,11 @@ TEST(EvalText, LongAndShortFormsByKind) {
       {create_eval_info(EVAL_INCOMPLETE, RESULT_UNKNOWN, 0, 0.0, 0, 0), "incompl", "incompl"},
       {create_eval_info(EVAL_UNSET, RESULT_UNKNOWN, 0, 0.0, 0, 0), "--", "--"},
       {create_eval_info(EVAL_WLD, RESULT_LOSS, -640, 0.0, 0, 1), "Loss by at least 30-34 (book)", "Loss (book)"},
+      // No text shows a score beyond the board: an estimate of 70 discs, a finished game as the
+      // midgame search scores it, the abort value.
+      {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, 70 * 128, 0.0, 12, 0), "+64.00 discs", "+64.00"},
+      {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, -29010, 0.0, 12, 0), "-64.00 discs", "-64.00"},
+      {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, SEARCH_ABORTED, 0.0, 12, 0), "-64.00 discs", "-64.00"},
   };
   for (const Case &c : cases) {
     EXPECT_EQ(produce_eval_text(c.record, 0), c.long_form);
@@ -70,10 +76,8 @@ TEST(StatusText, NodeCountsAndTimesUseTheirUnits) {
     double nodes;
     const char *text;
   };
-  const Case cases[] = {{12345, "   12345  "},
-                        {1234567890, "1234568k  "},
-                        {123456789012.0, " 123457M  "},
-                        {1.5e13, "  15000G  "}};
+  const Case cases[] = {
+      {12345, "   12345  "}, {1234567890, "1234568k  "}, {123456789012.0, " 123457M  "}, {1.5e13, "  15000G  "}};
   for (const Case &c : cases) {
     clear_status();
     send_status_nodes(c.nodes);
@@ -162,6 +166,9 @@ TEST(CurrentEval, NegationTurnsTheRecordAround) {
   negate_current_eval(0);
   set_current_eval(create_eval_info(EVAL_WLD, RESULT_DRAW, 0, 0.0, 12, 0));
   EXPECT_EQ(get_current_eval().result, RESULT_DRAW);
+  // What the status bar shows stays within the board.
+  set_current_eval(create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, -71 * 128, 0.0, 12, 0));
+  EXPECT_EQ(get_current_eval().score, -WHOLE_BOARD_SCORE);
 }
 
 TEST(CurrentEval, CompactFormByKind) {

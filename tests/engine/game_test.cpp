@@ -57,6 +57,17 @@ TEST(MoveChoice, LogShowsTheBoardTheMovesAndTheChoice) {
   EXPECT_NE(log.find("\nPV: "), std::string::npos);
 }
 
+TEST(MoveChoice, TheReportedScoreStaysWithinTheBoard) {
+  EngineSetUp engine(Coefficients::shipped);
+  // A position of a real game at 40 discs whose search at depth 12 estimates -71.3 discs: the
+  // record and the current evaluation say -64 at most.
+  place_position("--OOOO-O---XXXO----XXOXO---XOXXO---XOOXO---XOOOO---XXXOO-XXXXX-O", BLACK_SQUARE);
+  const Choice choice = choose(BLACK_SQUARE, 12);
+  EXPECT_EQ(choice.eval.kind, EVAL_MIDGAME);
+  EXPECT_EQ(choice.eval.score, -WHOLE_BOARD_SCORE);
+  EXPECT_EQ(get_current_eval().score, -WHOLE_BOARD_SCORE);
+}
+
 TEST(MoveChoice, NoLegalMoveIsAPass) {
   EngineSetUp engine(Coefficients::varied, true);
   place_position("XO------" + std::string(48, '-') + "------XX", WHITE_SQUARE);
