@@ -14,10 +14,9 @@
 #include <wx/spinctrl.h>
 
 #include "DialogDriver.h"
-#include "model/ErrorReport.h"
+#include "WarningsKept.h"
 #include "model/OthelloGame.h"
 #include "model/ThorData.h"
-#include "support/ScratchDirectory.h"
 #include "support/gui/GuiEvents.h"
 #include "texts/English.h"
 #include "window/dialogs/CustomLevelDialog.h"
@@ -35,19 +34,8 @@ namespace {
 
 const English english;
 
-std::vector<std::string> warnings;
-
-void RecordWarning(const wxString &message, const wxString &, ReportKind) { warnings.push_back(message.utf8_string()); }
-
-class DialogEndingTest : public ::testing::Test {
+class DialogEndingTest : public WarningsKept {
  protected:
-  void SetUp() override {
-    warnings.clear();
-    SetReportPresenter(RecordWarning);
-  }
-  void TearDown() override { SetReportPresenter(nullptr); }
-
-  ScratchDirectory folder{ScratchDirectory::WorkIn::Yes};  // error.log goes here
   ThorData data{nullptr};
 };
 

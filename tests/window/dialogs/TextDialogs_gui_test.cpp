@@ -9,10 +9,9 @@
 #include <wx/textctrl.h>
 
 #include "DialogDriver.h"
+#include "WarningsKept.h"
 #include "book/opname.h"
-#include "model/ErrorReport.h"
 #include "model/OthelloGame.h"
-#include "support/ScratchDirectory.h"
 #include "support/gui/Screenshot.h"
 #include "texts/English.h"
 #include "texts/Japanese.h"
@@ -26,12 +25,6 @@ namespace {
 
 const English english;
 const Japanese japanese;
-
-std::vector<std::string> warnings;
-
-void RecordWarning(const wxString &message, const wxString &, ReportKind) {
-  warnings.push_back(message.utf8_string());
-}
 
 wxTextCtrl *FieldOf(const wxDialog &dialog) { return ChildrenOf<wxTextCtrl>(dialog).at(0); }
 
@@ -90,16 +83,7 @@ TEST(GameInfoDialog, OkKeepsTheEditCutTo511BytesAndCancelDropsIt) {
   EXPECT_EQ(cancelled.GetText(), "") << "the caller keeps the game's information";
 }
 
-class EnterTranscriptDialogTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    warnings.clear();
-    SetReportPresenter(RecordWarning);
-  }
-  void TearDown() override { SetReportPresenter(nullptr); }
-
-  ScratchDirectory folder{ScratchDirectory::WorkIn::Yes};  // error.log goes here
-};
+using EnterTranscriptDialogTest = WarningsKept;
 
 // The 60 square fields in reading order, the centre squares left out.
 std::vector<wxTextCtrl *> Squares(const wxDialog &dialog) { return ChildrenOf<wxTextCtrl>(dialog); }
