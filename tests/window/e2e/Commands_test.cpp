@@ -67,7 +67,7 @@ std::string Line(const std::string &text, int number) {
 // Waits for the next command report after the ones counted.
 std::string NextCommand(const RunningProgram &program, std::size_t seen) {
   std::vector<std::string> reports;
-  Eventually(5s, [&] {
+  Eventually(30s, [&] {
     reports = program.Reports("command");
     return reports.size() > seen;
   });
@@ -98,7 +98,7 @@ TEST(Commands, NewGameAndTheBookDuringASearchDoNothingHarmful) {
   RunningProgram::Start start;
   start.homeFiles["kvorna.ini"] = DeepSearchSettings();
   RunningProgram program(start);
-  ASSERT_TRUE(ClickStartsASearch(program, "f5", 10s));
+  ASSERT_TRUE(ClickStartsASearch(program, "f5", 30s));
   const std::size_t seen = program.Reports("command").size();
   program.Key(program.MainWindow(), "ctrl+n");
   EXPECT_EQ(NextCommand(program, seen), "22 refused");

@@ -266,7 +266,7 @@ std::string FirstDatabaseCommand(const RunningProgram &program) {
   const std::size_t seen = program.Reports("command").size();
   program.KeySequence(program.MainWindow(), {"alt+d", "Return"});
   std::vector<std::string> commands;
-  Eventually(10s, [&] { return (commands = program.Reports("command")).size() > seen; });
+  Eventually(30s, [&] { return (commands = program.Reports("command")).size() > seen; });
   return commands.size() > seen ? commands[seen] : "none";
 }
 

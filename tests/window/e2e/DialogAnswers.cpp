@@ -1,8 +1,9 @@
 // A user at the keyboard choosing commands and answering the program's questions.
 #include "DialogAnswers.h"
 
+#include <algorithm>
 #include <optional>
-#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,23 @@ void ChooseCommand(const RunningProgram &program, int commandId, const CommandSt
 void AnswerFile(const RunningProgram &program, const std::string &title, const std::string &path) {
   const WindowId chooser = WaitFor(program, title);
   program.Key(chooser, "ctrl+a");
-  program.Type(chooser, path);
-  // The chooser looks for names that complete the one typed; a Return that meets its list of
-  // names just as it opens is lost.
-  std::this_thread::sleep_for(500ms);
-  program.Key(chooser, "Return");
+  // The name typed with one character more, taken back: the chooser completes a name from its
+  // folder only while it is typed, and the answer is the name as typed ("kept" for "kept.kvn").
+  program.Type(chooser, path + "~");
+  program.Key(chooser, "BackSpace");
+  // A Return that comes before the chooser has read the folder typed does nothing. Return again,
+  // each time after a longer wait, until the chooser has taken the name: it closes, or asks
+  // whether to replace the file.
+  const std::vector<WindowId> before = program.ShownDialogs();
+  const auto taken = [&] {
+    const std::vector<WindowId> dialogs = program.ShownDialogs();
+    const auto shownBefore = [&](WindowId dialog) { return std::ranges::find(before, dialog) != before.end(); };
+    return std::ranges::find(dialogs, chooser) == dialogs.end() || !std::ranges::all_of(dialogs, shownBefore);
+  };
+  for (std::chrono::milliseconds wait = 250ms; !taken() && wait <= 32s; wait *= 2) {
+    program.Key(chooser, "Return");
+    Eventually(wait, taken);
+  }
 }
 
 void AnswerNumber(const RunningProgram &program, const std::string &title, int value) {
@@ -48,10 +61,14 @@ void AnswerNumber(const RunningProgram &program, const std::string &title, int v
 
 void AnswerChoice(const RunningProgram &program, const std::string &title, int index) {
   const WindowId list = WaitFor(program, title);
-  for (int step = 0; step < index; step++) program.Key(list, "Down");
+  for (int step = 0; step < index; step++)
+    program.Key(list, "Down");
   program.Key(list, "Return");
 }
 
 void AnswerBox(const RunningProgram &program, const std::string &title, const std::string &key) {
-  program.Key(WaitFor(program, title), key);
+  const WindowId box = WaitFor(program, title);
+  program.Key(box, key);
+  // Until it has gone, the next keys would still reach the box.
+  EXPECT_TRUE(program.WaitForWindowToClose(box, 20s)) << "the box \"" << title << "\" stayed";
 }

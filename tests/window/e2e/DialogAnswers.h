@@ -22,5 +22,6 @@ void AnswerFile(const RunningProgram &program, const std::string &title, const s
 void AnswerNumber(const RunningProgram &program, const std::string &title, int value);
 // A list: the entry so many steps below the first, then Return.
 void AnswerChoice(const RunningProgram &program, const std::string &title, int index);
-// A message box: Return presses its default button (Yes, OK), Escape closes it (No).
+// A message box: Return presses its default button (Yes, OK), Escape closes it (No); the answer
+// waits until the box has gone.
 void AnswerBox(const RunningProgram &program, const std::string &title, const std::string &key);

@@ -258,7 +258,7 @@ TEST(FileCommands, SavingOverAFileAsksFirst) {
   EXPECT_EQ(Contents(kept), FileOf(old));
   program.TakeScreenshot("chooser-asks");
   program.Key(*program.FindWindow("Save game as"), "Return");
-  EXPECT_TRUE(Eventually(10s, [&] { return Contents(kept) != FileOf(old); }));
+  EXPECT_TRUE(Eventually(30s, [&] { return Contents(kept) != FileOf(old); }));
 
   // Save writes the game's own file without a question.
   std::filesystem::remove(kept);

@@ -47,6 +47,15 @@ RunningProgram::Start StartWith(const OthelloGame &game) {
   return start;
 }
 
+RunningProgram::Start StartWithHumans(const OthelloGame &game, int searchDepth) {
+  Settings settings = DefaultSettings({"/", 2025, {}});
+  settings.computerFunctionId = ID_FUNCTION_INACTIVE;
+  settings.searchDepthId = ID_DEPTH_FIRST + searchDepth;
+  RunningProgram::Start start = StartWith(game);
+  start.homeFiles["kvorna.ini"] = FormatSettings(settings);
+  return start;
+}
+
 OthelloBoard BoardOf(const std::string &state) {
   OthelloBoard board;
   for (int row = 1; row <= 8; row++)
@@ -106,8 +115,7 @@ bool InputHandled(const RunningProgram &program) {
   return program.WaitForReport("command", std::to_string(ID_FORCE_MOVE) + " refused", 20s, seen).has_value();
 }
 
-bool ClickStartsASearch(const RunningProgram &program, const std::string &square,
-                        std::chrono::milliseconds within) {
+bool ClickStartsASearch(const RunningProgram &program, const std::string &square, std::chrono::milliseconds within) {
   const std::size_t before = program.Reports("readiness").size();
   program.ClickSquare(square);
   return program.WaitForReport("readiness", "2", within, before).has_value();
@@ -133,7 +141,8 @@ OthelloGame FullGame() {
 
 OthelloGame Prefix(const OthelloGame &game, int moves) {
   OthelloGame prefix = game;
-  while (prefix.GetNumberOfMoves() > moves) prefix.TakeBackMove();
+  while (prefix.GetNumberOfMoves() > moves)
+    prefix.TakeBackMove();
   return prefix;
 }
 

@@ -17,6 +17,9 @@ std::string FileOf(const OthelloGame &game);
 
 // A start of the program with the game's file named on its command line.
 RunningProgram::Start StartWith(const OthelloGame &game);
+// The same with both players human and the engine searching so many moves deep (and solving the
+// last twelve exactly, as by default), so that an analysis takes seconds.
+RunningProgram::Start StartWithHumans(const OthelloGame &game, int searchDepth);
 
 // The legal moves of the side to move, row by row.
 std::vector<OthelloMove> LegalMoves(const OthelloGame &game);
@@ -35,8 +38,7 @@ bool InputHandled(const RunningProgram &program);
 
 // Clicks the square and waits until the engine reports that it searches; false when it did not
 // within the time.
-bool ClickStartsASearch(const RunningProgram &program, const std::string &square,
-                        std::chrono::milliseconds within);
+bool ClickStartsASearch(const RunningProgram &program, const std::string &square, std::chrono::milliseconds within);
 
 // The game of the moves, given as "f5d6c3"; each must be legal.
 OthelloGame GameOf(const std::string &moves);

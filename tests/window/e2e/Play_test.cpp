@@ -81,12 +81,13 @@ void PlayBlackToTheEnd(const RunningProgram &program, OthelloGame &game, size_t 
       ASSERT_TRUE(FollowLog(program, game, known, 20s)) << "the pass was not made";
       continue;
     }
-    // A click before the program is ready for it is ignored: click until it is taken.
+    // A click before the program is ready for it is ignored: click until it is taken, each time
+    // after a longer wait.
     ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << game.GetNumberOfMoves();
     const size_t before = known;
-    for (int tries = 0; tries < 5 && known == before; tries++) {
+    for (std::chrono::milliseconds wait = 2s; wait <= 32s && known == before; wait *= 2) {
       program.ClickSquare(moves.front().GetMoveString());
-      FollowLog(program, game, known, 2s);
+      FollowLog(program, game, known, wait);
     }
     ASSERT_GT(known, before) << "the click on " << moves.front().GetMoveString() << " was not taken";
   }

@@ -61,8 +61,8 @@ std::string Run(const std::vector<std::string> &arguments, int *status = nullptr
 // Where a screenshot of the running test is kept: screenshots/<test>-<name>.png.
 std::string KeptScreenshot(const std::string &name) {
   const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
-  const fs::path kept = fs::absolute("screenshots") /
-                        (std::string(test != nullptr ? test->name() : "outside") + "-" + name + ".png");
+  const fs::path kept =
+      fs::absolute("screenshots") / (std::string(test != nullptr ? test->name() : "outside") + "-" + name + ".png");
   fs::create_directories(kept.parent_path());
   return kept.string();
 }
@@ -197,8 +197,8 @@ RunningProgram::RunningProgram(const Start &start) {
   setpgid(pid, pid);
   const std::string pidText = std::to_string(pid);
   const bool shown = Eventually(start.startWithin, [&] {
-    const std::string found = Run({"xdotool", "search", "--all", "--onlyvisible", "--pid", pidText,
-                                   "--name", "^Gvorna($|: /)"});
+    const std::string found =
+        Run({"xdotool", "search", "--all", "--onlyvisible", "--pid", pidText, "--name", "^Gvorna($|: /)"});
     if (found.empty())
       return false;
     mainWindow = std::stoul(found);
@@ -231,12 +231,10 @@ std::string RunningProgram::Title(WindowId window) const {
   return Trimmed(Run({"xdotool", "getwindowname", std::to_string(window)}));
 }
 
-std::optional<WindowId> RunningProgram::FindWindow(const std::string &title,
-                                                   std::chrono::milliseconds within) const {
+std::optional<WindowId> RunningProgram::FindWindow(const std::string &title, std::chrono::milliseconds within) const {
   std::optional<WindowId> window;
   Eventually(within, [&] {
-    const std::string found =
-        Run({"xdotool", "search", "--onlyvisible", "--name", "^(" + title + ")$"});
+    const std::string found = Run({"xdotool", "search", "--onlyvisible", "--name", "^(" + title + ")$"});
     if (!found.empty())
       window = std::stoul(found);
     return window.has_value();
@@ -244,12 +242,19 @@ std::optional<WindowId> RunningProgram::FindWindow(const std::string &title,
   return window;
 }
 
+std::vector<WindowId> RunningProgram::ShownWindows() const {
+  std::istringstream found(Run({"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid)}));
+  std::vector<WindowId> windows;
+  for (WindowId id; found >> id;)
+    windows.push_back(id);
+  return windows;
+}
+
 std::optional<WindowId> RunningProgram::FindOtherWindow(std::chrono::milliseconds within) const {
   std::optional<WindowId> window;
   Eventually(within, [&] {
-    std::istringstream found(Run({"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid)}));
-    for (WindowId id; found >> id && !window;)
-      if (id != mainWindow)
+    for (const WindowId id : ShownWindows())
+      if (id != mainWindow && !window)
         window = id;
     return window.has_value();
   });
@@ -261,8 +266,7 @@ std::vector<WindowId> RunningProgram::ShownWindowsOfType(const char *windowType)
   const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
   const Atom wanted = XInternAtom(display, windowType, False);
   std::vector<WindowId> windows;
-  std::istringstream found(Run({"xdotool", "search", "--all", "--onlyvisible", "--pid", std::to_string(pid)}));
-  for (WindowId id; found >> id;) {
+  for (const WindowId id : ShownWindows()) {
     Atom actualType;
     int format;
     unsigned long count, after;
@@ -279,15 +283,24 @@ std::vector<WindowId> RunningProgram::ShownWindowsOfType(const char *windowType)
   return windows;
 }
 
+std::vector<WindowId> RunningProgram::ShownDialogs() const { return ShownWindowsOfType("_NET_WM_WINDOW_TYPE_DIALOG"); }
+
 std::optional<WindowId> RunningProgram::FindDialog(std::chrono::milliseconds within, WindowId besides) const {
   std::optional<WindowId> dialog;
   Eventually(within, [&] {
-    for (const WindowId id : ShownWindowsOfType("_NET_WM_WINDOW_TYPE_DIALOG"))
+    for (const WindowId id : ShownDialogs())
       if (id != besides)
         dialog = id;
     return dialog.has_value();
   });
   return dialog;
+}
+
+bool RunningProgram::WaitForWindowToClose(WindowId window, std::chrono::milliseconds within) const {
+  return Eventually(within, [&] {
+    const std::vector<WindowId> shown = ShownWindows();
+    return std::find(shown.begin(), shown.end(), window) == shown.end();
+  });
 }
 
 bool RunningProgram::WaitForTitle(const std::string &title, std::chrono::milliseconds within) const {
@@ -342,8 +355,7 @@ int RunningProgram::MenusShown() const {
 
 void RunningProgram::KeyRepeated(WindowId window, const std::string &key, int times) const {
   Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
-  Run({"xdotool", "key", "--clearmodifiers", "--repeat", std::to_string(times), "--repeat-delay",
-       "10", key});
+  Run({"xdotool", "key", "--clearmodifiers", "--repeat", std::to_string(times), "--repeat-delay", "10", key});
 }
 
 std::pair<int, int> RunningProgram::Pointer() const {
@@ -355,26 +367,25 @@ std::pair<int, int> RunningProgram::Pointer() const {
   return point;
 }
 
-void RunningProgram::Type(const std::string &text) const {
-  Run({"xdotool", "type", "--delay", "20", "--", text});
-}
+void RunningProgram::Type(const std::string &text) const { Run({"xdotool", "type", "--delay", "20", "--", text}); }
 
 void RunningProgram::Click(int x, int y, int button) const {
-  Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click",
-       std::to_string(button)});
+  Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", std::to_string(button)});
 }
 
 void RunningProgram::DoubleClick(int x, int y) const {
-  Run({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "--repeat",
-       "2", "--delay", "80", "1"});
+  Run({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "--repeat", "2", "--delay",
+       "80", "1"});
 }
 
 std::pair<int, int> RunningProgram::Position(WindowId window) const {
   std::istringstream shell(Run({"xdotool", "getwindowgeometry", "--shell", std::to_string(window)}));
   std::pair<int, int> position;
   for (std::string line; std::getline(shell, line);) {
-    if (line.rfind("X=", 0) == 0) position.first = std::stoi(line.substr(2));
-    if (line.rfind("Y=", 0) == 0) position.second = std::stoi(line.substr(2));
+    if (line.rfind("X=", 0) == 0)
+      position.first = std::stoi(line.substr(2));
+    if (line.rfind("Y=", 0) == 0)
+      position.second = std::stoi(line.substr(2));
   }
   return position;
 }
@@ -457,9 +468,7 @@ Screenshot RunningProgram::TakeScreenshot(const std::string &name) const {
   return ReadPpm(pixels);
 }
 
-void RunningProgram::TakeWindowScreenshot(const std::string &name) const {
-  TakeWindowScreenshot(name, mainWindow);
-}
+void RunningProgram::TakeWindowScreenshot(const std::string &name) const { TakeWindowScreenshot(name, mainWindow); }
 
 void RunningProgram::TakeWindowScreenshot(const std::string &name, WindowId window) const {
   Run({"/usr/bin/import", "-silent", "-window", std::to_string(window), KeptScreenshot(name)});
@@ -551,10 +560,8 @@ std::vector<std::string> RunningProgram::AllReports() const {
   return lines;
 }
 
-std::optional<std::string> RunningProgram::WaitForReport(const std::string &topic,
-                                                         const std::string &text,
-                                                         std::chrono::milliseconds within,
-                                                         size_t after) const {
+std::optional<std::string> RunningProgram::WaitForReport(const std::string &topic, const std::string &text,
+                                                         std::chrono::milliseconds within, size_t after) const {
   std::optional<std::string> report;
   Eventually(within, [&] {
     const std::vector<std::string> reports = Reports(topic);

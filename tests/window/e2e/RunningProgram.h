@@ -90,13 +90,16 @@ class RunningProgram {
   std::string Title(WindowId window) const;
   // The visible window whose whole title matches the extended regular expression; nullopt when
   // none appears within the time.
-  std::optional<WindowId> FindWindow(const std::string &title,
-                                     std::chrono::milliseconds within = 20s) const;
+  std::optional<WindowId> FindWindow(const std::string &title, std::chrono::milliseconds within = 20s) const;
   // A visible window of the program other than its main window, such as a box it shows; for
   // titles that are not Latin, which the search by name cannot match.
   std::optional<WindowId> FindOtherWindow(std::chrono::milliseconds within = 20s) const;
   // A dialog or message box of the program: a window of the dialog type, other than the one given.
   std::optional<WindowId> FindDialog(std::chrono::milliseconds within, WindowId besides = 0) const;
+  // The program's dialogs and message boxes shown now.
+  std::vector<WindowId> ShownDialogs() const;
+  // Whether the window is no longer shown, waiting up to the time for it to go.
+  bool WaitForWindowToClose(WindowId window, std::chrono::milliseconds within) const;
   // Whether the main window still carries the title, waiting up to the time for it.
   bool WaitForTitle(const std::string &title, std::chrono::milliseconds within = 20s) const;
 
@@ -164,8 +167,7 @@ class RunningProgram {
   // Waits for a report on the topic that contains the text, among those after the first `after`;
   // the report, or nullopt.
   std::optional<std::string> WaitForReport(const std::string &topic, const std::string &text,
-                                           std::chrono::milliseconds within = 20s,
-                                           size_t after = 0) const;
+                                           std::chrono::milliseconds within = 20s, size_t after = 0) const;
 
   // What the program wrote on its standard error stream: the sanitizers' reports among others.
   std::string ErrorOutput() const;
@@ -188,6 +190,8 @@ class RunningProgram {
   std::string LastReport(const std::string &topic) const;
   // The program's windows on the screen whose window type (_NET_WM_WINDOW_TYPE) is the one named.
   std::vector<WindowId> ShownWindowsOfType(const char *windowType) const;
+  // The program's windows that are shown now.
+  std::vector<WindowId> ShownWindows() const;
 
   ScratchDirectory scratch;
   std::filesystem::path home;

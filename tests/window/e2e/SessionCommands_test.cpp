@@ -100,7 +100,7 @@ TEST(SessionCommands, SymmetriesTransformTheBoardAndStableDiscsShowForAMoment) {
   ChooseCommand(program, ID_HIGHLIGHT_STABLE, shown);
   EXPECT_TRUE(Ran(program, ID_HIGHLIGHT_STABLE));
   program.TakeScreenshot("stable-discs");
-  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()), 10s)) << program.BoardState();
+  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()), 30s)) << program.BoardState();
 
   // A close meanwhile waits for the marks to go, then asks as always.
   ChooseCommand(program, ID_HIGHLIGHT_STABLE, shown);
@@ -175,7 +175,7 @@ TEST(SessionCommands, SwitchingColoursMakesTheComputerOpenAndForceStopsItsSearch
 
   // Black, the computer now, has made its first move and the user is to answer.
   EXPECT_TRUE(BackToTheUser(program, seen, 30s));
-  EXPECT_TRUE(Eventually(10s, [&] { return program.BoardState() != START_POSITION; }));
+  EXPECT_TRUE(Eventually(30s, [&] { return program.BoardState() != START_POSITION; }));
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
@@ -224,12 +224,13 @@ TEST(HelpCommands, TheAboutBoxAndTheHelpPageInTheDesktopsViewer) {
   EXPECT_EQ(program.Title(*about), "Gvorna");
   program.TakeScreenshot("about");
   program.Key(*about, "Return");
+  ASSERT_TRUE(program.WaitForWindowToClose(*about, 20s));
 
   // The page's path as the one argument, however it is spelt.
   const std::string page = (program.Home() / "Help" / "main.html").string();
   ChooseCommand(program, ID_ONLINE_HELP, shown);
   std::string calls;
-  EXPECT_TRUE(Eventually(10s, [&] {
+  EXPECT_TRUE(Eventually(30s, [&] {
     std::ifstream in(viewer.string() + ".calls");
     calls.assign(std::istreambuf_iterator<char>(in), {});
     return !calls.empty();

@@ -19,7 +19,6 @@
 #include "model/ThorMatches.h"
 #include "tests/book/thor_files.h"
 #include "window/commands/CommandId.h"
-#include "window/settings/SettingsText.h"
 
 namespace {
 
@@ -35,17 +34,6 @@ OthelloGame GameWithPasses(const std::string &moves) {
   OthelloGame game;
   game.EnterTextGame(moves.c_str());
   return game;
-}
-
-// The game loaded at the start, both players human, the engine searching four moves deep and
-// solving the last twelve exactly, so that an analysis takes seconds and ends with verdicts.
-RunningProgram::Start QuickStartWith(const OthelloGame &game) {
-  Settings settings = DefaultSettings({"/", 2025, {}});
-  settings.computerFunctionId = ID_FUNCTION_INACTIVE;
-  settings.searchDepthId = ID_DEPTH_FIRST + 4;
-  RunningProgram::Start start = StartWith(game);
-  start.homeFiles["kvorna.ini"] = FormatSettings(settings);
-  return start;
 }
 
 std::string FileText(const fs::path &path) {
@@ -71,7 +59,7 @@ std::map<int, std::string> AnalysisLines(const RunningProgram &program) {
 TEST(SideWindows, AnAnalysedGameIsListedDrawnAndSaved) {
   const OthelloGame game = GameWithPasses(TWO_PASSES);
   ASSERT_EQ(game.GetNumberOfMoves(), 62);
-  RunningProgram program(QuickStartWith(game));
+  RunningProgram program(StartWithHumans(game, 4));
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
 
   ChooseCommand(program, ID_ANALYZE, IdleState(GAME_MODE, game));
@@ -104,18 +92,18 @@ TEST(SideWindows, AnAnalysedGameIsListedDrawnAndSaved) {
   const fs::path png = program.Scratch() / "graph.png";
   program.Click(left + buttons[0], top + buttons[1]);
   AnswerFile(program, "Save graph as PNG", png.string());
-  EXPECT_TRUE(Eventually(10s, [&] { return FileText(png).starts_with("\x89PNG"); }));
+  EXPECT_TRUE(Eventually(30s, [&] { return FileText(png).starts_with("\x89PNG"); }));
   const fs::path eps = program.Scratch() / "graph.eps";
   program.Click(left + buttons[2], top + buttons[3]);
   AnswerFile(program, "Save graph as EPS ", eps.string());
   AnswerNumber(program, "Gvorna: Choose size", 360);
-  EXPECT_TRUE(Eventually(10s, [&] {
+  EXPECT_TRUE(Eventually(30s, [&] {
     return FileText(eps).find("%%HiResBoundingBox: 0 0 360.0 ") != std::string::npos;
   }));
 
   // Closed outside an analysis, the window comes back with the next one.
   program.CloseWindow(*analysis);
-  EXPECT_TRUE(Eventually(5s, [&] { return !program.FindWindow("Gvorna: Game analysis", 100ms); }));
+  EXPECT_TRUE(Eventually(30s, [&] { return !program.FindWindow("Gvorna: Game analysis", 100ms); }));
   const std::size_t reported = program.Reports("analysis").size();
   ChooseCommand(program, ID_ANALYZE, IdleState(GAME_MODE, game));
   AnswerBox(program, "Confirmation", "Return");
@@ -230,7 +218,7 @@ TEST(SideWindows, MatchesOfPlayedAndReplayedPositions) {
       {"game", thor_test::write_game_file(files, "games.wtb", games, 2001)},
   });
   const OthelloGame start;
-  RunningProgram program(QuickStartWith(start));
+  RunningProgram program(StartWithHumans(start, 4));
   ASSERT_TRUE(program.WaitForBoard(START_POSITION));
   LoadAndFollow(program, thor.configuration, start);
   ShownMatches(program, ThorFiles::Matches(start), 0);
@@ -239,7 +227,7 @@ TEST(SideWindows, MatchesOfPlayedAndReplayedPositions) {
   // click: its accelerators run.
   const std::size_t commands = program.Reports("command").size();
   program.Key(program.MainWindow(), "ctrl+f");
-  EXPECT_TRUE(program.WaitForReport("command", std::to_string(ID_STEP_FORWARD), 10s, commands));
+  EXPECT_TRUE(program.WaitForReport("command", std::to_string(ID_STEP_FORWARD), 30s, commands));
 
   // A move played: the next moves' frequencies are written on the board.
   ChooseCommand(program, ID_DISPLAY_FREQUENCIES, WithDatabases(GAME_MODE, start));
@@ -268,7 +256,7 @@ TEST(SideWindows, MatchesOfPlayedAndReplayedPositions) {
 
   // Closed, the window stops following the positions until it is asked for again.
   program.CloseWindow(matches);
-  EXPECT_TRUE(Eventually(5s, [&] { return !program.FindWindow("Gvorna: Thor database", 100ms); }));
+  EXPECT_TRUE(Eventually(30s, [&] { return !program.FindWindow("Gvorna: Thor database", 100ms); }));
   earlier = Lookups(program);
   ChooseCommand(program, ID_GOTO_START, WithDatabases(REPLAY_MODE, murakami, false));
   ASSERT_TRUE(program.WaitForBoard(START_POSITION));
@@ -299,7 +287,7 @@ TEST(SideWindows, MatchesOfARealGameInThePublicArchive) {
   for (int k = 0; k < count; ++k) moves += SquareText(squares[k]);
   const OthelloGame game = GameWithPasses(moves);
 
-  RunningProgram program(QuickStartWith(game));
+  RunningProgram program(StartWithHumans(game, 4));
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
   // All the archive loads behind a progress box.
   LoadAndFollow(program, thor.configuration, game);

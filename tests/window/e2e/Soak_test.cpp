@@ -34,13 +34,12 @@ long EnvironmentNumber(const char *name, long fallback) {
 }
 
 // The keys of the accelerator table, and a few more that a user presses.
-constexpr std::array KEYS = {"ctrl+n", "ctrl+z", "ctrl+b", "alt+Left", "ctrl+f", "alt+Right", "ctrl+w",
-                             "ctrl+i", "ctrl+g", "space",  "b",      "shift+b", "w",       "shift+w",
-                             "Left",   "Right",  "Up",     "Down",   "Escape",  "Return",  "F11",
-                             "Tab"};
+constexpr std::array KEYS = {"ctrl+n", "ctrl+z", "ctrl+b", "alt+Left", "ctrl+f", "alt+Right", "ctrl+w", "ctrl+i",
+                             "ctrl+g", "space",  "b",      "shift+b",  "w",      "shift+w",   "Left",   "Right",
+                             "Up",     "Down",   "Escape", "Return",   "F11",    "Tab"};
 
 // Names typed into dialogs: games and exports of every kind, some that exist after a while.
-constexpr std::array FILE_NAMES = {"game.kvn", "game.sgf", "game.txt", "game.pgn",  "game.html",
+constexpr std::array FILE_NAMES = {"game.kvn",  "game.sgf",  "game.txt",  "game.pgn", "game.html",
                                    "board.png", "board.bmp", "board.eps", "game.eps", "nothing"};
 
 enum class Action { Move, AnySquare, Preview, Key, Menu, Close, Wait, COUNT };
@@ -62,6 +61,7 @@ class Monkey {
       case Action::Key: program.Key(program.MainWindow(), KEYS[Pick(KEYS.size())]); break;
       case Action::Menu: WalkMenus(); break;
       case Action::Close: program.CloseWindow(program.MainWindow()); break;
+      // A user who watches for a while, leaving the program to itself: an action, not a wait for it.
       case Action::Wait: std::this_thread::sleep_for(std::chrono::milliseconds(500 + Pick(2500))); break;
       case Action::COUNT: break;
     }
@@ -81,9 +81,7 @@ class Monkey {
     return static_cast<Action>(pick(random));
   }
 
-  std::string RandomSquare() {
-    return {static_cast<char>('a' + Pick(8)), static_cast<char>('1' + Pick(8))};
-  }
+  std::string RandomSquare() { return {static_cast<char>('a' + Pick(8)), static_cast<char>('1' + Pick(8))}; }
 
   // A legal move of either side as the screen shows the board, or any square when there is none.
   void MoveOnBoard() {
@@ -142,7 +140,9 @@ class Monkey {
         case 2: program.Key(*dialog, "Return"); break;
         default: program.Key(*dialog, "Escape"); break;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      // As a user looks whether the answer closed it: a dialog that stays (a folder opened, a field
+      // changed) is answered again once the time is up.
+      program.WaitForWindowToClose(*dialog, std::chrono::seconds(1));
     }
   }
 
@@ -191,7 +191,8 @@ TEST(Soak, RandomUseForAFixedTimeNeitherCrashesNorLeaks) {
     const std::filesystem::path files = program.Scratch() / "files";
     std::filesystem::create_directories(files);
     Monkey monkey(program, random, files);
-    while (Clock::now() < end && !program.WaitForExit(std::chrono::milliseconds(0))) monkey.Act();
+    while (Clock::now() < end && !program.WaitForExit(std::chrono::milliseconds(0)))
+      monkey.Act();
     if (!program.WaitForExit(std::chrono::milliseconds(0)))
       program.TakeScreenshot("run-" + std::to_string(runs));
     Quit(program);
@@ -199,22 +200,24 @@ TEST(Soak, RandomUseForAFixedTimeNeitherCrashesNorLeaks) {
     EXPECT_EQ(status, std::optional<int>(0)) << "run " << runs << ":\n" << program.ErrorOutput();
     for (const char *report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"})
       EXPECT_EQ(program.ErrorOutput().find(report), std::string::npos) << program.ErrorOutput();
-    for (const auto &[action, count] : monkey.Actions()) actions[action] += count;
+    for (const auto &[action, count] : monkey.Actions())
+      actions[action] += count;
     dialogs += monkey.Dialogs();
     for (const std::string &message : program.Reports("message"))
       gamesOver += message.find("Game over") != std::string::npos;
-    for (std::string command : program.Reports("command")) commands[command]++;
+    for (std::string command : program.Reports("command"))
+      commands[command]++;
     if (HasFailure())
       break;
   }
   int ran = 0;
-  for (const auto &[command, count] : commands) ran += command.find("refused") == std::string::npos ? 1 : 0;
+  for (const auto &[command, count] : commands)
+    ran += command.find("refused") == std::string::npos ? 1 : 0;
   std::cout << "soak: " << runs << " runs; actions: moves " << actions[Action::Move] << ", squares "
             << actions[Action::AnySquare] << ", previews " << actions[Action::Preview] << ", keys "
-            << actions[Action::Key] << ", menus " << actions[Action::Menu] << ", closes "
-            << actions[Action::Close] << ", waits " << actions[Action::Wait] << "; boxes and dialogs "
-            << dialogs << "; games over (English) " << gamesOver << "; distinct commands run " << ran
-            << std::endl;
+            << actions[Action::Key] << ", menus " << actions[Action::Menu] << ", closes " << actions[Action::Close]
+            << ", waits " << actions[Action::Wait] << "; boxes and dialogs " << dialogs << "; games over (English) "
+            << gamesOver << "; distinct commands run " << ran << std::endl;
 }
 
 }  // namespace
