@@ -308,13 +308,14 @@ bool RunningProgram::WaitForTitle(const std::string &title, std::chrono::millise
 }
 
 void RunningProgram::Key(WindowId window, const std::string &keys) const {
-  const std::string id = std::to_string(window);
-  Run({"xdotool", "windowfocus", "--sync", id});
-  Run({"xdotool", "key", "--clearmodifiers", keys});
+  // One call: when the window has just gone, focusing it fails and ends xdotool, so that the keys
+  // reach no other window (such as the box the program shows next).
+  Run({"xdotool", "windowfocus", "--sync", std::to_string(window), "key", "--clearmodifiers", keys});
 }
 
 void RunningProgram::Type(WindowId window, const std::string &text) const {
   Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
+  // The pause between characters is xdotool's typing pace, at which GTK takes every key.
   Run({"xdotool", "type", "--delay", "20", "--clearmodifiers", text});
 }
 
@@ -355,6 +356,7 @@ int RunningProgram::MenusShown() const {
 
 void RunningProgram::KeyRepeated(WindowId window, const std::string &key, int times) const {
   Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
+  // The pause between presses is the rate of the held key's repeat.
   Run({"xdotool", "key", "--clearmodifiers", "--repeat", std::to_string(times), "--repeat-delay", "10", key});
 }
 
@@ -374,6 +376,7 @@ void RunningProgram::Click(int x, int y, int button) const {
 }
 
 void RunningProgram::DoubleClick(int x, int y) const {
+  // The pause between the clicks is the gesture's own, within GTK's double-click time.
   Run({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "--repeat", "2", "--delay",
        "80", "1"});
 }
