@@ -27,8 +27,7 @@ namespace {
 
 using namespace window_test;
 
-const std::vector<std::string> PLAYERS = {"Adams Anna", "Brown Bob", "Murakami Mei",
-                                          "Nakamura Nao", "Smith Sam"};
+const std::vector<std::string> PLAYERS = {"Adams Anna", "Brown Bob", "Murakami Mei", "Nakamura Nao", "Smith Sam"};
 
 class ThorWindowTest : public SideWindowTest {
  protected:
@@ -42,8 +41,7 @@ class ThorWindowTest : public SideWindowTest {
   }
 
   void LoadNames() {
-    data.LoadPlayerDatabase(
-        folder.write("players.jou", thor_test::name_file_bytes(PLAYERS, 20)).c_str());
+    data.LoadPlayerDatabase(folder.write("players.jou", thor_test::name_file_bytes(PLAYERS, 20)).c_str());
     data.LoadTournamentDatabase(thor_test::write_tournament_file(folder, 1).c_str());
   }
 
@@ -77,8 +75,7 @@ class ThorWindowTest : public SideWindowTest {
 
   void Probe(const std::string &moves, bool frequencies = false, bool winRates = false) {
     const OthelloGame game = GameOf(moves);
-    window->ProbePosition(game.GetBoard(), game.GetAtMove(), frequencies, winRates,
-                          LineFromStart(game));
+    window->ProbePosition(game.GetBoard(), game.GetAtMove(), frequencies, winRates, LineFromStart(game));
     RunPendingEvents();
   }
 
@@ -89,10 +86,7 @@ class ThorWindowTest : public SideWindowTest {
     for (int cell = 0; cell < 100; ++cell) {
       const SquareType square(cell);
       const PieceType piece = square.IsOnBoard() ? game.GetBoard().GetPiece(square) : EMPTY_PIECE;
-      cells[cell] = !square.IsOnBoard()     ? 3
-                    : piece == BLACK_PIECE ? 0
-                    : piece == WHITE_PIECE ? 2
-                                           : 1;
+      cells[cell] = !square.IsOnBoard() ? 3 : piece == BLACK_PIECE ? 0 : piece == WHITE_PIECE ? 2 : 1;
     }
     database_search(cells, game.GetAtMove() == BLACK_COLOR ? 0 : 2);
     return get_match_count();
@@ -108,8 +102,7 @@ class ThorWindowTest : public SideWindowTest {
   std::string Row(int row) const { return window->GetList()->GetString(row).utf8_string(); }
 
   std::string SquareString(const char *square) const {
-    return boardPanel->GetSquareString(SquareType(square[1] - '0', square[0] - 'a' + 1))
-        .utf8_string();
+    return boardPanel->GetSquareString(SquareType(square[1] - '0', square[0] - 'a' + 1)).utf8_string();
   }
   bool Highlighted(const char *square) const {
     return boardPanel->IsSquareStringHighlighted(SquareType(square[1] - '0', square[0] - 'a' + 1));
@@ -121,8 +114,8 @@ class ThorWindowTest : public SideWindowTest {
     const Listbox *list = window->GetList();
     const_cast<Listbox *>(list)->SetFirstItem(row);
     RunPendingEvents();
-    const wxPoint inList = list->CalcScrolledPosition(
-        wxPoint(20, row * list->GetRowHeight() + list->GetRowHeight() / 2));
+    const wxPoint inList =
+        list->CalcScrolledPosition(wxPoint(20, row * list->GetRowHeight() + list->GetRowHeight() / 2));
     wxUIActionSimulator mouse;
     mouse.MouseMove(list->ClientToScreen(inList));
     RunPendingEvents();
@@ -146,9 +139,8 @@ TEST_F(ThorWindowTest, ListsTheMatchesOfThePosition) {
   EXPECT_EQ(Row(100), " 50 more matching games");
   EXPECT_EQ(Row(0).substr(0, 12), " Adams Anna ");
   // Created in the order count, black, draws, white, average, then the next moves.
-  EXPECT_EQ(Labels(), (std::vector<std::string>{"150 matches", "66.7% black wins", "13.3% draws",
-                                                "20.0% white wins", "34.9 - 29.1", "f5:  92% (120)",
-                                                "d3:  0% (30)", "", "", ""}));
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"150 matches", "66.7% black wins", "13.3% draws", "20.0% white wins",
+                                                "34.9 - 29.1", "f5:  92% (120)", "d3:  0% (30)", "", "", ""}));
   EXPECT_EQ(SquareString("f5"), "80%");
   EXPECT_TRUE(Highlighted("f5"));
   EXPECT_EQ(SquareString("d3"), "20%");
@@ -172,8 +164,7 @@ TEST_F(ThorWindowTest, NoMatchesLeaveTheBoardAlone) {
   ShowWindow(window);
   boardPanel->SetSquareString(SquareType(3, 4), "+2", false);
   Probe("f5f4", true);
-  EXPECT_EQ(Labels(), (std::vector<std::string>{"No matching games", "", "", "", "", "", "", "",
-                                                "", ""}));
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"No matching games", "", "", "", "", "", "", "", "", ""}));
   EXPECT_EQ(window->GetList()->Number(), 0);
   EXPECT_EQ(SquareString("d3"), "+2");
 }
@@ -263,11 +254,13 @@ TEST_F(ThorWindowTest, ClosingTellsTheMainWindow) {
 
 TEST_F(ThorWindowTest, ThePublicArchive) {
   const std::filesystem::path archive = thor_test::public_thor_folder();
-  if (archive.empty()) GTEST_SKIP() << "the public Thor archive is not beside the project";
+  if (archive.empty())
+    GTEST_SKIP() << "the public Thor archive is not beside the project";
   data.LoadPlayerDatabase((archive / "WTHOR.JOU").c_str());
   data.LoadTournamentDatabase((archive / "WTHOR.TRN").c_str());
   for (const auto &entry : std::filesystem::directory_iterator(archive))
-    if (entry.path().extension() == ".wtb") data.LoadGameDatabase(entry.path().c_str());
+    if (entry.path().extension() == ".wtb")
+      data.LoadGameDatabase(entry.path().c_str());
   ShowWindow(window);
   for (const std::string position :
        {"", "f5d6c3d3c4", "f5f6e6f4e3c5c4e7c6e2", "f5d6c5f4d3e3g4g5e2c4f3e6f6h3g6g3h6h5h4c2"}) {
@@ -288,6 +281,13 @@ TEST_F(ThorWindowTest, ThePublicArchive) {
     window->SetLanguage(language.get());
     for (const std::string position : {"f5d6c3", "f5f6e6f4e3"}) {
       Probe(position);
+      // The window system grants the larger size in its own time.
+      RunEventsUntil([&] {
+        for (const TextField *field : ChildrenOf<TextField>(*window))
+          if (field->GetRect().GetRight() > window->GetClientSize().x)
+            return false;
+        return true;
+      });
       for (const TextField *field : ChildrenOf<TextField>(*window))
         EXPECT_LE(field->GetRect().GetRight(), window->GetClientSize().x)
             << field->GetText() << " cut off after " << position;
