@@ -18,7 +18,8 @@ inline double Milliseconds(Clock::duration duration) {
 inline void Settle() {
   for (int round = 0; round < 5; round++) {
     wxTheApp->ProcessPendingEvents();
-    while (wxTheApp->Pending()) wxTheApp->Dispatch();
+    while (wxTheApp->Pending())
+      wxTheApp->Dispatch();
     wxTheApp->ProcessIdle();
   }
 }

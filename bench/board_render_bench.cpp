@@ -32,8 +32,7 @@ int main() {
   globalHomeDirectory = GVORNA_DATA_DIR;
   const English english;
   Renderer renderer(&english);
-  std::printf("%6s %14s %12s %14s %12s\n", "square", "disc pair ms", "frame ms", "58 flips ms",
-              "board ms");
+  std::printf("%6s %14s %12s %14s %12s\n", "square", "disc pair ms", "frame ms", "58 flips ms", "board ms");
   for (const int size : {24, 48, 80}) {
     // Both colours render together; a disc on a plain colour leaves the board's to be redone.
     const double discs = Milliseconds([&] {
@@ -45,9 +44,8 @@ int main() {
     image.SetSquareSize(size);
     const int length = image.GetBoardSize() - image.GetFrameThickness();
     RgbPicture top, right, bottom, left;
-    const double frame = Milliseconds([&] {
-      renderer.RenderFrame(length, image.GetFrameThickness(), 5, top, right, bottom, left);
-    });
+    const double frame =
+        Milliseconds([&] { renderer.RenderFrame(length, image.GetFrameThickness(), 5, top, right, bottom, left); });
     RgbPicture one, other;
     const double flips = Milliseconds([&] {
       for (int k = 1; k < 59; ++k)

@@ -25,9 +25,7 @@ constexpr int GAME_COUNT = 2000;
 constexpr int LOOKUP_PASSES = 20;
 constexpr int BIG_BOOK = 1000000;
 
-double cpu_seconds() {
-  return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
+double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 void start_position() {
   const std::array<int, 100> start = start_position_cells();

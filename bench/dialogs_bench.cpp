@@ -50,8 +50,8 @@ double Best(const std::function<void()> &action) {
 // Times one dialog kind: built and shown, then the pattern typed letter by letter and cleared,
 // then every name added and removed.
 template <typename Dialog>
-void TimeDialog(const char *what, wxWindow *parent, const Language &language, const ThorData &data,
-                int count, const std::string &pattern) {
+void TimeDialog(const char *what, wxWindow *parent, const Language &language, const ThorData &data, int count,
+                const std::string &pattern) {
   std::printf("%s: %d names\n", what, count);
   std::printf("  build, fill and show the dialog   %8.2f ms\n", Best([&] {
                 Dialog dialog(parent, language, data);
@@ -69,8 +69,7 @@ void TimeDialog(const char *what, wxWindow *parent, const Language &language, co
       field->ChangeValue("");
       field->SetValue(typed);  // raises the change event the dialog filters on
     });
-    std::printf("  pattern \"%-10s\" %5u lines     %8.2f ms\n", typed.utf8_str().data(),
-                complete->GetCount(), best);
+    std::printf("  pattern \"%-10s\" %5u lines     %8.2f ms\n", typed.utf8_str().data(), complete->GetCount(), best);
   }
   const double cleared = Best([&] {
     field->ChangeValue(pattern);
@@ -104,8 +103,7 @@ void TimeFilterWithoutDisplay(const ThorData &data, const std::string &pattern) 
     names.push_back(data.GetPlayerName(i));
   std::vector<bool> selected(names.size(), false);
   std::printf("players without a display\n");
-  std::printf("  copy and sort the names             %8.2f ms\n",
-              Best([&] { NameSelection copy(names, selected); }));
+  std::printf("  copy and sort the names             %8.2f ms\n", Best([&] { NameSelection copy(names, selected); }));
   NameSelection selection(names, selected);
   std::printf("  filter on \"%s\", make the lines  %8.2f ms\n", pattern.c_str(), Best([&] {
                 selection.SetPattern(pattern);
@@ -138,8 +136,7 @@ void TimeListFills(wxWindow *parent, const ThorData &data) {
 
 int main(int argc, char **argv) {
   std::filesystem::path folder = argc > 1 ? argv[1] : GVORNA_THOR_DIR;
-  if (!std::filesystem::exists(folder / "WTHOR.JOU") ||
-      !std::filesystem::exists(folder / "WTHOR.TRN")) {
+  if (!std::filesystem::exists(folder / "WTHOR.JOU") || !std::filesystem::exists(folder / "WTHOR.TRN")) {
     std::fprintf(stderr, "dialogs_bench: no WTHOR.JOU and WTHOR.TRN in %s\n", folder.c_str());
     return 1;
   }
@@ -158,10 +155,9 @@ int main(int argc, char **argv) {
     frame->Show();
     Settle();
     std::printf("best of %d runs, wall-clock time, the window system's work included\n", runs);
-    TimeDialog<PlayerSelectionDialog>("player selection", frame, english, data,
-                                      data.GetPlayerCount(), "tamenori");
-    TimeDialog<TournamentSelectionDialog>("tournament selection", frame, english, data,
-                                          data.GetTournamentCount(), "paris");
+    TimeDialog<PlayerSelectionDialog>("player selection", frame, english, data, data.GetPlayerCount(), "tamenori");
+    TimeDialog<TournamentSelectionDialog>("tournament selection", frame, english, data, data.GetTournamentCount(),
+                                          "paris");
     TimeFilterWithoutDisplay(data, "tamenori");
     TimeListFills(frame, data);
     frame->Destroy();

@@ -205,9 +205,7 @@ const char *check_text(const BenchPosition &position, const std::string &mode, c
 }
 
 // The move's square text, "--" for a pass.
-std::string move_text(int move) {
-  return move < 0 ? "--" : square_text(move);
-}
+std::string move_text(int move) { return move < 0 ? "--" : square_text(move); }
 
 }  // namespace
 
@@ -224,8 +222,8 @@ int main(int argc, char **argv) {
   global_setup(0, options.hash_bits);
   set_perturbation(0);
 
-  std::printf("%-4s %-5s %4s %9s %5s %14s %9s %5s  %s\n", "pos", "discs", "move", "score", "depth", "nodes",
-              "seconds", "check", "comment");
+  std::printf("%-4s %-5s %4s %9s %5s %14s %9s %5s  %s\n", "pos", "discs", "move", "score", "depth", "nodes", "seconds",
+              "check", "comment");
   double total_nodes = 0.0;
   double total_seconds = 0.0;
   int wrong = 0;

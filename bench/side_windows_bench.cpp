@@ -50,10 +50,7 @@ double Time(const std::function<void()> &action) {
 }
 
 // The main window as the side windows see it.
-class BenchOwner : public ThorPanelOwner,
-                   public AnalysisPanelOwner,
-                   public ScoreGraphOwner,
-                   public BoardPanelOwner {
+class BenchOwner : public ThorPanelOwner, public AnalysisPanelOwner, public ScoreGraphOwner, public BoardPanelOwner {
  public:
   const Language *GetLanguage() const override { return &english; }
   void SleepingAction() override { Settle(); }
@@ -74,7 +71,8 @@ struct Figures {
   void Print(const char *what) {
     std::sort(times.begin(), times.end());
     double sum = 0;
-    for (double time : times) sum += time;
+    for (double time : times)
+      sum += time;
     std::printf("  %-40s mean %7.2f ms  95%% %7.2f ms  max %7.2f ms\n", what, sum / times.size(),
                 times[times.size() * 95 / 100], times.back());
   }
@@ -85,7 +83,8 @@ std::vector<OthelloGame> Positions(const std::vector<std::string> &games) {
   std::vector<OthelloGame> positions;
   for (const std::string &moves : games) {
     OthelloGame game;
-    if (!game.EnterTextGame(moves.c_str())) continue;
+    if (!game.EnterTextGame(moves.c_str()))
+      continue;
     OthelloGame replay = game;
     replay.Rewind();
     positions.push_back(replay);
@@ -99,11 +98,10 @@ std::vector<OthelloGame> Positions(const std::vector<std::string> &games) {
 
 // Real games of the databases, as move texts.
 std::vector<std::string> SomeGames() {
-  const int start[100] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 3,
-                          3, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 3,
-                          3, 1, 1, 1, 2, 0, 1, 1, 1, 3, 3, 1, 1, 1, 0, 2, 1, 1, 1, 3,
-                          3, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 3,
-                          3, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+  const int start[100] = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1,
+                          1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 2, 0, 1, 1, 1, 3,
+                          3, 1, 1, 1, 0, 2, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1, 1, 1,
+                          1, 1, 1, 1, 3, 3, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
   database_search(start, 0);
   std::vector<std::string> games;
   for (int g = 0; g < GAMES && g * GAME_SPACING < get_match_count(); ++g) {
@@ -111,14 +109,15 @@ std::vector<std::string> SomeGames() {
     int moves[60];
     get_thor_game_moves(g * GAME_SPACING, &count, moves);
     std::string text;
-    for (int k = 0; k < count; ++k) text += SquareText(moves[k]);
+    for (int k = 0; k < count; ++k)
+      text += SquareText(moves[k]);
     games.push_back(text);
   }
   return games;
 }
 
-void TimeMatchesWindow(wxFrame *mainWindow, BenchOwner &owner, OthelloBoardPanel *board,
-                       ThorData &data, const std::vector<OthelloGame> &positions, int listed) {
+void TimeMatchesWindow(wxFrame *mainWindow, BenchOwner &owner, OthelloBoardPanel *board, ThorData &data,
+                       const std::vector<OthelloGame> &positions, int listed) {
   data.SetMaxDisplay(listed);
   auto *window = new OthelloThorPanel(mainWindow, &owner, board, &data);
   window->Show();
@@ -127,23 +126,17 @@ void TimeMatchesWindow(wxFrame *mainWindow, BenchOwner &owner, OthelloBoardPanel
   for (const OthelloGame &position : positions) {
     const OthelloBoard &cells = position.GetBoard();
     const ColorType side = position.GetAtMove();
-    search.times.push_back(Time([&] {
-      const ThorListing ignored = SearchThorMatches(cells, side, 0, std::nullopt);
-    }));
-    listing.times.push_back(Time([&] {
-      const ThorListing ignored = SearchThorMatches(cells, side, listed, LineFromStart(position));
-    }));
-    probe.times.push_back(Time([&] {
-      window->ProbePosition(cells, side, true, false, LineFromStart(position));
-    }));
+    search.times.push_back(Time([&] { const ThorListing ignored = SearchThorMatches(cells, side, 0, std::nullopt); }));
+    listing.times.push_back(
+        Time([&] { const ThorListing ignored = SearchThorMatches(cells, side, listed, LineFromStart(position)); }));
+    probe.times.push_back(Time([&] { window->ProbePosition(cells, side, true, false, LineFromStart(position)); }));
     shown.times.push_back(Time([&] {
       board->ClearAllSquareStrings();
       window->ProbePosition(cells, side, true, false, LineFromStart(position));
       Settle();
     }));
   }
-  std::printf("database matches window, %d listed, %zu positions of real games\n", listed,
-              positions.size());
+  std::printf("database matches window, %d listed, %zu positions of real games\n", listed, positions.size());
   search.Print("search and statistics");
   listing.Print("search and the listed games' rows");
   probe.Print("the window updated");
@@ -190,8 +183,7 @@ void TimeAnalysisWindows(wxFrame *mainWindow, BenchOwner &owner, const std::stri
 
 int main(int argc, char **argv) {
   const std::filesystem::path folder = argc > 1 ? argv[1] : GVORNA_THOR_DIR;
-  if (!std::filesystem::exists(folder / "WTHOR.JOU") ||
-      !std::filesystem::exists(folder / "WTHOR.TRN")) {
+  if (!std::filesystem::exists(folder / "WTHOR.JOU") || !std::filesystem::exists(folder / "WTHOR.TRN")) {
     std::fprintf(stderr, "side_windows_bench: no WTHOR.JOU and WTHOR.TRN in %s\n", folder.c_str());
     return 1;
   }
@@ -212,10 +204,11 @@ int main(int argc, char **argv) {
     data.LoadPlayerDatabase((folder / "WTHOR.JOU").c_str());
     data.LoadTournamentDatabase((folder / "WTHOR.TRN").c_str());
     for (const auto &entry : std::filesystem::directory_iterator(folder))
-      if (entry.path().extension() == ".wtb") data.LoadGameDatabase(entry.path().c_str());
+      if (entry.path().extension() == ".wtb")
+        data.LoadGameDatabase(entry.path().c_str());
     const std::vector<std::string> games = SomeGames();
-    std::printf("%d games, %d players; wall-clock times, the window system's work included\n",
-                get_match_count(), data.GetPlayerCount());
+    std::printf("%d games, %d players; wall-clock times, the window system's work included\n", get_match_count(),
+                data.GetPlayerCount());
 
     auto *mainWindow = new wxFrame(nullptr, wxID_ANY, "Gvorna", wxPoint(700, 0), wxSize(500, 500));
     auto *board = new OthelloBoardPanel(new wxPanel(mainWindow), &owner, wxPoint(0, 0));
@@ -225,7 +218,8 @@ int main(int argc, char **argv) {
     const std::vector<OthelloGame> positions = Positions(games);
     for (int listed : {100, 1000})
       TimeMatchesWindow(mainWindow, owner, board, data, positions, listed);
-    if (!games.empty()) TimeAnalysisWindows(mainWindow, owner, games.front());
+    if (!games.empty())
+      TimeAnalysisWindows(mainWindow, owner, games.front());
     mainWindow->Destroy();
     Settle();
     theRenderer = nullptr;

@@ -218,13 +218,9 @@ void fill_move_alternatives(int side, int mask) {
   sort_candidates();
 }
 
-int get_candidate_count() {
-  return candidates_listed;
-}
+int get_candidate_count() { return candidates_listed; }
 
-BookCandidate get_candidate(int index) {
-  return candidate_array[index];
-}
+BookCandidate get_candidate(int index) { return candidate_array[index]; }
 
 int get_book_move(int side, int update_slack, EvaluationType *eval_info) {
   BookSettings &s = book_settings;

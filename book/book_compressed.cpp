@@ -78,7 +78,8 @@ std::vector<unsigned char> encode_tree(const CompressedTree &tree) {
 // Reads the parts of a compressed file and replays them.
 class CompressedReader {
  public:
-  CompressedReader(const std::vector<unsigned char> &bytes, std::vector<BookNode> &nodes) : bytes_(bytes), nodes_(nodes) {}
+  CompressedReader(const std::vector<unsigned char> &bytes, std::vector<BookNode> &nodes)
+      : bytes_(bytes), nodes_(nodes) {}
 
   bool decode(std::string &error) {
     if (!read_counts(error))
@@ -131,8 +132,8 @@ class CompressedReader {
     n.alt_score = static_cast<std::int16_t>(word(alt_scores_at_, i));
     n.flags = static_cast<std::uint16_t>(get_uint16(&bytes_[static_cast<std::size_t>(flags_at_ + 2LL * i)]));
     const int children = word(counts_at_, i);
-    if (std::string fault = node_fault(n); !fault.empty() || children < 0 || children > MAX_CHILDREN ||
-                                           next_move_ + children > moves_) {
+    if (std::string fault = node_fault(n);
+        !fault.empty() || children < 0 || children > MAX_CHILDREN || next_move_ + children > moves_) {
       error = "node " + std::to_string(i) + ": " + (fault.empty() ? "impossible child count" : fault);
       return false;
     }
@@ -141,7 +142,8 @@ class CompressedReader {
     const int side = node_side_to_move(n);
     for (int c = 0; c < children; c++) {
       const int move = word(moves_at_, first + c);
-      if (!is_playable_square(move) || !valid_move(move, side) || (n.flags & (NODE_BLACK_MOVES | NODE_WHITE_MOVES)) == 0) {
+      if (!is_playable_square(move) || !valid_move(move, side) ||
+          (n.flags & (NODE_BLACK_MOVES | NODE_WHITE_MOVES)) == 0) {
         error = "node " + std::to_string(i) + ": child move " + std::to_string(move) + " is not legal";
         return false;
       }

@@ -68,9 +68,7 @@ bool lacks_alternative(const BookNode &book_node) {
   return !(book_node.flags & NODE_SOLVED) && book_node.alt_score == UNSET_SCORE && book_node.alt_move != BOOK_EXHAUSTED;
 }
 
-bool book_search_stopped() {
-  return is_panic_abort() || force_return;
-}
+bool book_search_stopped() { return is_panic_abort() || force_return; }
 
 std::optional<int> book_midgame_search(int depth, int selective, int side, int *list, int count) {
   depth = std::max(depth, 1);

@@ -33,9 +33,7 @@ bool parse_numbers(const std::string &text, std::vector<long long> &numbers, std
   }
 }
 
-bool in_range(long long value, long long low, long long high) {
-  return value >= low && value <= high;
-}
+bool in_range(long long value, long long low, long long high) { return value >= low && value <= high; }
 
 // One node from seven numbers of the text form, with each field's range checked.
 bool node_from_numbers(const long long *fields, BookNode &book_node, std::string &fault) {
@@ -85,9 +83,7 @@ void put_int32(std::vector<unsigned char> &bytes, int value) {
     bytes.push_back(static_cast<unsigned char>((bits >> shift) & 0xFF));
 }
 
-int get_uint16(const unsigned char *bytes) {
-  return bytes[0] | (bytes[1] << 8);
-}
+int get_uint16(const unsigned char *bytes) { return bytes[0] | (bytes[1] << 8); }
 
 int get_int16(const unsigned char *bytes) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(get_uint16(bytes)));
@@ -154,12 +150,12 @@ bool decode_binary_book(const std::vector<unsigned char> &bytes, std::vector<Boo
 }
 
 std::string encode_text_book(const BookNode *nodes, int count) {
-  std::string text = std::to_string(BOOK_MAGIC1) + "\n" + std::to_string(BOOK_MAGIC2) + "\n" +
-                     std::to_string(count) + "\n";
+  std::string text =
+      std::to_string(BOOK_MAGIC1) + "\n" + std::to_string(BOOK_MAGIC2) + "\n" + std::to_string(count) + "\n";
   for (int i = 0; i < count; i++) {
     const BookNode &n = nodes[i];
-    for (int value : {n.hash_val1, n.hash_val2, int{n.black_value}, int{n.white_value}, int{n.alt_move},
-                      int{n.alt_score}})
+    for (int value :
+         {n.hash_val1, n.hash_val2, int{n.black_value}, int{n.white_value}, int{n.alt_move}, int{n.alt_score}})
       text += std::to_string(value) + " ";
     text += std::to_string(n.flags) + "\n";
   }

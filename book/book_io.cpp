@@ -48,10 +48,6 @@ bool read_whole_file(const char *file_name, std::vector<unsigned char> &bytes, F
   return ok;
 }
 
-int seconds_since(long long start) {
-  return static_cast<int>(time_now() - start);
-}
+int seconds_since(long long start) { return static_cast<int>(time_now() - start); }
 
-long long time_now() {
-  return static_cast<long long>(std::time(nullptr));
-}
+long long time_now() { return static_cast<long long>(std::time(nullptr)); }

@@ -35,9 +35,7 @@ int symmetry_image(int k, int row, int column) {
 // The inverse of each map: the quarter turns 5 and 7 undo each other, the rest undo themselves.
 constexpr int inverse_of[8] = {0, 1, 2, 3, 4, 7, 6, 5};
 
-int magnitude(int key) {
-  return key < 0 && key != INT_MIN ? -key : key;
-}
+int magnitude(int key) { return key < 0 && key != INT_MIN ? -key : key; }
 
 }  // namespace
 
@@ -80,9 +78,8 @@ void get_hash(int *hash_val1, int *hash_val2, int *orientation) {
   int h1[8] = {};
   int h2[8] = {};
   for (int j = 0; j < 8; j++) {
-    const int codes[8] = {row_pattern[j],        flip8[row_pattern[j]], flip8[row_pattern[7 - j]],
-                          row_pattern[7 - j],    col_pattern[j],        flip8[col_pattern[j]],
-                          flip8[col_pattern[7 - j]], col_pattern[7 - j]};
+    const int codes[8] = {row_pattern[j], flip8[row_pattern[j]], flip8[row_pattern[7 - j]], row_pattern[7 - j],
+                          col_pattern[j], flip8[col_pattern[j]], flip8[col_pattern[7 - j]], col_pattern[7 - j]};
     for (int k = 0; k < 8; k++) {
       h1[k] ^= line_keys[0][j][codes[k]];
       h2[k] ^= line_keys[1][j][codes[k]];

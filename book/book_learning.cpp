@@ -119,8 +119,7 @@ void update_path_node(int node_number, int index, int first_new, int game_move, 
 bool write_book_back() {
   if (book_file_name.empty())
     return true;
-  return book_is_binary ? write_binary_database(book_file_name.c_str())
-                        : write_text_database(book_file_name.c_str());
+  return book_is_binary ? write_binary_database(book_file_name.c_str()) : write_text_database(book_file_name.c_str());
 }
 
 // Appends the game to "learn.log"; a log that cannot be opened is skipped.
@@ -221,9 +220,7 @@ void set_learning_parameters(int depth, int cutoff) {
   learn_cutoff = cutoff;
 }
 
-void clear_stored_game() {
-  std::fill(std::begin(learn_moves), std::end(learn_moves), static_cast<short>(-1));
-}
+void clear_stored_game() { std::fill(std::begin(learn_moves), std::end(learn_moves), static_cast<short>(-1)); }
 
 void store_move(int index, int move) {
   if (index >= 0 && index <= GAME_MOVES)
@@ -242,8 +239,7 @@ void learn_game(int length, int private_game, int save) {
   clear_panic_abort();
   toggle_abort_check(0);
   set_search_depth(learn_search_depth);
-  add_new_game(length, learn_moves, learn_cutoff, get_earliest_full_solve(), get_earliest_wld_solve(), 1,
-               private_game);
+  add_new_game(length, learn_moves, learn_cutoff, get_earliest_full_solve(), get_earliest_wld_solve(), 1, private_game);
   if (save)
     write_book_back();
   toggle_abort_check(1);

@@ -35,9 +35,14 @@ bool next_line(std::FILE *stream, std::string &line, int line_number) {
 
 int cell_of(char c) {
   switch (c) {
-    case '*': case 'X': case 'x': return BLACK_SQUARE;
-    case '-': case '.': return EMPTY_SQUARE;
-    case '0': case 'O': case 'o': return WHITE_SQUARE;
+    case '*':
+    case 'X':
+    case 'x': return BLACK_SQUARE;
+    case '-':
+    case '.': return EMPTY_SQUARE;
+    case '0':
+    case 'O':
+    case 'o': return WHITE_SQUARE;
     default: return -1;
   }
 }
@@ -107,7 +112,8 @@ bool conflicts(const BookNode &n, const MergeResult &r, int line_number, const c
     if (counts != nullptr)
       counts->wld++;
     if (sign_conflict(r.score, n.black_value)) {
-      std::printf("Line %d: New %sWLD score %d conflicts with old score %d\n", line_number, kind, r.score, n.black_value);
+      std::printf("Line %d: New %sWLD score %d conflicts with old score %d\n", line_number, kind, r.score,
+                  n.black_value);
       conflict = true;
     }
   }
@@ -115,20 +121,17 @@ bool conflicts(const BookNode &n, const MergeResult &r, int line_number, const c
     if (counts != nullptr)
       counts->exact++;
     if (r.exact && r.score != n.black_value) {
-      std::printf("Line %d: New %sexact score %d conflicts with old score %d\n", line_number, kind, r.score, n.black_value);
+      std::printf("Line %d: New %sexact score %d conflicts with old score %d\n", line_number, kind, r.score,
+                  n.black_value);
       conflict = true;
     }
   }
   return conflict;
 }
 
-void store_result(BookNode &n, int score) {
-  n.black_value = n.white_value = static_cast<std::int16_t>(score);
-}
+void store_result(BookNode &n, int score) { n.black_value = n.white_value = static_cast<std::int16_t>(score); }
 
-int result_flags(const MergeResult &r) {
-  return r.exact ? NODE_WLD_SOLVED | NODE_EXACT_SOLVED : NODE_WLD_SOLVED;
-}
+int result_flags(const MergeResult &r) { return r.exact ? NODE_WLD_SOLVED | NODE_EXACT_SOLVED : NODE_WLD_SOLVED; }
 
 // Adds or checks the position after the result's best move.
 void merge_best_move(const MergeResult &r, int side, int line_number, MergeCounts &counts) {

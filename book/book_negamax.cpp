@@ -30,18 +30,13 @@ void adjusted_draw(const BookNode &book_node, int *black_score, int *white_score
   if (book_settings.private_exemption != 0 && (book_node.flags & NODE_PRIVATE))
     return;
   switch (book_settings.draw_avoidance) {
-    case DRAWS_FOR_BLACK:
-      *black_score = *white_score = AVOIDED_DRAW;
-      break;
-    case DRAWS_FOR_WHITE:
-      *black_score = *white_score = -AVOIDED_DRAW;
-      break;
+    case DRAWS_FOR_BLACK: *black_score = *white_score = AVOIDED_DRAW; break;
+    case DRAWS_FOR_WHITE: *black_score = *white_score = -AVOIDED_DRAW; break;
     case DRAWS_LOST:
       *black_score = -AVOIDED_DRAW;
       *white_score = AVOIDED_DRAW;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -35,8 +35,8 @@ int new_book_node(int hash_val1, int hash_val2, int flags) {
   if (book.book_size == book.node_capacity)
     grow_node_capacity();
   const int number = book.book_size;
-  book.node[number] = BookNode{hash_val1,   hash_val2,      UNSET_SCORE, UNSET_SCORE,
-                               NO_ALTERNATIVE, UNSET_SCORE, static_cast<std::uint16_t>(flags)};
+  book.node[number] = BookNode{
+      hash_val1, hash_val2, UNSET_SCORE, UNSET_SCORE, NO_ALTERNATIVE, UNSET_SCORE, static_cast<std::uint16_t>(flags)};
   index_book_node(number);
   book.book_size++;
   return number;
@@ -77,9 +77,7 @@ void set_node_capacity(int capacity) {
     create_book_index(capacity);
 }
 
-void grow_node_capacity() {
-  set_node_capacity(book.node_capacity + NODE_GROWTH);
-}
+void grow_node_capacity() { set_node_capacity(book.node_capacity + NODE_GROWTH); }
 
 void create_book_index(int n) {
   resize_or_fail(book.book_index, 2 * n, "Book hash table: Failed to allocate");
@@ -114,17 +112,13 @@ void start_book_tree() {
   book.node_capacity = 0;
 }
 
-int get_node_level(int node_number) {
-  return (book.node[node_number].flags & NODE_DEPTH_MASK) >> NODE_DEPTH_SHIFT;
-}
+int get_node_level(int node_number) { return (book.node[node_number].flags & NODE_DEPTH_MASK) >> NODE_DEPTH_SHIFT; }
 
 void set_node_level(int node_number, int depth) {
   book.node[node_number].flags |= static_cast<std::uint16_t>((depth << NODE_DEPTH_SHIFT) & NODE_DEPTH_MASK);
 }
 
-void clear_node_level(int node_number) {
-  book.node[node_number].flags &= static_cast<std::uint16_t>(~NODE_DEPTH_MASK);
-}
+void clear_node_level(int node_number) { book.node[node_number].flags &= static_cast<std::uint16_t>(~NODE_DEPTH_MASK); }
 
 int node_side_to_move(const BookNode &book_node) {
   return (book_node.flags & NODE_BLACK_MOVES) ? BLACK_SQUARE : WHITE_SQUARE;
@@ -144,14 +138,13 @@ bool is_possible_node_value(int value, bool solved) {
   return result || value == UNSET_SCORE || std::abs(value) <= WHOLE_BOARD_SCORE || std::abs(value) == AVOIDED_DRAW;
 }
 
-bool is_possible_alternative_score(int score) {
-  return score == UNSET_SCORE || std::abs(score) <= WHOLE_BOARD_SCORE;
-}
+bool is_possible_alternative_score(int score) { return score == UNSET_SCORE || std::abs(score) <= WHOLE_BOARD_SCORE; }
 
 bool forget_impossible_values(BookNode &book_node) {
   bool forgotten = false;
   const bool solved = (book_node.flags & NODE_SOLVED) != 0;
-  if (!is_possible_node_value(book_node.black_value, solved) || !is_possible_node_value(book_node.white_value, solved)) {
+  if (!is_possible_node_value(book_node.black_value, solved) ||
+      !is_possible_node_value(book_node.white_value, solved)) {
     book_node.black_value = book_node.white_value = UNSET_SCORE;
     book_node.flags &= static_cast<std::uint16_t>(~NODE_SOLVED);
     forgotten = true;

@@ -35,15 +35,14 @@ constexpr int UNSET_SCORE = 9999;
 constexpr int SOLVED_WIN = 30000;
 
 // alt_move values that are not squares.
-constexpr int NO_ALTERNATIVE = -1;   // not searched yet
-constexpr int BOOK_EXHAUSTED = -2;   // every legal move leads into the book
+constexpr int NO_ALTERNATIVE = -1;  // not searched yet
+constexpr int BOOK_EXHAUSTED = -2;  // every legal move leads into the book
 
 // Nodes added to the array each time it is full.
 constexpr int NODE_GROWTH = 50000;
 
 constexpr int solved_score(int disc_difference) {
-  return disc_difference > 0 ? SOLVED_WIN + disc_difference
-                             : (disc_difference < 0 ? disc_difference - SOLVED_WIN : 0);
+  return disc_difference > 0 ? SOLVED_WIN + disc_difference : (disc_difference < 0 ? disc_difference - SOLVED_WIN : 0);
 }
 
 // True for a proven result (a win or loss; draws are 0 and need the solved flags).

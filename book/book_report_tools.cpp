@@ -118,7 +118,8 @@ int optimal_child_move(const BookNode &current, int side, int root_value) {
   const int ply = disks_played;
   for (int i = 0; i < move_count[ply]; i++) {
     const int child = find_child_node(mover, move_list[ply][i]);
-    if (child != -1 && (side == BLACK_SQUARE ? book.node[child].black_value : book.node[child].white_value) == root_value)
+    if (child != -1 &&
+        (side == BLACK_SQUARE ? book.node[child].black_value : book.node[child].white_value) == root_value)
       return move_list[ply][i];
   }
   return -1;

@@ -9,8 +9,8 @@
 
 #include "book.h"
 #include "book_io.h"
-#include "book_tools.h"
 #include "book_keys.h"
+#include "book_tools.h"
 #include "book_walk.h"
 #include "engine/board_picture.h"
 #include "engine/callbacks.h"
@@ -38,9 +38,7 @@ struct StatisticsRun {
   std::FILE *stream;
 };
 
-bool sampled(double probability) {
-  return my_random() % 1000 < probability * 1000;
-}
+bool sampled(double probability) { return my_random() % 1000 < probability * 1000; }
 
 int search_score(int side, int depth) {
   EvaluationType eval;
@@ -161,7 +159,8 @@ void run_statistics(Sample sample) {
 void generate_midgame_statistics(int max_depth, double probability, int max_diff, const char *file_name) {
   std::printf("Generating statistics...\n");
   const long long start = time_now();
-  const StatisticsRun run{std::clamp(max_depth, 1, MAX_STATISTICS_DEPTH), probability, max_diff, open_or_fail(file_name, "a")};
+  const StatisticsRun run{std::clamp(max_depth, 1, MAX_STATISTICS_DEPTH), probability, max_diff,
+                          open_or_fail(file_name, "a")};
   auto sample = [&](const BookNode &n) {
     if (sampled(run.probability) && std::abs(n.black_value) < run.max_diff)
       midgame_sample(n, run);
@@ -175,7 +174,8 @@ void generate_midgame_statistics(int max_depth, double probability, int max_diff
 void generate_endgame_statistics(int max_depth, double probability, int max_diff, const char *file_name) {
   std::printf("Generating endgame statistics...");
   const long long start = time_now();
-  const StatisticsRun run{std::clamp(max_depth, 1, MAX_STATISTICS_DEPTH), probability, max_diff, open_or_fail(file_name, "a")};
+  const StatisticsRun run{std::clamp(max_depth, 1, MAX_STATISTICS_DEPTH), probability, max_diff,
+                          open_or_fail(file_name, "a")};
   auto sample = [&](const BookNode &n) {
     if (disks_played == ENDGAME_SAMPLE_MOVES && sampled(run.probability))
       endgame_sample(n, run);

@@ -13,13 +13,9 @@ void reset_book_settings() {
   book_settings.private_exemption = private_exemption;
 }
 
-void set_search_depth(int depth) {
-  book_settings.book_depth = depth;
-}
+void set_search_depth(int depth) { book_settings.book_depth = depth; }
 
-void set_slack(int slack) {
-  book_settings.slack_limit = slack;
-}
+void set_slack(int slack) { book_settings.slack_limit = slack; }
 
 void reset_book_search() {
   book_settings.slack_used[BLACK_SQUARE] = 0;
@@ -32,22 +28,12 @@ void set_deviation_value(int low, int high, double bonus) {
   book_settings.deviation_weight = bonus;
 }
 
-void set_max_batch_size(int size) {
-  book_settings.batch_limit = size;
-}
+void set_max_batch_size(int size) { book_settings.batch_limit = size; }
 
-void set_black_force(int force) {
-  book_settings.black_line_only = force;
-}
+void set_black_force(int force) { book_settings.black_line_only = force; }
 
-void set_white_force(int force) {
-  book_settings.white_line_only = force;
-}
+void set_white_force(int force) { book_settings.white_line_only = force; }
 
-void set_draw_mode(int mode) {
-  book_settings.draw_avoidance = mode;
-}
+void set_draw_mode(int mode) { book_settings.draw_avoidance = mode; }
 
-void set_game_mode(int mode) {
-  book_settings.private_exemption = mode;
-}
+void set_game_mode(int mode) { book_settings.private_exemption = mode; }

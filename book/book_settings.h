@@ -14,17 +14,17 @@ enum DrawMode : int {
 constexpr int AVOIDED_DRAW = 29999;
 
 struct BookSettings {
-  int book_depth = 2;            // depth of the searches of alternatives
-  int slack_limit = 0;           // score each side may give up by book moves in a game, 1/128 disc
-  int slack_used[3] = {0, 0, 0};  // [side]: score given up so far (entries 0 black and 2 white)
-  int deviation_low = 60;        // deviation bonus: first ply at which it shrinks
-  int deviation_high = 60;       // deviation bonus: ply from which it is 0
-  double deviation_weight = 0.0;  // deviation bonus in discs per ply
-  int batch_limit = 10000000;    // tree tools: most searches in one run
-  int black_line_only = 0;       // tree tools: follow only black's optimal book moves
-  int white_line_only = 0;       // tree tools: follow only white's optimal book moves
+  int book_depth = 2;               // depth of the searches of alternatives
+  int slack_limit = 0;              // score each side may give up by book moves in a game, 1/128 disc
+  int slack_used[3] = {0, 0, 0};    // [side]: score given up so far (entries 0 black and 2 white)
+  int deviation_low = 60;           // deviation bonus: first ply at which it shrinks
+  int deviation_high = 60;          // deviation bonus: ply from which it is 0
+  double deviation_weight = 0.0;    // deviation bonus in discs per ply
+  int batch_limit = 10000000;       // tree tools: most searches in one run
+  int black_line_only = 0;          // tree tools: follow only black's optimal book moves
+  int white_line_only = 0;          // tree tools: follow only white's optimal book moves
   int draw_avoidance = DRAWS_LOST;  // DrawMode
-  int private_exemption = 0;     // nonzero: draws at private nodes are not adjusted
+  int private_exemption = 0;        // nonzero: draws at private nodes are not adjusted
 };
 
 // Written by the setters below and by init_vbk.

@@ -233,9 +233,7 @@ void clear_tree(int low, int high, int what) {
   std::printf("\n");
 }
 
-void set_output_script_name(const char *file_name) {
-  script_name = file_name == nullptr ? "" : file_name;
-}
+void set_output_script_name(const char *file_name) { script_name = file_name == nullptr ? "" : file_name; }
 
 void correct_tree(int max_empty, int full) {
   clear_book_run(0);
@@ -280,7 +278,8 @@ void restricted_minimax_tree(int low, int high, const char *file_name) {
   std::printf("Calculating restricted minimax value... ");
   std::fflush(stdout);
   const long long start = time_now();
-  RestrictedRun run{low, high, open_or_fail(file_name, "a"), std::vector<int>(static_cast<std::size_t>(book.book_size))};
+  RestrictedRun run{low, high, open_or_fail(file_name, "a"),
+                    std::vector<int>(static_cast<std::size_t>(book.book_size))};
   const int root = start_walk();
   if (root != -1)
     restricted_value(root, run);

@@ -37,9 +37,7 @@ void mark_all_nodes() {
     book.node[i].flags |= NODE_UNVISITED;
 }
 
-void toggle_visit_mark(int node_number) {
-  book.node[node_number].flags ^= NODE_UNVISITED;
-}
+void toggle_visit_mark(int node_number) { book.node[node_number].flags ^= NODE_UNVISITED; }
 
 int walk_root() {
   int orientation;

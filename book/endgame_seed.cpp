@@ -59,8 +59,8 @@ void fill_endgame_hash(int cutoff, int level) {
     return;
   const int value = seed_value(parent, side);
   const int flags = (parent.flags & NODE_EXACT_SOLVED) ? SCORE_EXACT + FROM_ENDGAME
-                    : value >= 0                        ? SCORE_LOWER + FROM_ENDGAME
-                                                        : SCORE_UPPER + FROM_ENDGAME;
+                    : value >= 0                       ? SCORE_LOWER + FROM_ENDGAME
+                                                       : SCORE_UPPER + FROM_ENDGAME;
   const std::uint32_t saved1 = hash1;
   const std::uint32_t saved2 = hash2;
   determine_hash_values(side, board);

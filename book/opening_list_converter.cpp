@@ -23,9 +23,7 @@ constexpr int LINE_LIMIT = 1023;
 constexpr const char *HEADER_NAME = "opname.h";
 constexpr const char *SOURCE_NAME = "opname.c";
 
-void print_on_standard_output(const std::string &message) {
-  std::fputs(message.c_str(), stdout);
-}
+void print_on_standard_output(const std::string &message) { std::fputs(message.c_str(), stdout); }
 
 OpeningListFailure report_failure = print_on_standard_output;
 
@@ -57,7 +55,8 @@ bool read_line(std::FILE *stream, std::string &line, int line_number) {
 // Without a time stamp: the same list gives the same files, so a regenerated table differs from
 // the committed one only where the list does.
 std::string file_comment(const char *file_name) {
-  return "/*\n" + formatted("   %s\n\n", file_name) + "   Generated, do not edit: rebuild with the target opening_names.\n" +
+  return "/*\n" + formatted("   %s\n\n", file_name) +
+         "   Generated, do not edit: rebuild with the target opening_names.\n" +
          "   Automatically created by VBK from the opening list\n" + "*/" + "\n\n\n";
 }
 
@@ -110,7 +109,8 @@ std::vector<SequenceMove> sequence_moves(const std::string &sequence, int index)
     const int row = sequence[i + 1] - '0';
     if (column < 1 || column > 8 || row < 1 || row > 8)
       fail(formatted("Move %d in opening #%d is not a square\n", static_cast<int>(i / 2 + 1), index));
-    moves.push_back({square_of(row, column), std::isupper(static_cast<unsigned char>(letter)) ? BLACK_SQUARE : WHITE_SQUARE});
+    moves.push_back(
+        {square_of(row, column), std::isupper(static_cast<unsigned char>(letter)) ? BLACK_SQUARE : WHITE_SQUARE});
   }
   return moves;
 }

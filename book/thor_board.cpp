@@ -59,9 +59,7 @@ bool has_legal_move(int mover) {
 }
 
 // Corner codes 0 empty, 1 black, 2 white from the engine's cell codes.
-constexpr int corner_code(int cell) {
-  return cell == BLACK_SQUARE ? 1 : cell == WHITE_SQUARE ? 2 : 0;
-}
+constexpr int corner_code(int cell) { return cell == BLACK_SQUARE ? 1 : cell == WHITE_SQUARE ? 2 : 0; }
 
 }  // namespace
 

@@ -21,9 +21,7 @@ constexpr std::size_t count_entries = std::size(ThorGame{}.black_disc_count);
 int database_count = 0;
 int total_game_count = 0;
 
-constexpr bool is_corner(int square) {
-  return square == 11 || square == 18 || square == 81 || square == 88;
-}
+constexpr bool is_corner(int square) { return square == 11 || square == 18 || square == 81 || square == 88; }
 
 // Replays the game on the replay board: signs the moves by colour, records black's disc count
 // after every move, the corner configurations and the opening node.
@@ -107,13 +105,9 @@ int game_database_already_loaded(const char *path) {
   return std::any_of(thor_databases.begin(), thor_databases.end(), same) ? 1 : 0;
 }
 
-int get_database_count() {
-  return database_count;
-}
+int get_database_count() { return database_count; }
 
-int get_total_game_count() {
-  return total_game_count;
-}
+int get_total_game_count() { return total_game_count; }
 
 void get_database_info(ThorDatabaseInfo *info) {
   int n = 0;

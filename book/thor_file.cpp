@@ -27,9 +27,8 @@ std::uint64_t fingerprint_of(const ThorFileContents &contents) {
     hash *= 1099511628211ull;
   };
   const ThorFileHeader &header = contents.header;
-  for (const int field : {header.creation_century, header.creation_year, header.creation_month,
-                          header.creation_day, header.game_count, header.record_count,
-                          header.game_year, header.parameters})
+  for (const int field : {header.creation_century, header.creation_year, header.creation_month, header.creation_day,
+                          header.game_count, header.record_count, header.game_year, header.parameters})
     add(static_cast<std::uint32_t>(field));
   for (const unsigned char byte : contents.bytes)
     add(byte);

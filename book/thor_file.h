@@ -45,9 +45,7 @@ enum class ThorCountField { Games, Records };
 ThorFileStatus read_thor_file(const char *path, ThorCountField field, int record_size, ThorFileContents &contents);
 
 // Little-endian field readers over record bytes.
-inline int thor_int16(const unsigned char *bytes) {
-  return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
-}
+inline int thor_int16(const unsigned char *bytes) { return static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8)); }
 
 inline int thor_int32(const unsigned char *bytes) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |

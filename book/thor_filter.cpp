@@ -92,9 +92,7 @@ void set_tournament_filter(const int *selected) {
   mark_thor_filter_stale();
 }
 
-void set_player_filter_type(int type) {
-  thor_filter.player_filter_type = type;
-}
+void set_player_filter_type(int type) { thor_filter.player_filter_type = type; }
 
 void set_year_filter(int first_year, int last_year) {
   thor_filter.first_year = first_year;
@@ -117,13 +115,9 @@ void specify_thor_sort_order(int count, const int *keys) {
   std::copy(keys, keys + count, thor_filter.sort_keys);
 }
 
-void mark_thor_filter_stale() {
-  thor_filter.filter_stale = true;
-}
+void mark_thor_filter_stale() { thor_filter.filter_stale = true; }
 
-void mark_thor_sort_stale() {
-  thor_filter.sort_stale = true;
-}
+void mark_thor_sort_stale() { thor_filter.sort_stale = true; }
 
 void filter_all_thor_games() {
   for (ThorDatabase &database : thor_databases)

@@ -82,9 +82,7 @@ const char *get_player_name(int index) {
   return thor_players.players[index].name.c_str();
 }
 
-int get_player_count() {
-  return static_cast<int>(thor_players.players.size());
-}
+int get_player_count() { return static_cast<int>(thor_players.players.size()); }
 
 const char *get_tournament_name(int index) {
   if (index < 0 || index >= get_tournament_count())
@@ -92,9 +90,7 @@ const char *get_tournament_name(int index) {
   return thor_tournaments.tournaments[index].name.c_str();
 }
 
-int get_tournament_count() {
-  return static_cast<int>(thor_tournaments.tournaments.size());
-}
+int get_tournament_count() { return static_cast<int>(thor_tournaments.tournaments.size()); }
 
 const char *thor_tournament_name(int index) {
   if (index < 0 || index >= get_tournament_count())

@@ -230,33 +230,19 @@ void database_search(const int *board, int side_to_move) {
   summarize(histogram);
 }
 
-int get_match_count() {
-  return results.match_count;
-}
+int get_match_count() { return results.match_count; }
 
-int get_black_win_count() {
-  return results.black_wins;
-}
+int get_black_win_count() { return results.black_wins; }
 
-int get_draw_count() {
-  return results.draws;
-}
+int get_draw_count() { return results.draws; }
 
-int get_white_win_count() {
-  return results.white_wins;
-}
+int get_white_win_count() { return results.white_wins; }
 
-double get_black_average_score() {
-  return results.black_average;
-}
+double get_black_average_score() { return results.black_average; }
 
-int get_black_median_score() {
-  return results.black_median;
-}
+int get_black_median_score() { return results.black_median; }
 
-int get_move_frequency(int square) {
-  return square >= 0 && square < 100 ? results.frequency[square] : 0;
-}
+int get_move_frequency(int square) { return square >= 0 && square < 100 ? results.frequency[square] : 0; }
 
 double get_move_win_rate(int square) {
   const int frequency = get_move_frequency(square);
@@ -319,6 +305,4 @@ void print_thor_game(std::FILE *stream, const ThorGame &game, int display_moves)
   std::fputs("\n", stream);
 }
 
-void reset_thor_search() {
-  results = SearchResults{};
-}
+void reset_thor_search() { results = SearchResults{}; }

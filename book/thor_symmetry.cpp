@@ -82,18 +82,10 @@ void compute_thor_patterns(const int *board) {
   }
 }
 
-void compute_thor_primary_symmetries(std::uint32_t variants[8]) {
-  compute_variants(first_keys, variants);
-}
+void compute_thor_primary_symmetries(std::uint32_t variants[8]) { compute_variants(first_keys, variants); }
 
-void compute_thor_secondary_symmetries(std::uint32_t variants[8]) {
-  compute_variants(second_keys, variants);
-}
+void compute_thor_secondary_symmetries(std::uint32_t variants[8]) { compute_variants(second_keys, variants); }
 
-int thor_primary_symmetry_mask(std::uint32_t code) {
-  return symmetry_mask(first_keys, code);
-}
+int thor_primary_symmetry_mask(std::uint32_t code) { return symmetry_mask(first_keys, code); }
 
-int thor_secondary_symmetry_mask(std::uint32_t code) {
-  return symmetry_mask(second_keys, code);
-}
+int thor_secondary_symmetry_mask(std::uint32_t code) { return symmetry_mask(second_keys, code); }

@@ -6,9 +6,8 @@ BoardBits bb_flips;
 
 void init_bitboard() {
   for (int square = 0; square < 100; square++)
-    square_mask[square] = is_playable_square(square)
-                              ? split_bits(std::uint64_t{1} << bit_of_square(square))
-                              : BoardBits{0, 0};
+    square_mask[square] =
+        is_playable_square(square) ? split_bits(std::uint64_t{1} << bit_of_square(square)) : BoardBits{0, 0};
 }
 
 void set_bitboards(const int *board, int colour, BoardBits *own, BoardBits *other) {

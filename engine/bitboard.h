@@ -14,10 +14,14 @@ struct BoardBits {
 };
 
 // Bit index 0..63 of playable square 10 * row + column (a1 = 0, h8 = 63).
-constexpr int bit_of_square(int square) { return 8 * (square / 10 - 1) + square % 10 - 1; }
+constexpr int bit_of_square(int square) {
+  return 8 * (square / 10 - 1) + square % 10 - 1;
+}
 
 // Square number 10 * row + column of bit index 0..63.
-constexpr int square_of_bit(int bit) { return 10 * (bit / 8 + 1) + bit % 8 + 1; }
+constexpr int square_of_bit(int bit) {
+  return 10 * (bit / 8 + 1) + bit % 8 + 1;
+}
 
 // One word holding both halves: low in bits 0-31, high in bits 32-63.
 constexpr std::uint64_t join_bits(unsigned int high, unsigned int low) {

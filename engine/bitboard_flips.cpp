@@ -87,5 +87,4 @@ constexpr std::array<LastSquareFunction, 89> CountFlips_bitboard =
     square_table<CountFlipsFamily>(std::make_index_sequence<89>());
 constexpr std::array<LastSquareFunction, 89> ValidOneEmpty_bitboard =
     square_table<ValidOneEmptyFamily>(std::make_index_sequence<89>());
-constexpr std::array<FlipFunction, 89> square_flips =
-    square_table<SquareFlipsFamily>(std::make_index_sequence<89>());
+constexpr std::array<FlipFunction, 89> square_flips = square_table<SquareFlipsFamily>(std::make_index_sequence<89>());

@@ -72,10 +72,9 @@ constexpr PlaceTables make_place_tables(int place) {
   return tables;
 }
 
-inline constexpr std::array<PlaceTables, 8> line_tables = {make_place_tables(0), make_place_tables(1),
-                                                           make_place_tables(2), make_place_tables(3),
-                                                           make_place_tables(4), make_place_tables(5),
-                                                           make_place_tables(6), make_place_tables(7)};
+inline constexpr std::array<PlaceTables, 8> line_tables = {
+    make_place_tables(0), make_place_tables(1), make_place_tables(2), make_place_tables(3),
+    make_place_tables(4), make_place_tables(5), make_place_tables(6), make_place_tables(7)};
 
 // The two diagonals through each bit, the bit included.
 struct Diagonals {
@@ -97,7 +96,9 @@ inline constexpr std::uint64_t file_a = 0x0101010101010101ull;
 
 // A line's squares as one byte. A row: column c in bit c. A file (shifted to file a first): row r
 // in bit r. A diagonal: column c in bit c, since a diagonal meets every column at most once.
-constexpr int row_byte(std::uint64_t discs, int row) { return static_cast<int>((discs >> (8 * row)) & 0xFF); }
+constexpr int row_byte(std::uint64_t discs, int row) {
+  return static_cast<int>((discs >> (8 * row)) & 0xFF);
+}
 constexpr int file_byte(std::uint64_t discs, int column) {
   return static_cast<int>((((discs >> column) & file_a) * 0x0102040810204080ull) >> 56);
 }
@@ -131,13 +132,13 @@ constexpr Flips flips_at(int bit, std::uint64_t mover, std::uint64_t opponent) {
   const Diagonals &diagonals = diagonals_through[bit];
   const PlaceTables &by_column = line_tables[column];
   const unsigned int along_row = line_flips(by_column, row_byte(mover, row), row_byte(opponent, row));
-  const unsigned int along_file =
-      line_flips(line_tables[row], file_byte(mover, column), file_byte(opponent, column));
-  const unsigned int along_rising = line_flips(by_column, diagonal_byte(mover, diagonals.rising),
-                                               diagonal_byte(opponent, diagonals.rising));
-  const unsigned int along_falling = line_flips(by_column, diagonal_byte(mover, diagonals.falling),
-                                                diagonal_byte(opponent, diagonals.falling));
-  const std::uint64_t discs = (std::uint64_t{along_row & 0xFF} << (8 * row)) | (file_of_byte(along_file & 0xFF) << column) |
+  const unsigned int along_file = line_flips(line_tables[row], file_byte(mover, column), file_byte(opponent, column));
+  const unsigned int along_rising =
+      line_flips(by_column, diagonal_byte(mover, diagonals.rising), diagonal_byte(opponent, diagonals.rising));
+  const unsigned int along_falling =
+      line_flips(by_column, diagonal_byte(mover, diagonals.falling), diagonal_byte(opponent, diagonals.falling));
+  const std::uint64_t discs = (std::uint64_t{along_row & 0xFF} << (8 * row)) |
+                              (file_of_byte(along_file & 0xFF) << column) |
                               diagonal_of_byte(along_rising & 0xFF, diagonals.rising) |
                               diagonal_of_byte(along_falling & 0xFF, diagonals.falling);
   return {discs, static_cast<int>((along_row + along_file + along_rising + along_falling) >> flip_count_shift)};

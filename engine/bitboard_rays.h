@@ -17,8 +17,7 @@ struct Direction {
   int row_step;
   int column_step;
 };
-inline constexpr Direction directions[8] = {{0, 1},  {0, -1}, {1, -1}, {-1, 1},
-                                            {1, 0},  {-1, 0}, {1, 1},  {-1, -1}};
+inline constexpr Direction directions[8] = {{0, 1}, {0, -1}, {1, -1}, {-1, 1}, {1, 0}, {-1, 0}, {1, 1}, {-1, -1}};
 
 // The squares from bit (exclusive) along direction to the border.
 constexpr std::uint64_t ray(int bit, int direction) {
@@ -37,7 +36,9 @@ constexpr int bit_step(int direction) {
 }
 
 // A direction can only flip with at least two squares before the border.
-constexpr bool can_flip(int bit, int direction) { return std::popcount(ray(bit, direction)) >= 2; }
+constexpr bool can_flip(int bit, int direction) {
+  return std::popcount(ray(bit, direction)) >= 2;
+}
 
 // The end square of the ray that is farthest from the origin.
 constexpr std::uint64_t far_end(int bit, int direction) {
@@ -49,7 +50,9 @@ static_assert(ray(0, 0) == 0xFEull && ray(0, 6) == 0x8040201008040200ull);
 static_assert(can_flip(0, 0) && !can_flip(0, 1) && !can_flip(6, 0));
 
 // The square next to bit along the direction.
-constexpr std::uint64_t neighbour(int bit, int direction) { return std::uint64_t{1} << (bit + bit_step(direction)); }
+constexpr std::uint64_t neighbour(int bit, int direction) {
+  return std::uint64_t{1} << (bit + bit_step(direction));
+}
 
 // Number of set bits without a loop or a table (the processor's own count instruction is not
 // assumed).
@@ -129,7 +132,8 @@ inline int last_flips_along(std::uint64_t mover) {
     constexpr int step = bit_step(Direction);
     const int end = first_in<Bit, Direction>(mover);
     const int between = static_cast<int>(static_cast<unsigned int>(step > 0 ? end - Bit : Bit - end) /
-                                         static_cast<unsigned int>(step > 0 ? step : -step)) - 1;
+                                         static_cast<unsigned int>(step > 0 ? step : -step)) -
+                        1;
     return static_cast<int>((mover >> end) & 1) * between;
   }
 }
@@ -148,8 +152,7 @@ constexpr bool last_move_along(std::uint64_t mover) {
   if constexpr (!can_flip(Bit, Direction))
     return false;
   else
-    return (mover & neighbour(Bit, Direction)) == 0 &&
-           (mover & ray(Bit, Direction) & ~neighbour(Bit, Direction)) != 0;
+    return (mover & neighbour(Bit, Direction)) == 0 && (mover & ray(Bit, Direction) & ~neighbour(Bit, Direction)) != 0;
 }
 
 template <int Bit>
@@ -180,9 +183,8 @@ inline std::uint64_t moves_along(std::uint64_t mover, std::uint64_t runs) {
 // some direction. Runs along rows and diagonals may not wrap from column h to column a.
 inline std::uint64_t legal_moves(std::uint64_t mover, std::uint64_t opponent) {
   const std::uint64_t inner = opponent & 0x7E7E7E7E7E7E7E7Eull;
-  const std::uint64_t moves =
-      moves_along<1>(mover, inner) | moves_along<8>(mover, opponent) | moves_along<7>(mover, inner) |
-      moves_along<9>(mover, inner);
+  const std::uint64_t moves = moves_along<1>(mover, inner) | moves_along<8>(mover, opponent) |
+                              moves_along<7>(mover, inner) | moves_along<9>(mover, inner);
   return moves & ~(mover | opponent);
 }
 

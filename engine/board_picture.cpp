@@ -47,20 +47,13 @@ int write_side_summary(std::FILE *stream, const int *position, int colour, int s
 // The text right of row row of the board; returns the number of characters written.
 int write_side_text(std::FILE *stream, int row, const int *position, int side, bool show_times) {
   switch (row) {
-    case 1:
-      return write_player(stream, BLACK_SQUARE);
-    case 2:
-      return show_times ? write_clock(stream, BLACK_SQUARE) : 0;
-    case 3:
-      return write_side_summary(stream, position, BLACK_SQUARE, side);
-    case 5:
-      return write_player(stream, WHITE_SQUARE);
-    case 6:
-      return show_times ? write_clock(stream, WHITE_SQUARE) : 0;
-    case 7:
-      return write_side_summary(stream, position, WHITE_SQUARE, side);
-    default:
-      return 0;
+    case 1: return write_player(stream, BLACK_SQUARE);
+    case 2: return show_times ? write_clock(stream, BLACK_SQUARE) : 0;
+    case 3: return write_side_summary(stream, position, BLACK_SQUARE, side);
+    case 5: return write_player(stream, WHITE_SQUARE);
+    case 6: return show_times ? write_clock(stream, WHITE_SQUARE) : 0;
+    case 7: return write_side_summary(stream, position, WHITE_SQUARE, side);
+    default: return 0;
   }
 }
 

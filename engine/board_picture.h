@@ -6,8 +6,7 @@
 
 // Writes the picture of position (a 100-cell board) with side to move; the switches add the move
 // columns and the clocks (no evaluations are kept, so show_evals adds nothing).
-void display_board(std::FILE *stream, const int *position, int side, int show_moves, int show_times,
-                   int show_evals);
+void display_board(std::FILE *stream, const int *position, int side, int show_moves, int show_times, int show_evals);
 
 // The picture's data: clocks in seconds and the current row of the move columns (the columns
 // come from black_moves and white_moves).

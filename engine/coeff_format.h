@@ -70,8 +70,8 @@ inline constexpr std::array<int, PATTERN_TABLE_COUNT> coeff_stored_entries = [] 
   }
   return stored;
 }();
-static_assert(coeff_stored_entries == std::array<int, PATTERN_TABLE_COUNT>{
-                                          29646, 3321, 3321, 3321, 3321, 1134, 378, 135, 45, 10206, 59049});
+static_assert(coeff_stored_entries ==
+              std::array<int, PATTERN_TABLE_COUNT>{29646, 3321, 3321, 3321, 3321, 1134, 378, 135, 45, 10206, 59049});
 
 // Words of one stage block: four times the constant and the parity term, then the tables.
 inline constexpr int COEFF_STAGE_BLOCK_WORDS = [] {
@@ -83,7 +83,9 @@ inline constexpr int COEFF_STAGE_BLOCK_WORDS = [] {
 static_assert(COEFF_STAGE_BLOCK_WORDS == 113879);
 
 // The value of a file word (1/128 disc).
-constexpr int coeff_value_of_word(int word) { return word / COEFF_WORD_SCALE; }
+constexpr int coeff_value_of_word(int word) {
+  return word / COEFF_WORD_SCALE;
+}
 
 // The two's-complement 16-bit value with the low 16 bits of value: the wrap of 16-bit sums.
 constexpr std::int16_t wrap_to_short(long long value) {

@@ -8,17 +8,27 @@
 enum SquareCode : int { BLACK_SQUARE = 0, EMPTY_SQUARE = 1, WHITE_SQUARE = 2, OUTSIDE_SQUARE = 3 };
 
 // The other side: black 0 and white 2 lie symmetrically around 1.
-constexpr int opponent_of(int side) { return 2 - side; }
+constexpr int opponent_of(int side) {
+  return 2 - side;
+}
 
 // A move is the square 10 * row + column (a1 = 11, h1 = 18, a8 = 81, h8 = 88); a pass is PASS_MOVE.
 constexpr int PASS_MOVE = -1;
 
-constexpr int square_of(int row, int column) { return 10 * row + column; }
+constexpr int square_of(int row, int column) {
+  return 10 * row + column;
+}
 
 // The text of a square: its column letter 'a' to 'h' and its row digit '1' to '8' ("f5" for 56).
-constexpr char column_letter(int square) { return static_cast<char>('a' + square % 10 - 1); }
-constexpr char row_digit(int square) { return static_cast<char>('0' + square / 10); }
-inline std::string square_text(int square) { return {column_letter(square), row_digit(square)}; }
+constexpr char column_letter(int square) {
+  return static_cast<char>('a' + square % 10 - 1);
+}
+constexpr char row_digit(int square) {
+  return static_cast<char>('0' + square / 10);
+}
+inline std::string square_text(int square) {
+  return {column_letter(square), row_digit(square)};
+}
 
 // True for the 64 cells of the 10 x 10 grid that are squares of the 8 x 8 board.
 constexpr bool is_playable_square(int cell) {
@@ -36,9 +46,9 @@ constexpr std::array<int, 100> start_position_cells() {
 }
 
 // Score units: 1/128 of a disc from the side to move's view.
-constexpr int INFINITE_EVAL = 12345678;   // beyond every score, the open window edge
-constexpr int MIDGAME_WIN = 29000;        // a finished game scores this plus the disc difference
-constexpr int SEARCH_ABORTED = -27000;    // unwinding value of a search stopped by clock or call-back
+constexpr int INFINITE_EVAL = 12345678;      // beyond every score, the open window edge
+constexpr int MIDGAME_WIN = 29000;           // a finished game scores this plus the disc difference
+constexpr int SEARCH_ABORTED = -27000;       // unwinding value of a search stopped by clock or call-back
 constexpr int WHOLE_BOARD_SCORE = 64 * 128;  // every disc of the board: the most any result can be
 
 // The score as it may be reported, stored or shown: the search may go beyond the board internally

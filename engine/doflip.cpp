@@ -93,8 +93,7 @@ int flip_square(int colour, std::index_sequence<I...>) {
 
 template <int Square, bool Keys>
 int flip_square(int colour) {
-  return flip_square<Square, Keys>(
-      colour, std::make_index_sequence<class_directions[direction_class[Square]].count>());
+  return flip_square<Square, Keys>(colour, std::make_index_sequence<class_directions[direction_class[Square]].count>());
 }
 
 using FlipFunction = int (*)(int);

@@ -35,9 +35,13 @@ constexpr int stopped_line_flags = SCORE_LOWER | SCORE_UPPER | SCORE_EXACT;
 int earliest_wld_solve;
 int earliest_full_solve;
 
-bool stopped() { return is_panic_abort() || force_return; }
+bool stopped() {
+  return is_panic_abort() || force_return;
+}
 
-int result_of(int score) { return score > 0 ? RESULT_WIN : (score < 0 ? RESULT_LOSS : RESULT_DRAW); }
+int result_of(int score) {
+  return score > 0 ? RESULT_WIN : (score < 0 ? RESULT_LOSS : RESULT_DRAW);
+}
 
 void report(int empties, int side, int selectivity_limit, int flags, const EvaluationType &eval) {
   show_endgame_status(empties, side, selectivity_limit, flags, &eval);
@@ -131,9 +135,13 @@ void setup_end() {
   build_ordering_tables();
 }
 
-int get_earliest_wld_solve() { return earliest_wld_solve; }
+int get_earliest_wld_solve() {
+  return earliest_wld_solve;
+}
 
-int get_earliest_full_solve() { return earliest_full_solve; }
+int get_earliest_full_solve() {
+  return earliest_full_solve;
+}
 
 void show_endgame_status(int empties, int side, int selectivity_limit, int flags, const EvaluationType *eval) {
   set_current_eval(*eval);
@@ -273,8 +281,8 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
     if (!wld)
       exact_solve_outside_window(side, empties, center, low, high);
     if (!stopped()) {
-      *eval_info = create_eval_info(wld ? EVAL_WLD : EVAL_EXACT, result_of(root_eval), 128 * root_eval, 0.0,
-                                    empties, 0);
+      *eval_info =
+          create_eval_info(wld ? EVAL_WLD : EVAL_EXACT, result_of(root_eval), 128 * root_eval, 0.0, empties, 0);
       if (wld)
         report(empties, side, 0, root_eval == 0 ? draw_flags : win_or_loss_flags, *eval_info);
       else

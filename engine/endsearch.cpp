@@ -15,9 +15,9 @@
 #include "endlist.h"
 #include "endsolve.h"
 #include "endstats.h"
-#include "kept_board.h"
 #include "globals.h"
 #include "hash.h"
+#include "kept_board.h"
 #include "midgame.h"
 #include "move_order.h"
 #include "moves.h"
@@ -48,9 +48,13 @@ constexpr int table_refutation_empties = 14;
 // The window of the root search, shown at the start of the sweep line.
 char sweep_prefix[32];
 
-bool stopped() { return is_panic_abort() || force_return; }
+bool stopped() {
+  return is_panic_abort() || force_return;
+}
 
-bool sweeping(int level) { return level == 0 && get_ponder_move() == 0; }
+bool sweeping(int level) {
+  return level == 0 && get_ponder_move() == 0;
+}
 
 void sweep_result(int score, int alpha, int beta) {
   if (score <= alpha)
@@ -92,13 +96,11 @@ bool stability_cut(int level, int side, int alpha, int &beta) {
 
 // Endgame multi-prob-cut: shallow midgame searches that predict a result outside the window.
 // Returns true with *score set when one of them cuts the node.
-bool end_probcut(int level, int side, int alpha, int beta, int selectivity, int remaining, int pass_legal,
-                 int *score) {
+bool end_probcut(int level, int side, int alpha, int beta, int selectivity, int remaining, int pass_legal, int *score) {
   for (int i = 0; i < use_end_cut[disks_played]; i++) {
     const int depth = end_mpc_depth[disks_played][i];
     const int bias = static_cast<int>(std::ceil(128.0 * end_mean[disks_played][depth]));
-    const int width =
-        static_cast<int>(std::ceil(128.0 * end_cut_width[selectivity] * end_sigma[disks_played][depth]));
+    const int width = static_cast<int>(std::ceil(128.0 * end_cut_width[selectivity] * end_sigma[disks_played][depth]));
     const int low = 128 * alpha + bias - width;
     const int high = 128 * beta + bias + width;
     const int value = tree_search(level, level + depth, side, low, high, 1, 0, pass_legal);
@@ -162,8 +164,8 @@ struct NodeMoves {
   int empties;
   int best_list[4];  // the moves the node stores in the table, best first
   int best_count;
-  int list_count;       // moves taken from the table, tried first in their order
-  int midgame_move;     // first move of the midgame entry at the root, 0 when none
+  int list_count;    // moves taken from the table, tried first in their order
+  int midgame_move;  // first move of the midgame entry at the root, 0 when none
 };
 
 // Lists the table's legal moves first; a move whose child entry proves it refutes the node moves
@@ -278,8 +280,7 @@ int finished_game_score(int side) {
 }
 
 // The opponent's search after a pass; a selective cut-off in it is the node's own.
-int search_after_pass(int level, int max_depth, int side, int alpha, int beta, int selectivity,
-                      int *selective_cutoff) {
+int search_after_pass(int level, int max_depth, int side, int alpha, int beta, int selectivity, int *selective_cutoff) {
   hash1 ^= hash_flip_color1;
   hash2 ^= hash_flip_color2;
   const int score = -endgame_search(level, max_depth, 2 - side, -beta, -alpha, selectivity, selective_cutoff, 0);
@@ -327,12 +328,10 @@ int bitboard_solve(const int *position, int alpha, int beta, int side, int empti
   if (empties > 8)
     return mobility_ordered_search(own.high, own.low, other.high, other.low, alpha, beta, side, empties, diff,
                                    pass_legal);
-  return parity_ordered_search(own.high, own.low, other.high, other.low, alpha, beta, side, empties, diff,
-                               pass_legal);
+  return parity_ordered_search(own.high, own.low, other.high, other.low, alpha, beta, side, empties, diff, pass_legal);
 }
 
-int clamped_endgame_search(int level, int max_depth, int side, int alpha, int beta, int selectivity,
-                           int pass_legal) {
+int clamped_endgame_search(int level, int max_depth, int side, int alpha, int beta, int selectivity, int pass_legal) {
   int selective_cutoff;
   return endgame_search(level, max_depth, side, std::max(alpha, -64), std::min(beta, 64), selectivity,
                         &selective_cutoff, pass_legal);
@@ -356,9 +355,9 @@ int endgame_search(int level, int max_depth, int side, int alpha, int beta, int 
   const int empties = 64 - piece_count[side][disks_played] - piece_count[opponent][disks_played];
   if (remaining <= bitboard_handover) {
     build_empty_list(board);
-    const int score = bitboard_solve(board, alpha, beta, side, empties,
-                                     piece_count[side][disks_played] - piece_count[opponent][disks_played],
-                                     pass_legal ? 1 : 0);
+    const int score =
+        bitboard_solve(board, alpha, beta, side, empties,
+                       piece_count[side][disks_played] - piece_count[opponent][disks_played], pass_legal ? 1 : 0);
     pv_depth[level] = level + 1;
     pv[level][level] = solver_best_move;
     if (sweeping(level)) {

@@ -30,8 +30,7 @@ int endgame_search(int level, int max_depth, int side, int alpha, int beta, int 
                    int pass_legal);
 
 // endgame_search with the window clamped to (-64, 64).
-int clamped_endgame_search(int level, int max_depth, int side, int alpha, int beta, int selectivity,
-                           int pass_legal);
+int clamped_endgame_search(int level, int max_depth, int side, int alpha, int beta, int selectivity, int pass_legal);
 
 // Solves a position of at most 12 empty squares with the bitboard searches; the empty list must
 // have been built from board.

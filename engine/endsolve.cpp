@@ -143,8 +143,7 @@ int solve_small(Position position, Squares squares, int alpha, int beta, int dif
       const int flipped = play_at(position, squares[i], after);
       if (flipped == 0)
         continue;
-      const int score =
-          -solve_small<Count - 1>(after, squares.without(i), -beta, -alpha, -(diff + 2 * flipped + 1), 1);
+      const int score = -solve_small<Count - 1>(after, squares.without(i), -beta, -alpha, -(diff + 2 * flipped + 1), 1);
       if (score >= beta)
         return score;
       if (score > best) {
@@ -199,11 +198,10 @@ int parity_search(Position position, std::uint64_t ranks, int parity, int alpha,
         const std::uint64_t child_ranks = ranks ^ (std::uint64_t{1} << rank);
         const int child_parity = parity ^ rank_tables.region[rank];
         if constexpr (Empties == 5)
-          score = -solve_small<4>(child, four_in_parity_order(child_ranks, child_parity), -beta, -alpha, child_diff,
-                                  1);
+          score = -solve_small<4>(child, four_in_parity_order(child_ranks, child_parity), -beta, -alpha, child_diff, 1);
         else
-          score = -parity_search<Empties - 1>(child, child_ranks, child_parity, -beta, -alpha, 2 - colour,
-                                              child_diff, 1);
+          score =
+              -parity_search<Empties - 1>(child, child_ranks, child_parity, -beta, -alpha, 2 - colour, child_diff, 1);
         if (score > best) {
           best = score;
           best_bit = bit;
@@ -247,14 +245,14 @@ int search_parity_child(std::uint64_t ranks, int parity, int rank, Position chil
   const int child_diff = -(diff + 2 * flipped + 1);
   if (empties == 5)
     return -solve_small<4>(child, four_in_parity_order(child_ranks, child_parity), -beta, -alpha, child_diff, 1);
-  return -parity_search_by_empties[empties - 1](child, child_ranks, child_parity, -beta, -alpha, 2 - colour,
-                                                child_diff, 1);
+  return -parity_search_by_empties[empties - 1](child, child_ranks, child_parity, -beta, -alpha, 2 - colour, child_diff,
+                                                1);
 }
 
 }  // namespace endsolve_detail
 
-int solve_last_two(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
-                   int square1, int square2, int alpha, int beta, int diff, int pass_legal) {
+int solve_last_two(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low, int square1,
+                   int square2, int alpha, int beta, int diff, int pass_legal) {
   return solve_two(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low), square_bit_index[square1],
                    square_bit_index[square2], alpha, beta, diff, pass_legal);
 }
@@ -262,13 +260,12 @@ int solve_last_two(unsigned int my_high, unsigned int my_low, unsigned int opp_h
 int solve_last_three(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
                      int square1, int square2, int square3, int alpha, int beta, int diff, int pass_legal) {
   return solve_small<3>(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low),
-                        Squares(square_bit_index[square1], square_bit_index[square2], square_bit_index[square3]),
-                        alpha, beta, diff, pass_legal);
+                        Squares(square_bit_index[square1], square_bit_index[square2], square_bit_index[square3]), alpha,
+                        beta, diff, pass_legal);
 }
 
-int solve_last_four(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
-                    int square1, int square2, int square3, int square4, int alpha, int beta, int diff,
-                    int pass_legal) {
+int solve_last_four(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low, int square1,
+                    int square2, int square3, int square4, int alpha, int beta, int diff, int pass_legal) {
   return solve_small<4>(endsolve_detail::position_of(my_high, my_low, opp_high, opp_low),
                         Squares(square_bit_index[square1], square_bit_index[square2], square_bit_index[square3],
                                 square_bit_index[square4]),
@@ -278,6 +275,5 @@ int solve_last_four(unsigned int my_high, unsigned int my_low, unsigned int opp_
 int parity_ordered_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
                           int alpha, int beta, int colour, int empties, int diff, int pass_legal) {
   return parity_search_by_empties[empties](endsolve_detail::position_of(my_high, my_low, opp_high, opp_low),
-                                           listed_ranks(), quadrant_parity, alpha, beta, colour, diff,
-                                           pass_legal);
+                                           listed_ranks(), quadrant_parity, alpha, beta, colour, diff, pass_legal);
 }

@@ -24,15 +24,14 @@ extern const std::array<int, 13> stability_cut_threshold;
 // Forgets the moves remembered by the hashed parity search (at every new game).
 void reset_move_memory();
 
-int solve_last_two(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
-                   int square1, int square2, int alpha, int beta, int diff, int pass_legal);
+int solve_last_two(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low, int square1,
+                   int square2, int alpha, int beta, int diff, int pass_legal);
 
 int solve_last_three(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
                      int square1, int square2, int square3, int alpha, int beta, int diff, int pass_legal);
 
-int solve_last_four(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
-                    int square1, int square2, int square3, int square4, int alpha, int beta, int diff,
-                    int pass_legal);
+int solve_last_four(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low, int square1,
+                    int square2, int square3, int square4, int alpha, int beta, int diff, int pass_legal);
 
 // colour is the mover's colour (0 or 2), used for the stability test.
 int parity_ordered_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
@@ -45,6 +44,5 @@ int hashed_parity_search(unsigned int my_high, unsigned int my_low, unsigned int
 
 // Orders moves by the opponent's weighted mobility and plays them on the engine board too (keys
 // and transposition table included); hands over to the hashed parity search at 8 empty squares.
-int mobility_ordered_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high,
-                            unsigned int opp_low, int alpha, int beta, int colour, int empties, int diff,
-                            int pass_legal);
+int mobility_ordered_search(unsigned int my_high, unsigned int my_low, unsigned int opp_high, unsigned int opp_low,
+                            int alpha, int beta, int colour, int empties, int diff, int pass_legal);

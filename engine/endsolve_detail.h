@@ -23,9 +23,13 @@ inline Position position_of(unsigned int my_high, unsigned int my_low, unsigned 
 }
 
 // The same discs with the other side to move.
-inline Position passed(Position position) { return Position{position.opponent, position.mover}; }
+inline Position passed(Position position) {
+  return Position{position.opponent, position.mover};
+}
 
-inline void count_node() { nodes.lo++; }
+inline void count_node() {
+  nodes.lo++;
+}
 
 // Final score of a game that has ended with empties squares left: they go to the winner.
 inline int game_over_score(int diff, int empties) {

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "counter.h"
-#include "kept_board.h"
 #include "eval_patterns.h"
 #include "getcoeff.h"
 #include "globals.h"
+#include "kept_board.h"
 #include "moves.h"
 #include "patterns.h"
 
@@ -77,9 +77,13 @@ int evaluate(int side_to_move) {
 
 }  // namespace
 
-int pattern_evaluation(int side_to_move) { return evaluate<BoardIndices>(side_to_move); }
+int pattern_evaluation(int side_to_move) {
+  return evaluate<BoardIndices>(side_to_move);
+}
 
-int kept_pattern_evaluation(int side_to_move) { return evaluate<KeptIndices>(side_to_move); }
+int kept_pattern_evaluation(int side_to_move) {
+  return evaluate<KeptIndices>(side_to_move);
+}
 
 int terminal_evaluation(int side_to_move) {
   evaluations.lo++;
@@ -94,6 +98,10 @@ int terminal_evaluation(int side_to_move) {
 
 void init_eval() {}
 
-void toggle_experimental(int flag) { experimental_flag = flag; }
+void toggle_experimental(int flag) {
+  experimental_flag = flag;
+}
 
-int experimental_eval() { return experimental_flag; }
+int experimental_eval() {
+  return experimental_flag;
+}

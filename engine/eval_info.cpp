@@ -10,25 +10,18 @@ int negate_eval = 0;
 
 double compact_wld(const EvaluationType &record) {
   switch (record.result) {
-    case RESULT_WIN:
-      return record.score > 256 ? record.score / 128.0 - 0.01 : 1.99;
-    case RESULT_LOSS:
-      return record.score < -256 ? record.score / 128.0 + 0.01 : -1.99;
-    default:
-      return 0.0;
+    case RESULT_WIN: return record.score > 256 ? record.score / 128.0 - 0.01 : 1.99;
+    case RESULT_LOSS: return record.score < -256 ? record.score / 128.0 + 0.01 : -1.99;
+    default: return 0.0;
   }
 }
 
 double compact_selective(const EvaluationType &record) {
   switch (record.result) {
-    case RESULT_WIN:
-      return 1.0 + record.confidence;
-    case RESULT_DRAW:
-      return -1.0 + record.confidence;
-    case RESULT_LOSS:
-      return -1.0 - record.confidence;
-    default:
-      return record.score / 128.0;
+    case RESULT_WIN: return 1.0 + record.confidence;
+    case RESULT_DRAW: return -1.0 + record.confidence;
+    case RESULT_LOSS: return -1.0 - record.confidence;
+    default: return record.score / 128.0;
   }
 }
 
@@ -65,13 +58,9 @@ void negate_current_eval(int flag) {
 double produce_compact_eval(EvaluationType record) {
   switch (record.kind) {
     case EVAL_MIDGAME:
-    case EVAL_EXACT:
-      return record.score / 128.0;
-    case EVAL_WLD:
-      return compact_wld(record);
-    case EVAL_SELECTIVE:
-      return compact_selective(record);
-    default:
-      return 0.0;
+    case EVAL_EXACT: return record.score / 128.0;
+    case EVAL_WLD: return compact_wld(record);
+    case EVAL_SELECTIVE: return compact_selective(record);
+    default: return 0.0;
   }
 }

@@ -50,7 +50,8 @@ void write_wld(char *text, int result, int score, bool short_form) {
   if (!short_form && margin_known)
     write_counts(text, result == RESULT_WIN ? "Win by at least" : "Loss by at least", score);
   else
-    std::snprintf(text, text_capacity, "%s", words[result >= RESULT_WIN && result <= RESULT_UNKNOWN ? result : RESULT_UNKNOWN]);
+    std::snprintf(text, text_capacity, "%s",
+                  words[result >= RESULT_WIN && result <= RESULT_UNKNOWN ? result : RESULT_UNKNOWN]);
 }
 
 void write_selective(char *text, int result, int score, double confidence) {
@@ -62,9 +63,7 @@ void write_selective(char *text, int result, int score, double confidence) {
       else
         std::snprintf(text, text_capacity, "%+d @ %d%%", score / 128, percent);
       break;
-    case RESULT_DRAW:
-      std::snprintf(text, text_capacity, "%s @ %d%%", "Draw", percent);
-      break;
+    case RESULT_DRAW: std::snprintf(text, text_capacity, "%s @ %d%%", "Draw", percent); break;
     case RESULT_LOSS:
       if (score == -128)
         std::snprintf(text, text_capacity, "%s @ %d%%", "Loss", percent);
@@ -86,32 +85,15 @@ std::string produce_eval_text(EvaluationType record, int short_form) {
   record = bounded_record(record);
   char text[text_capacity] = "";
   switch (record.kind) {
-    case EVAL_MIDGAME:
-      write_midgame(text, record.score, short_form != 0);
-      break;
-    case EVAL_EXACT:
-      write_exact(text, record.score, short_form != 0);
-      break;
-    case EVAL_WLD:
-      write_wld(text, record.result, record.score, short_form != 0);
-      break;
-    case EVAL_SELECTIVE:
-      write_selective(text, record.result, record.score, record.confidence);
-      break;
-    case EVAL_FORCED:
-      std::snprintf(text, text_capacity, "%s", short_form ? "-" : "forced");
-      break;
-    case EVAL_PASS:
-      std::snprintf(text, text_capacity, "%s", short_form ? "-" : "pass");
-      break;
-    case EVAL_INCOMPLETE:
-      std::snprintf(text, text_capacity, "incompl");
-      break;
-    case EVAL_UNSET:
-      std::snprintf(text, text_capacity, "--");
-      break;
-    default:
-      break;
+    case EVAL_MIDGAME: write_midgame(text, record.score, short_form != 0); break;
+    case EVAL_EXACT: write_exact(text, record.score, short_form != 0); break;
+    case EVAL_WLD: write_wld(text, record.result, record.score, short_form != 0); break;
+    case EVAL_SELECTIVE: write_selective(text, record.result, record.score, record.confidence); break;
+    case EVAL_FORCED: std::snprintf(text, text_capacity, "%s", short_form ? "-" : "forced"); break;
+    case EVAL_PASS: std::snprintf(text, text_capacity, "%s", short_form ? "-" : "pass"); break;
+    case EVAL_INCOMPLETE: std::snprintf(text, text_capacity, "incompl"); break;
+    case EVAL_UNSET: std::snprintf(text, text_capacity, "--"); break;
+    default: break;
   }
   std::string result = text;
   if (record.is_book)

@@ -117,10 +117,9 @@ void order_unsearched(Evaluation &evaluation, const int *moves, int move_total, 
     evals[ply][move] = search_reply(side, depth, 0, 0).score;
     unmake_move(side, move);
   }
-  std::stable_sort(evaluation.unsearched, evaluation.unsearched + evaluation.unsearched_count,
-                   [ply](const UnsearchedMove &a, const UnsearchedMove &b) {
-                     return evals[ply][a.move] > evals[ply][b.move];
-                   });
+  std::stable_sort(
+      evaluation.unsearched, evaluation.unsearched + evaluation.unsearched_count,
+      [ply](const UnsearchedMove &a, const UnsearchedMove &b) { return evals[ply][a.move] > evals[ply][b.move]; });
 }
 
 // One pass over the unsearched moves at the given depths; false when force_return cut it short.
@@ -220,9 +219,13 @@ void start_evaluation(int side) {
 
 }  // namespace
 
-int get_evaluated_count() { return evaluated_count; }
+int get_evaluated_count() {
+  return evaluated_count;
+}
 
-ScoredMoveType get_evaluated(int index) { return evaluated[index]; }
+ScoredMoveType get_evaluated(int index) {
+  return evaluated[index];
+}
 
 int extended_compute_move(int side, int book_only, int use_book, int mid, int exact, int wld) {
   // 1. Switch the clock and the noise off; list the legal moves.

@@ -171,8 +171,8 @@ Choice deepen(int side, int update, int timed, int cap, bool &reachable) {
   }
   if (echo)
     display_status(stdout, 0);
-  const bool interrupted = choice.record.kind == EVAL_MIDGAME &&
-                           (choice.record.score == 27000 || choice.record.score == -27000);
+  const bool interrupted =
+      choice.record.kind == EVAL_MIDGAME && (choice.record.score == 27000 || choice.record.score == -27000);
   choice.source = interrupted ? Source::none : Source::midgame;
   if (interrupted)
     choice.record.search_depth = depth - 1;

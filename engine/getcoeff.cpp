@@ -53,8 +53,7 @@ void attach_coeff_block(int stage) {
   if (block == blocks_allocated) {
     if (blocks_allocated == MAX_COEFF_BLOCKS)
       fatal_error("%s @ #%d\n", "Memory allocation failure", blocks_allocated);
-    coeff_block[block].entries =
-        static_cast<std::int16_t *>(safe_malloc(STAGE_ENTRY_COUNT * sizeof(std::int16_t)));
+    coeff_block[block].entries = static_cast<std::int16_t *>(safe_malloc(STAGE_ENTRY_COUNT * sizeof(std::int16_t)));
     blocks_allocated++;
   }
   coeff_block[block].in_use = 1;
@@ -65,7 +64,9 @@ void attach_coeff_block(int stage) {
 }
 
 // All eleven tables of a stage as one array of STAGE_ENTRY_COUNT entries.
-std::int16_t *stage_entries(int stage) { return coeff_stages[stage].table[0]; }
+std::int16_t *stage_entries(int stage) {
+  return coeff_stages[stage].table[0];
+}
 
 void set_constants(CoeffStage &record, int constant, int parity) {
   record.constant = wrap_to_short(constant);
@@ -289,9 +290,13 @@ void remove_coeffs(int disks) {
     release_stage(stage);
 }
 
-void set_coeff_directory(const std::string &directory) { coeff_directory = directory; }
+void set_coeff_directory(const std::string &directory) {
+  coeff_directory = directory;
+}
 
-void clear_coeffs() { remove_coeffs(FINAL_STAGE + 1); }
+void clear_coeffs() {
+  remove_coeffs(FINAL_STAGE + 1);
+}
 
 void prepare_stage(int stage) {
   CoeffStage &record = coeff_stages[stage];

@@ -12,15 +12,15 @@
 
 // The tables that apply at one stage (number of discs played).
 struct CoeffStage {
-  int stored;                 // 1 when the tables come from the file, or for the final stage
-  int ready;                  // 1 when the tables are present and the end pointers set
-  int prev;                   // nearest stage with tables of its own at or below this one
-  int next;                   // nearest stage with tables of its own above this one
-  int block;                  // memory block holding the tables
-  std::int16_t even_constant;  // constant term, used when disks_played is even
-  std::int16_t odd_constant;   // constant term plus parity term, used when it is odd
-  std::int16_t parity;         // parity term
-  std::int16_t constant;       // constant term
+  int stored;                                // 1 when the tables come from the file, or for the final stage
+  int ready;                                 // 1 when the tables are present and the end pointers set
+  int prev;                                  // nearest stage with tables of its own at or below this one
+  int next;                                  // nearest stage with tables of its own above this one
+  int block;                                 // memory block holding the tables
+  std::int16_t even_constant;                // constant term, used when disks_played is even
+  std::int16_t odd_constant;                 // constant term plus parity term, used when it is odd
+  std::int16_t parity;                       // parity term
+  std::int16_t constant;                     // constant term
   std::int16_t *table[PATTERN_TABLE_COUNT];  // first entry of each table
   std::int16_t *end[PATTERN_TABLE_COUNT];    // last entry of each table, for reading backwards
 };

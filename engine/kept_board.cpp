@@ -110,7 +110,9 @@ OffBoardMove::~OffBoardMove() {
   kept_board = before_;
 }
 
-void unkeep_move(int ply) { kept_board = kept_before[ply]; }
+void unkeep_move(int ply) {
+  kept_board = kept_before[ply];
+}
 
 std::uint64_t kept_legal_moves(int side) {
 #ifdef GVORNA_CHECK_KEPT_BOARD
@@ -119,7 +121,9 @@ std::uint64_t kept_legal_moves(int side) {
   return bitboard_rays::legal_moves(kept_board.discs[side], kept_board.discs[opponent_of(side)]);
 }
 
-bool playing_off_board() { return off_board_moves > 0; }
+bool playing_off_board() {
+  return off_board_moves > 0;
+}
 
 void check_kept_board() {
   if (playing_off_board())

@@ -27,7 +27,9 @@ struct KeptBoard {
 // moves.
 extern KeptBoard kept_board;
 
-inline int pattern_index(int instance) { return kept_board.index[instance / 8][instance % 8]; }
+inline int pattern_index(int instance) {
+  return kept_board.index[instance / 8][instance % 8];
+}
 
 void sync_kept_board();
 

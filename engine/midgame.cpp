@@ -80,7 +80,7 @@ int pass_or_finish(int level, int side, int alpha, int beta, int pass_legal, Sea
 
 // Outcome of the multi-prob-cut step.
 struct CutOutcome {
-  bool cut;     // the node returns score at once
+  bool cut;  // the node returns score at once
   int score;
   bool listed;  // the moves are listed and scored by a one-ply probe
 };
@@ -207,8 +207,7 @@ CutOutcome probe_cuts(const CutNode &node) {
 
 }  // namespace
 
-int tree_search(int level, int max_depth, int side, int alpha, int beta, int use_hash, int use_mpc,
-                int pass_legal) {
+int tree_search(int level, int max_depth, int side, int alpha, int beta, int use_hash, int use_mpc, int pass_legal) {
   sync_kept_board_at_top(level);
   // Step 1: leaves and the last two plies.
   if (level >= max_depth) {
@@ -321,7 +320,8 @@ int static_score_after(int side, int square) {
   if (playing_off_board())
     return score;
   make_move_no_hash(side, square);
-  const int played = disks_played == 60 ? terminal_evaluation(opponent_of(side)) : pattern_evaluation(opponent_of(side));
+  const int played =
+      disks_played == 60 ? terminal_evaluation(opponent_of(side)) : pattern_evaluation(opponent_of(side));
   unmake_move_no_hash(side, square);
   if (played != score)
     fatal_error("The score after %d is %d, played on the board %d\n", square, score, played);

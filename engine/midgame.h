@@ -27,8 +27,7 @@ int middle_game(int side, int depth, int update, EvaluationType *eval_info);
 // (alpha, beta); use_hash enables the table, use_mpc multi-prob-cut, pass_legal a pass here.
 int root_tree_search(int level, int max_depth, int side, int alpha, int beta, int use_hash, int use_mpc,
                      int pass_legal);
-int tree_search(int level, int max_depth, int side, int alpha, int beta, int use_hash, int use_mpc,
-                int pass_legal);
+int tree_search(int level, int max_depth, int side, int alpha, int beta, int use_hash, int use_mpc, int pass_legal);
 
 // The last two plies: no variation kept; the best move is remembered for the caller.
 int shallow_tree_search(int level, int max_depth, int side, int alpha, int beta, int use_hash, int pass_legal);

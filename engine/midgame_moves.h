@@ -21,8 +21,12 @@ class NodeMoves {
   // stored_moves: the table entry's four moves, or nullptr when the table was not looked up.
   // listed: a one-ply probe has already listed and scored every legal move.
   NodeMoves(int level, int remaining, int side, const int *stored_moves, bool listed)
-      : ply_(disks_played), level_(level), side_(side), ordering_depth_(remaining > 9 ? 2 : 1),
-        places_(midgame_state.places[disks_played]), listed_(listed) {
+      : ply_(disks_played),
+        level_(level),
+        side_(side),
+        ordering_depth_(remaining > 9 ? 2 : 1),
+        places_(midgame_state.places[disks_played]),
+        listed_(listed) {
     if (listed)
       return;
     move_count[ply_] = 0;

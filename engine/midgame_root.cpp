@@ -9,10 +9,10 @@
 #include "counter.h"
 #include "display.h"
 #include "eval.h"
-#include "kept_board.h"
 #include "eval_text.h"
 #include "globals.h"
 #include "hash.h"
+#include "kept_board.h"
 #include "midgame_moves.h"
 #include "midgame_state.h"
 #include "move_order.h"
@@ -263,8 +263,8 @@ int smoothed_score(int side, int depth, int target, int score) {
   int this_ply;
   int previous_ply;
   if (score == interrupted_score || target >= board_full_ply || is_finished_game_score(score) ||
-      !stored_for(target, &this_ply) || !stored_for(target - 1, &previous_ply) ||
-      is_finished_game_score(this_ply) || is_finished_game_score(previous_ply))
+      !stored_for(target, &this_ply) || !stored_for(target - 1, &previous_ply) || is_finished_game_score(this_ply) ||
+      is_finished_game_score(previous_ply))
     return score;
   const int mean = (this_ply + previous_ply) / 2;
   return side == BLACK_SQUARE ? mean : -mean;

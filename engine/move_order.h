@@ -5,10 +5,10 @@
 #include <array>
 
 // The initial order of every ply: corners first, the squares next to corners last.
-inline constexpr std::array<int, 60> position_list = {
-    11, 18, 81, 88, 13, 16, 31, 38, 61, 68, 83, 86, 33, 36, 63, 66, 14, 15, 41, 48,
-    51, 58, 84, 85, 34, 35, 43, 46, 53, 56, 64, 65, 24, 25, 42, 47, 52, 57, 74, 75,
-    23, 26, 32, 37, 62, 67, 73, 76, 12, 17, 21, 28, 71, 78, 82, 87, 22, 27, 72, 77};
+inline constexpr std::array<int, 60> position_list = {11, 18, 81, 88, 13, 16, 31, 38, 61, 68, 83, 86, 33, 36, 63,
+                                                      66, 14, 15, 41, 48, 51, 58, 84, 85, 34, 35, 43, 46, 53, 56,
+                                                      64, 65, 24, 25, 42, 47, 52, 57, 74, 75, 23, 26, 32, 37, 62,
+                                                      67, 73, 76, 12, 17, 21, 28, 71, 78, 82, 87, 22, 27, 72, 77};
 
 // [ply][place]: the squares in the order the generator examines them at each ply (disks_played);
 // places 0..59 are used. Reset by setup_search, reordered by the searches.

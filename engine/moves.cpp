@@ -6,9 +6,9 @@
 
 #include "constants.h"
 #include "doflip.h"
-#include "kept_board.h"
 #include "globals.h"
 #include "hash.h"
+#include "kept_board.h"
 #include "move_order.h"
 
 int flip_direction[100][16];

@@ -56,8 +56,7 @@ struct Generator {
 
   // The position word before the state: the type alone for type 0, else 5 * rear + type.
   void record_position() {
-    state[-1] = (type == 0) ? static_cast<std::uint32_t>(type)
-                            : static_cast<std::uint32_t>(type_count * rear + type);
+    state[-1] = (type == 0) ? static_cast<std::uint32_t>(type) : static_cast<std::uint32_t>(type_count * rear + type);
   }
 
   void use_type(int new_type) {

@@ -3,7 +3,9 @@
 #pragma once
 
 // 3^n, for tables built at compile time.
-constexpr int power_of_three(int n) { return n == 0 ? 1 : 3 * power_of_three(n - 1); }
+constexpr int power_of_three(int n) {
+  return n == 0 ? 1 : 3 * power_of_three(n - 1);
+}
 
 // 3^0 .. 3^9, shared by every module that builds base-3 numbers.
 inline constexpr int pow3[10] = {1, 3, 9, 27, 81, 243, 729, 2187, 6561, 19683};

@@ -13,9 +13,9 @@ int end_mpc_depth[61][4];
 namespace {
 
 // The (empty squares, shallow depth) endgame cuts.
-constexpr std::pair<int, int> endgame_probes[] = {{13, 1}, {14, 1}, {15, 2}, {16, 2}, {17, 2}, {18, 2}, {19, 3},
-                                                  {20, 3}, {21, 4}, {22, 4}, {23, 4}, {24, 4}, {25, 4}, {26, 4},
-                                                  {27, 4}};
+constexpr std::pair<int, int> endgame_probes[] = {{13, 1}, {14, 1}, {15, 2}, {16, 2}, {17, 2},
+                                                  {18, 2}, {19, 3}, {20, 3}, {21, 4}, {22, 4},
+                                                  {23, 4}, {24, 4}, {25, 4}, {26, 4}, {27, 4}};
 
 void add_midgame_probe(const CorrelationTable &correlations, int depth, int shallow) {
   DepthInfo &info = mpc_cut[depth];

@@ -36,10 +36,10 @@ using CorrelationTable = std::array<std::array<Correlation, 9>, 61>;
 extern const CorrelationTable mid_corr;
 
 // The (remaining depth, shallow depth) probes, in the order they are tried.
-inline constexpr std::pair<int, int> midgame_probes[] = {
-    {3, 1},  {4, 2},  {5, 1},  {6, 2},  {7, 3},  {8, 4},  {9, 3},  {10, 4}, {10, 6},
-    {11, 3}, {11, 5}, {12, 4}, {12, 6}, {13, 5}, {13, 7}, {14, 6}, {14, 8}, {15, 5},
-    {15, 7}, {16, 6}, {16, 8}, {17, 5}, {17, 7}, {18, 6}, {18, 8}, {20, 8}};
+inline constexpr std::pair<int, int> midgame_probes[] = {{3, 1},  {4, 2},  {5, 1},  {6, 2},  {7, 3},  {8, 4},  {9, 3},
+                                                         {10, 4}, {10, 6}, {11, 3}, {11, 5}, {12, 4}, {12, 6}, {13, 5},
+                                                         {13, 7}, {14, 6}, {14, 8}, {15, 5}, {15, 7}, {16, 6}, {16, 8},
+                                                         {17, 5}, {17, 7}, {18, 6}, {18, 8}, {20, 8}};
 
 // [disks_played][shallow depth 0..8]: 1 where endgame probe statistics exist (shallow depths 1..8
 // at 33..48 discs played).

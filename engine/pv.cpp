@@ -102,8 +102,7 @@ void hash_expand_pv(int side, int mode, int flags, int selectivity_limit) {
   PlayedLine line;
   const int first_side = side;
   for (int passes = 0; passes < 2;) {
-    const int move = (line.count == 0 && pv_depth[0] > 0) ? pv[0][0]
-                                                           : table_move(side, mode, flags, selectivity_limit);
+    const int move = (line.count == 0 && pv_depth[0] > 0) ? pv[0][0] : table_move(side, mode, flags, selectivity_limit);
     if (line.play(side, move)) {
       passes = 0;
     } else {

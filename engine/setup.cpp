@@ -44,16 +44,12 @@ void create_log() {
 int board_code(char c) {
   switch (c) {
     case '*':
-    case 'X':
-      return BLACK_SQUARE;
+    case 'X': return BLACK_SQUARE;
     case 'O':
-    case '0':
-      return WHITE_SQUARE;
+    case '0': return WHITE_SQUARE;
     case '-':
-    case '.':
-      return EMPTY_SQUARE;
-    default:
-      return -1;
+    case '.': return EMPTY_SQUARE;
+    default: return -1;
   }
 }
 

@@ -310,11 +310,11 @@ int count_edge_stable(int colour, unsigned int own_high, unsigned int own_low, u
 int count_stable(int colour, unsigned int own_high, unsigned int own_low, unsigned int other_high,
                  unsigned int other_low) {
   const std::uint64_t own = join_bits(own_high, own_low);
-  const std::uint64_t seed = (static_cast<std::uint64_t>(edge_stability_mask[row1_index]) |
-                              (static_cast<std::uint64_t>(edge_stability_mask[row8_index]) << 56) |
-                              file_spread[edge_stability_mask[col_a_index]] |
-                              (file_spread[edge_stability_mask[col_h_index]] << 7)) &
-                             own;
+  const std::uint64_t seed =
+      (static_cast<std::uint64_t>(edge_stability_mask[row1_index]) |
+       (static_cast<std::uint64_t>(edge_stability_mask[row8_index]) << 56) |
+       file_spread[edge_stability_mask[col_a_index]] | (file_spread[edge_stability_mask[col_h_index]] << 7)) &
+      own;
   const std::uint64_t stable = expand_stable_set(own, join_bits(other_high, other_low), seed);
   (colour == 0 ? last_black_stable : last_white_stable) = split_bits(stable);
   return bitboard_rays::bit_count(stable);

@@ -10,13 +10,16 @@ bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 
 }  // namespace
 
 void CopyBoundedText(char *buffer, int size, const char *text) {
-  if (size <= 0) return;
-  if (text == nullptr) text = "";
+  if (size <= 0)
+    return;
+  if (text == nullptr)
+    text = "";
   auto length = static_cast<int>(strnlen(text, size));
   if (length >= size) {
     // Cut before the character that does not fit whole.
     length = size - 1;
-    while (length > 0 && IsContinuationByte(text[length])) length--;
+    while (length > 0 && IsContinuationByte(text[length]))
+      length--;
   }
   std::memcpy(buffer, text, length);
   buffer[length] = '\0';

@@ -15,12 +15,9 @@ constexpr int SIDE_WHITE = CELL_WHITE;
 // The cell code of a front-end piece; anything but a disc is empty.
 constexpr CellCode CellOfPiece(PieceType piece) {
   switch (piece) {
-    case BLACK_PIECE:
-      return CELL_BLACK;
-    case WHITE_PIECE:
-      return CELL_WHITE;
-    default:
-      return CELL_EMPTY;
+    case BLACK_PIECE: return CELL_BLACK;
+    case WHITE_PIECE: return CELL_WHITE;
+    default: return CELL_EMPTY;
   }
 }
 

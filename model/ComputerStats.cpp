@@ -28,16 +28,11 @@ struct NodeBand {
 };
 
 constexpr NodeBand NODE_BANDS[] = {
-    {1e3, 1, "%.0f %s", TXT_UNIT_NODES},
-    {1e4, 1e3, "%.2f %s", TXT_UNIT_KILONODES},
-    {1e5, 1e3, "%.1f %s", TXT_UNIT_KILONODES},
-    {1e6, 1e3, "%.0f %s", TXT_UNIT_KILONODES},
-    {1e7, 1e6, "%.2f %s", TXT_UNIT_MEGANODES},
-    {1e8, 1e6, "%.1f %s", TXT_UNIT_MEGANODES},
-    {1e9, 1e6, "%.0f %s", TXT_UNIT_MEGANODES},
-    {1e10, 1e9, "%.2f %s", TXT_UNIT_GIGANODES},
-    {1e11, 1e9, "%.1f %s", TXT_UNIT_GIGANODES},
-    {1e12, 1e9, "%.0f %s", TXT_UNIT_GIGANODES},
+    {1e3, 1, "%.0f %s", TXT_UNIT_NODES},         {1e4, 1e3, "%.2f %s", TXT_UNIT_KILONODES},
+    {1e5, 1e3, "%.1f %s", TXT_UNIT_KILONODES},   {1e6, 1e3, "%.0f %s", TXT_UNIT_KILONODES},
+    {1e7, 1e6, "%.2f %s", TXT_UNIT_MEGANODES},   {1e8, 1e6, "%.1f %s", TXT_UNIT_MEGANODES},
+    {1e9, 1e6, "%.0f %s", TXT_UNIT_MEGANODES},   {1e10, 1e9, "%.2f %s", TXT_UNIT_GIGANODES},
+    {1e11, 1e9, "%.1f %s", TXT_UNIT_GIGANODES},  {1e12, 1e9, "%.0f %s", TXT_UNIT_GIGANODES},
     {1e13, 1e12, "%.2f %s", TXT_UNIT_TERANODES},
 };
 constexpr NodeBand LARGEST_BAND = {0, 1e12, "%.1f %s", TXT_UNIT_TERANODES};
@@ -52,7 +47,8 @@ const NodeBand &BandOf(double nodes) {
 }  // namespace
 
 void ComputerStats::SetTimeSources(TimeSources sources) {
-  timeSources.processorTicks = sources.processorTicks != nullptr ? sources.processorTicks : SystemTicks;
+  timeSources.processorTicks =
+      sources.processorTicks != nullptr ? sources.processorTicks : SystemTicks;
   timeSources.calendarTime = sources.calendarTime != nullptr ? sources.calendarTime : SystemTime;
 }
 

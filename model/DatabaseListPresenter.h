@@ -9,7 +9,8 @@ class ThorData;
 // Shows what data has loaded, for the owning window, and returns when the user has seen it.
 using DatabaseListPresenter = void (*)(DisplayInterface *owner, const ThorData &data);
 
-// Installs a presenter; nullptr restores the default, which shows nothing. Returns the previous one.
+// Installs a presenter; nullptr restores the default, which shows nothing. Returns the previous
+// one.
 DatabaseListPresenter SetDatabaseListPresenter(DatabaseListPresenter presenter);
 
 // Shows the loaded databases through the installed presenter.

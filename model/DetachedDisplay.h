@@ -34,7 +34,8 @@ class DetachedDisplay : public DisplayInterface {
   void SleepingAction() override {}
   void ClearAnalysis() override {}
   void UpdateAnalysis(OthelloGame &, int) override {}
-  void UpdateInfoPanelAnalysisInfo(const char *, const char *, const char *, const char *) override {}
+  void UpdateInfoPanelAnalysisInfo(const char *, const char *, const char *,
+                                   const char *) override {}
   void ClearInfoPanelAnalysisInfo() override {}
   void RequestClose() override {}
 };

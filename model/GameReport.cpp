@@ -37,7 +37,8 @@ std::string analysis_of(const OthelloMove &move) {
 void write_diagram_block(std::FILE *file, const OthelloGame &game,
                          const std::string &firstMoveLabel) {
   const bool blackFirst = game.GetStartColor() == BLACK_COLOR;
-  std::fprintf(file, "%s: %s\n\n", firstMoveLabel.c_str(), blackFirst ? DIAGRAM_BLACK : DIAGRAM_WHITE);
+  std::fprintf(file, "%s: %s\n\n", firstMoveLabel.c_str(),
+               blackFirst ? DIAGRAM_BLACK : DIAGRAM_WHITE);
 
   int marks[100] = {};
   const OthelloBoard &start = game.GetStartBoard();

@@ -8,7 +8,7 @@ enum InterfaceStatus : int {
   WAITING_FOR_USER = 0,  // for the user's move or for "Start game!"
   READY = 1,
   ENGINE_WORKING = 2,  // board clicks are ignored, except in practice
-  BOOK_WORKING = 3,  // the opening book is being learnt or negamaxed
+  BOOK_WORKING = 3,    // the opening book is being learnt or negamaxed
 };
 
 // The readiness as it stands: the engine's work as the adapter tells it, or a run of searches that

@@ -26,7 +26,8 @@ OthelloBoard::OthelloBoard() { Reset(); }
 bool OthelloBoard::operator==(const OthelloBoard &other) const {
   for (int row = 1; row <= 8; row++)
     for (int column = 1; column <= 8; column++)
-      if (cells[10 * row + column] != other.cells[10 * row + column]) return false;
+      if (cells[10 * row + column] != other.cells[10 * row + column])
+        return false;
   return true;
 }
 
@@ -63,13 +64,18 @@ void OthelloBoard::Rotate90Degrees() {
 
 void OthelloBoard::SetPiece(PieceType piece, SquareType square) {
   // The ring stays empty: the scans rely on it.
-  if (!square.IsOnBoard()) return;
+  if (!square.IsOnBoard())
+    return;
   int &cell = cells[square.GetIndex()];
-  if (cell == BLACK_PIECE) blackCount--;
-  if (cell == WHITE_PIECE) whiteCount--;
+  if (cell == BLACK_PIECE)
+    blackCount--;
+  if (cell == WHITE_PIECE)
+    whiteCount--;
   cell = piece;
-  if (piece == BLACK_PIECE) blackCount++;
-  if (piece == WHITE_PIECE) whiteCount++;
+  if (piece == BLACK_PIECE)
+    blackCount++;
+  if (piece == WHITE_PIECE)
+    whiteCount++;
 }
 
 PieceType OthelloBoard::GetPiece(SquareType square) const {
@@ -99,13 +105,16 @@ bool OthelloBoard::HasCentreDiscs() const {
 
 bool OthelloBoard::IsValid(int cell, ColorType color) const {
   // Ring cells inside 11..88 (19, 20, ...) are refused too: a scan from them wraps round a row.
-  if (!IsBoardCell(cell) || cells[cell] != EMPTY_PIECE) return false;
+  if (!IsBoardCell(cell) || cells[cell] != EMPTY_PIECE)
+    return false;
   PieceType own = PieceOf(color);
   PieceType opponent = OpponentPieceOf(color);
   for (int step : DIRECTIONS) {
     int run = cell + step;
-    while (cells[run] == opponent) run += step;
-    if (run != cell + step && cells[run] == own) return true;
+    while (cells[run] == opponent)
+      run += step;
+    if (run != cell + step && cells[run] == own)
+      return true;
   }
   return false;
 }
@@ -118,18 +127,22 @@ int OthelloBoard::CountMoves(ColorType color) const {
   int count = 0;
   for (int row = 1; row <= 8; row++)
     for (int column = 1; column <= 8; column++)
-      if (IsValid(10 * row + column, color)) count++;
+      if (IsValid(10 * row + column, color))
+        count++;
   return count;
 }
 
 bool OthelloBoard::ValidMove(const OthelloMove &move) const {
-  if (move.IsPass()) return CountMoves(move.GetColor()) == 0;
+  if (move.IsPass())
+    return CountMoves(move.GetColor()) == 0;
   return IsValid(move.GetSquare().GetIndex(), move.GetColor());
 }
 
 bool OthelloBoard::MakeMove(const OthelloMove &move) {
-  if (!ValidMove(move)) return false;
-  if (move.IsPass()) return true;
+  if (!ValidMove(move))
+    return false;
+  if (move.IsPass())
+    return true;
   int cell = move.GetSquare().GetIndex();
   PieceType own = PieceOf(move.GetColor());
   PieceType opponent = OpponentPieceOf(move.GetColor());
@@ -137,9 +150,12 @@ bool OthelloBoard::MakeMove(const OthelloMove &move) {
   int flipped = 0;
   for (int step : DIRECTIONS) {
     int run = cell + step;
-    while (cells[run] == opponent) run += step;
-    if (cells[run] != own) continue;
-    for (run -= step; run != cell; run -= step, flipped++) cells[run] = own;
+    while (cells[run] == opponent)
+      run += step;
+    if (cells[run] != own)
+      continue;
+    for (run -= step; run != cell; run -= step, flipped++)
+      cells[run] = own;
   }
   int &ownCount = own == BLACK_PIECE ? blackCount : whiteCount;
   int &opponentCount = own == BLACK_PIECE ? whiteCount : blackCount;
@@ -159,20 +175,23 @@ bool OthelloBoard::ExportPngBoard(const char *path, int size) const {
 bool OthelloBoard::FWrite(FILE *file) const {
   unsigned char image[IMAGE_SIZE];
   RecordWriter writer(image);
-  for (int cell : cells) writer.Int32(cell);
+  for (int cell : cells)
+    writer.Int32(cell);
   return WriteBytes(file, image, IMAGE_SIZE);
 }
 
 bool OthelloBoard::FRead(FILE *file) {
   unsigned char image[IMAGE_SIZE];
-  if (!ReadBytes(file, image, IMAGE_SIZE)) return false;
+  if (!ReadBytes(file, image, IMAGE_SIZE))
+    return false;
   RecordReader reader(image);
   int read[CELL_COUNT];
   for (int i = 0; i < CELL_COUNT; i++) {
     read[i] = reader.Int32();
     bool playable = IsBoardCell(i);
     bool known = read[i] == BLACK_PIECE || read[i] == WHITE_PIECE || read[i] == EMPTY_PIECE;
-    if (!known || (!playable && read[i] != EMPTY_PIECE)) return false;
+    if (!known || (!playable && read[i] != EMPTY_PIECE))
+      return false;
   }
   std::copy(std::begin(read), std::end(read), cells);
   RecountDiscs();

@@ -75,25 +75,30 @@ void OthelloClock::GetUsedBlackTime(char *text) { UsedText(BLACK, text); }
 void OthelloClock::GetUsedWhiteTime(char *text) { UsedText(WHITE, text); }
 
 void OthelloClock::ResetSide(const Side &side, const Side &other) {
-  if (state.*side.timedOut) state.*side.allowance -= EXTENSION;
+  if (state.*side.timedOut)
+    state.*side.allowance -= EXTENSION;
   state.*side.timedOut = state.*side.timedOutAgain = state.*side.timedOutFirst = false;
-  if (state.*other.timedOut) state.*other.timedOutFirst = true;
+  if (state.*other.timedOut)
+    state.*other.timedOutFirst = true;
   state.*side.used = 0;
 }
 
 void OthelloClock::AddTime(const Side &side, long seconds) { state.*side.allowance += seconds; }
 
 void OthelloClock::Start(const Side &side) {
-  if (state.*side.running) return;
+  if (state.*side.running)
+    return;
   state.*side.start = Now();
   state.*side.running = true;
 }
 
 void OthelloClock::Stop(const Side &side, const Side &other) {
-  if (!(state.*side.running)) return;
+  if (!(state.*side.running))
+    return;
   state.*side.used += Now() - state.*side.start;
   state.*side.running = false;
-  if (state.*side.used > state.*side.allowance) Overrun(side, other);
+  if (state.*side.used > state.*side.allowance)
+    Overrun(side, other);
 }
 
 void OthelloClock::Overrun(const Side &side, const Side &other) {
@@ -108,26 +113,31 @@ void OthelloClock::Overrun(const Side &side, const Side &other) {
 
 double OthelloClock::Remaining(const Side &side) const {
   double remaining = state.*side.allowance - state.*side.used;
-  if (state.*side.running) remaining -= Now() - state.*side.start;
+  if (state.*side.running)
+    remaining -= Now() - state.*side.start;
   return remaining;
 }
 
 int OthelloClock::SecondsLeft(const Side &side) const {
   double remaining = Remaining(side);
-  if (remaining <= INT_MIN) return INT_MIN;
-  if (remaining >= INT_MAX) return INT_MAX;
+  if (remaining <= INT_MIN)
+    return INT_MIN;
+  if (remaining >= INT_MAX)
+    return INT_MAX;
   return static_cast<int>(remaining);
 }
 
 void OthelloClock::RemainingText(const Side &side, const Side &other, char *text) {
   text[0] = '\0';
-  if (state.*side.allowance <= 0) return;
+  if (state.*side.allowance <= 0)
+    return;
   double remaining = Remaining(side);
   if (remaining < 0) {
     Overrun(side, other);
     remaining += state.*side.timedOutAgain ? 0 : EXTENSION;
     // An overrun noticed more than the extension late is past the extended allowance too.
-    if (remaining < 0) Overrun(side, other);
+    if (remaining < 0)
+      Overrun(side, other);
   }
   if (state.*side.timedOutAgain)
     CopyBoundedText(text, TIME_TEXT_SIZE, "0:00");
@@ -136,6 +146,7 @@ void OthelloClock::RemainingText(const Side &side, const Side &other, char *text
 }
 
 void OthelloClock::UsedText(const Side &side, char *text) {
-  if (state.*side.used > state.*side.allowance) state.*side.timedOut = true;
+  if (state.*side.used > state.*side.allowance)
+    state.*side.timedOut = true;
   FormatTime(state.*side.used, text);
 }

@@ -55,7 +55,8 @@ void OthelloGame::Rotate90Degrees() {
 }
 
 bool OthelloGame::MakeMove(const OthelloMove &move, bool copyOpeningName) {
-  if (!board.MakeMove(move)) return false;
+  if (!board.MakeMove(move))
+    return false;
   atMove = OpponentOf(move.GetColor());
   moves.Append(move);
   int slot = CurrentOpeningSlot();
@@ -68,9 +69,12 @@ void OthelloGame::TakeBackMove() {
   OthelloMoveList played = moves;
   board = startBoard;
   moves.Clear();
-  for (int i = 0; i + 1 < played.Size(); i++) MakeMove(played[i], false);
-  if (moves.Size() == 0) atMove = startColor;
-  if (moves.Size() < OPENING_SLOTS) openingNames[moves.Size()].clear();
+  for (int i = 0; i + 1 < played.Size(); i++)
+    MakeMove(played[i], false);
+  if (moves.Size() == 0)
+    atMove = startColor;
+  if (moves.Size() < OPENING_SLOTS)
+    openingNames[moves.Size()].clear();
 }
 
 bool OthelloGame::IsGameOver() const {
@@ -79,11 +83,13 @@ bool OthelloGame::IsGameOver() const {
 }
 
 bool OthelloGame::HoldsLegalGame() const {
-  if (!startBoard.HasCentreDiscs()) return false;
+  if (!startBoard.HasCentreDiscs())
+    return false;
   OthelloBoard replayed = startBoard;
   ColorType mover = startColor;
   for (int i = 0; i < moves.Size(); i++) {
-    if (moves[i].GetColor() != mover || !replayed.MakeMove(moves[i])) return false;
+    if (moves[i].GetColor() != mover || !replayed.MakeMove(moves[i]))
+      return false;
     mover = OpponentOf(mover);
   }
   return replayed == board && mover == atMove;
@@ -104,7 +110,8 @@ int OthelloGame::CurrentOpeningSlot() const {
 
 void OthelloGame::SetOpeningName(const std::string &name) {
   int slot = CurrentOpeningSlot();
-  if (slot >= 0) openingNames[slot] = name;
+  if (slot >= 0)
+    openingNames[slot] = name;
 }
 
 std::string OthelloGame::GetOpeningName() const {
@@ -120,7 +127,8 @@ void OthelloGame::GetPrincipalVariation(char *buffer, int size) const {
 }
 
 bool OthelloGame::IsPrefixOf(const OthelloGame &other) const {
-  if (other.moves.Size() < moves.Size() || other.startColor != startColor) return false;
+  if (other.moves.Size() < moves.Size() || other.startColor != startColor)
+    return false;
   for (int i = 0; i < moves.Size(); i++)
     if (moves[i].GetSquare() != other.moves[i].GetSquare() ||
         moves[i].GetColor() != other.moves[i].GetColor())
@@ -130,10 +138,12 @@ bool OthelloGame::IsPrefixOf(const OthelloGame &other) const {
 
 std::string OthelloGame::GetBaseFileName() const {
   const std::string extension = ".kvn";
-  if (fileName.size() <= extension.size()) return {};
+  if (fileName.size() <= extension.size())
+    return {};
   std::size_t stem = fileName.size() - extension.size();
   for (std::size_t i = 0; i < extension.size(); i++)
-    if (std::tolower(static_cast<unsigned char>(fileName[stem + i])) != extension[i]) return {};
+    if (std::tolower(static_cast<unsigned char>(fileName[stem + i])) != extension[i])
+      return {};
   return fileName.substr(0, stem);
 }
 

@@ -36,8 +36,10 @@ enum class Revision { Current, Older, None };
 
 // The revision a file's first bytes announce.
 Revision RevisionOf(const unsigned char *bytes) {
-  if (std::memcmp(bytes, REVISION, sizeof REVISION) == 0) return Revision::Current;
-  if (std::memcmp(bytes, OLDER_REVISION, sizeof OLDER_REVISION) == 0) return Revision::Older;
+  if (std::memcmp(bytes, REVISION, sizeof REVISION) == 0)
+    return Revision::Current;
+  if (std::memcmp(bytes, OLDER_REVISION, sizeof OLDER_REVISION) == 0)
+    return Revision::Older;
   return Revision::None;
 }
 
@@ -71,7 +73,8 @@ bool OthelloGame::FWrite(FILE *file) const {
   if (!WriteBytes(file, header, HEADER_SIZE) || !startBoard.FWrite(file) || !board.FWrite(file))
     return false;
   for (int i = 0; i < moves.Size(); i++)
-    if (!moves[i].FWrite(file)) return false;
+    if (!moves[i].FWrite(file))
+      return false;
   return WriteBytes(file, REVISION, TRAILER_SIZE);
 }
 
@@ -124,7 +127,8 @@ bool OthelloGame::ReadRevision(FILE *file, const unsigned char *header, bool old
   if (!IsColor(readStartColor) || !IsColor(readAtMove) || count < 0 || count > MAX_FILE_MOVES ||
       !startBoard.FRead(file) || !board.FRead(file))
     return false;
-  if (!older) SetGameInfo(readInfo);
+  if (!older)
+    SetGameInfo(readInfo);
   startColor = static_cast<ColorType>(readStartColor);
   atMove = static_cast<ColorType>(readAtMove);
   moves.Clear();
@@ -139,7 +143,8 @@ bool OthelloGame::ReadRevision(FILE *file, const unsigned char *header, bool old
 
 bool OthelloGame::ReadOldVersion(FILE *file) {
   unsigned char bytes[OLD_FORMAT_SIZE];
-  if (!ReadBytes(file, bytes, OLD_FORMAT_SIZE)) return false;
+  if (!ReadBytes(file, bytes, OLD_FORMAT_SIZE))
+    return false;
   RecordReader reader(bytes + OLD_FORMAT_COUNTS);
   std::int32_t firstCount = reader.Int32();
   std::int32_t secondCount = reader.Int32();
@@ -152,13 +157,16 @@ bool OthelloGame::ReadOldVersion(FILE *file) {
   OthelloBoard setUp;
   for (int cell = 0; cell < OthelloBoard::CELL_COUNT; cell++) {
     std::int32_t code = reader.Int32();
-    if (code != OLD_FORMAT_BLACK_DISC && code != OLD_FORMAT_WHITE_DISC) continue;
-    if (!IsBoardCell(cell)) return false;
+    if (code != OLD_FORMAT_BLACK_DISC && code != OLD_FORMAT_WHITE_DISC)
+      continue;
+    if (!IsBoardCell(cell))
+      return false;
     setUp.SetPiece(code == OLD_FORMAT_BLACK_DISC ? BLACK_PIECE : WHITE_PIECE, SquareType(cell));
   }
   std::int32_t entries[2][OLD_FORMAT_ENTRIES];
   for (auto &side : entries)
-    for (std::int32_t &entry : side) entry = reader.Int32();
+    for (std::int32_t &entry : side)
+      entry = reader.Int32();
 
   startBoard = board = setUp;
   startColor = atMove = first;
@@ -167,9 +175,11 @@ bool OthelloGame::ReadOldVersion(FILE *file) {
     ColorType mover = i % 2 == first ? BLACK_COLOR : WHITE_COLOR;
     std::int32_t code = entries[mover][i / 2];
     // A pass is -1; 0, the pass square's code, is taken as a pass too.
-    if (code != OLD_FORMAT_PASS && code != 0 && !IsBoardCell(code)) return false;
+    if (code != OLD_FORMAT_PASS && code != 0 && !IsBoardCell(code))
+      return false;
     SquareType square = code == OLD_FORMAT_PASS ? SquareType() : SquareType(code);
-    if (!MakeMove(OthelloMove(square, mover), true)) return false;
+    if (!MakeMove(OthelloMove(square, mover), true))
+      return false;
   }
   return true;
 }

@@ -24,9 +24,7 @@ constexpr const char *APPLET_ARCHIVE = "Trelvane.jar";
 // The side of the final position's picture that the applet page shows where the applet cannot run.
 constexpr int FALLBACK_PICTURE_PIXELS = 240;
 
-std::string text_of(int slot) {
-  return CurrentLanguage().Text(slot).utf8_string();
-}
+std::string text_of(int slot) { return CurrentLanguage().Text(slot).utf8_string(); }
 
 // The 100 cells of the start board for the applet: '#' black, 'O' white, '-' anything else.
 std::string applet_board(const OthelloBoard &start) {
@@ -263,7 +261,8 @@ void OthelloGame::WriteAppletFallback(std::FILE *out, const char *pagePath,
   std::fprintf(out, "<P>%s: %s</P>\n", html_escaped(text_of(TXT_PAGE_MOVE_SEQUENCE)).c_str(),
                moveList.c_str());
   const std::string picture = std::filesystem::path(pagePath).stem().string() + "-board.png";
-  if (ExportPngBoard((std::string(pictureDirectory) + "/" + picture).c_str(), FALLBACK_PICTURE_PIXELS))
+  if (ExportPngBoard((std::string(pictureDirectory) + "/" + picture).c_str(),
+                     FALLBACK_PICTURE_PIXELS))
     std::fprintf(out, "<P><IMG SRC=\"%s\" ALT=\"##:() - %d:%d\"></P>\n",
                  html_escaped(picture).c_str(), board.GetNumberOfBlackDiscs(),
                  board.GetNumberOfWhiteDiscs());
@@ -291,8 +290,8 @@ void OthelloGame::WriteHtmlHead(std::FILE *out, const char *pictureDirectory,
   }
   std::fputs(js_eval_functions, out);
 
-  std::fprintf(out, "<P>\n<EM>%s %s</EM><BR>\n", html_escaped(text_of(TXT_PAGE_GENERATED_BY)).c_str(),
-               PROGRAM_TITLE);
+  std::fprintf(out, "<P>\n<EM>%s %s</EM><BR>\n",
+               html_escaped(text_of(TXT_PAGE_GENERATED_BY)).c_str(), PROGRAM_TITLE);
   std::fprintf(out, "<EM>Date: %s</EM><BR>\n</P>\n", current_date_text().c_str());
   if (info[0] != '\0') {
     std::fprintf(out, "<H3>%s</H3>\n<P>\n",

@@ -53,14 +53,10 @@ PgnTexts read_pgn(std::FILE *file) {
 int import_fault_slot(int code, const char *path) {
   const bool fromFile = path != nullptr;
   switch (code) {
-    case IMPORT_CANNOT_OPEN:
-      return TXT_CANNOT_OPEN_FOR_READING;
-    case IMPORT_NO_MOVES:
-      return fromFile ? TXT_FILE_NO_MOVES : TXT_TEXT_NO_MOVES;
-    case IMPORT_TOO_MANY_MOVES:
-      return fromFile ? TXT_FILE_TOO_MANY_MOVES : TXT_TEXT_TOO_MANY_MOVES;
-    default:
-      return fromFile ? TXT_FILE_INVALID_GAME : TXT_TEXT_INVALID_GAME;
+    case IMPORT_CANNOT_OPEN: return TXT_CANNOT_OPEN_FOR_READING;
+    case IMPORT_NO_MOVES: return fromFile ? TXT_FILE_NO_MOVES : TXT_TEXT_NO_MOVES;
+    case IMPORT_TOO_MANY_MOVES: return fromFile ? TXT_FILE_TOO_MANY_MOVES : TXT_TEXT_TOO_MANY_MOVES;
+    default: return fromFile ? TXT_FILE_INVALID_GAME : TXT_TEXT_INVALID_GAME;
   }
 }
 

@@ -36,11 +36,13 @@ void OthelloMove::GetInfoString(char *buffer, int size) const {
 }
 
 void OthelloMove::SetPrincipalVariationString(const char *text) {
-  if (text != nullptr) CopyBoundedText(principalVariation, TEXT_SIZE, text);
+  if (text != nullptr)
+    CopyBoundedText(principalVariation, TEXT_SIZE, text);
 }
 
 void OthelloMove::SetInfoString(const char *text) {
-  if (text != nullptr) CopyBoundedText(info, TEXT_SIZE, text);
+  if (text != nullptr)
+    CopyBoundedText(info, TEXT_SIZE, text);
 }
 
 void OthelloMove::CopyEvalInfo(const OthelloMove &other) {
@@ -52,22 +54,26 @@ void OthelloMove::CopyEvalInfo(const OthelloMove &other) {
 }
 
 std::string OthelloMove::GetMoveString() const {
-  if (IsPass()) return "--";
+  if (IsPass())
+    return "--";
   return {static_cast<char>('a' + square.column - 1), static_cast<char>('0' + square.row)};
 }
 
 void OthelloMove::TransposeInDownDiagonal() {
-  if (square.row != 0 && square.column != 0) square = DownDiagonalImage(square);
+  if (square.row != 0 && square.column != 0)
+    square = DownDiagonalImage(square);
   TransposePVInDownDiagonal();
 }
 
 void OthelloMove::TransposeInUpDiagonal() {
-  if (square.row != 0 && square.column != 0) square = UpDiagonalImage(square);
+  if (square.row != 0 && square.column != 0)
+    square = UpDiagonalImage(square);
   TransposePVInUpDiagonal();
 }
 
 void OthelloMove::Rotate90Degrees() {
-  if (square.row != 0 && square.column != 0) square = QuarterTurnImage(square);
+  if (square.row != 0 && square.column != 0)
+    square = QuarterTurnImage(square);
   RotatePV90Degrees();
 }
 
@@ -83,7 +89,8 @@ void OthelloMove::TransformPV(Mapping map) {
       letter = static_cast<char>('a' + image.column - 1);
       digit = static_cast<char>('0' + image.row);
     }
-    if (principalVariation[i + 2] == '\0') break;
+    if (principalVariation[i + 2] == '\0')
+      break;
   }
 }
 
@@ -114,7 +121,8 @@ bool OthelloMove::FWrite(FILE *file) const {
 
 bool OthelloMove::FRead(FILE *file, bool oldForm) {
   unsigned char record[OLD_RECORD_SIZE];
-  if (!ReadBytes(file, record, oldForm ? OLD_RECORD_SIZE : RECORD_SIZE)) return false;
+  if (!ReadBytes(file, record, oldForm ? OLD_RECORD_SIZE : RECORD_SIZE))
+    return false;
   RecordReader reader(record);
   OthelloMove read = *this;
   std::int32_t colorCode = reader.Int32();

@@ -14,7 +14,8 @@ OthelloMoveList::OthelloMoveList(const OthelloMoveList &other)
 }
 
 OthelloMoveList &OthelloMoveList::operator=(const OthelloMoveList &other) {
-  if (this == &other) return *this;
+  if (this == &other)
+    return *this;
   if (capacity != other.capacity) {
     delete[] moves;
     moves = new OthelloMove[other.capacity];

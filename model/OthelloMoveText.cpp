@@ -58,31 +58,34 @@ std::string MidgameText(const MoveEvaluationType &evaluation, Seen seen, bool sh
   double discs = static_cast<double>(seen.score) / ONE_DISC;
   std::string text =
       shortForm ? Printf("%+.2f", discs) : Printf("%+.2f %s", discs, Word(TXT_DISCS).c_str());
-  if (withDepth && !evaluation.book) text += Printf("  (%d)", evaluation.depth);
+  if (withDepth && !evaluation.book)
+    text += Printf("  (%d)", evaluation.depth);
   return text;
 }
 
 std::string ExactText(Seen seen, bool shortForm) {
-  if (shortForm) return Printf("%+lld", seen.score >> 7);
-  if (seen.score > 0) return FinalScore(TXT_EVAL_WIN_BY, seen.score);
-  if (seen.score < 0) return FinalScore(TXT_EVAL_LOSS_BY, seen.score);
+  if (shortForm)
+    return Printf("%+lld", seen.score >> 7);
+  if (seen.score > 0)
+    return FinalScore(TXT_EVAL_WIN_BY, seen.score);
+  if (seen.score < 0)
+    return FinalScore(TXT_EVAL_LOSS_BY, seen.score);
   return Word(TXT_EVAL_DRAW);
 }
 
 std::string WinLossDrawText(Seen seen, bool shortForm) {
   switch (seen.result) {
     case MoveEvaluationType::WIN:
-      if (shortForm || seen.score == ONE_DISC) return Word(TXT_EVAL_WIN);
+      if (shortForm || seen.score == ONE_DISC)
+        return Word(TXT_EVAL_WIN);
       return FinalScore(TXT_EVAL_WIN_BY_AT_LEAST, seen.score);
-    case MoveEvaluationType::DRAW:
-      return Word(TXT_EVAL_DRAW);
+    case MoveEvaluationType::DRAW: return Word(TXT_EVAL_DRAW);
     case MoveEvaluationType::LOSS:
-      if (shortForm || seen.score == -ONE_DISC) return Word(TXT_EVAL_LOSS);
+      if (shortForm || seen.score == -ONE_DISC)
+        return Word(TXT_EVAL_LOSS);
       return FinalScore(TXT_EVAL_LOSS_BY_AT_LEAST, seen.score);
-    case MoveEvaluationType::UNDETERMINED:
-      return "???";
-    default:
-      return "";
+    case MoveEvaluationType::UNDETERMINED: return "???";
+    default: return "";
   }
 }
 
@@ -93,17 +96,16 @@ std::string SelectiveText(const MoveEvaluationType &evaluation, Seen seen) {
   long long discs = seen.score / ONE_DISC;
   switch (seen.result) {
     case MoveEvaluationType::WIN:
-      if (seen.score == ONE_DISC) return Printf("%s @ %d%%", Word(TXT_EVAL_WIN).c_str(), percent);
+      if (seen.score == ONE_DISC)
+        return Printf("%s @ %d%%", Word(TXT_EVAL_WIN).c_str(), percent);
       return Printf("%+lld @ %d%%", discs, percent);
-    case MoveEvaluationType::DRAW:
-      return Printf("%s @ %d%%", Word(TXT_EVAL_DRAW).c_str(), percent);
+    case MoveEvaluationType::DRAW: return Printf("%s @ %d%%", Word(TXT_EVAL_DRAW).c_str(), percent);
     case MoveEvaluationType::LOSS:
-      if (seen.score == -ONE_DISC) return Printf("%s @ %d%%", Word(TXT_EVAL_LOSS).c_str(), percent);
+      if (seen.score == -ONE_DISC)
+        return Printf("%s @ %d%%", Word(TXT_EVAL_LOSS).c_str(), percent);
       return Printf("%+lld @ %d%%", discs, percent);
-    case MoveEvaluationType::UNDETERMINED:
-      return Printf("%lld @ %d%%", discs, percent);
-    default:
-      return "";
+    case MoveEvaluationType::UNDETERMINED: return Printf("%lld @ %d%%", discs, percent);
+    default: return "";
   }
 }
 
@@ -111,26 +113,16 @@ std::string EvaluationText(const MoveEvaluationType &evaluation, bool shortForm,
                            bool withDepth) {
   Seen seen = SeenFrom(evaluation, otherSide);
   switch (evaluation.type) {
-    case MoveEvaluationType::MIDGAME:
-      return MidgameText(evaluation, seen, shortForm, withDepth);
-    case MoveEvaluationType::EXACT:
-      return ExactText(seen, shortForm);
-    case MoveEvaluationType::WLD:
-      return WinLossDrawText(seen, shortForm);
-    case MoveEvaluationType::SELECTIVE:
-      return SelectiveText(evaluation, seen);
-    case MoveEvaluationType::FORCED:
-      return shortForm ? "-" : Word(TXT_FORCED);
-    case MoveEvaluationType::PASS:
-      return shortForm ? "-" : Word(TXT_PASS);
-    case MoveEvaluationType::NONE:
-      return "";
-    case MoveEvaluationType::INCOMPLETE:
-      return Word(TXT_INCOMPLETE_SEARCH);
-    case MoveEvaluationType::UNSET:
-      return "--";
-    default:
-      return "";
+    case MoveEvaluationType::MIDGAME: return MidgameText(evaluation, seen, shortForm, withDepth);
+    case MoveEvaluationType::EXACT: return ExactText(seen, shortForm);
+    case MoveEvaluationType::WLD: return WinLossDrawText(seen, shortForm);
+    case MoveEvaluationType::SELECTIVE: return SelectiveText(evaluation, seen);
+    case MoveEvaluationType::FORCED: return shortForm ? "-" : Word(TXT_FORCED);
+    case MoveEvaluationType::PASS: return shortForm ? "-" : Word(TXT_PASS);
+    case MoveEvaluationType::NONE: return "";
+    case MoveEvaluationType::INCOMPLETE: return Word(TXT_INCOMPLETE_SEARCH);
+    case MoveEvaluationType::UNSET: return "--";
+    default: return "";
   }
 }
 
@@ -139,7 +131,8 @@ std::string EvaluationText(const MoveEvaluationType &evaluation, bool shortForm,
 void OthelloMove::ProduceEvalText(char *buffer, int size, bool shortForm, bool otherSide,
                                   bool withDepth) const {
   std::string text = EvaluationText(evaluation, shortForm, otherSide, withDepth);
-  if (evaluation.book) text += " (" + Word(TXT_BOOK) + ")";
+  if (evaluation.book)
+    text += " (" + Word(TXT_BOOK) + ")";
   CopyBoundedText(buffer, size, text.c_str());
 }
 

@@ -48,7 +48,9 @@ void OthelloProgram::BeginSession() {
   practiceFromReplay = false;
 }
 
-void OthelloProgram::ResetClock(int black, int white) { currentGame.GetClock().ResetClock(black, white); }
+void OthelloProgram::ResetClock(int black, int white) {
+  currentGame.GetClock().ResetClock(black, white);
+}
 
 void OthelloProgram::DrawColors() {
   const bool humanBlack = std::bernoulli_distribution(0.5)(colorDraw);
@@ -202,29 +204,14 @@ void OthelloProgram::FinishSetupSession() {
 
 void OthelloProgram::FinishCurrentSession() {
   switch (mode) {
-    case GAME_MODE:
-      FinishGameSession();
-      break;
-    case PRACTICE_MODE:
-      FinishPracticeSession();
-      break;
-    case REPLAY_MODE:
-      FinishReplaySession();
-      break;
-    case ANALYSIS_MODE:
-      FinishAnalysisSession();
-      break;
-    case RETROGRADE_MODE:
-      FinishRetrogradSession();
-      break;
-    case SELF_PLAY_MODE:
-      FinishSelfPlaySession();
-      break;
-    case SETUP_MODE:
-      FinishSetupSession();
-      break;
-    default:
-      break;
+    case GAME_MODE: FinishGameSession(); break;
+    case PRACTICE_MODE: FinishPracticeSession(); break;
+    case REPLAY_MODE: FinishReplaySession(); break;
+    case ANALYSIS_MODE: FinishAnalysisSession(); break;
+    case RETROGRADE_MODE: FinishRetrogradSession(); break;
+    case SELF_PLAY_MODE: FinishSelfPlaySession(); break;
+    case SETUP_MODE: FinishSetupSession(); break;
+    default: break;
   }
 }
 
@@ -294,8 +281,7 @@ void OthelloProgram::SetComputerFunction(ComputerFunction function) {
       blackPlayer = HUMAN_PLAYER;
       whitePlayer = HUMAN_PLAYER;
       break;
-    default:
-      return;
+    default: return;
   }
   if (mode != GAME_MODE)
     return;
@@ -376,6 +362,4 @@ void OthelloProgram::SetWldCorrection(int depth) { vorna->SetWldCorrection(depth
 
 void OthelloProgram::SetPause(int pause_) { pause = pause_ != 0; }
 
-void OthelloProgram::SetGame(const OthelloGame &game) {
-  currentGame = game;
-}
+void OthelloProgram::SetGame(const OthelloGame &game) { currentGame = game; }

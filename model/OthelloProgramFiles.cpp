@@ -46,13 +46,21 @@ bool OthelloProgram::LoadGame(const char *path) {
 
 void OthelloProgram::ReleaseGame() { SetFileName(""); }
 
-bool OthelloProgram::EnterTextGame(const char *text) { return ImportGame(&OthelloGame::EnterTextGame, text); }
+bool OthelloProgram::EnterTextGame(const char *text) {
+  return ImportGame(&OthelloGame::EnterTextGame, text);
+}
 
-bool OthelloProgram::ImportTextGame(const char *path) { return ImportGame(&OthelloGame::ImportTextGame, path); }
+bool OthelloProgram::ImportTextGame(const char *path) {
+  return ImportGame(&OthelloGame::ImportTextGame, path);
+}
 
-bool OthelloProgram::ImportSgfGame(const char *path) { return ImportGame(&OthelloGame::ImportSgfGame, path); }
+bool OthelloProgram::ImportSgfGame(const char *path) {
+  return ImportGame(&OthelloGame::ImportSgfGame, path);
+}
 
-bool OthelloProgram::ImportPgnGame(const char *path) { return ImportGame(&OthelloGame::ImportPgnGame, path); }
+bool OthelloProgram::ImportPgnGame(const char *path) {
+  return ImportGame(&OthelloGame::ImportPgnGame, path);
+}
 
 bool OthelloProgram::ImportGame(bool (OthelloGame::*import)(const char *), const char *source) {
   if (EngineWorking())
@@ -66,8 +74,9 @@ bool OthelloProgram::ImportGame(bool (OthelloGame::*import)(const char *), const
 bool OthelloProgram::OpenGameFile(const char *path) {
   const std::string extension = std::filesystem::path(path).extension().string();
   const auto is = [&extension](const char *wanted) {
-    return std::equal(extension.begin(), extension.end(), wanted, wanted + std::strlen(wanted),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+    return std::equal(
+        extension.begin(), extension.end(), wanted, wanted + std::strlen(wanted),
+        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
   };
   if (is(".sgf"))
     return ImportSgfGame(path);
@@ -120,8 +129,8 @@ bool OthelloProgram::ExportHtmlGame(const char *path, const char *pictureDirecto
   return Exported(currentGame.ExportHtmlGame(path, pictureDirectory, applet, pictureSize), path);
 }
 
-bool OthelloProgram::ExportEpsGame(const char *path, int points, bool discBackground,
-                                   int firstMove, FrameType frame) {
+bool OthelloProgram::ExportEpsGame(const char *path, int points, bool discBackground, int firstMove,
+                                   FrameType frame) {
   return Exported(currentGame.ExportEpsGame(path, points, discBackground, firstMove, frame), path);
 }
 
@@ -129,8 +138,8 @@ bool OthelloProgram::ExportPngGame(const char *path, int pixels, int firstMove) 
   return Exported(currentGame.ExportPngGame(path, pixels, firstMove), path);
 }
 
-bool OthelloProgram::ExportEpsBoard(const char *path, int points, bool lastMove,
-                                    bool flippedDiscs, FrameType frame) {
+bool OthelloProgram::ExportEpsBoard(const char *path, int points, bool lastMove, bool flippedDiscs,
+                                    FrameType frame) {
   return Exported(currentGame.ExportEpsBoard(path, points, lastMove, flippedDiscs, frame), path);
 }
 
@@ -142,9 +151,13 @@ bool OthelloProgram::ExportPngBoard(const char *path, int pixels) {
   return Exported(currentGame.ExportPngBoard(path, pixels), path);
 }
 
-void OthelloProgram::TransposeInDownDiagonal() { TransformGames(&OthelloGame::TransposeInDownDiagonal); }
+void OthelloProgram::TransposeInDownDiagonal() {
+  TransformGames(&OthelloGame::TransposeInDownDiagonal);
+}
 
-void OthelloProgram::TransposeInUpDiagonal() { TransformGames(&OthelloGame::TransposeInUpDiagonal); }
+void OthelloProgram::TransposeInUpDiagonal() {
+  TransformGames(&OthelloGame::TransposeInUpDiagonal);
+}
 
 void OthelloProgram::Rotate90Degrees() { TransformGames(&OthelloGame::Rotate90Degrees); }
 
@@ -152,7 +165,8 @@ void OthelloProgram::TransformGames(void (OthelloGame::*transform)()) {
   // The engine's search stands on the position as it was.
   if (EngineWorking())
     return;
-  for (OthelloGame *game : {&currentGame, &replayGame, &mainLine}) (game->*transform)();
+  for (OthelloGame *game : {&currentGame, &replayGame, &mainLine})
+    (game->*transform)();
   // The evaluation list on screen names the squares before the transform: evaluate again.
   if (ShowGameUnchanged(false) && mode == PRACTICE_MODE)
     Proceed();
@@ -168,7 +182,8 @@ void OthelloProgram::PlayReplayMovesUpTo(int moveCount) {
 }
 
 void OthelloProgram::TakeBackTo(int moveCount) {
-  while (currentGame.GetNumberOfMoves() > moveCount) currentGame.TakeBackMove();
+  while (currentGame.GetNumberOfMoves() > moveCount)
+    currentGame.TakeBackMove();
   changeCount++;
 }
 
@@ -195,9 +210,7 @@ void OthelloProgram::GotoInitialPositionRequested() {
   if (EngineWorking())
     return;
   switch (mode) {
-    case GAME_MODE:
-      ResetClock(blackTimeLimit, whiteTimeLimit);
-      [[fallthrough]];
+    case GAME_MODE: ResetClock(blackTimeLimit, whiteTimeLimit); [[fallthrough]];
     case PRACTICE_MODE:
       RewindGame();
       othelloWindow->ClearStatusBar();
@@ -207,8 +220,7 @@ void OthelloProgram::GotoInitialPositionRequested() {
       RewindGame();
       othelloWindow->ClearStatusBar();
       break;
-    default:
-      InvariantFailed(INITIAL_POSITION_MODE_LINE);
+    default: InvariantFailed(INITIAL_POSITION_MODE_LINE);
   }
   Proceed();
 }

@@ -83,22 +83,14 @@ void OthelloProgram::Proceed() {
   if (!ShowGameUnchanged(pendingAction != NO_ACTION))
     return;
   switch (mode) {
-    case GAME_MODE:
-      return ProceedInGame();
-    case PRACTICE_MODE:
-      return ProceedInPractice();
-    case REPLAY_MODE:
-      return ProceedInReplay();
-    case ANALYSIS_MODE:
-      return ProceedInAnalysis();
-    case RETROGRADE_MODE:
-      return ProceedInRetrograde();
-    case SELF_PLAY_MODE:
-      return ProceedInSelfPlay();
-    case SETUP_MODE:
-      return;
-    default:
-      InvariantFailed(PROCEED_MODE_LINE);
+    case GAME_MODE: return ProceedInGame();
+    case PRACTICE_MODE: return ProceedInPractice();
+    case REPLAY_MODE: return ProceedInReplay();
+    case ANALYSIS_MODE: return ProceedInAnalysis();
+    case RETROGRADE_MODE: return ProceedInRetrograde();
+    case SELF_PLAY_MODE: return ProceedInSelfPlay();
+    case SETUP_MODE: return;
+    default: InvariantFailed(PROCEED_MODE_LINE);
   }
 }
 
@@ -332,7 +324,8 @@ OthelloMoveList OthelloProgram::GetCompleteComputerEvaluation(bool bookOnly) {
   shownSignature = 0;
   const OthelloBoard &board = currentGame.GetBoard();
   const ColorType side = currentGame.GetAtMove();
-  OthelloMoveList moves = bookOnly ? vorna->GetBookMoves(board, side) : vorna->GetAllMoves(board, side);
+  OthelloMoveList moves =
+      bookOnly ? vorna->GetBookMoves(board, side) : vorna->GetAllMoves(board, side);
   DropClockHold();
   vorna->UpdateStatistics();
   othelloWindow->UpdateComputerStats(vorna->GetComputerStats());
@@ -402,11 +395,8 @@ void OthelloProgram::GetPlayerMove() {
           othelloWindow->GetPlayerMove(currentGame, square.row, square.column);
         }
         break;
-      case REPLAY_MODE:
-        othelloWindow->GetPlayerMove(currentGame, 0, 0);
-        break;
-      default:
-        InvariantFailed(PLAYER_MOVE_MODE_LINE);
+      case REPLAY_MODE: othelloWindow->GetPlayerMove(currentGame, 0, 0); break;
+      default: InvariantFailed(PLAYER_MOVE_MODE_LINE);
     }
   }
   if (pendingAction == PENDING_TAKE_BACK) {
@@ -430,13 +420,9 @@ void OthelloProgram::SquareSelected(SquareType square) {
       if (IsComputer(move.GetColor()))
         return;
       break;
-    case PRACTICE_MODE:
-      move = EvaluatedMove(move);
-      break;
-    case REPLAY_MODE:
-      break;
-    default:
-      return;
+    case PRACTICE_MODE: move = EvaluatedMove(move); break;
+    case REPLAY_MODE: break;
+    default: return;
   }
   PlayerMovePerformed(move);
 }
@@ -515,16 +501,13 @@ void OthelloProgram::TakeBackRequested() {
   if (EngineWorking())
     return;
   switch (mode) {
-    case GAME_MODE:
-      return TakeBackInGame();
+    case GAME_MODE: return TakeBackInGame();
     case PRACTICE_MODE:
       othelloWindow->ClearStatusBar();
       othelloWindow->ShowPassButton(false);
       return TakeBackLastMove();
-    case REPLAY_MODE:
-      return TakeBackLastMove();
-    default:
-      return;
+    case REPLAY_MODE: return TakeBackLastMove();
+    default: return;
   }
 }
 

@@ -8,6 +8,6 @@ enum ComputerFunction : int {
   RANDOM_COLOR_FUNCTION = 0,  // a colour drawn at random for every new game
   PLAYS_BLACK_FUNCTION = 1,
   PLAYS_WHITE_FUNCTION = 2,
-  OBSERVE_FUNCTION = 3,  // two humans play, the engine evaluates every position
+  OBSERVE_FUNCTION = 3,   // two humans play, the engine evaluates every position
   INACTIVE_FUNCTION = 4,  // two humans play
 };

@@ -6,4 +6,3 @@ constexpr const char *PROGRAM_VERSION = "4.0.1";
 // Name and version as one title, "Gvorna 4.0.1".
 constexpr const char *PROGRAM_TITLE = "Gvorna 4.0.1";
 constexpr const char *PROGRAM_AUTHORS = "the Gvorna developers";
-

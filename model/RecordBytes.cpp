@@ -17,12 +17,14 @@ bool ReadBytes(FILE *file, void *bytes, int count) {
 
 void RecordWriter::Int32(std::int32_t value) {
   auto bits = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; i++, bits >>= 8) *at++ = static_cast<unsigned char>(bits & 0xFF);
+  for (int i = 0; i < 4; i++, bits >>= 8)
+    *at++ = static_cast<unsigned char>(bits & 0xFF);
 }
 
 void RecordWriter::Double(double value) {
   auto bits = std::bit_cast<std::uint64_t>(value);
-  for (int i = 0; i < 8; i++, bits >>= 8) *at++ = static_cast<unsigned char>(bits & 0xFF);
+  for (int i = 0; i < 8; i++, bits >>= 8)
+    *at++ = static_cast<unsigned char>(bits & 0xFF);
 }
 
 void RecordWriter::Text(const char *text, int fieldSize) {
@@ -38,14 +40,16 @@ void RecordWriter::Zeros(int count) {
 
 std::int32_t RecordReader::Int32() {
   std::uint32_t bits = 0;
-  for (int i = 3; i >= 0; i--) bits = (bits << 8) | at[i];
+  for (int i = 3; i >= 0; i--)
+    bits = (bits << 8) | at[i];
   at += 4;
   return static_cast<std::int32_t>(bits);
 }
 
 double RecordReader::Double() {
   std::uint64_t bits = 0;
-  for (int i = 7; i >= 0; i--) bits = (bits << 8) | at[i];
+  for (int i = 7; i >= 0; i--)
+    bits = (bits << 8) | at[i];
   at += 8;
   return std::bit_cast<double>(bits);
 }

@@ -3,8 +3,8 @@
 
 #include "model/OthelloGame.h"
 
-SessionHistory HistoryOfSession(ModeType mode, const OthelloGame &shown, const OthelloGame &replayed,
-                                int mainLineLength) {
+SessionHistory HistoryOfSession(ModeType mode, const OthelloGame &shown,
+                                const OthelloGame &replayed, int mainLineLength) {
   if (mode == REPLAY_MODE || mode == ANALYSIS_MODE || mode == RETROGRADE_MODE)
     return {replayed, shown.GetNumberOfMoves(), true};
   return {shown, mainLineLength, false};

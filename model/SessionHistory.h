@@ -19,5 +19,5 @@ struct SessionHistory {
 
 // A replay or an analysis lists the whole replayed game up to the position shown; a game, practice
 // or self-play lists the game shown, its main line counted as played.
-SessionHistory HistoryOfSession(ModeType mode, const OthelloGame &shown, const OthelloGame &replayed,
-                                int mainLineLength);
+SessionHistory HistoryOfSession(ModeType mode, const OthelloGame &shown,
+                                const OthelloGame &replayed, int mainLineLength);

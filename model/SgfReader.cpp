@@ -65,8 +65,9 @@ constexpr KnownProperty known_properties[] = {
 };
 
 // What sgf_prop_ident yields besides the kinds of a known property.
-constexpr int NO_PROPERTY = -1;      // no identifier: the node ends
-constexpr int UNKNOWN_PROPERTY = 0;  // an identifier the reader does not know: its values are skipped
+constexpr int NO_PROPERTY = -1;  // no identifier: the node ends
+constexpr int UNKNOWN_PROPERTY =
+    0;  // an identifier the reader does not know: its values are skipped
 
 enum class PointMode { Record, CheckOnly, WhiteSetup, BlackSetup };
 
@@ -74,17 +75,11 @@ bool is_blank(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool is_digit(int c) {
-  return c >= '0' && c <= '9';
-}
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
-bool is_upper(int c) {
-  return c >= 'A' && c <= 'Z';
-}
+bool is_upper(int c) { return c >= 'A' && c <= 'Z'; }
 
-bool is_letter(int c) {
-  return is_upper(c) || (c >= 'a' && c <= 'z');
-}
+bool is_letter(int c) { return is_upper(c) || (c >= 'a' && c <= 'z'); }
 
 // Moves to the next character, white space included, keeping the counters up to date.
 void sgf_read_char(SgfParser &p) {
@@ -185,13 +180,9 @@ bool sgf_text(SgfParser &p) {
   return true;
 }
 
-bool sgf_simple_text(SgfParser &p) {
-  return sgf_text(p);
-}
+bool sgf_simple_text(SgfParser &p) { return sgf_text(p); }
 
-bool sgf_none(SgfParser &) {
-  return false;
-}
+bool sgf_none(SgfParser &) { return false; }
 
 // A point takes exactly two characters, a letter and a digit, whether or not they name a square.
 bool sgf_point(SgfParser &p, PointMode mode) {

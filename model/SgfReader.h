@@ -38,7 +38,7 @@ struct SgfParser {
   // Where the kept message's fault was found; line 0 for the checks made after reading.
   long message_line = 0;
   long message_column = 0;
-  int tree_depth = 0;     // game trees open around the current character
+  int tree_depth = 0;  // game trees open around the current character
   std::FILE *file = nullptr;
   const Language *language = nullptr;
 };

@@ -14,9 +14,7 @@ namespace {
 constexpr int directions[8] = {-10, -9, 1, 11, 10, 9, -1, -11};
 
 // The scans stop at the edge by themselves, whatever the caller's board holds on its ring.
-bool is_square(int cell) {
-  return cell >= 11 && cell <= 88 && cell % 10 >= 1 && cell % 10 <= 8;
-}
+bool is_square(int cell) { return cell >= 11 && cell <= 88 && cell % 10 >= 1 && cell % 10 <= 8; }
 
 // Discs the side would flip by playing on the cell; 0 when the move is not legal.
 int flip_count(const CellBoard &board, int cell, int side) {

@@ -23,8 +23,8 @@ enum ImportCode {
 struct ImportedGame {
   CellBoard start{};            // the position the moves were replayed from
   int start_side = SIDE_BLACK;  // the side that moved first
-  CellBoard board{};      // the position after the last move
-  int side = SIDE_BLACK;  // the side after the last move, whether or not it can move
+  CellBoard board{};            // the position after the last move
+  int side = SIDE_BLACK;        // the side after the last move, whether or not it can move
   // Squares 10 * row + column, or -1 for an inserted pass; the first black_count and white_count
   // entries are used. A pass only ever comes before a move of the other colour, so neither list
   // can hold more than IMPORT_MAX_SQUARES entries.

@@ -92,9 +92,7 @@ Configuration read_configuration(std::FILE *file) {
 
 }  // namespace
 
-wxString ThorNameText(const char *name) {
-  return wxString(name, wxConvISO8859_1);
-}
+wxString ThorNameText(const char *name) { return wxString(name, wxConvISO8859_1); }
 
 int ThorData::DefaultLastYear() { return wxDateTime::GetCurrentYear(); }
 
@@ -106,9 +104,7 @@ ThorData::ThorData(DisplayInterface *owner)
   PassYears();
 }
 
-void ThorData::SetLanguage(const Language *newLanguage) {
-  language = newLanguage;
-}
+void ThorData::SetLanguage(const Language *newLanguage) { language = newLanguage; }
 
 void ThorData::Warn(int slot, const char *path) const {
   const Language &texts = language != nullptr ? *language : CurrentLanguage();
@@ -123,9 +119,7 @@ void ThorData::WarnUnreadable(int corruptSlot, const char *path) const {
   Warn(OwnedFile(OpenRegularFile(path, "rb")) ? corruptSlot : TXT_CANNOT_OPEN_FOR_READING, path);
 }
 
-void ThorData::SetDefaultSortOrder() {
-  SetSortOrder(default_sort_order);
-}
+void ThorData::SetDefaultSortOrder() { SetSortOrder(default_sort_order); }
 
 void ThorData::GetSortOrder(int *order) const {
   std::copy(sortOrder, sortOrder + sort_key_count, order);
@@ -145,26 +139,18 @@ void ThorData::SetCategory(int bit, bool show) {
   specify_game_categories(categories);
 }
 
-void ThorData::DisplayHumanHumanGames(bool show) {
-  SetCategory(HumanHumanGames, show);
-}
+void ThorData::DisplayHumanHumanGames(bool show) { SetCategory(HumanHumanGames, show); }
 
-void ThorData::DisplayHumanProgramGames(bool show) {
-  SetCategory(HumanProgramGames, show);
-}
+void ThorData::DisplayHumanProgramGames(bool show) { SetCategory(HumanProgramGames, show); }
 
-void ThorData::DisplayProgramProgramGames(bool show) {
-  SetCategory(ProgramProgramGames, show);
-}
+void ThorData::DisplayProgramProgramGames(bool show) { SetCategory(ProgramProgramGames, show); }
 
 void ThorData::SetPlayerFilter(PlayerFilterType filter) {
   playerFilter = filter;
   set_player_filter_type(filter);
 }
 
-void ThorData::PassYears() {
-  set_year_filter(firstYear, lastYear);
-}
+void ThorData::PassYears() { set_year_filter(firstYear, lastYear); }
 
 void ThorData::SetFirstYearFilter(int year) {
   firstYear = year;
@@ -176,9 +162,7 @@ void ThorData::SetLastYearFilter(int year) {
   PassYears();
 }
 
-int ThorData::GetDatabaseCount() const {
-  return get_database_count();
-}
+int ThorData::GetDatabaseCount() const { return get_database_count(); }
 
 void ThorData::GetDatabaseYears(int *years) const {
   std::vector<ThorDatabaseInfo> info(static_cast<std::size_t>(get_database_count()));
@@ -213,9 +197,7 @@ void ThorData::SetPlayerSelection(const bool *selected) {
   TransferPlayerSelection();
 }
 
-void ThorData::TransferPlayerSelection() {
-  set_player_filter(as_ints(playerSelection).data());
-}
+void ThorData::TransferPlayerSelection() { set_player_filter(as_ints(playerSelection).data()); }
 
 void ThorData::GetTournamentSelection(bool *selected) const {
   std::copy(tournamentSelection.begin(), tournamentSelection.end(), selected);
@@ -286,12 +268,9 @@ void ThorData::SaveDatabaseConfiguration(const char *path) {
 
 void ThorData::LoadDatabase(DbType type, const char *path) {
   switch (type) {
-    case PlayerDatabase:
-      return LoadPlayerDatabase(path);
-    case TournamentDatabase:
-      return LoadTournamentDatabase(path);
-    case GameDatabase:
-      return LoadGameDatabase(path);
+    case PlayerDatabase: return LoadPlayerDatabase(path);
+    case TournamentDatabase: return LoadTournamentDatabase(path);
+    case GameDatabase: return LoadGameDatabase(path);
   }
 }
 

@@ -21,13 +21,15 @@ constexpr int MOST_THOR_MOVES = 60;
 
 wxString Padded(const char *name, int width) {
   wxString text = ThorNameText(name);
-  if (static_cast<int>(text.length()) < width) text.append(width - text.length(), ' ');
+  if (static_cast<int>(text.length()) < width)
+    text.append(width - text.length(), ' ');
   return text;
 }
 
 std::string MovesText(const std::vector<int> &squares) {
   std::string text;
-  for (int square : squares) text += SquareText(square);
+  for (int square : squares)
+    text += SquareText(square);
   return text;
 }
 
@@ -39,14 +41,17 @@ std::string ImportedMoves(int i, int played, const std::optional<std::vector<int
   get_thor_game_moves(i, &count, asPlayed.data());
   count = std::clamp(count, 0, MOST_THOR_MOVES);
   std::vector<int> onBoard(count);
-  for (int k = 0; k < count; ++k) onBoard[k] = get_thor_game_move(i, k);
+  for (int k = 0; k < count; ++k)
+    onBoard[k] = get_thor_game_move(i, k);
   // The module gives the game as played from the start; when that is its image on the board, the
   // game reaches the position from the start in the board's orientation.
-  if (std::equal(onBoard.begin(), onBoard.end(), asPlayed.begin())) return MovesText(onBoard);
+  if (std::equal(onBoard.begin(), onBoard.end(), asPlayed.begin()))
+    return MovesText(onBoard);
   if (!line || static_cast<int>(line->size()) != played)
     return MovesText(std::vector<int>(asPlayed.begin(), asPlayed.begin() + count));
   std::vector<int> moves = *line;
-  if (played < count) moves.insert(moves.end(), onBoard.begin() + played, onBoard.end());
+  if (played < count)
+    moves.insert(moves.end(), onBoard.begin() + played, onBoard.end());
   return MovesText(moves);
 }
 
@@ -66,10 +71,12 @@ std::vector<NextMove> ReadNextMoves() {
 }  // namespace
 
 std::optional<std::vector<int>> LineFromStart(const OthelloGame &game) {
-  if (!game.GetStartBoard().IsInitialBoard() || game.GetStartColor() != BLACK_COLOR) return {};
+  if (!game.GetStartBoard().IsInitialBoard() || game.GetStartColor() != BLACK_COLOR)
+    return {};
   std::vector<int> line;
   for (int n = 1; n <= game.GetNumberOfMoves(); ++n)
-    if (!game.GetMove(n).IsPass()) line.push_back(game.GetMove(n).GetSquare().GetIndex());
+    if (!game.GetMove(n).IsPass())
+      line.push_back(game.GetMove(n).GetSquare().GetIndex());
   return line;
 }
 
@@ -100,8 +107,9 @@ wxString MatchRowText(const ThorGameInfo &game, int nextMove) {
   const wxString names = " " + Padded(game.black_name, PLAYER_COLUMN) + "  " +
                          Padded(game.white_name, PLAYER_COLUMN) + "  " +
                          Padded(game.tournament, TOURNAMENT_COLUMN);
-  return names + wxString::Format("  %4d  %2d - %2d  ", game.year, game.black_actual_score,
-                                  DISCS_ON_BOARD - game.black_actual_score) +
+  return names +
+         wxString::Format("  %4d  %2d - %2d  ", game.year, game.black_actual_score,
+                          DISCS_ON_BOARD - game.black_actual_score) +
          next;
 }
 

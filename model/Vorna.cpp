@@ -67,9 +67,10 @@ Vorna::Vorna(OthelloProgram *program_) : program(program_), statistics(program_-
   const wxString bookPath = BookPath();
   init_learn(bookPath.utf8_str().data(), 1);
   if (book_nodes_forgotten > 0)
-    note_in_error_log("The opening book %s holds %d positions with impossible values; they count as "
-                      "unknown until the next negamax or learning.",
-                      bookPath.utf8_str().data(), book_nodes_forgotten);
+    note_in_error_log(
+        "The opening book %s holds %d positions with impossible values; they count as "
+        "unknown until the next negamax or learning.",
+        bookPath.utf8_str().data(), book_nodes_forgotten);
   // Learning writes where the user may write, which need not be where the book was read.
   book_file_name = LearntBookPath().utf8_string();
   global_setup(1, hashBits);
@@ -98,7 +99,6 @@ int Vorna::ConvertColor(ColorType color) const {
 }
 
 int Vorna::ConvertDisc(PieceType piece) const { return CellOfPiece(piece); }
-
 
 MoveEvaluationType Vorna::ConvertEvaluation(const EvaluationType &evaluation) const {
   MoveEvaluationType converted;
@@ -141,7 +141,8 @@ std::string Vorna::VariationText(const int *moves, int count, bool quietPass) {
   for (int i = 0; i < count && i < SHOWN_VARIATION_MOVES; i++) {
     if (!text.empty())
       text += ' ';
-    const SquareType square = quietPass && moves[i] == PASS_MOVE ? SquareType() : SquareType(moves[i]);
+    const SquareType square =
+        quietPass && moves[i] == PASS_MOVE ? SquareType() : SquareType(moves[i]);
     text += OthelloMove(square, BLACK_COLOR).GetMoveString();
   }
   return text;

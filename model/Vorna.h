@@ -108,7 +108,6 @@ class Vorna {
   std::string GetPrincipalVariation() const { return principalVariation; }
   std::string GetCurrentScore() const { return currentScore; }
 
-
  private:
   // The engine's principal variation as a variation text.
   static std::string EngineVariationText(bool quietPass);

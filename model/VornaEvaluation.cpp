@@ -82,8 +82,8 @@ OthelloMoveList Vorna::GetCurrentMoveList(int *signature) {
   for (int i = 0; i < count; i++) {
     const ScoredMoveType scored = get_evaluated(i);
     const MoveEvaluationType evaluation = ConvertEvaluation(scored.eval);
-    list.Append(OthelloMove(SquareType(scored.move), BLACK_COLOR, evaluation, "", "",
-                            evaluation.depth, 0));
+    list.Append(
+        OthelloMove(SquareType(scored.move), BLACK_COLOR, evaluation, "", "", evaluation.depth, 0));
     *signature += SIGNATURE_PER_MOVE + SIGNATURE_PER_KIND * evaluation.type + evaluation.depth;
   }
   return list;

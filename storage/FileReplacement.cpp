@@ -47,7 +47,8 @@ bool FileReplacement::CreateFresh() {
     fresh = target + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
     // Only a file this write creates, never one someone left under the name, nor a link or a pipe;
     // the process's umask applies.
-    const int descriptor = OpenRegularDescriptor(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    const int descriptor =
+        OpenRegularDescriptor(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (descriptor < 0) {
       if (errno == EEXIST)
         continue;
@@ -99,5 +100,6 @@ bool ReplaceFile(const std::string &path, std::string_view bytes) {
 }
 
 bool ReplaceFile(const std::string &path, const std::vector<unsigned char> &bytes) {
-  return ReplaceFile(path, std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
+  return ReplaceFile(path,
+                     std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
 }

@@ -193,16 +193,18 @@ const char *const texts[] = {
     /* 186 */ "SGF Files",
     /* 187 */ "PGN Files",
     /* 188 */ "Game Export",
-    /* 189 */ "Create compact page using Java applet?\n"
-              "(Alternative is one diagram per position.).",
+    /* 189 */
+    "Create compact page using Java applet?\n"
+    "(Alternative is one diagram per position.).",
     /* 190 */ "HTML options",
     /* 191 */ "Size in pixels:",
     /* 192 */ "Choose size",
     /* 193 */ "Size in points:",
     /* 194 */ "Choose frame type:",
     /* 195 */ "EPS export options",
-    /* 196 */ "Do you want disk backgrounds to have the\n"
-              "color of the side playing that move?",
+    /* 196 */
+    "Do you want disk backgrounds to have the\n"
+    "color of the side playing that move?",
     /* 197 */ "First move number:",
     /* 198 */ "Choose move number",
     /* 199 */ "Frame with lowercase letter",
@@ -215,8 +217,9 @@ const char *const texts[] = {
     /* 206 */ "Start retrograde analysis?",
     /* 207 */ "Confirmation",
     /* 208 */ "Really quit?",
-    /* 209 */ "Warning: If you want to play without timing\n"
-              "you must not use the time dependent level.",
+    /* 209 */
+    "Warning: If you want to play without timing\n"
+    "you must not use the time dependent level.",
     /* 210 */ "Enter move number:",
     /* 211 */ "Move number",
     /* 212 */ "This program is freeware.",
@@ -229,11 +232,13 @@ const char *const texts[] = {
     /* 219 */ "Thor Player Databases",
     /* 220 */ "Thor Tournament Databases",
     /* 221 */ "Database Configurations",
-    /* 222 */ "This file was in the old format.\n"
-              "If you save the game it will be converted\n"
-              "into the new format.\n",
-    /* 223 */ "Warning! You are loading a game file of obsolete file format.\n"
-              "You will unfortunately lose all evaluations that were made.",
+    /* 222 */
+    "This file was in the old format.\n"
+    "If you save the game it will be converted\n"
+    "into the new format.\n",
+    /* 223 */
+    "Warning! You are loading a game file of obsolete file format.\n"
+    "You will unfortunately lose all evaluations that were made.",
     /* 224 */ "The text contains more than 60 moves.",
     /* 225 */ "The text does not contain any moves.",
     /* 226 */ "The text does not describe a valid game.",
@@ -394,13 +399,16 @@ const char *const texts[] = {
     /* 381 */ "Cannot open file %s for writing.",
     /* 382 */ "Cannot open file %s for reading.",
     /* 383 */ "Vorna was not able to find a valid move!",
-    /* 384 */ "Illegal move!\n"
-              "This should never occur.",
-    /* 385 */ "Time dependent search depths not applicable\n"
-              "in practice mode.  I will use\n"
-              "parameters 8,12,16 instead.",
-    /* 386 */ "The file kvorna.ini was corrupt.\n"
-              "Default values will be used.\n",
+    /* 384 */
+    "Illegal move!\n"
+    "This should never occur.",
+    /* 385 */
+    "Time dependent search depths not applicable\n"
+    "in practice mode.  I will use\n"
+    "parameters 8,12,16 instead.",
+    /* 386 */
+    "The file kvorna.ini was corrupt.\n"
+    "Default values will be used.\n",
     /* 387 */ "Internal error",
     /* 388 */ "Opening Vorna is to follow:",
     /* 389 */ "minutes",

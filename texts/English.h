@@ -4,6 +4,6 @@
 #include "texts/Language.h"
 
 class English : public Language {
-public:
+ public:
   English();
 };

@@ -194,16 +194,18 @@ const char *const texts[] = {
     /* 186 */ "Archivos SGF",
     /* 187 */ "Archivos PGN",
     /* 188 */ "Exportación de partida",
-    /* 189 */ "¿Crear una página compacta con un applet de Java?\n"
-              "(La alternativa es un diagrama por posición.)",
+    /* 189 */
+    "¿Crear una página compacta con un applet de Java?\n"
+    "(La alternativa es un diagrama por posición.)",
     /* 190 */ "Opciones HTML",
     /* 191 */ "Tamaño en píxeles:",
     /* 192 */ "Elegir tamaño",
     /* 193 */ "Tamaño en puntos:",
     /* 194 */ "Elige el tipo de marco:",
     /* 195 */ "Opciones de exportación EPS",
-    /* 196 */ "¿Quieres que el fondo de las fichas tenga el\n"
-              "color del bando que hizo esa jugada?",
+    /* 196 */
+    "¿Quieres que el fondo de las fichas tenga el\n"
+    "color del bando que hizo esa jugada?",
     /* 197 */ "Número de la primera jugada:",
     /* 198 */ "Elegir número de jugada",
     /* 199 */ "Marco con letras minúsculas",
@@ -216,8 +218,9 @@ const char *const texts[] = {
     /* 206 */ "¿Iniciar el análisis retrógrado?",
     /* 207 */ "Confirmación",
     /* 208 */ "¿Seguro que quieres salir?",
-    /* 209 */ "Atención: si quieres jugar sin control de tiempo,\n"
-              "no debes usar el nivel dependiente del tiempo.",
+    /* 209 */
+    "Atención: si quieres jugar sin control de tiempo,\n"
+    "no debes usar el nivel dependiente del tiempo.",
     /* 210 */ "Introduce el número de jugada:",
     /* 211 */ "Número de jugada",
     /* 212 */ "Este programa es gratuito.",
@@ -230,11 +233,13 @@ const char *const texts[] = {
     /* 219 */ "Bases de jugadores Thor",
     /* 220 */ "Bases de torneos Thor",
     /* 221 */ "Configuraciones de bases de datos",
-    /* 222 */ "Este archivo estaba en el formato antiguo.\n"
-              "Si guardas la partida, se convertirá\n"
-              "al formato nuevo.\n",
-    /* 223 */ "¡Atención! Estás cargando un archivo de partida con un formato obsoleto.\n"
-              "Por desgracia, se perderán todas las evaluaciones realizadas.",
+    /* 222 */
+    "Este archivo estaba en el formato antiguo.\n"
+    "Si guardas la partida, se convertirá\n"
+    "al formato nuevo.\n",
+    /* 223 */
+    "¡Atención! Estás cargando un archivo de partida con un formato obsoleto.\n"
+    "Por desgracia, se perderán todas las evaluaciones realizadas.",
     /* 224 */ "El texto contiene más de 60 jugadas.",
     /* 225 */ "El texto no contiene ninguna jugada.",
     /* 226 */ "El texto no describe una partida válida.",
@@ -395,13 +400,16 @@ const char *const texts[] = {
     /* 381 */ "No se puede abrir el archivo %s para escritura.",
     /* 382 */ "No se puede abrir el archivo %s para lectura.",
     /* 383 */ "¡Vorna no ha podido encontrar una jugada válida!",
-    /* 384 */ "¡Jugada ilegal!\n"
-              "Esto no debería ocurrir nunca.",
-    /* 385 */ "Las profundidades dependientes del tiempo no se aplican\n"
-              "en el modo de práctica. Usaré en su lugar\n"
-              "los parámetros 8,12,16.",
-    /* 386 */ "El archivo kvorna.ini estaba dañado.\n"
-              "Se usarán los valores predeterminados.\n",
+    /* 384 */
+    "¡Jugada ilegal!\n"
+    "Esto no debería ocurrir nunca.",
+    /* 385 */
+    "Las profundidades dependientes del tiempo no se aplican\n"
+    "en el modo de práctica. Usaré en su lugar\n"
+    "los parámetros 8,12,16.",
+    /* 386 */
+    "El archivo kvorna.ini estaba dañado.\n"
+    "Se usarán los valores predeterminados.\n",
     /* 387 */ "Error interno",
     /* 388 */ "Apertura que Vorna debe seguir:",
     /* 389 */ "minutos",

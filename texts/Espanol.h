@@ -4,6 +4,6 @@
 #include "texts/Language.h"
 
 class Espanol : public Language {
-public:
+ public:
   Espanol();
 };

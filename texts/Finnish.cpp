@@ -194,16 +194,18 @@ const char *const texts[] = {
     /* 186 */ "SGF-tiedostot",
     /* 187 */ "PGN-tiedostot",
     /* 188 */ "Pelin vienti",
-    /* 189 */ "Luodaanko tiivis sivu Java-sovelman avulla?\n"
-              "(Vaihtoehtona on yksi kaavio kustakin asemasta.)",
+    /* 189 */
+    "Luodaanko tiivis sivu Java-sovelman avulla?\n"
+    "(Vaihtoehtona on yksi kaavio kustakin asemasta.)",
     /* 190 */ "HTML-asetukset",
     /* 191 */ "Koko pikseleinä:",
     /* 192 */ "Valitse koko",
     /* 193 */ "Koko pisteinä:",
     /* 194 */ "Valitse kehyksen tyyppi:",
     /* 195 */ "EPS-viennin asetukset",
-    /* 196 */ "Haluatko kiekkojen taustan olevan\n"
-              "siirron tehneen puolen värinen?",
+    /* 196 */
+    "Haluatko kiekkojen taustan olevan\n"
+    "siirron tehneen puolen värinen?",
     /* 197 */ "Ensimmäisen siirron numero:",
     /* 198 */ "Valitse siirron numero",
     /* 199 */ "Kehys pienillä kirjaimilla",
@@ -216,8 +218,9 @@ const char *const texts[] = {
     /* 206 */ "Aloitetaanko takaperoinen analyysi?",
     /* 207 */ "Vahvistus",
     /* 208 */ "Haluatko varmasti lopettaa?",
-    /* 209 */ "Varoitus: Jos haluat pelata ilman ajanottoa,\n"
-              "et voi käyttää aikariippuvaista tasoa.",
+    /* 209 */
+    "Varoitus: Jos haluat pelata ilman ajanottoa,\n"
+    "et voi käyttää aikariippuvaista tasoa.",
     /* 210 */ "Anna siirron numero:",
     /* 211 */ "Siirron numero",
     /* 212 */ "Tämä ohjelma on ilmaisohjelma.",
@@ -230,11 +233,13 @@ const char *const texts[] = {
     /* 219 */ "Thor-pelaajatietokannat",
     /* 220 */ "Thor-turnaustietokannat",
     /* 221 */ "Tietokantakokoonpanot",
-    /* 222 */ "Tämä tiedosto oli vanhassa muodossa.\n"
-              "Jos tallennat pelin, se muunnetaan\n"
-              "uuteen muotoon.\n",
-    /* 223 */ "Varoitus! Lataat pelitiedostoa, joka on vanhentuneessa muodossa.\n"
-              "Valitettavasti kaikki tehdyt arviot menetetään.",
+    /* 222 */
+    "Tämä tiedosto oli vanhassa muodossa.\n"
+    "Jos tallennat pelin, se muunnetaan\n"
+    "uuteen muotoon.\n",
+    /* 223 */
+    "Varoitus! Lataat pelitiedostoa, joka on vanhentuneessa muodossa.\n"
+    "Valitettavasti kaikki tehdyt arviot menetetään.",
     /* 224 */ "Tekstissä on yli 60 siirtoa.",
     /* 225 */ "Tekstissä ei ole yhtään siirtoa.",
     /* 226 */ "Teksti ei kuvaa kelvollista peliä.",
@@ -395,13 +400,16 @@ const char *const texts[] = {
     /* 381 */ "Tiedostoa %s ei voi avata kirjoittamista varten.",
     /* 382 */ "Tiedostoa %s ei voi avata lukemista varten.",
     /* 383 */ "Vorna ei löytänyt kelvollista siirtoa!",
-    /* 384 */ "Laiton siirto!\n"
-              "Näin ei pitäisi koskaan käydä.",
-    /* 385 */ "Aikariippuvaisia hakusyvyyksiä ei voi käyttää\n"
-              "harjoitustilassa. Käytän niiden sijaan\n"
-              "parametreja 8,12,16.",
-    /* 386 */ "Tiedosto kvorna.ini oli vioittunut.\n"
-              "Käytetään oletusarvoja.\n",
+    /* 384 */
+    "Laiton siirto!\n"
+    "Näin ei pitäisi koskaan käydä.",
+    /* 385 */
+    "Aikariippuvaisia hakusyvyyksiä ei voi käyttää\n"
+    "harjoitustilassa. Käytän niiden sijaan\n"
+    "parametreja 8,12,16.",
+    /* 386 */
+    "Tiedosto kvorna.ini oli vioittunut.\n"
+    "Käytetään oletusarvoja.\n",
     /* 387 */ "Sisäinen virhe",
     /* 388 */ "Avaus, jota Vorna seuraa:",
     /* 389 */ "minuuttia",

@@ -4,6 +4,6 @@
 #include "texts/Language.h"
 
 class Finnish : public Language {
-public:
+ public:
   Finnish();
 };

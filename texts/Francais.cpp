@@ -194,16 +194,18 @@ const char *const texts[] = {
     /* 186 */ "Fichiers SGF",
     /* 187 */ "Fichiers PGN",
     /* 188 */ "Export de partie",
-    /* 189 */ "Créer une page compacte avec une applet Java ?\n"
-              "(Sinon, un diagramme par position.)",
+    /* 189 */
+    "Créer une page compacte avec une applet Java ?\n"
+    "(Sinon, un diagramme par position.)",
     /* 190 */ "Options HTML",
     /* 191 */ "Taille en pixels :",
     /* 192 */ "Choisir la taille",
     /* 193 */ "Taille en points :",
     /* 194 */ "Choisir le type de cadre :",
     /* 195 */ "Options d'export EPS",
-    /* 196 */ "Voulez-vous que le fond des pions ait la\n"
-              "couleur du camp qui a joué ce coup ?",
+    /* 196 */
+    "Voulez-vous que le fond des pions ait la\n"
+    "couleur du camp qui a joué ce coup ?",
     /* 197 */ "Premier numéro de coup :",
     /* 198 */ "Choisir le numéro de coup",
     /* 199 */ "Cadre avec lettres minuscules",
@@ -216,8 +218,9 @@ const char *const texts[] = {
     /* 206 */ "Lancer l'analyse rétrograde ?",
     /* 207 */ "Confirmation",
     /* 208 */ "Voulez-vous vraiment quitter ?",
-    /* 209 */ "Attention : pour jouer sans limite de temps,\n"
-              "n'utilisez pas le niveau dépendant du temps.",
+    /* 209 */
+    "Attention : pour jouer sans limite de temps,\n"
+    "n'utilisez pas le niveau dépendant du temps.",
     /* 210 */ "Numéro du coup :",
     /* 211 */ "Numéro de coup",
     /* 212 */ "Ce programme est un logiciel gratuit.",
@@ -230,11 +233,13 @@ const char *const texts[] = {
     /* 219 */ "Bases de joueurs Thor",
     /* 220 */ "Bases de tournois Thor",
     /* 221 */ "Configurations de bases",
-    /* 222 */ "Ce fichier était dans l'ancien format.\n"
-              "Si vous enregistrez la partie, elle sera\n"
-              "convertie au nouveau format.\n",
-    /* 223 */ "Attention ! Vous chargez un fichier de partie dans un format obsolète.\n"
-              "Toutes les évaluations effectuées seront malheureusement perdues.",
+    /* 222 */
+    "Ce fichier était dans l'ancien format.\n"
+    "Si vous enregistrez la partie, elle sera\n"
+    "convertie au nouveau format.\n",
+    /* 223 */
+    "Attention ! Vous chargez un fichier de partie dans un format obsolète.\n"
+    "Toutes les évaluations effectuées seront malheureusement perdues.",
     /* 224 */ "Le texte contient plus de 60 coups.",
     /* 225 */ "Le texte ne contient aucun coup.",
     /* 226 */ "Le texte ne décrit pas une partie valide.",
@@ -395,13 +400,16 @@ const char *const texts[] = {
     /* 381 */ "Impossible d'ouvrir le fichier %s en écriture.",
     /* 382 */ "Impossible d'ouvrir le fichier %s en lecture.",
     /* 383 */ "Vorna n'a pas pu trouver de coup valide !",
-    /* 384 */ "Coup illégal !\n"
-              "Ceci ne devrait jamais arriver.",
-    /* 385 */ "Les profondeurs dépendant du temps ne s'appliquent pas\n"
-              "en mode entraînement. J'utiliserai\n"
-              "les paramètres 8,12,16 à la place.",
-    /* 386 */ "Le fichier kvorna.ini était corrompu.\n"
-              "Les valeurs par défaut seront utilisées.\n",
+    /* 384 */
+    "Coup illégal !\n"
+    "Ceci ne devrait jamais arriver.",
+    /* 385 */
+    "Les profondeurs dépendant du temps ne s'appliquent pas\n"
+    "en mode entraînement. J'utiliserai\n"
+    "les paramètres 8,12,16 à la place.",
+    /* 386 */
+    "Le fichier kvorna.ini était corrompu.\n"
+    "Les valeurs par défaut seront utilisées.\n",
     /* 387 */ "Erreur interne",
     /* 388 */ "Ouverture que Vorna doit suivre :",
     /* 389 */ "minutes",

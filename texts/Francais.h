@@ -4,6 +4,6 @@
 #include "texts/Language.h"
 
 class Francais : public Language {
-public:
+ public:
   Francais();
 };

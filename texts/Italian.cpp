@@ -194,16 +194,18 @@ const char *const texts[] = {
     /* 186 */ "File SGF",
     /* 187 */ "File PGN",
     /* 188 */ "Esportazione partita",
-    /* 189 */ "Creare una pagina compatta con un'applet Java?\n"
-              "(In alternativa, un diagramma per ogni posizione.)",
+    /* 189 */
+    "Creare una pagina compatta con un'applet Java?\n"
+    "(In alternativa, un diagramma per ogni posizione.)",
     /* 190 */ "Opzioni HTML",
     /* 191 */ "Dimensione in pixel:",
     /* 192 */ "Scegli la dimensione",
     /* 193 */ "Dimensione in punti:",
     /* 194 */ "Scegli il tipo di cornice:",
     /* 195 */ "Opzioni di esportazione EPS",
-    /* 196 */ "Vuoi che lo sfondo delle pedine abbia il\n"
-              "colore del giocatore che ha fatto quella mossa?",
+    /* 196 */
+    "Vuoi che lo sfondo delle pedine abbia il\n"
+    "colore del giocatore che ha fatto quella mossa?",
     /* 197 */ "Numero della prima mossa:",
     /* 198 */ "Scegli il numero della mossa",
     /* 199 */ "Cornice con lettere minuscole",
@@ -216,8 +218,9 @@ const char *const texts[] = {
     /* 206 */ "Avviare l'analisi retrograda?",
     /* 207 */ "Conferma",
     /* 208 */ "Vuoi davvero uscire?",
-    /* 209 */ "Attenzione: per giocare senza limiti di tempo\n"
-              "non si deve usare il livello dipendente dal tempo.",
+    /* 209 */
+    "Attenzione: per giocare senza limiti di tempo\n"
+    "non si deve usare il livello dipendente dal tempo.",
     /* 210 */ "Inserisci il numero della mossa:",
     /* 211 */ "Numero della mossa",
     /* 212 */ "Questo programma è freeware.",
@@ -230,11 +233,13 @@ const char *const texts[] = {
     /* 219 */ "Database di giocatori Thor",
     /* 220 */ "Database di tornei Thor",
     /* 221 */ "Configurazioni dei database",
-    /* 222 */ "Questo file era nel vecchio formato.\n"
-              "Se salvi la partita, verrà convertita\n"
-              "nel nuovo formato.\n",
-    /* 223 */ "Attenzione! Stai caricando un file di partita in un formato obsoleto.\n"
-              "Purtroppo perderai tutte le valutazioni effettuate.",
+    /* 222 */
+    "Questo file era nel vecchio formato.\n"
+    "Se salvi la partita, verrà convertita\n"
+    "nel nuovo formato.\n",
+    /* 223 */
+    "Attenzione! Stai caricando un file di partita in un formato obsoleto.\n"
+    "Purtroppo perderai tutte le valutazioni effettuate.",
     /* 224 */ "Il testo contiene più di 60 mosse.",
     /* 225 */ "Il testo non contiene alcuna mossa.",
     /* 226 */ "Il testo non descrive una partita valida.",
@@ -395,13 +400,16 @@ const char *const texts[] = {
     /* 381 */ "Impossibile aprire il file %s in scrittura.",
     /* 382 */ "Impossibile aprire il file %s in lettura.",
     /* 383 */ "Vorna non è riuscito a trovare una mossa valida!",
-    /* 384 */ "Mossa illegale!\n"
-              "Questo non dovrebbe mai accadere.",
-    /* 385 */ "Le profondità di ricerca dipendenti dal tempo non sono\n"
-              "applicabili in modalità allenamento. Userò invece\n"
-              "i parametri 8,12,16.",
-    /* 386 */ "Il file kvorna.ini era danneggiato.\n"
-              "Verranno usati i valori predefiniti.\n",
+    /* 384 */
+    "Mossa illegale!\n"
+    "Questo non dovrebbe mai accadere.",
+    /* 385 */
+    "Le profondità di ricerca dipendenti dal tempo non sono\n"
+    "applicabili in modalità allenamento. Userò invece\n"
+    "i parametri 8,12,16.",
+    /* 386 */
+    "Il file kvorna.ini era danneggiato.\n"
+    "Verranno usati i valori predefiniti.\n",
     /* 387 */ "Errore interno",
     /* 388 */ "Apertura che Vorna deve seguire:",
     /* 389 */ "minuti",

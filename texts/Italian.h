@@ -4,6 +4,6 @@
 #include "texts/Language.h"
 
 class Italian : public Language {
-public:
+ public:
   Italian();
 };

@@ -4,6 +4,6 @@
 #include "texts/Language.h"
 
 class Japanese : public Language {
-public:
+ public:
   Japanese();
 };

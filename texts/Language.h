@@ -7,13 +7,13 @@
 // class fills every slot in its constructor, and nothing changes a record afterwards. Slots are
 // named in texts/TextSlot.h.
 class Language {
-public:
+ public:
   static constexpr int text_count = 391;
 
   // The text of slot 0 <= slot < text_count; any other slot asserts and gives an empty text.
   const wxString &Text(int slot) const;
 
-protected:
+ protected:
   // Fills every slot from a table of UTF-8 texts in slot order.
   void AssignTexts(const char *const (&utf8_texts)[text_count]);
 

@@ -194,16 +194,18 @@ const char *const texts[] = {
     /* 186 */ "Arquivos SGF",
     /* 187 */ "Arquivos PGN",
     /* 188 */ "Exportação de partida",
-    /* 189 */ "Criar uma página compacta usando applet Java?\n"
-              "(A alternativa é um diagrama por posição.)",
+    /* 189 */
+    "Criar uma página compacta usando applet Java?\n"
+    "(A alternativa é um diagrama por posição.)",
     /* 190 */ "Opções de HTML",
     /* 191 */ "Tamanho em pixels:",
     /* 192 */ "Escolher tamanho",
     /* 193 */ "Tamanho em pontos:",
     /* 194 */ "Escolha o tipo de moldura:",
     /* 195 */ "Opções de exportação EPS",
-    /* 196 */ "Deseja que o fundo das peças tenha a\n"
-              "cor do lado que fez aquela jogada?",
+    /* 196 */
+    "Deseja que o fundo das peças tenha a\n"
+    "cor do lado que fez aquela jogada?",
     /* 197 */ "Número da primeira jogada:",
     /* 198 */ "Escolher número da jogada",
     /* 199 */ "Moldura com letras minúsculas",
@@ -216,8 +218,9 @@ const char *const texts[] = {
     /* 206 */ "Iniciar análise retrógrada?",
     /* 207 */ "Confirmação",
     /* 208 */ "Deseja realmente sair?",
-    /* 209 */ "Atenção: se quiser jogar sem controle de tempo,\n"
-              "não use o nível dependente do tempo.",
+    /* 209 */
+    "Atenção: se quiser jogar sem controle de tempo,\n"
+    "não use o nível dependente do tempo.",
     /* 210 */ "Digite o número da jogada:",
     /* 211 */ "Número da jogada",
     /* 212 */ "Este programa é gratuito.",
@@ -230,11 +233,13 @@ const char *const texts[] = {
     /* 219 */ "Bancos de jogadores Thor",
     /* 220 */ "Bancos de torneios Thor",
     /* 221 */ "Configurações de bancos de dados",
-    /* 222 */ "Este arquivo estava no formato antigo.\n"
-              "Se você salvar a partida, ela será convertida\n"
-              "para o novo formato.\n",
-    /* 223 */ "Atenção! Você está carregando um arquivo de partida em formato obsoleto.\n"
-              "Infelizmente todas as avaliações feitas serão perdidas.",
+    /* 222 */
+    "Este arquivo estava no formato antigo.\n"
+    "Se você salvar a partida, ela será convertida\n"
+    "para o novo formato.\n",
+    /* 223 */
+    "Atenção! Você está carregando um arquivo de partida em formato obsoleto.\n"
+    "Infelizmente todas as avaliações feitas serão perdidas.",
     /* 224 */ "O texto contém mais de 60 jogadas.",
     /* 225 */ "O texto não contém nenhuma jogada.",
     /* 226 */ "O texto não descreve uma partida válida.",
@@ -395,13 +400,16 @@ const char *const texts[] = {
     /* 381 */ "Não é possível abrir o arquivo %s para escrita.",
     /* 382 */ "Não é possível abrir o arquivo %s para leitura.",
     /* 383 */ "O Vorna não conseguiu encontrar uma jogada válida!",
-    /* 384 */ "Jogada ilegal!\n"
-              "Isto nunca deveria acontecer.",
-    /* 385 */ "Profundidades de busca dependentes do tempo não se\n"
-              "aplicam no modo de treino. Vou usar os\n"
-              "parâmetros 8,12,16 no lugar delas.",
-    /* 386 */ "O arquivo kvorna.ini estava corrompido.\n"
-              "Serão usados os valores padrão.\n",
+    /* 384 */
+    "Jogada ilegal!\n"
+    "Isto nunca deveria acontecer.",
+    /* 385 */
+    "Profundidades de busca dependentes do tempo não se\n"
+    "aplicam no modo de treino. Vou usar os\n"
+    "parâmetros 8,12,16 no lugar delas.",
+    /* 386 */
+    "O arquivo kvorna.ini estava corrompido.\n"
+    "Serão usados os valores padrão.\n",
     /* 387 */ "Erro interno",
     /* 388 */ "Abertura que o Vorna deve seguir:",
     /* 389 */ "minutos",

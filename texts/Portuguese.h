@@ -4,6 +4,6 @@
 #include "texts/Language.h"
 
 class Portuguese : public Language {
-public:
+ public:
   Portuguese();
 };

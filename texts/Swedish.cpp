@@ -194,16 +194,18 @@ const char *const texts[] = {
     /* 186 */ "SGF-filer",
     /* 187 */ "PGN-filer",
     /* 188 */ "Partiexport",
-    /* 189 */ "Skapa en kompakt sida med Java-applet?\n"
-              "(Alternativet är ett diagram per ställning.)",
+    /* 189 */
+    "Skapa en kompakt sida med Java-applet?\n"
+    "(Alternativet är ett diagram per ställning.)",
     /* 190 */ "HTML-alternativ",
     /* 191 */ "Storlek i pixlar:",
     /* 192 */ "Välj storlek",
     /* 193 */ "Storlek i punkter:",
     /* 194 */ "Välj typ av ram:",
     /* 195 */ "EPS-exportalternativ",
-    /* 196 */ "Vill du att brickornas bakgrund ska ha\n"
-              "färgen på den sida som gjorde draget?",
+    /* 196 */
+    "Vill du att brickornas bakgrund ska ha\n"
+    "färgen på den sida som gjorde draget?",
     /* 197 */ "Första dragnummer:",
     /* 198 */ "Välj dragnummer",
     /* 199 */ "Ram med små bokstäver",
@@ -216,8 +218,9 @@ const char *const texts[] = {
     /* 206 */ "Starta retrograd analys?",
     /* 207 */ "Bekräftelse",
     /* 208 */ "Vill du verkligen avsluta?",
-    /* 209 */ "Varning: Om du vill spela utan tidtagning\n"
-              "får du inte använda den tidsberoende nivån.",
+    /* 209 */
+    "Varning: Om du vill spela utan tidtagning\n"
+    "får du inte använda den tidsberoende nivån.",
     /* 210 */ "Ange dragnummer:",
     /* 211 */ "Dragnummer",
     /* 212 */ "Detta program är gratisprogram.",
@@ -230,11 +233,13 @@ const char *const texts[] = {
     /* 219 */ "Thor-spelardatabaser",
     /* 220 */ "Thor-turneringsdatabaser",
     /* 221 */ "Databaskonfigurationer",
-    /* 222 */ "Denna fil var i det gamla formatet.\n"
-              "Om du sparar partiet kommer det att konverteras\n"
-              "till det nya formatet.\n",
-    /* 223 */ "Varning! Du läser in en partifil i ett föråldrat format.\n"
-              "Tyvärr förlorar du alla värderingar som har gjorts.",
+    /* 222 */
+    "Denna fil var i det gamla formatet.\n"
+    "Om du sparar partiet kommer det att konverteras\n"
+    "till det nya formatet.\n",
+    /* 223 */
+    "Varning! Du läser in en partifil i ett föråldrat format.\n"
+    "Tyvärr förlorar du alla värderingar som har gjorts.",
     /* 224 */ "Texten innehåller mer än 60 drag.",
     /* 225 */ "Texten innehåller inga drag.",
     /* 226 */ "Texten beskriver inte ett giltigt parti.",
@@ -395,13 +400,16 @@ const char *const texts[] = {
     /* 381 */ "Kan inte öppna filen %s för skrivning.",
     /* 382 */ "Kan inte öppna filen %s för läsning.",
     /* 383 */ "Vorna kunde inte hitta något giltigt drag!",
-    /* 384 */ "Otillåtet drag!\n"
-              "Detta borde aldrig inträffa.",
-    /* 385 */ "Tidsberoende sökdjup kan inte användas\n"
-              "i träningsläge. Jag använder\n"
-              "parametrarna 8,12,16 i stället.",
-    /* 386 */ "Filen kvorna.ini var skadad.\n"
-              "Standardvärden kommer att användas.\n",
+    /* 384 */
+    "Otillåtet drag!\n"
+    "Detta borde aldrig inträffa.",
+    /* 385 */
+    "Tidsberoende sökdjup kan inte användas\n"
+    "i träningsläge. Jag använder\n"
+    "parametrarna 8,12,16 i stället.",
+    /* 386 */
+    "Filen kvorna.ini var skadad.\n"
+    "Standardvärden kommer att användas.\n",
     /* 387 */ "Internt fel",
     /* 388 */ "Öppning som Vorna ska följa:",
     /* 389 */ "minuter",

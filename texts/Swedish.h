@@ -4,6 +4,6 @@
 #include "texts/Language.h"
 
 class Swedish : public Language {
-public:
+ public:
   Swedish();
 };

@@ -153,8 +153,8 @@ int main(int argc, char **argv) {
     if (!write_binary_database(options.book.c_str()))
       return 1;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("round %d: %d alternatives searched to depth %d, %d in all, %.0f s\n", round, searched,
-                options.depth, total, seconds);
+    std::printf("round %d: %d alternatives searched to depth %d, %d in all, %.0f s\n", round, searched, options.depth,
+                total, seconds);
     std::fflush(stdout);
   }
   std::filesystem::remove_all(scratch, failure);

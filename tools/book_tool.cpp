@@ -77,50 +77,58 @@ struct Command {
 const std::map<std::string, Command> &commands() {
   static const std::map<std::string, Command> table = {
       {"new", {0, true, [](const auto &) {}}},
-      {"import", {4, true, [](const auto &a) {
-         build_tree(a[0].c_str(), integer(a[1]), integer(a[2]), integer(a[3]));
-       }}},
-      {"evaluate", {1, true, [](const auto &a) {
-         set_search_depth(integer(a[0]));
-         if (a.size() > 1)
-           set_max_batch_size(integer(a[1]));
-         evaluate_tree();
-       }}},
-      {"validate", {1, true, [](const auto &a) {
-         minimax_tree();
-         set_search_depth(integer(a[0]));
-         if (validate_tree() > 0)
-           minimax_tree();
-       }}},
+      {"import",
+       {4, true, [](const auto &a) { build_tree(a[0].c_str(), integer(a[1]), integer(a[2]), integer(a[3])); }}},
+      {"evaluate",
+       {1, true,
+        [](const auto &a) {
+          set_search_depth(integer(a[0]));
+          if (a.size() > 1)
+            set_max_batch_size(integer(a[1]));
+          evaluate_tree();
+        }}},
+      {"validate",
+       {1, true,
+        [](const auto &a) {
+          minimax_tree();
+          set_search_depth(integer(a[0]));
+          if (validate_tree() > 0)
+            minimax_tree();
+        }}},
       {"minimax", {0, true, [](const auto &) { minimax_tree(); }}},
       {"clear", {3, true, [](const auto &a) { clear_tree(integer(a[0]), integer(a[1]), integer(a[2])); }}},
-      {"correct", {2, true, [](const auto &a) {
-         if (a[1] != "full" && a[1] != "wld")
-           usage();
-         if (a.size() > 2)
-           set_output_script_name(a[2].c_str());
-         correct_tree(integer(a[0]), a[1] == "full");
-       }}},
+      {"correct",
+       {2, true,
+        [](const auto &a) {
+          if (a[1] != "full" && a[1] != "wld")
+            usage();
+          if (a.size() > 2)
+            set_output_script_name(a[2].c_str());
+          correct_tree(integer(a[0]), a[1] == "full");
+        }}},
       {"merge", {2, true, [](const auto &a) { merge_position_list(a[0].c_str(), a[1].c_str()); }}},
-      {"export", {1, false, [](const auto &a) {
-         if (!export_tree(a[0].c_str()))
-           std::exit(1);
-       }}},
-      {"restricted", {3, false, [](const auto &a) {
-         restricted_minimax_tree(integer(a[0]), integer(a[1]), a[2].c_str());
-       }}},
-      {"midgame-stats", {4, false, [](const auto &a) {
-         generate_midgame_statistics(integer(a[0]), real(a[1]), integer(a[2]), a[3].c_str());
-       }}},
-      {"endgame-stats", {4, false, [](const auto &a) {
-         generate_endgame_statistics(integer(a[0]), real(a[1]), integer(a[2]), a[3].c_str());
-       }}},
+      {"export",
+       {1, false,
+        [](const auto &a) {
+          if (!export_tree(a[0].c_str()))
+            std::exit(1);
+        }}},
+      {"restricted",
+       {3, false, [](const auto &a) { restricted_minimax_tree(integer(a[0]), integer(a[1]), a[2].c_str()); }}},
+      {"midgame-stats",
+       {4, false,
+        [](const auto &a) { generate_midgame_statistics(integer(a[0]), real(a[1]), integer(a[2]), a[3].c_str()); }}},
+      {"endgame-stats",
+       {4, false,
+        [](const auto &a) { generate_endgame_statistics(integer(a[0]), real(a[1]), integer(a[2]), a[3].c_str()); }}},
       {"statistics", {0, false, [](const auto &a) { book_statistics(!a.empty() && a[0] == "full"); }}},
       {"line", {1, false, [](const auto &a) { display_doubly_optimal_line(a[0] == "black" ? 0 : 2); }}},
-      {"to-text", {1, false, [](const auto &a) {
-         if (!write_text_database(a[0].c_str()))
-           std::exit(1);
-       }}},
+      {"to-text",
+       {1, false,
+        [](const auto &a) {
+          if (!write_text_database(a[0].c_str()))
+            std::exit(1);
+        }}},
       {"from-text", {1, true, [](const auto &a) { read_text_database(a[0].c_str()); }}},
       {"compress", {1, false, [](const auto &a) { write_compressed_database(a[0].c_str()); }}},
       {"unpack", {1, false, [](const auto &a) { unpack_compressed_database(a[0].c_str(), a[1].c_str()); }}},

@@ -140,8 +140,9 @@ int main(int argc, char **argv) {
   }
   const MatchSummary summary = summarise(outcomes);
   const double share = summary.games > 0 ? 100.0 * summary.points / summary.games : 0.0;
-  std::printf("%d games: %d wins, %d draws, %d losses for the first file; %.1f%% of the points; mean disc "
-              "difference %+.2f\n",
-              summary.games, summary.wins, summary.draws, summary.losses, share, summary.mean_discs);
+  std::printf(
+      "%d games: %d wins, %d draws, %d losses for the first file; %.1f%% of the points; mean disc "
+      "difference %+.2f\n",
+      summary.games, summary.wins, summary.draws, summary.losses, share, summary.mean_discs);
   return options.require >= 0 && share < options.require ? 1 : 0;
 }

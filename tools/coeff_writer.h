@@ -8,10 +8,10 @@
 
 // The coefficients of one stored stage, in 1/128 disc from the side to move's point of view.
 struct CoeffStageValues {
-  int stage = 0;                // discs played, 0 to 59
-  int constant = 0;             // constant term
-  int parity = 0;               // added to the constant when an odd number of discs was played
-  std::vector<int> entries;     // all eleven tables, STAGE_ENTRY_COUNT values at pattern_table_offset
+  int stage = 0;             // discs played, 0 to 59
+  int constant = 0;          // constant term
+  int parity = 0;            // added to the constant when an odd number of discs was played
+  std::vector<int> entries;  // all eleven tables, STAGE_ENTRY_COUNT values at pattern_table_offset
 };
 
 // The file's 16-bit words for the given stages. Fails, setting error and returning an empty

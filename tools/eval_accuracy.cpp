@@ -252,9 +252,10 @@ int main(int argc, char **argv) {
       counts[key]++;
     }
   }
-  std::printf("mean absolute error in discs of the static evaluation against the exact score (or, marked\n"
-              "with *, a depth-%d search by the first file)\n%-8s %9s",
-              options.search_depth, "empties", "positions");
+  std::printf(
+      "mean absolute error in discs of the static evaluation against the exact score (or, marked\n"
+      "with *, a depth-%d search by the first file)\n%-8s %9s",
+      options.search_depth, "empties", "positions");
   for (std::size_t file = 0; file < options.files.size(); file++)
     std::printf("  %10s", ("file " + std::to_string(file + 1)).c_str());
   std::printf("\n");

@@ -24,8 +24,8 @@ struct StageWeights {
 // stage counts nothing else. Edge weights are multiples of 1/128 disc and corner and X-square
 // weights of 1/64, so that their terms are exact and equal for mirrored edges.
 constexpr StageWeights handmade_weights[] = {
-    {0, -0.25, 0.25, 8.0, -4.0},    {10, -0.25, 0.25, 8.0, -4.0},  {20, -0.15, 0.3125, 7.0, -3.5},
-    {30, 0.0, 0.3125, 6.0, -3.0},   {40, 0.25, 0.3125, 5.0, -2.5}, {50, 0.6, 0.25, 3.0, -1.5},
+    {0, -0.25, 0.25, 8.0, -4.0},  {10, -0.25, 0.25, 8.0, -4.0},  {20, -0.15, 0.3125, 7.0, -3.5},
+    {30, 0.0, 0.3125, 6.0, -3.0}, {40, 0.25, 0.3125, 5.0, -2.5}, {50, 0.6, 0.25, 3.0, -1.5},
 };
 
 // Converts a weighted sum to a coefficient value, refusing what a file word cannot carry.

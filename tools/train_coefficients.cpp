@@ -103,12 +103,13 @@ int main(int argc, char **argv) {
     std::snprintf(text, sizeof text, weights_text.empty() ? "%g" : ",%g", weight);
     weights_text += text;
   }
-  std::printf("train_coefficients: Thor games from %s, self-play by %s, %d workers, %d self-play games, %d "
-              "positions per ply, exact labels up to %d empty squares, search labels at depth %d, stage window %d, "
-              "regularisation %s\n",
-              options.thor_directory.c_str(), options.self_play_coefficients.c_str(), options.workers,
-              options.self_play_games, options.positions_per_ply, options.exact_empties, options.label_depth,
-              options.stage_window, weights_text.c_str());
+  std::printf(
+      "train_coefficients: Thor games from %s, self-play by %s, %d workers, %d self-play games, %d "
+      "positions per ply, exact labels up to %d empty squares, search labels at depth %d, stage window %d, "
+      "regularisation %s\n",
+      options.thor_directory.c_str(), options.self_play_coefficients.c_str(), options.workers, options.self_play_games,
+      options.positions_per_ply, options.exact_empties, options.label_depth, options.stage_window,
+      weights_text.c_str());
   std::string error;
   if (!train_coefficients(options, error)) {
     std::fprintf(stderr, "train_coefficients: %s\n", error.c_str());

@@ -14,7 +14,8 @@ constexpr int BoardSizeFor(int squareSize) {
 // The largest square size whose board picture is at most side pixels, but never below minimum.
 constexpr int LargestSquareSize(int side, int minimum) {
   int size = minimum;
-  while (BoardSizeFor(size + 1) <= side) ++size;
+  while (BoardSizeFor(size + 1) <= side)
+    ++size;
   return size;
 }
 
@@ -38,6 +39,8 @@ constexpr PictureGeometry PictureGeometryFor(int pixels, int smallestSquare) {
 }
 
 static_assert(FrameThickness(24) == 15 && BoardSizeFor(24) == 231);
-static_assert(PictureGeometryFor(300, 4).pictureSize == 300 && PictureGeometryFor(300, 4).squareSize == 31);
-static_assert(PictureGeometryFor(231, 4).boardSize == 231 && PictureGeometryFor(40, 4).pictureSize == 45);
+static_assert(PictureGeometryFor(300, 4).pictureSize == 300 &&
+              PictureGeometryFor(300, 4).squareSize == 31);
+static_assert(PictureGeometryFor(231, 4).boardSize == 231 &&
+              PictureGeometryFor(40, 4).pictureSize == 45);
 static_assert(FrameThickness(7) == 4 && BoardSizeFor(7) == 73);

@@ -29,7 +29,8 @@ wxColour MeanColour(const RgbPicture &picture) {
   long sums[3] = {0, 0, 0};
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x)
-      for (int channel = 0; channel < 3; ++channel) sums[channel] += picture.Pixel(x, y)[channel];
+      for (int channel = 0; channel < 3; ++channel)
+        sums[channel] += picture.Pixel(x, y)[channel];
   const long count = std::max(1L, static_cast<long>(picture.Width()) * picture.Height());
   return wxColour(sums[0] / count, sums[1] / count, sums[2] / count);
 }
@@ -241,7 +242,8 @@ void OthelloBoardImage::DrawSquare(RgbPicture &target, SquareType square,
 }
 
 void OthelloBoardImage::DrawDots(RgbPicture &target) {
-  for (const auto &[row, column] : DOT_SQUARES) DrawCircle(target, row, column);
+  for (const auto &[row, column] : DOT_SQUARES)
+    DrawCircle(target, row, column);
 }
 
 void OthelloBoardImage::DrawCircle(RgbPicture &target, int row, int column) {

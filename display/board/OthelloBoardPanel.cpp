@@ -117,7 +117,8 @@ void OthelloBoardPanel::SetSquareString(SquareType square, const wxString &text,
 }
 
 void OthelloBoardPanel::ClearAllSquareStrings() {
-  for (wxString &text : squareStrings) text.clear();
+  for (wxString &text : squareStrings)
+    text.clear();
   textsOpen = true;
   Refresh(false);
 }

@@ -23,7 +23,8 @@ std::vector<BevelLine> BevelLines(long frameStyle, int width, int height) {
     lines.push_back({DARK, w - 2, 0, w - 2, h});
   }
   // A single line one pixel below the top: row 0 keeps the background.
-  if (frameStyle & FRAME_TOP) lines.push_back({LIGHT, 1, 1, w - 2, 1});
+  if (frameStyle & FRAME_TOP)
+    lines.push_back({LIGHT, 1, 1, w - 2, 1});
   if (frameStyle & FRAME_BOTTOM) {
     lines.push_back({BLACK, w - 1, h - 1, 0, h - 1});
     lines.push_back({DARK, w - 2, h - 2, 1, h - 2});

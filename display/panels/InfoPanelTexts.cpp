@@ -25,7 +25,8 @@ wxString MoveText(const OthelloMoveList &moves, int index) {
 bool ReadNumber(const std::string &word, double &value) {
   const char *begin = word.data();
   const char *end = begin + word.size();
-  if (begin != end && *begin == '+') ++begin;
+  if (begin != end && *begin == '+')
+    ++begin;
   const auto [stop, error] = std::from_chars(begin, end, value);
   return error == std::errc() && stop == end;
 }
@@ -34,7 +35,8 @@ bool ReadNumber(const std::string &word, double &value) {
 
 wxString DiscMoveText(const Language &language, int discs, int moves, bool showMoves) {
   wxString text = wxString::Format("%d ", discs) + language.Text(TXT_DISCS);
-  if (showMoves) text += wxString::Format(", %d ", moves) + MoveWord(language, moves);
+  if (showMoves)
+    text += wxString::Format(", %d ", moves) + MoveWord(language, moves);
   return text;
 }
 
@@ -46,19 +48,21 @@ std::array<wxString, 3> LevelTexts(const Language &language, int midgameDepth, i
   }
   auto depth = [](int value) { return value == 0 ? wxString() : wxString::Format("%2d", value); };
   std::array<wxString, 3> texts = {depth(midgameDepth), depth(exactDepth), depth(wldDepth)};
-  if (midgameDepth != 0) texts[0] += " " + MoveWord(language, midgameDepth);
+  if (midgameDepth != 0)
+    texts[0] += " " + MoveWord(language, midgameDepth);
   return texts;
 }
 
 HistoryRows MakeHistoryRows(const OthelloMoveList &moves, int played) {
   HistoryRows history;
-  if (moves.Size() == 0) return history;
+  if (moves.Size() == 0)
+    return history;
   int first = 0;
   if (moves[0].GetColor() == WHITE_COLOR) {
     // Alone in the white column of the first row.
     history.whiteFirst = true;
-    history.rows.push_back({{wxString::Format("           %2d. %2s", 1, MoveText(moves, 0)),
-                             0 < played}});
+    history.rows.push_back(
+        {{wxString::Format("           %2d. %2s", 1, MoveText(moves, 0)), 0 < played}});
     first = 1;
   }
   for (int k = first; k < moves.Size(); k += 2) {
@@ -70,18 +74,21 @@ HistoryRows MakeHistoryRows(const OthelloMoveList &moves, int played) {
     history.rows.push_back(std::move(row));
   }
   for (int row = 0; row < static_cast<int>(history.rows.size()); ++row)
-    if (history.rows[row][0].played) history.currentRow = row;
+    if (history.rows[row][0].played)
+      history.currentRow = row;
   return history;
 }
 
 int HistoryMoveNumber(int row, int block, bool whiteFirst) {
-  if (!whiteFirst) return 2 * row + block + 1;
+  if (!whiteFirst)
+    return 2 * row + block + 1;
   return row == 0 ? 1 : 2 * row + block;
 }
 
 std::vector<EvaluationRow> MakeEvaluationRows(const OthelloMoveList &moves) {
   int deepest = 0;
-  for (int i = 0; i < moves.Size(); ++i) deepest = std::max(deepest, moves[i].GetEvalDepth());
+  for (int i = 0; i < moves.Size(); ++i)
+    deepest = std::max(deepest, moves[i].GetEvalDepth());
   std::vector<EvaluationRow> rows;
   for (int i = 0; i < moves.Size(); ++i) {
     const OthelloMove &move = moves[i];
@@ -104,7 +111,8 @@ SquareType SquareOfMoveText(const wxString &move) {
 
 wxString FirstWord(const wxString &text) {
   const size_t start = text.find_first_not_of(' ');
-  if (start == wxString::npos) return wxString();
+  if (start == wxString::npos)
+    return wxString();
   const size_t end = text.find(' ', start);
   return text.substr(start, end == wxString::npos ? wxString::npos : end - start);
 }
@@ -112,9 +120,12 @@ wxString FirstWord(const wxString &text) {
 wxString ShortSquareText(const wxString &score) {
   const wxString word = FirstWord(score);
   double value = 0;
-  if (!word.Contains(".") || !ReadNumber(word.utf8_string(), value)) return word;
+  if (!word.Contains(".") || !ReadNumber(word.utf8_string(), value))
+    return word;
   // Halves round away from zero; a small loss keeps its sign.
-  if (value >= 0) return wxString::Format("%+.0f", std::floor(value + 0.5));
-  if (value >= -0.495) return "-0";
+  if (value >= 0)
+    return wxString::Format("%+.0f", std::floor(value + 0.5));
+  if (value >= -0.495)
+    return "-0";
   return wxString::Format("%+.0f", std::ceil(value - 0.5));
 }

@@ -21,8 +21,8 @@ constexpr int HORIZONTAL_STEP = 8;
 
 }  // namespace
 
-Listbox::Listbox(wxWindow *parent, ListboxPanel *owner_, const Language *language_,
-                 wxWindowID id, const wxPoint &position, const wxSize &size, long style)
+Listbox::Listbox(wxWindow *parent, ListboxPanel *owner_, const Language *language_, wxWindowID id,
+                 const wxPoint &position, const wxSize &size, long style)
     : wxScrolledWindow(parent, id, position, size, style | wxVSCROLL | wxBORDER_SUNKEN),
       owner(owner_),
       language(language_),
@@ -69,7 +69,8 @@ void Listbox::Insert(int row, const wxString &text) {
 void Listbox::SetRow(int row, const wxString &text) { SetRow(row, text, GetForegroundColour()); }
 
 void Listbox::SetRow(int row, const wxString &text, const wxColour &colour) {
-  if (!IsRow(row)) return;
+  if (!IsRow(row))
+    return;
   rows[row] = Row();
   AddWord(rows[row], text, colour);
   RowsChanged();
@@ -80,16 +81,20 @@ void Listbox::AddToRow(int row, const wxString &text) {
 }
 
 void Listbox::AddToRow(int row, const wxString &text, const wxColour &colour) {
-  if (!IsRow(row)) return;
+  if (!IsRow(row))
+    return;
   AddWord(rows[row], text, colour);
   RowsChanged();
 }
 
 void Listbox::Delete(int row) {
-  if (!IsRow(row)) return;
+  if (!IsRow(row))
+    return;
   rows.erase(rows.begin() + row);
-  if (selectedRow >= Number()) hasSelection = false;
-  if (firstItem >= Number()) firstItem = 0;
+  if (selectedRow >= Number())
+    hasSelection = false;
+  if (firstItem >= Number())
+    firstItem = 0;
   RowsChanged();
 }
 
@@ -106,19 +111,22 @@ void Listbox::SetFirstItem(int row) {
 }
 
 void Listbox::MakeVisible(int row) {
-  if (IsRow(row) && !rows[row].fullyVisible) SetFirstItem(row);
+  if (IsRow(row) && !rows[row].fullyVisible)
+    SetFirstItem(row);
 }
 
 wxString Listbox::GetString(int row) const {
   wxString text;
   if (IsRow(row))
-    for (const Word &word : rows[row].words) text += word.text;
+    for (const Word &word : rows[row].words)
+      text += word.text;
   return text;
 }
 
 wxString Listbox::GetAllRows() const {
   wxString text;
-  for (int row = 0; row < Number(); ++row) text += GetString(row) + "\n";
+  for (int row = 0; row < Number(); ++row)
+    text += GetString(row) + "\n";
   return text;
 }
 
@@ -142,7 +150,8 @@ void Listbox::MeasureRows() {
     std::vector<Word> words;
     words.swap(row.words);
     row.width = 0;
-    for (const Word &word : words) AddWord(row, word.text, word.colour);
+    for (const Word &word : words)
+      AddWord(row, word.text, word.colour);
   }
   SetScrollRate(FromDIP(HORIZONTAL_STEP), rowHeight);
   RowsChanged();
@@ -150,7 +159,8 @@ void Listbox::MeasureRows() {
 
 void Listbox::RowsChanged() {
   int width = 0;
-  for (const Row &row : rows) width = std::max(width, row.width);
+  for (const Row &row : rows)
+    width = std::max(width, row.width);
   SetVirtualSize(width, Number() * rowHeight);
   Scroll(0, firstItem);
   Refresh();
@@ -168,7 +178,8 @@ void Listbox::OnDraw(wxDC &dc) {
     const int rowTop = index * rowHeight;
     const int rowBottom = rowTop + rowHeight;
     row.fullyVisible = rowTop >= top && rowBottom <= bottom;
-    if (rowBottom <= top || rowTop >= bottom) continue;
+    if (rowBottom <= top || rowTop >= bottom)
+      continue;
     const bool highlighted = hasSelection && index == selectedRow && selectionColour.IsOk();
     for (const Word &word : row.words) {
       dc.SetTextForeground(highlighted ? selectionColour : word.colour);
@@ -188,14 +199,17 @@ void Listbox::OnLeftClick(wxMouseEvent &event) {
     selectedBlock = 0;
     const std::vector<Word> &words = rows[row].words;
     for (int block = 0; block < static_cast<int>(words.size()); ++block)
-      if (words[block].x <= point.x) selectedBlock = block;
+      if (words[block].x <= point.x)
+        selectedBlock = block;
   }
   Refresh();
-  if (hasSelection && owner) owner->Select(this);
+  if (hasSelection && owner)
+    owner->Select(this);
 }
 
 void Listbox::OnDoubleClick(wxMouseEvent &) {
-  if (owner && hasSelection) owner->DoubleClick(this);
+  if (owner && hasSelection)
+    owner->DoubleClick(this);
 }
 
 void Listbox::OnRightClick(wxMouseEvent &event) {
@@ -205,7 +219,8 @@ void Listbox::OnRightClick(wxMouseEvent &event) {
 }
 
 void Listbox::OnCopy(wxCommandEvent &) {
-  if (!wxTheClipboard->Open()) return;
+  if (!wxTheClipboard->Open())
+    return;
   // Both the clipboard, for Ctrl+V, and the primary selection, for the middle button.
   const wxString text = GetAllRows();
   const bool primary = wxTheClipboard->IsUsingPrimarySelection();

@@ -79,7 +79,8 @@ wxBoxSizer *Stack(std::initializer_list<std::pair<wxWindow *, wxWindow *>> rows,
 // The widest of the texts in the window's font.
 int WidestText(const wxWindow *window, std::initializer_list<wxString> texts) {
   int widest = 0;
-  for (const wxString &text : texts) widest = std::max(widest, window->GetTextExtent(text).x);
+  for (const wxString &text : texts)
+    widest = std::max(widest, window->GetTextExtent(text).x);
   return widest;
 }
 
@@ -134,8 +135,10 @@ void OthelloInfoPanel::CreateControls() {
   startButton->Hide();
 
   // Only the sections shown at first.
-  for (wxWindow *item : EvaluationItems()) item->Hide();
-  for (wxWindow *item : AnalysisItems()) item->Hide();
+  for (wxWindow *item : EvaluationItems())
+    item->Hide();
+  for (wxWindow *item : AnalysisItems())
+    item->Hide();
 }
 
 void OthelloInfoPanel::SetTexts() {
@@ -159,7 +162,8 @@ void OthelloInfoPanel::Measure() {
   const std::array<wxString, 3> timed = LevelTexts(*language, 60, 60, 60, true);
   auto widest = [](std::initializer_list<const TextField *> fields) {
     int width = 0;
-    for (const TextField *field : fields) width = std::max(width, field->GetSize().x);
+    for (const TextField *field : fields)
+      width = std::max(width, field->GetSize().x);
     return width;
   };
   measures.sectionBorder = FromDIP(SECTION_BORDER);
@@ -197,9 +201,10 @@ void OthelloInfoPanel::ResetSizers() {
   if (showLevelInfo) {
     column->Add(levelCaption, caption);
     if (shape.levelStacked)
-      column->Add(Stack({{midgameLabel, midgameValue}, {exactLabel, exactValue}, {wldLabel, wldValue}},
-                        measures.cellBorder, StackedIndent(measures)),
-                  captioned);
+      column->Add(
+          Stack({{midgameLabel, midgameValue}, {exactLabel, exactValue}, {wldLabel, wldValue}},
+                measures.cellBorder, StackedIndent(measures)),
+          captioned);
     else
       column->Add(
           Grid({{midgameLabel, midgameValue}, {exactLabel, exactValue}, {wldLabel, wldValue}},
@@ -235,7 +240,8 @@ void OthelloInfoPanel::ShowMoveCount(bool show) {
 }
 
 void OthelloInfoPanel::ShowStartButton(bool show) {
-  if (show != showStartButton) ShowSection(showStartButton, show, {startButton});
+  if (show != showStartButton)
+    ShowSection(showStartButton, show, {startButton});
 }
 
 void OthelloInfoPanel::ShowEvalList(bool show) {
@@ -250,7 +256,8 @@ void OthelloInfoPanel::ShowAnalysisInfo(bool show) {
 
 void OthelloInfoPanel::ShowSection(bool &shown, bool show, const std::vector<wxWindow *> &items) {
   shown = show;
-  for (wxWindow *item : items) item->Show(show);
+  for (wxWindow *item : items)
+    item->Show(show);
   ResetSizers();
 }
 
@@ -263,7 +270,8 @@ void OthelloInfoPanel::UpdateGameInfo(const OthelloGame &position, const Othello
   whiteMoves = board.GetNumberOfWhiteMoves();
   UpdateDiscMoveFields();
   SetHistoryList(history.GetAllMoves(), played);
-  if (position.IsGameOver()) ClearEvalList();
+  if (position.IsGameOver())
+    ClearEvalList();
   // Last: the events run here may show another game.
   window->SleepingAction();
 }
@@ -305,7 +313,8 @@ void OthelloInfoPanel::SetEvalList(const OthelloMoveList &moves) {
     evalList->AddToRow(i, rows[i].score, rows[i].shallow ? SHALLOW_COLOUR : PLAYED_COLOUR);
     SetSquareString(moves[i].GetSquare(), rows[i].score, rows[i].score == rows[0].score);
   }
-  if (showEvalsOnBoard) TransferSquareStrings();
+  if (showEvalsOnBoard)
+    TransferSquareStrings();
   TrimList(evalList, static_cast<int>(rows.size()));
 }
 
@@ -336,7 +345,8 @@ void OthelloInfoPanel::UpdateAnalysisInfo(const char *playedMove, const char *pl
   preferredList->Clear();
   if (!preferred.empty()) {
     preferredList->Append(AnalysisLine(preferred, preferredScore));
-    if (!preferredScore.empty()) SetSquareString(SquareOfMoveText(preferred), preferredScore, true);
+    if (!preferredScore.empty())
+      SetSquareString(SquareOfMoveText(preferred), preferredScore, true);
   }
   playedList->Clear();
   if (!played.empty()) {
@@ -346,7 +356,8 @@ void OthelloInfoPanel::UpdateAnalysisInfo(const char *playedMove, const char *pl
       SetSquareString(SquareOfMoveText(played), playedScore,
                       FirstWord(preferredScore) == FirstWord(playedScore));
   }
-  if (showEvalsOnBoard) TransferSquareStrings();
+  if (showEvalsOnBoard)
+    TransferSquareStrings();
 }
 
 void OthelloInfoPanel::ClearAnalysisInfo() {
@@ -355,13 +366,15 @@ void OthelloInfoPanel::ClearAnalysisInfo() {
 }
 
 void OthelloInfoPanel::SetSquareString(SquareType square, const wxString &text, bool highlight) {
-  if (!square.IsOnBoard()) return;
+  if (!square.IsOnBoard())
+    return;
   squareStrings[square.GetIndex()] = ShortSquareText(text);
   squareHighlights[square.GetIndex()] = highlight;
 }
 
 void OthelloInfoPanel::ClearSquareStrings() {
-  for (wxString &text : squareStrings) text.clear();
+  for (wxString &text : squareStrings)
+    text.clear();
 }
 
 void OthelloInfoPanel::TransferSquareStrings() const {
@@ -374,7 +387,8 @@ void OthelloInfoPanel::TransferSquareStrings() const {
 }
 
 void OthelloInfoPanel::Select(Listbox *list) {
-  if (list == evalList) window->EvalListMoveMarked(list->GetSelection());
+  if (list == evalList)
+    window->EvalListMoveMarked(list->GetSelection());
 }
 
 void OthelloInfoPanel::DoubleClick(Listbox *list) {
@@ -406,7 +420,8 @@ void OthelloInfoPanel::SetListRow(Listbox *list, int row, const wxString &text,
 }
 
 void OthelloInfoPanel::TrimList(Listbox *list, int rows) {
-  while (list->Number() > rows) list->Delete(list->Number() - 1);
+  while (list->Number() > rows)
+    list->Delete(list->Number() - 1);
 }
 
 void OthelloInfoPanel::OnPaint(wxPaintEvent &) {

@@ -56,8 +56,8 @@ class OthelloInfoPanel : public Panel, public ListboxPanel {
   void ClearEvalList();
   void SetLevelInfo(int midgameDepth, int exactDepth, int wldDepth, bool timeDependent);
   // The played and the preferred move of a replayed position with their evaluations (UTF-8).
-  void UpdateAnalysisInfo(const char *playedMove, const char *playedEval,
-                          const char *preferredMove, const char *preferredEval);
+  void UpdateAnalysisInfo(const char *playedMove, const char *playedEval, const char *preferredMove,
+                          const char *preferredEval);
   void ClearAnalysisInfo();
 
   // The texts the board shows on its squares: the first word of an evaluation, rounded.

@@ -48,20 +48,20 @@ OthelloSetupPanel::OthelloSetupPanel(wxWindow *parent, SetupPanelOwner *window_,
 }
 
 void OthelloSetupPanel::CreateControls() {
-  openingLabel = new TextField(this, wxString(), wxDefaultPosition,
-                               Font(11, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL,
-                                    wxFONTWEIGHT_NORMAL));
+  openingLabel =
+      new TextField(this, wxString(), wxDefaultPosition,
+                    Font(11, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
   openingChoice = new wxComboBox(this, ID_SETUP_OPENING, wxString(), wxDefaultPosition,
                                  wxDefaultSize, 0, nullptr, wxCB_READONLY);
-  discTypeBox = new wxStaticBoxSizer(new wxStaticBox(this, ID_SETUP_DISC_TYPE_BOX, wxString()),
-                                     wxVERTICAL);
+  discTypeBox =
+      new wxStaticBoxSizer(new wxStaticBox(this, ID_SETUP_DISC_TYPE_BOX, wxString()), wxVERTICAL);
   wxStaticBox *discTypes = discTypeBox->GetStaticBox();
-  blackDiscButton = new wxRadioButton(discTypes, ID_SETUP_BLACK_DISC, wxString(),
-                                      wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+  blackDiscButton = new wxRadioButton(discTypes, ID_SETUP_BLACK_DISC, wxString(), wxDefaultPosition,
+                                      wxDefaultSize, wxRB_GROUP);
   whiteDiscButton = new wxRadioButton(discTypes, ID_SETUP_WHITE_DISC, wxString());
   eraseButton = new wxRadioButton(discTypes, ID_SETUP_ERASE_DISC, wxString());
-  sideToMoveBox = new wxStaticBoxSizer(
-      new wxStaticBox(this, ID_SETUP_SIDE_TO_MOVE_BOX, wxString()), wxVERTICAL);
+  sideToMoveBox = new wxStaticBoxSizer(new wxStaticBox(this, ID_SETUP_SIDE_TO_MOVE_BOX, wxString()),
+                                       wxVERTICAL);
   wxStaticBox *sides = sideToMoveBox->GetStaticBox();
   blackToMoveButton = new wxRadioButton(sides, ID_SETUP_BLACK_TO_MOVE, wxString(),
                                         wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
@@ -85,7 +85,8 @@ void OthelloSetupPanel::LayOut() {
   column->Add(openingChoice, wxSizerFlags(border).Expand());
   column->Add(discTypeBox, item);
   column->Add(sideToMoveBox, item);
-  for (wxButton *command : {clearButton, okButton, cancelButton}) column->Add(command, item);
+  for (wxButton *command : {clearButton, okButton, cancelButton})
+    column->Add(command, item);
   SetSizer(column);
   FitToControls();
 }
@@ -117,7 +118,8 @@ void OthelloSetupPanel::SetTexts() {
 }
 
 void OthelloSetupPanel::BuildOpeningList() {
-  for (const std::string &name : OpeningChoices()) openingChoice->Append(wxString::FromUTF8(name));
+  for (const std::string &name : OpeningChoices())
+    openingChoice->Append(wxString::FromUTF8(name));
   openingChoice->SetSelection(0);
 }
 
@@ -136,7 +138,8 @@ void OthelloSetupPanel::SetBoard(const OthelloBoard &board) {
 
 void OthelloSetupPanel::SetPiece(SquareType square) {
   const bool hadOpening = setup.IsOpeningChosen();
-  if (!setup.SetPiece(square)) return;
+  if (!setup.SetPiece(square))
+    return;
   BoardChanged();
   ResetOpeningList(hadOpening);
 }
@@ -183,7 +186,8 @@ void OthelloSetupPanel::ColorChanged() {
 }
 
 void OthelloSetupPanel::ResetOpeningList(bool hadOpening) {
-  if (!hadOpening || setup.IsOpeningChosen()) return;
+  if (!hadOpening || setup.IsOpeningChosen())
+    return;
   openingChoice->SetSelection(0);
   window->UpdateOpeningName("");
 }
@@ -232,7 +236,8 @@ void OthelloSetupPanel::OnTypeGroup(wxCommandEvent &event) {
 
 void OthelloSetupPanel::OnMoveGroup(wxCommandEvent &event) {
   const ColorType chosen = event.GetId() == ID_SETUP_BLACK_TO_MOVE ? BLACK_COLOR : WHITE_COLOR;
-  if (chosen == setup.GetSideToMove()) return;
+  if (chosen == setup.GetSideToMove())
+    return;
   const bool hadOpening = setup.IsOpeningChosen();
   setup.SetColor(chosen);
   ResetOpeningList(hadOpening);

@@ -38,7 +38,8 @@ wxBitmap CreateBitmap(bool black) {
 OthelloStatusBar::OthelloStatusBar(wxWindow *parent)
     : wxStatusBar(parent, wxID_ANY, 0), clockTimer(this) {
   int widths[STATUS_FIELD_COUNT];
-  for (int field = 0; field < STATUS_FIELD_COUNT; ++field) widths[field] = FieldWidth(field);
+  for (int field = 0; field < STATUS_FIELD_COUNT; ++field)
+    widths[field] = FieldWidth(field);
   SetFieldsCount(STATUS_FIELD_COUNT, widths);
   blackIcon = new wxStaticBitmap(this, wxID_ANY, CreateBitmap(true));
   whiteIcon = new wxStaticBitmap(this, wxID_ANY, CreateBitmap(false));
@@ -50,7 +51,8 @@ OthelloStatusBar::OthelloStatusBar(wxWindow *parent)
 OthelloStatusBar::~OthelloStatusBar() { clockTimer.Stop(); }
 
 int OthelloStatusBar::FieldWidth(int field) const {
-  if (STATUS_FIELD_WIDTHS[field] < 0) return -1;
+  if (STATUS_FIELD_WIDTHS[field] < 0)
+    return -1;
   int needed = 0;
   if (*STATUS_FIELD_SAMPLES[field] != '\0')
     needed = GetTextExtent(wxString("  ") + STATUS_FIELD_SAMPLES[field]).x + FromDIP(FIELD_MARGIN);
@@ -65,9 +67,7 @@ void OthelloStatusBar::SetPrincipalVariation(const char *text) {
 
 void OthelloStatusBar::SetScoreString(const char *text) { SetText(FIELD_SCORE, text); }
 void OthelloStatusBar::SetSearchDepth(const char *text) { SetText(FIELD_SEARCH_DEPTH, text); }
-void OthelloStatusBar::SetNodesSearched(const char *text) {
-  SetText(FIELD_NODES_SEARCHED, text);
-}
+void OthelloStatusBar::SetNodesSearched(const char *text) { SetText(FIELD_NODES_SEARCHED, text); }
 void OthelloStatusBar::SetSearchSpeed(const char *text) { SetText(FIELD_SEARCH_SPEED, text); }
 
 void OthelloStatusBar::SetBlackToMove(bool toMove) { blackIcon->Show(toMove); }
@@ -101,10 +101,11 @@ void OthelloStatusBar::ShowClocks() {
 }
 
 void OthelloStatusBar::AdjustLayout() {
-  for (auto [icon, field] : {std::pair{blackIcon, FIELD_BLACK_TO_MOVE},
-                             std::pair{whiteIcon, FIELD_WHITE_TO_MOVE}}) {
+  for (auto [icon, field] :
+       {std::pair{blackIcon, FIELD_BLACK_TO_MOVE}, std::pair{whiteIcon, FIELD_WHITE_TO_MOVE}}) {
     wxRect rect;
-    if (GetFieldRect(field, rect)) icon->Move(rect.GetTopLeft() + wxPoint(1, 1));
+    if (GetFieldRect(field, rect))
+      icon->Move(rect.GetTopLeft() + wxPoint(1, 1));
   }
 }
 

@@ -14,7 +14,8 @@ bool IsCentreSquare(SquareType square) {
 
 // The next square in reading order, a1 after h8.
 SquareType NextSquare(SquareType square) {
-  if (square.column < 8) return SquareType(square.row, square.column + 1);
+  if (square.column < 8)
+    return SquareType(square.row, square.column + 1);
   return SquareType(square.row < 8 ? square.row + 1 : 1, 1);
 }
 
@@ -46,7 +47,8 @@ void PositionSetup::SetColor(ColorType color) {
 }
 
 bool PositionSetup::SetPiece(SquareType square) {
-  if (!square.IsOnBoard() || (discType == EMPTY_PIECE && IsCentreSquare(square))) return false;
+  if (!square.IsOnBoard() || (discType == EMPTY_PIECE && IsCentreSquare(square)))
+    return false;
   board.SetPiece(discType, square);
   currentSquare = NextSquare(square);
   DropOpening();
@@ -56,7 +58,8 @@ bool PositionSetup::SetPiece(SquareType square) {
 bool PositionSetup::ChooseOpening(const std::string &name) {
   const std::string sequence = OpeningSequence(name);
   OthelloGame opening;
-  if (sequence.empty() || !opening.EnterTextGame(sequence.c_str())) return false;
+  if (sequence.empty() || !opening.EnterTextGame(sequence.c_str()))
+    return false;
   board = opening.GetBoard();
   sideToMove = opening.GetAtMove();
   openingMoves = opening.GetAllMoves();

@@ -39,7 +39,8 @@ void SideToMovePanel::SetActive(bool active_) {
 
 void SideToMovePanel::ValidateBitmaps() {
   // No disc is drawn at a size of 0.
-  if (squareSize <= 0) return;
+  if (squareSize <= 0)
+    return;
   const wxColour background = GetBackgroundColour();
   if (!blackPicture.IsOk() || blackPicture.GetWidth() != squareSize)
     blackPicture =
@@ -52,9 +53,10 @@ void SideToMovePanel::ValidateBitmaps() {
 void SideToMovePanel::OnPaint(wxPaintEvent &) {
   wxPaintDC dc(this);
   DrawFrame(dc);
-  if (!active || squareSize <= 0) return;
+  if (!active || squareSize <= 0)
+    return;
   const wxSize size = GetSize();
   // Centred, and clipped in a panel smaller than the disc.
-  dc.DrawBitmap(sideToMove == BLACK_COLOR ? blackPicture : whitePicture,
-                (size.x - squareSize) / 2, (size.y - squareSize) / 2, false);
+  dc.DrawBitmap(sideToMove == BLACK_COLOR ? blackPicture : whitePicture, (size.x - squareSize) / 2,
+                (size.y - squareSize) / 2, false);
 }

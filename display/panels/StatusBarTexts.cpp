@@ -25,16 +25,12 @@ std::string StatusBarTexts::FieldText(StatusField field) const {
 
 bool StatusBarTexts::IsShown(StatusField field) const {
   switch (field) {
-    case FIELD_PRINCIPAL_VARIATION:
-      return showPrincipalVariation;
-    case FIELD_SCORE:
-      return showScore;
+    case FIELD_PRINCIPAL_VARIATION: return showPrincipalVariation;
+    case FIELD_SCORE: return showScore;
     case FIELD_SEARCH_DEPTH:
     case FIELD_NODES_SEARCHED:
-    case FIELD_SEARCH_SPEED:
-      return showStatistics;
-    default:
-      return true;
+    case FIELD_SEARCH_SPEED: return showStatistics;
+    default: return true;
   }
 }
 

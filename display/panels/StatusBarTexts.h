@@ -23,7 +23,7 @@ enum StatusField : int {
 
 // Field widths in pixels at the standard resolution; -1 takes the width left over.
 constexpr std::array<int, STATUS_FIELD_COUNT> STATUS_FIELD_WIDTHS = {-1, 130, 100, 25, 60,
-                                                                    60, 17,  17,  55, 55};
+                                                                     60, 17,  17,  55, 55};
 // The longest texts the fields usually show: a field is widened where its font needs more room
 // for them than its width gives. Empty for the fields whose width is enough in any case.
 constexpr std::array<const char *, STATUS_FIELD_COUNT> STATUS_FIELD_SAMPLES = {

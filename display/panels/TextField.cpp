@@ -4,8 +4,7 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
-TextField::TextField(wxWindow *parent, const wxString &text_, wxPoint position,
-                     const wxFont &font_)
+TextField::TextField(wxWindow *parent, const wxString &text_, wxPoint position, const wxFont &font_)
     : wxPanel(parent, wxID_ANY, position, wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL),
       text(text_) {
   // No background of its own: the parent's shows through, so the label draws no box.

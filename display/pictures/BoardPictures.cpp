@@ -30,7 +30,8 @@ int NumberFontSize(int squareSize) {
   // The limit ends the search for a font whose digits never grow.
   const int largest = 4 * squareSize + 16;
   int size = 3;
-  while (size < largest && MeasureText("55", numberFont(size)).x <= room) ++size;
+  while (size < largest && MeasureText("55", numberFont(size)).x <= room)
+    ++size;
   return size - 1;
 }
 
@@ -44,8 +45,10 @@ RgbPicture DrawPicture(OthelloBoardImage &image, const OthelloBoard &board, int 
   image.Draw(picture, board, board);
   const int edge = geometry.boardSize - 1;
   for (int extra = geometry.boardSize; extra < geometry.pictureSize; ++extra) {
-    for (int y = 0; y < geometry.pictureSize; ++y) picture.SetPixel(extra, y, picture.Pixel(edge, y));
-    for (int x = 0; x < geometry.pictureSize; ++x) picture.SetPixel(x, extra, picture.Pixel(x, edge));
+    for (int y = 0; y < geometry.pictureSize; ++y)
+      picture.SetPixel(extra, y, picture.Pixel(edge, y));
+    for (int x = 0; x < geometry.pictureSize; ++x)
+      picture.SetPixel(x, extra, picture.Pixel(x, edge));
   }
   return picture;
 }

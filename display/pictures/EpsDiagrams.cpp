@@ -42,8 +42,8 @@ void ps_write_header(EpsText &eps, const char *path, double inches) {
 
 void ps_draw_board(EpsText &eps, FrameType frame) {
   const auto line = [&](double x0, double y0, double x1, double y1) {
-    eps << EpsNumber(x0, 1) << " " << EpsNumber(y0, 1) << " " << EpsNumber(x1, 1) << " " << EpsNumber(y1, 1)
-        << " line\n";
+    eps << EpsNumber(x0, 1) << " " << EpsNumber(y0, 1) << " " << EpsNumber(x1, 1) << " "
+        << EpsNumber(y1, 1) << " line\n";
   };
   eps << "newpath\n";
   for (int i = 1; i <= 7; ++i) {
@@ -52,7 +52,8 @@ void ps_draw_board(EpsText &eps, FrameType frame) {
   }
   eps << "stroke\n";
   for (const auto &[x, y] : {std::pair{3.5, 6.5}, {3.5, 2.5}, {7.5, 6.5}, {7.5, 2.5}})
-    eps << EpsNumber(x, 1) << " " << EpsNumber(y, 1) << " " << EpsNumber(0.05, 2) << " solidcircle\n";
+    eps << EpsNumber(x, 1) << " " << EpsNumber(y, 1) << " " << EpsNumber(0.05, 2)
+        << " solidcircle\n";
   eps << "gsave newpath " << EpsNumber(0.1, 2) << " setlinewidth 2 setlinejoin\n"
       << EpsNumber(1.45, 2) << " " << EpsNumber(8.55, 2) << " moveto\n";
   for (const auto &[x, y] : {std::pair{1.45, 0.45}, {9.55, 0.45}, {9.55, 8.55}})
@@ -62,8 +63,8 @@ void ps_draw_board(EpsText &eps, FrameType frame) {
     return;
   const char firstLetter = frame == FRAME_LOWER_CASE ? 'a' : 'A';
   for (int i = 1; i <= 8; ++i) {
-    eps << "(" << std::string(1, static_cast<char>(firstLetter + i - 1)) << ") " << EpsNumber(i + 1, 1)
-        << " " << EpsNumber(8.8, 1) << " cxshow\n";
+    eps << "(" << std::string(1, static_cast<char>(firstLetter + i - 1)) << ") "
+        << EpsNumber(i + 1, 1) << " " << EpsNumber(8.8, 1) << " cxshow\n";
     eps << "(" << i << ") " << EpsNumber(1.0, 1) << " " << EpsNumber(9 - i, 1) << " cyshow\n";
   }
 }

@@ -10,7 +10,8 @@
 #include "storage/FileReplacement.h"
 
 bool WriteFileBytes(const std::string &path, const std::vector<unsigned char> &bytes) {
-  return ReplaceFile(path, std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
+  return ReplaceFile(path,
+                     std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
 }
 
 std::vector<unsigned char> EncodePng(const RgbPicture &picture) {

@@ -83,7 +83,8 @@ void Renderer::ValidateEmptyImage(int size) const {
     return;
   RgbPicture empty(size, size);
   for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) empty.SetPixel(x, y, BitmapPixel(boardTexture, x, y));
+    for (int x = 0; x < size; ++x)
+      empty.SetPixel(x, y, BitmapPixel(boardTexture, x, y));
   emptySquareImage = std::move(empty);
 }
 
@@ -121,12 +122,14 @@ RgbPicture Renderer::ApplyMark(const RgbPicture &picture, int size, int n) const
         const double height = markRadius * nz;
         const int shadowColumn =
             static_cast<int>(std::floor((sx + height * SHADOW_X) * samples + 0.5));
-        const int shadowRow = static_cast<int>(std::floor((sy + height * SHADOW_Y) * samples + 0.5));
+        const int shadowRow =
+            static_cast<int>(std::floor((sy + height * SHADOW_Y) * samples + 0.5));
         if (shadowColumn >= 0 && shadowColumn < samples && shadowRow >= 0 && shadowRow < samples) {
           first[shadowRow] = std::min(first[shadowRow], shadowColumn);
           last[shadowRow] = std::max(last[shadowRow], shadowColumn);
         }
-        return {Shade{highlight, highlight, std::min(192 * BouknightIntensity(p) + specular, 255.0)}};
+        return {
+            Shade{highlight, highlight, std::min(192 * BouknightIntensity(p) + specular, 255.0)}};
       };
       sampler.Sample<1>(x, y, shade, {marked.Pixel(x, y)});
     }

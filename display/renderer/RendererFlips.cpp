@@ -154,8 +154,7 @@ void Renderer::RenderFlips(int size, int n, double theta, RgbPicture *blackToWhi
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const unsigned char *boardTexel = BitmapPixel(boardTexture, x, y);
-      const auto shades = [&](double sx, double sy, int column,
-                              int row) -> std::array<Shade, 2> {
+      const auto shades = [&](double sx, double sy, int column, int row) -> std::array<Shade, 2> {
         // q along the axis and p across it, in the seen face's disc coordinates.
         const double q = (sx + sy - 1) * k;
         const double p = (sx - sy) * k / c - H / 2;
@@ -184,7 +183,8 @@ void Renderer::RenderFlips(int size, int n, double theta, RgbPicture *blackToWhi
           // The edge: each half shows the mean colour of the face next to it.
           const double ra = q / r;
           const double e = std::copysign(std::sqrt(std::max(1 - ra * ra, 0.0)), p);
-          const double projection = LightSourceProjection((ra + e * c) * k, (ra - e * c) * k, -e * s);
+          const double projection =
+              LightSourceProjection((ra + e * c) * k, (ra - e * c) * k, -e * s);
           const double intensity = BouknightIntensity(projection);
           const double specular = 255 * discSpecularCoefficient *
                                   PhongIntensity(-e * s, projection, discSpecularExponent);

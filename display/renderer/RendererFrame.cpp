@@ -91,8 +91,10 @@ class GlyphPainter {
 
   void Paint(const Glyph &glyph, int x0, int y0, int w, int g) {
     std::vector<int> columns(n * w), rows(n * g);
-    for (int i = 0; i < n * w; ++i) columns[i] = i * glyph.width / (n * w);
-    for (int i = 0; i < n * g; ++i) rows[i] = i * glyph.height / (n * g);
+    for (int i = 0; i < n * w; ++i)
+      columns[i] = i * glyph.width / (n * w);
+    for (int i = 0; i < n * g; ++i)
+      rows[i] = i * glyph.height / (n * g);
     const int x1 = x0 + w - 1, y1 = y0 + g - 1;
     const double total = weights.GetTotalWeight();
     for (int X = x0; X <= x1 + dx; ++X) {

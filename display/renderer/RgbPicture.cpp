@@ -19,7 +19,8 @@ void RgbPicture::Fill(int x, int y, int w, int h, const unsigned char *rgb) {
   const int left = std::max(x, 0), right = std::min(x + w, width);
   const int top = std::max(y, 0), bottom = std::min(y + h, height);
   for (int row = top; row < bottom; ++row)
-    for (int column = left; column < right; ++column) SetPixel(column, row, rgb);
+    for (int column = left; column < right; ++column)
+      SetPixel(column, row, rgb);
 }
 
 void RgbPicture::Draw(const RgbPicture &source, int x, int y) {

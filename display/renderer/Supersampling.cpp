@@ -6,7 +6,8 @@
 std::vector<double> SamplePositions(int count, int size, int n) {
   std::vector<double> positions(static_cast<std::size_t>(count) * n);
   for (int a = 0; a < count; ++a)
-    for (int c = 0; c < n; ++c) positions[a * n + c] = SamplePosition(a, size, c, n);
+    for (int c = 0; c < n; ++c)
+      positions[a * n + c] = SamplePosition(a, size, c, n);
   return positions;
 }
 

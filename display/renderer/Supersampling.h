@@ -68,9 +68,11 @@ class Supersampler {
       for (int j = 0; j < n; ++j) {
         const std::array<Shade, count> shades =
             shadesAt(Position(x, i), Position(y, j), x * n + i, y * n + j);
-        for (std::size_t k = 0; k < count; ++k) sums[k].Add(weights.GetWeight(i, j), shades[k]);
+        for (std::size_t k = 0; k < count; ++k)
+          sums[k].Add(weights.GetWeight(i, j), shades[k]);
       }
-    for (std::size_t k = 0; k < count; ++k) sums[k].Store(weights.GetTotalWeight(), pixels[k]);
+    for (std::size_t k = 0; k < count; ++k)
+      sums[k].Store(weights.GetTotalWeight(), pixels[k]);
   }
 
  private:

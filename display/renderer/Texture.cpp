@@ -68,7 +68,8 @@ const unsigned char *BitmapPixel(const Bitmap &bitmap, int x, int y) {
 wxColour BitmapAverageColor(const Bitmap &bitmap) {
   // 64-bit sums: a large texture's channel sums exceed 32 bits.
   std::uint64_t sums[3] = {0, 0, 0};
-  for (std::size_t at = 0; at < bitmap.texels.size(); ++at) sums[at % 3] += bitmap.texels[at];
+  for (std::size_t at = 0; at < bitmap.texels.size(); ++at)
+    sums[at % 3] += bitmap.texels[at];
   const std::uint64_t count = static_cast<std::uint64_t>(bitmap.width) * bitmap.height;
   if (count == 0)
     return wxColour(0, 0, 0);

@@ -38,7 +38,8 @@ int Sign(long long value) { return (value > 0) - (value < 0); }
 // The first move after move n that is not a pass; 0 when there is none.
 int NextPlayedMove(const OthelloGame &game, int n) {
   for (int k = n + 1; k <= game.GetNumberOfMoves(); ++k)
-    if (!game.GetMove(k).IsPass()) return k;
+    if (!game.GetMove(k).IsPass())
+      return k;
   return 0;
 }
 
@@ -54,10 +55,13 @@ Verdict CompareSolvedMoves(const Language &language, const OthelloGame &game, in
   const OthelloMove &next = game.GetMove(k);
   const long long s1 = move.GetEvalInfo().score;
   long long s2 = next.GetEvalInfo().score;
-  if (next.GetColor() != move.GetColor()) s2 = -s2;
+  if (next.GetColor() != move.GetColor())
+    s2 = -s2;
   const bool bothExact = IsExact(move) && IsExact(next);
-  if (!bothExact && Sign(s1) == Sign(s2)) return {wxString(), language.Text(TXT_WLD_CORRECT)};
-  if (s1 == s2) return {wxString(), language.Text(TXT_CORRECT)};
+  if (!bothExact && Sign(s1) == Sign(s2))
+    return {wxString(), language.Text(TXT_WLD_CORRECT)};
+  if (s1 == s2)
+    return {wxString(), language.Text(TXT_CORRECT)};
 
   const wxString &side = language.Text(move.GetColor() == BLACK_COLOR ? TXT_BLACK : TXT_WHITE);
   Verdict verdict;
@@ -93,8 +97,10 @@ Verdict CompareSolvedMoves(const Language &language, const OthelloGame &game, in
 wxString FinalResult(const Language &language, const OthelloBoard &board) {
   const int black = board.GetNumberOfBlackDiscs();
   const int white = board.GetNumberOfWhiteDiscs();
-  if (black > white) return wxString::Format(language.Text(TXT_BLACK_WINS), black, white);
-  if (black == white) return language.Text(TXT_GAME_DRAWN);
+  if (black > white)
+    return wxString::Format(language.Text(TXT_BLACK_WINS), black, white);
+  if (black == white)
+    return language.Text(TXT_GAME_DRAWN);
   return wxString::Format(language.Text(TXT_WHITE_WINS), white, black);
 }
 
@@ -110,10 +116,12 @@ wxString SearchLine(const Language &language, const OthelloGame &game, int n) {
 
 Verdict MoveVerdict(const Language &language, const OthelloGame &game, int n) {
   const OthelloMove &move = game.GetMove(n);
-  if (move.IsPass()) return {};
+  if (move.IsPass())
+    return {};
   if (IsSolved(move)) {
     const int k = NextPlayedMove(game, n);
-    if (k != 0 && IsSolved(game.GetMove(k))) return CompareSolvedMoves(language, game, n, k);
+    if (k != 0 && IsSolved(game.GetMove(k)))
+      return CompareSolvedMoves(language, game, n, k);
   }
   return {wxString(), SearchLine(language, game, n)};
 }
@@ -131,16 +139,19 @@ wxString AnalysisLine(const Language &language, const OthelloGame &game, int n) 
 }
 
 int MoveToRewriteAfter(const OthelloGame &game, int n) {
-  if (n < 1 || n > game.GetNumberOfMoves() || game.GetMove(n).IsPass()) return 0;
+  if (n < 1 || n > game.GetNumberOfMoves() || game.GetMove(n).IsPass())
+    return 0;
   for (int k = n - 1; k >= 1; --k)
-    if (!game.GetMove(k).IsPass()) return k;
+    if (!game.GetMove(k).IsPass())
+      return k;
   return 0;
 }
 
 int AnalysisLineNumber(const wxString &line) {
   int number = 0;
   size_t at = 0;
-  while (at < line.length() && line[at] == ' ') ++at;
+  while (at < line.length() && line[at] == ' ')
+    ++at;
   for (; at < line.length() && line[at] >= '0' && line[at] <= '9' && number < MOST_NUMBER; ++at)
     number = 10 * number + (line[at] - '0');
   return number;
@@ -148,8 +159,10 @@ int AnalysisLineNumber(const wxString &line) {
 
 AnalysisLinePlace PlaceAnalysisLine(const std::vector<int> &rowNumbers, int n) {
   for (int row = 0; row < static_cast<int>(rowNumbers.size()); ++row) {
-    if (rowNumbers[row] == n) return {AnalysisLinePlace::REPLACE, row};
-    if (rowNumbers[row] > n) return {AnalysisLinePlace::INSERT, row};
+    if (rowNumbers[row] == n)
+      return {AnalysisLinePlace::REPLACE, row};
+    if (rowNumbers[row] > n)
+      return {AnalysisLinePlace::INSERT, row};
   }
   return {AnalysisLinePlace::APPEND, static_cast<int>(rowNumbers.size())};
 }

@@ -12,7 +12,8 @@ namespace {
 void DestroyLater(wxTopLevelWindow *window) {
   const wxWeakRef<wxTopLevelWindow> reference(window);
   wxTheApp->CallAfter([reference] {
-    if (reference) reference->Destroy();
+    if (reference)
+      reference->Destroy();
   });
 }
 
@@ -26,7 +27,8 @@ CloseGuard::Use::~Use() {
 }
 
 bool CloseGuard::BeginClose() {
-  if (closing) return false;
+  if (closing)
+    return false;
   closing = true;
   return true;
 }

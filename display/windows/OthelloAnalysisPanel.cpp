@@ -72,7 +72,8 @@ int OthelloAnalysisPanel::LinesClientWidth() const {
 
 void OthelloAnalysisPanel::UpdateWindow(const OthelloGame &game_, int n) {
   UpdateMove(game_, n);
-  if (const int earlier = MoveToRewriteAfter(game_, n)) UpdateMove(game_, earlier);
+  if (const int earlier = MoveToRewriteAfter(game_, n))
+    UpdateMove(game_, earlier);
 }
 
 void OthelloAnalysisPanel::ClearWindow() { list->Clear(); }
@@ -83,7 +84,8 @@ void OthelloAnalysisPanel::SetLanguage(const Language *language_) {
   list->SetLanguage(language);
   for (int row = 0; row < list->Number(); ++row) {
     const int n = AnalysisLineNumber(list->GetString(row));
-    if (n >= 1 && n <= game.GetNumberOfMoves()) list->SetRow(row, AnalysisLine(*language, game, n));
+    if (n >= 1 && n <= game.GetNumberOfMoves())
+      list->SetRow(row, AnalysisLine(*language, game, n));
   }
   ShowLinesWhole(*this, LinesClientWidth());
 }
@@ -94,12 +96,14 @@ wxString OthelloAnalysisPanel::WindowTitle() const {
 
 wxString OthelloAnalysisPanel::GetLine(int n) const {
   for (int row = 0; row < list->Number(); ++row)
-    if (AnalysisLineNumber(list->GetString(row)) == n) return list->GetString(row);
+    if (AnalysisLineNumber(list->GetString(row)) == n)
+      return list->GetString(row);
   return wxString();
 }
 
 void OthelloAnalysisPanel::OnCloseWindow(wxCloseEvent &) {
-  if (!closeGuard.BeginClose()) return;
+  if (!closeGuard.BeginClose())
+    return;
   owner->AnalysisFrameClosed();
   closeGuard.Close();
 }

@@ -59,7 +59,8 @@ ScoreGraphPanel::ScoreGraphPanel(wxWindow *parent)
 }
 
 RgbPicture ScoreGraphPanel::RenderGraph(int width, int height) const {
-  if (width <= 0 || height <= 0) return RgbPicture();
+  if (width <= 0 || height <= 0)
+    return RgbPicture();
   const GraphGeometry geometry(width, height, CalculateScales(points));
   // The labels are text, drawn by the window system; everything else is drawn pixel by pixel.
   wxBitmap labels(width, height, 24);
@@ -91,7 +92,8 @@ wxSize ScoreGraphPanel::GetPictureSize() const {
 
 void ScoreGraphPanel::UpdateImage() {
   const wxSize size = GetClientSize();
-  if (size.x <= 0 || size.y <= 0) return;
+  if (size.x <= 0 || size.y <= 0)
+    return;
   image = wxBitmap(RenderGraph(size.x, size.y).ToImage());
   Refresh(false);
   Update();
@@ -102,7 +104,8 @@ void ScoreGraphPanel::OnPaint(wxPaintEvent &) {
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
   const wxSize size = GetClientSize();
-  if (size.x <= 0 || size.y <= 0) return;
+  if (size.x <= 0 || size.y <= 0)
+    return;
   // A resize since the last picture: the graph is drawn for the new size.
   if (!image.IsOk() || image.GetSize() != size)
     image = wxBitmap(RenderGraph(size.x, size.y).ToImage());
@@ -142,7 +145,8 @@ void OthelloScoreGraphWindow::SetLanguage(const Language *language_) {
   pngButton->SetLabel(language->Text(TXT_SAVE_AS_PNG));
   epsButton->SetLabel(language->Text(TXT_SAVE_AS_EPS));
   // The buttons take the width of their new labels; the graph keeps the size the user gave it.
-  for (wxButton *button : {pngButton, epsButton}) button->SetInitialSize();
+  for (wxButton *button : {pngButton, epsButton})
+    button->SetInitialSize();
   GrowToFit(*this);
   Layout();
   Refresh();
@@ -198,7 +202,8 @@ wxString OthelloScoreGraphWindow::AskPath(int messageSlot, const wxString &exten
 void OthelloScoreGraphWindow::OnSaveGraphPng(wxCommandEvent &) {
   const CloseGuard::Use use(closeGuard);
   const wxString path = AskPath(TXT_SAVE_GRAPH_PNG, "PNG", "*.png");
-  if (path.empty()) return;
+  if (path.empty())
+    return;
   if (!panel->SaveAsPng(path.fn_str()))
     warn_about_file(TXT_CANNOT_OPEN_FOR_WRITING, path.utf8_str());
 }
@@ -206,15 +211,18 @@ void OthelloScoreGraphWindow::OnSaveGraphPng(wxCommandEvent &) {
 void OthelloScoreGraphWindow::OnSaveGraphEps(wxCommandEvent &) {
   const CloseGuard::Use use(closeGuard);
   const wxString path = AskPath(TXT_SAVE_GRAPH_EPS, "EPS", "*.eps");
-  if (path.empty()) return;
+  if (path.empty())
+    return;
   const long size = questions.size();
-  if (size < 0) return;
+  if (size < 0)
+    return;
   if (!panel->SaveAsEps(path.fn_str(), size))
     warn_about_file(TXT_CANNOT_OPEN_FOR_WRITING, path.utf8_str());
 }
 
 void OthelloScoreGraphWindow::OnCloseWindow(wxCloseEvent &) {
-  if (!closeGuard.BeginClose()) return;
+  if (!closeGuard.BeginClose())
+    return;
   owner->ScoreGraphFrameClosed();
   closeGuard.Close();
 }

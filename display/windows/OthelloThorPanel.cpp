@@ -51,7 +51,8 @@ void OthelloThorPanel::CreateControls() {
   drawsLabel = label();
   whiteWinsLabel = label();
   averageLabel = label();
-  for (TextField *&next : nextMoveLabels) next = label();
+  for (TextField *&next : nextMoveLabels)
+    next = label();
   list = new Listbox(this, this, language, ID_THOR_LIST, wxDefaultPosition, FromDIP(LIST_SIZE),
                      wxHSCROLL);
   list->SetFont(Font(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
@@ -65,7 +66,8 @@ void OthelloThorPanel::BuildSizers() {
        {matchCountLabel, blackWinsLabel, whiteWinsLabel, drawsLabel, averageLabel})
     statistics->Add(field, label);
   auto *nextMoves = new wxBoxSizer(wxHORIZONTAL);
-  for (TextField *field : nextMoveLabels) nextMoves->Add(field, label);
+  for (TextField *field : nextMoveLabels)
+    nextMoves->Add(field, label);
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(statistics);
   column->Add(nextMoves);
@@ -131,7 +133,8 @@ void OthelloThorPanel::ShowListingTexts() {
   averageLabel->SetText(texts.average);
   const std::array<wxString, NEXT_MOVE_LABELS> nextTexts =
       NextMoveLabels(*language, listing.nextMoves);
-  for (int j = 0; j < NEXT_MOVE_LABELS; ++j) nextMoveLabels[j]->SetText(nextTexts[j]);
+  for (int j = 0; j < NEXT_MOVE_LABELS; ++j)
+    nextMoveLabels[j]->SetText(nextTexts[j]);
   const int leftOut = listing.matchCount - static_cast<int>(listing.games.size());
   if (moreMatchesRow)
     list->SetRow(list->Number() - 1, MoreMatchesRow(*language, leftOut));
@@ -152,7 +155,8 @@ void OthelloThorPanel::Select(Listbox *) {}
 
 void OthelloThorPanel::DoubleClick(Listbox *) {
   const int row = list->GetSelection();
-  if (!list->HasSelection() || row >= static_cast<int>(listedMoves.size())) return;
+  if (!list->HasSelection() || row >= static_cast<int>(listedMoves.size()))
+    return;
   // The import shows its game at once, which probes again and replaces the list.
   const std::string moves = listedMoves[row];
   const CloseGuard::Use use(closeGuard);
@@ -180,7 +184,8 @@ void OthelloThorPanel::OnCharHook(wxKeyEvent &event) {
 }
 
 void OthelloThorPanel::OnCloseWindow(wxCloseEvent &) {
-  if (!closeGuard.BeginClose()) return;
+  if (!closeGuard.BeginClose())
+    return;
   owner->ThorFrameClosed();
   closeGuard.Close();
 }

@@ -23,9 +23,12 @@ constexpr int MOVE_LABEL_GAP = 3;
 
 // The label step for a range of values.
 int StepFor(double range) {
-  if (range > 50) return 10;
-  if (range > 20) return 5;
-  if (range > 8) return 2;
+  if (range > 50)
+    return 10;
+  if (range > 20)
+    return 5;
+  if (range > 8)
+    return 2;
   return 1;
 }
 
@@ -44,7 +47,8 @@ constexpr int LARGEST_STEP = 1000000000;
 // The step after this one in the series 1, 2, 5, 10, 20, 50, ...
 int NextStep(int step) {
   int decade = 1;
-  while (step >= 10 * decade) decade *= 10;
+  while (step >= 10 * decade)
+    decade *= 10;
   const int digit = step / decade;
   return digit == 1 ? 2 * decade : (digit == 2 ? 5 * decade : 10 * decade);
 }
@@ -52,25 +56,30 @@ int NextStep(int step) {
 // The first step of the series from `least` on that keeps `room` pixels between neighbours.
 int FittingStep(int least, double pixelsPerUnit, double room) {
   int step = 1;
-  while (step < least) step = NextStep(step);
-  while (step < LARGEST_STEP && step * pixelsPerUnit < room) step = NextStep(step);
+  while (step < least)
+    step = NextStep(step);
+  while (step < LARGEST_STEP && step * pixelsPerUnit < room)
+    step = NextStep(step);
   return step;
 }
 
 // The smallest step of the series that divides `step` and keeps ticks apart.
 int TickStep(int step, double pixelsPerUnit) {
   for (int tick = 1; tick < step; tick = NextStep(tick))
-    if (step % tick == 0 && tick * pixelsPerUnit >= TICK_SPACING) return tick;
+    if (step % tick == 0 && tick * pixelsPerUnit >= TICK_SPACING)
+      return tick;
   return step;
 }
 
 // The ticks from `first` to `last`: every multiple of tickStep and of the half step, labelled at
 // the multiples of labelStep.
-std::vector<GraphTick> AxisTicks(long long first, long long last, int labelStep, int tickStep, int halfStep) {
+std::vector<GraphTick> AxisTicks(long long first, long long last, int labelStep, int tickStep,
+                                 int halfStep) {
   std::vector<GraphTick> ticks;
   const long long step = std::min(tickStep, halfStep);
   for (long long at = first - first % step - step; at <= last; at += step) {
-    if (at < first) continue;
+    if (at < first)
+      continue;
     GraphTick::Kind kind = GraphTick::MINOR;
     if (at % labelStep == 0)
       kind = GraphTick::LABELLED;
@@ -92,7 +101,8 @@ std::array<GraphPointState, ScoreGraphPoints::LAST_MOVE_NUMBER + 1> ScoreGraphPo
 }
 
 void ScoreGraphPoints::Set(int n, GraphPointState state, double score) {
-  if (n < 0 || n > LAST_MOVE_NUMBER) return;
+  if (n < 0 || n > LAST_MOVE_NUMBER)
+    return;
   states[n] = state;
   if (state == GraphPointState::EXACT || state == GraphPointState::MIDGAME)
     scores[n] = std::clamp(score, -LARGEST_SCORE, LARGEST_SCORE);
@@ -109,7 +119,8 @@ void ScoreGraphPoints::SetFromGame(const OthelloGame &game, int first, int last)
     }
     const MoveEvaluationType evaluation = move.GetEvalInfo();
     double value = evaluation.score / SCORE_UNITS_PER_DISC;
-    if (move.GetColor() == WHITE_COLOR) value = -value;
+    if (move.GetColor() == WHITE_COLOR)
+      value = -value;
     if (evaluation.type == MoveEvaluationType::MIDGAME)
       SetMidgameScore(n, value);
     else if (evaluation.type == MoveEvaluationType::EXACT)
@@ -136,14 +147,17 @@ GraphScales CalculateScales(const ScoreGraphPoints &points) {
   GraphScales scales;
   scales.last = SHORTEST_AXIS;
   for (int k = 1; k <= ScoreGraphPoints::LAST_MOVE_NUMBER; ++k) {
-    if (!points.IsScored(k)) continue;
+    if (!points.IsScored(k))
+      continue;
     scales.last = std::max(scales.last, k);
     scales.top = std::max(scales.top, points.GetScore(k));
     scales.bottom = std::min(scales.bottom, points.GetScore(k));
   }
   scales.step = StepFor(scales.top - scales.bottom);
-  if (scales.top < scales.step) scales.top = 1.5 * scales.step;
-  if (scales.bottom > -scales.step) scales.bottom = -1.5 * scales.step;
+  if (scales.top < scales.step)
+    scales.top = 1.5 * scales.step;
+  if (scales.bottom > -scales.step)
+    scales.bottom = -1.5 * scales.step;
   scales.top = std::ceil(scales.top) + 0.5;
   scales.bottom = std::floor(scales.bottom) - 0.5;
   return scales;
@@ -184,8 +198,10 @@ double GraphGeometry::PixelsPerMove() const {
 
 std::string ValueLabel(int value) {
   const std::string digits = std::to_string(std::abs(value));
-  if (value > 0) return "+" + digits;
-  if (value < 0) return "-" + digits;
+  if (value > 0)
+    return "+" + digits;
+  if (value < 0)
+    return "-" + digits;
   return digits;
 }
 
@@ -195,7 +211,8 @@ GraphTickPlan PlanTicks(const GraphGeometry &geometry, LabelSize labels) {
   if (perValue > 0) {
     const int labelStep = FittingStep(geometry.Scales().step, perValue, labels.height);
     const int tickStep = TickStep(labelStep, perValue);
-    plan.values = AxisTicks(geometry.LowestValue(), geometry.HighestValue(), labelStep, tickStep, labelStep);
+    plan.values =
+        AxisTicks(geometry.LowestValue(), geometry.HighestValue(), labelStep, tickStep, labelStep);
   }
   const double perMove = geometry.PixelsPerMove();
   if (perMove > 0) {
@@ -211,11 +228,11 @@ std::vector<GraphLabel> GraphLabels(const GraphGeometry &geometry, const GraphTi
   std::vector<GraphLabel> labels;
   for (const GraphTick &tick : plan.values)
     if (tick.kind == GraphTick::LABELLED)
-      labels.push_back({ValueLabel(tick.at), GraphGeometry::LEFT - VALUE_LABEL_GAP, geometry.Y(tick.at),
-                        GraphLabel::RIGHT_MIDDLE});
+      labels.push_back({ValueLabel(tick.at), GraphGeometry::LEFT - VALUE_LABEL_GAP,
+                        geometry.Y(tick.at), GraphLabel::RIGHT_MIDDLE});
   for (const GraphTick &tick : plan.moves)
     if (tick.kind == GraphTick::LABELLED)
-      labels.push_back({std::to_string(tick.at), geometry.X(tick.at), geometry.ZeroY() + MOVE_LABEL_GAP,
-                        GraphLabel::TOP_CENTRE});
+      labels.push_back({std::to_string(tick.at), geometry.X(tick.at),
+                        geometry.ZeroY() + MOVE_LABEL_GAP, GraphLabel::TOP_CENTRE});
   return labels;
 }

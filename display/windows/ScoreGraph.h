@@ -116,9 +116,9 @@ struct LabelSize {
 };
 
 // The ticks of both axes, values from the lowest up and moves from the first: labels never closer
-// than the room they take (move labels a little more), ticks never closer than two pixels, whatever the range of the scores
-// and the size of the picture. Values are labelled at the scale's step and moves every ten while
-// they fit; otherwise at the next steps of 1, 2, 5, 10, 20, 50, ...
+// than the room they take (move labels a little more), ticks never closer than two pixels, whatever
+// the range of the scores and the size of the picture. Values are labelled at the scale's step and
+// moves every ten while they fit; otherwise at the next steps of 1, 2, 5, 10, 20, 50, ...
 struct GraphTickPlan {
   std::vector<GraphTick> values;
   std::vector<GraphTick> moves;

@@ -35,13 +35,15 @@ bool Inside(const RgbPicture &picture, int x, int y) {
 }
 
 void Plot(RgbPicture &picture, int x, int y, const unsigned char *colour) {
-  if (Inside(picture, x, y)) picture.SetPixel(x, y, colour);
+  if (Inside(picture, x, y))
+    picture.SetPixel(x, y, colour);
 }
 
 // A line of the pixels from (x, y) towards (x + dx·length, y + dy·length), the end left out, as a
 // drawing context draws it.
 void Line(RgbPicture &picture, int x, int y, int dx, int dy, int length) {
-  for (int i = 0; i < length; ++i) Plot(picture, x + dx * i, y + dy * i, BLACK);
+  for (int i = 0; i < length; ++i)
+    Plot(picture, x + dx * i, y + dy * i, BLACK);
 }
 
 void DrawAxes(RgbPicture &picture, const GraphGeometry &geometry, const GraphTickPlan &plan) {
@@ -64,14 +66,16 @@ void DrawAxes(RgbPicture &picture, const GraphGeometry &geometry, const GraphTic
 void DrawDot(RgbPicture &picture, int x, int y, const unsigned char *colour) {
   for (int dy = -DOT_RADIUS; dy <= DOT_RADIUS; ++dy)
     for (int dx = -DOT_RADIUS; dx <= DOT_RADIUS; ++dx)
-      if (dx * dx + dy * dy <= DOT_SQUARED_RADIUS) Plot(picture, x + dx, y + dy, colour);
+      if (dx * dx + dy * dy <= DOT_SQUARED_RADIUS)
+        Plot(picture, x + dx, y + dy, colour);
 }
 
 }  // namespace
 
 void DrawSmoothSegment(RgbPicture &picture, int x0, int y0, int x1, int y1,
                        const unsigned char *colour) {
-  if (x0 >= x1) return;
+  if (x0 >= x1)
+    return;
   static const AntiAliasMap weights(SUBSAMPLES, SUBSAMPLES);
   const double total = weights.GetTotalWeight();
   const double slope = static_cast<double>(y1 - y0) / (x1 - x0);
@@ -92,10 +96,12 @@ void DrawSmoothSegment(RgbPicture &picture, int x0, int y0, int x1, int y1,
         const double high = std::min(middle + halfWidth, highest) + SUBSAMPLE_TOLERANCE;
         for (int j = -half; j <= half; ++j) {
           const double sy = cy + SUBSAMPLE_STEP * j;
-          if (low <= sy && sy <= high) covered += weights.GetWeight(i + half, j + half);
+          if (low <= sy && sy <= high)
+            covered += weights.GetWeight(i + half, j + half);
         }
       }
-      if (covered == 0 || !Inside(picture, cx, cy)) continue;
+      if (covered == 0 || !Inside(picture, cx, cy))
+        continue;
       unsigned char *pixel = picture.Pixel(cx, cy);
       for (int c = 0; c < 3; ++c)
         pixel[c] = static_cast<unsigned char>(
@@ -111,14 +117,15 @@ void DrawScoreGraph(RgbPicture &picture, const ScoreGraphPoints &points,
   int previousX = 0;
   int previousY = 0;
   for (int k = 1; k <= ScoreGraphPoints::LAST_MOVE_NUMBER; ++k) {
-    if (!points.IsScored(k)) continue;
-    const unsigned char *colour = points.GetState(k) == GraphPointState::EXACT
-                                      ? EXACT_SCORE_COLOUR
-                                      : MIDGAME_SCORE_COLOUR;
+    if (!points.IsScored(k))
+      continue;
+    const unsigned char *colour =
+        points.GetState(k) == GraphPointState::EXACT ? EXACT_SCORE_COLOUR : MIDGAME_SCORE_COLOUR;
     const int x = geometry.X(k);
     const int y = geometry.Y(points.GetScore(k));
     DrawDot(picture, x, y, colour);
-    if (earlier) DrawSmoothSegment(picture, previousX, previousY, x, y, colour);
+    if (earlier)
+      DrawSmoothSegment(picture, previousX, previousY, x, y, colour);
     earlier = true;
     previousX = x;
     previousY = y;

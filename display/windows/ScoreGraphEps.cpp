@@ -34,8 +34,8 @@ const std::vector<std::string> GRAPH_DEFINITIONS = {
 };
 
 void Line(EpsText &eps, double x0, double y0, double x1, double y1) {
-  eps << EpsNumber(x0, 1) << " " << EpsNumber(y0, 1) << " " << EpsNumber(x1, 1) << " " << EpsNumber(y1, 1)
-      << " line\n";
+  eps << EpsNumber(x0, 1) << " " << EpsNumber(y0, 1) << " " << EpsNumber(x1, 1) << " "
+      << EpsNumber(y1, 1) << " line\n";
 }
 
 // A line whose x coordinates are whole numbers.
@@ -63,8 +63,8 @@ void WriteAxes(EpsText &eps, const GraphGeometry &geometry, const GraphTickPlan 
     const double x = geometry.EpsX(tick.at);
     double length = MOVE_TICK;
     if (tick.kind == GraphTick::LABELLED) {
-      eps << "(" << tick.at << ") " << EpsNumber(x, 1) << " " << EpsNumber(zero - MOVE_LABEL_DROP, 1)
-          << " cxshow\n";
+      eps << "(" << tick.at << ") " << EpsNumber(x, 1) << " "
+          << EpsNumber(zero - MOVE_LABEL_DROP, 1) << " cxshow\n";
       length = DECADE_TICK;
     } else if (tick.kind == GraphTick::HALF) {
       length = HALF_DECADE_TICK;
@@ -80,13 +80,15 @@ void WritePoints(EpsText &eps, const ScoreGraphPoints &points, const GraphGeomet
   double previousX = 0;
   double previousY = 0;
   for (int k = 1; k <= ScoreGraphPoints::LAST_MOVE_NUMBER; ++k) {
-    if (!points.IsScored(k)) continue;
+    if (!points.IsScored(k))
+      continue;
     const double x = geometry.EpsX(k);
     const double y = geometry.EpsY(points.GetScore(k));
     eps << "newpath\n"
-        << (points.GetState(k) == GraphPointState::EXACT ? "magenta\n" : "red\n")
-        << EpsNumber(x, 1) << " " << EpsNumber(y, 1) << " " << DOT_RADIUS << " solidcircle\n";
-    if (earlier) Line(eps, x, y, previousX, previousY);
+        << (points.GetState(k) == GraphPointState::EXACT ? "magenta\n" : "red\n") << EpsNumber(x, 1)
+        << " " << EpsNumber(y, 1) << " " << DOT_RADIUS << " solidcircle\n";
+    if (earlier)
+      Line(eps, x, y, previousX, previousY);
     eps << "stroke\n";
     earlier = true;
     previousX = x;
@@ -98,7 +100,8 @@ void WritePoints(EpsText &eps, const ScoreGraphPoints &points, const GraphGeomet
 
 std::string ScoreGraphEpsText(const ScoreGraphPoints &points, int width, int height, double size,
                               const std::string &path, std::time_t now) {
-  if (width <= 0 || height <= 0 || !(size >= 0)) return std::string();
+  if (width <= 0 || height <= 0 || !(size >= 0))
+    return std::string();
   const GraphGeometry geometry(width, height, CalculateScales(points));
   const double epsHeight = size * height / width;
   EpsText eps;
@@ -115,8 +118,8 @@ std::string ScoreGraphEpsText(const ScoreGraphPoints &points, int width, int hei
 
 bool SaveScoreGraphEps(const ScoreGraphPoints &points, int width, int height, double size,
                        const std::string &path) {
-  const std::string text =
-      ScoreGraphEpsText(points, width, height, size, path, std::time(nullptr));
-  if (text.empty()) return false;
+  const std::string text = ScoreGraphEpsText(points, width, height, size, path, std::time(nullptr));
+  if (text.empty())
+    return false;
   return WriteFileBytes(path, std::vector<unsigned char>(text.begin(), text.end()));
 }

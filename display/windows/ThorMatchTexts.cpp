@@ -35,8 +35,8 @@ MatchStatistics MatchStatisticsTexts(const Language &language, const ThorListing
   texts.blackWins = Percentage(language, TXT_BLACK_WIN_RATE, listing.blackWins, n);
   texts.draws = Percentage(language, TXT_DRAW_RATE, listing.draws, n);
   texts.whiteWins = Percentage(language, TXT_WHITE_WIN_RATE, listing.whiteWins, n);
-  texts.average = wxString::Format("%.1f - %.1f", listing.blackAverage,
-                                   DISCS_ON_BOARD - listing.blackAverage);
+  texts.average =
+      wxString::Format("%.1f - %.1f", listing.blackAverage, DISCS_ON_BOARD - listing.blackAverage);
   return texts;
 }
 
@@ -66,18 +66,19 @@ std::array<wxString, NEXT_MOVE_LABELS> NextMoveLabels(const Language &language,
 std::vector<SquareNote> FrequencyNotes(const std::vector<NextMove> &moves, int matchCount) {
   std::vector<SquareNote> notes;
   for (const NextMove &move : moves)
-    notes.push_back({move.square, ShareText(static_cast<double>(move.frequency) / matchCount),
-                     notes.empty()});
+    notes.push_back(
+        {move.square, ShareText(static_cast<double>(move.frequency) / matchCount), notes.empty()});
   return notes;
 }
 
 std::vector<SquareNote> WinRateNotes(const std::vector<NextMove> &moves) {
   double best = 0;
-  for (const NextMove &move : moves) best = std::max(best, move.winRate);
+  for (const NextMove &move : moves)
+    best = std::max(best, move.winRate);
   std::vector<SquareNote> notes;
   for (const NextMove &move : moves)
-    notes.push_back({move.square, wxString::Format("%.0f%%", PERCENT * move.winRate),
-                     move.winRate == best});
+    notes.push_back(
+        {move.square, wxString::Format("%.0f%%", PERCENT * move.winRate), move.winRate == best});
   return notes;
 }
 

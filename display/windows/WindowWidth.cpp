@@ -21,7 +21,8 @@ void GrowToFit(wxTopLevelWindow &window) {
 
 void ShowLinesWhole(wxTopLevelWindow &window, int linesClientWidth) {
   const int shown = wxDisplay::GetFromWindow(&window);
-  const wxRect screen = wxDisplay(shown != wxNOT_FOUND ? static_cast<unsigned>(shown) : 0).GetClientArea();
+  const wxRect screen =
+      wxDisplay(shown != wxNOT_FOUND ? static_cast<unsigned>(shown) : 0).GetClientArea();
   // The frame's own edges take part of the screen too.
   const int edges = window.GetSize().x - window.GetClientSize().x;
   const wxSize client = window.GetClientSize();

@@ -259,15 +259,14 @@ struct ForcedCase {
 
 TEST_F(BookChoice, ForcedOpeningFollowsTheSequenceUnderAnySymmetry) {
   const ForcedCase cases[] = {
-      {"", "C4c3", BLACK_SQUARE, -1},           // the first move has four images: c4 is one
-      {"c4", "C4c3", WHITE_SQUARE, 33},
-      {"f5", "C4c3", WHITE_SQUARE, 66},         // half turn: c3 becomes f6
-      {"c4", "C4c3", BLACK_SQUARE, -1},         // wrong side
-      {"c4c3", "C4c3", BLACK_SQUARE, -1},       // sequence used up
-      {"c4c5", "C4c3D3", BLACK_SQUARE, -1},     // another position
-      {"c4", "C4x3", WHITE_SQUARE, -1},         // not a square
-      {"c4", "C4c3d", WHITE_SQUARE, -1},        // half a move
-      {"c4", "C4c9", WHITE_SQUARE, -1},         // row out of range
+      {"", "C4c3", BLACK_SQUARE, -1},  // the first move has four images: c4 is one
+      {"c4", "C4c3", WHITE_SQUARE, 33},     {"f5", "C4c3", WHITE_SQUARE, 66},  // half turn: c3 becomes f6
+      {"c4", "C4c3", BLACK_SQUARE, -1},                                        // wrong side
+      {"c4c3", "C4c3", BLACK_SQUARE, -1},                                      // sequence used up
+      {"c4c5", "C4c3D3", BLACK_SQUARE, -1},                                    // another position
+      {"c4", "C4x3", WHITE_SQUARE, -1},                                        // not a square
+      {"c4", "C4c3d", WHITE_SQUARE, -1},                                       // half a move
+      {"c4", "C4c9", WHITE_SQUARE, -1},                                        // row out of range
       {"c4", "C4c\x80", WHITE_SQUARE, -1},
   };
   for (const ForcedCase &c : cases) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "../engine/test_position.h"
 #include "book/book_file.h"
 #include "book/book_keys.h"
 #include "book/book_nodes.h"
@@ -21,7 +22,6 @@
 #include "engine/moves.h"
 #include "engine/patterns.h"
 #include "engine/setup.h"
-#include "../engine/test_position.h"
 
 void prepare_book_module() {
   prepare_engine_tables();

@@ -51,4 +51,3 @@ std::string random_game(unsigned seed);
 
 // Standard output of a call.
 std::string printed_by(const std::function<void()> &call);
-

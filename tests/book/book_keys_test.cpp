@@ -7,11 +7,11 @@
 #include <array>
 #include <random>
 
+#include "../engine/test_position.h"
 #include "book_fixture.h"
 #include "engine/constants.h"
 #include "engine/globals.h"
 #include "engine/moves.h"
-#include "../engine/test_position.h"
 
 namespace {
 
@@ -45,12 +45,8 @@ struct KnownKey {
 
 TEST_F(BookKeys, KnownPositionsHaveTheirKeyPairs) {
   const KnownKey cases[] = {
-      {"", 1367877565, 1384641267, 1},
-      {"c4", 1432552204, 801822288, 7},
-      {"d3", 1432552204, 801822288, 3},
-      {"f5", 1432552204, 801822288, 5},
-      {"e6", 1432552204, 801822288, 1},
-      {"c4c3", 1659994584, 1512627031, 4},
+      {"", 1367877565, 1384641267, 1},           {"c4", 1432552204, 801822288, 7}, {"d3", 1432552204, 801822288, 3},
+      {"f5", 1432552204, 801822288, 5},          {"e6", 1432552204, 801822288, 1}, {"c4c3", 1659994584, 1512627031, 4},
       {"c4c3d3c5b2", 2077036941, 1593974113, 2},
   };
   for (const KnownKey &known : cases) {

@@ -29,9 +29,7 @@ class BookLearning : public ::testing::Test {
   }
   void learn(const std::string &moves, int cutoff, int update_path, int exact = 6, int wld = 8) {
     const std::vector<short> game = signed_moves(moves);
-    printed_by([&] {
-      add_new_game(static_cast<int>(game.size()), game.data(), cutoff, exact, wld, update_path, 0);
-    });
+    printed_by([&] { add_new_game(static_cast<int>(game.size()), game.data(), cutoff, exact, wld, update_path, 0); });
   }
 };
 

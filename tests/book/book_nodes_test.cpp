@@ -60,7 +60,7 @@ TEST_F(BookNodes, DepthBitsAndAlternativeMapping) {
   clear_node_level(number);
   EXPECT_EQ(get_node_level(number), 0);
   EXPECT_EQ(node_side_to_move(book.node[number]), WHITE_SQUARE);
-  book.node[number].alt_move = 21;  // a2, stored in canonical form
+  book.node[number].alt_move = 21;                            // a2, stored in canonical form
   EXPECT_EQ(alternative_on_board(book.node[number], 5), 82);  // undone by the other quarter turn
   book.node[number].alt_move = BOOK_EXHAUSTED;
   EXPECT_EQ(alternative_on_board(book.node[number], 0), -1);

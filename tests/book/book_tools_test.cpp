@@ -9,11 +9,11 @@
 #include <sstream>
 
 #include "book/book_learning.h"
-#include "book/book_nodes.h"
 #include "book/book_negamax.h"
+#include "book/book_nodes.h"
 #include "book/book_settings.h"
-#include "engine/constants.h"
 #include "book_fixture.h"
+#include "engine/constants.h"
 
 namespace {
 
@@ -139,8 +139,8 @@ TEST_F(BookTools, CorrectionScriptMergesBack) {
   for (int i = 0; i < book.book_size; i++)
     exact += (book.node[i].flags & NODE_EXACT_SOLVED) && book.node[i].black_value == 30064;
   EXPECT_EQ(exact, 10);
-  EXPECT_EXIT(merge_position_list(script.c_str(), write_file("short.txt", "%\n").c_str()),
-              testing::ExitedWithCode(1), "differ unexpectedly on line 1");
+  EXPECT_EXIT(merge_position_list(script.c_str(), write_file("short.txt", "%\n").c_str()), testing::ExitedWithCode(1),
+              "differ unexpectedly on line 1");
   // A board with fewer discs than any game has is refused before it is placed.
   const std::string few = write_file("few.txt", "% d3\n% 1 2\nXXX" + std::string(61, '-') + " X\n%\n");
   EXPECT_EXIT(merge_position_list(few.c_str(), few.c_str()), testing::ExitedWithCode(1), "3 discs");

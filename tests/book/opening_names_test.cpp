@@ -94,8 +94,8 @@ std::string file_text(const std::string &name) {
 }
 
 TEST_F(OpeningGenerator, LevelsFollowThePrefixChains) {
-  const std::string list = write_list(
-      "5\nC4c3 Diagonal\nC4c3D3c5 Main\nC4c3D3c5B2 Deep line\nC4c3D3c5D6 Sibling\nC4e3 Perpendicular\n");
+  const std::string list =
+      write_list("5\nC4c3 Diagonal\nC4c3D3c5 Main\nC4c3D3c5B2 Deep line\nC4c3D3c5D6 Sibling\nC4e3 Perpendicular\n");
   convert_opening_list(list.c_str());
   const std::string source = file_text("opname.c");
   EXPECT_NE(file_text("opname.h").find("#define OPENING_COUNT       5\n"), std::string::npos);

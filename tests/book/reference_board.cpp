@@ -93,9 +93,7 @@ std::string square_name(int square) {
   return {static_cast<char>('a' + square % 10 - 1), static_cast<char>('0' + square / 10)};
 }
 
-int parse_square(const std::string &text) {
-  return 10 * (text[1] - '0') + text[0] - 'a' + 1;
-}
+int parse_square(const std::string &text) { return 10 * (text[1] - '0') + text[0] - 'a' + 1; }
 
 ReferenceBoard board_after(const std::string &moves) {
   ReferenceBoard board;

@@ -9,9 +9,7 @@ namespace {
 
 using ThorLoading = ThorTest;
 
-const ThorGame &only_game() {
-  return thor_databases.front().games.front();
-}
+const ThorGame &only_game() { return thor_databases.front().games.front(); }
 
 TEST_F(ThorLoading, EveryGameIsReplayedWithColoursAndDiscCounts) {
   std::mt19937 random(7);
@@ -164,10 +162,10 @@ TEST_F(ThorLoading, DatabaseInfoListsTheYearsOldestFirst) {
     std::string name = "y";
     name += std::to_string(i);
     name += ".wtb";
-    ASSERT_EQ(read_game_database(write_game_file(folder, name, std::vector<GameRecord>(sizes[i]), years[i],
-                                                 {20, 24, 1, i + 1})
-                                     .c_str()),
-              1);
+    ASSERT_EQ(
+        read_game_database(
+            write_game_file(folder, name, std::vector<GameRecord>(sizes[i]), years[i], {20, 24, 1, i + 1}).c_str()),
+        1);
   }
   ASSERT_EQ(get_database_count(), 4);
   ThorDatabaseInfo info[4];

@@ -65,8 +65,8 @@ std::vector<unsigned char> name_file_bytes(const std::vector<std::string> &names
   return bytes;
 }
 
-std::string write_game_file(const ScratchDirectory &folder, const std::string &name, const std::vector<GameRecord> &games,
-                            int year, FileDate date) {
+std::string write_game_file(const ScratchDirectory &folder, const std::string &name,
+                            const std::vector<GameRecord> &games, int year, FileDate date) {
   return folder.write(name, game_file_bytes(games, year, date));
 }
 

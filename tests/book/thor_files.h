@@ -38,8 +38,8 @@ std::vector<unsigned char> name_file_bytes(const std::vector<std::string> &names
                                            std::optional<long long> announced = {});
 
 // Writes a game file of the records into the folder and returns its path.
-std::string write_game_file(const ScratchDirectory &folder, const std::string &name, const std::vector<GameRecord> &games,
-                            int year, FileDate date = {});
+std::string write_game_file(const ScratchDirectory &folder, const std::string &name,
+                            const std::vector<GameRecord> &games, int year, FileDate date = {});
 
 // Player and tournament files of generated names "Player 0" ..., "Tournament 0" ....
 std::string write_player_file(const ScratchDirectory &folder, int count);

@@ -22,8 +22,6 @@ class ThorTest : public ::testing::Test {
 };
 
 // The engine's 100-cell board of a reference board.
-inline const int *cells(const ReferenceBoard &board) {
-  return board.cells.data();
-}
+inline const int *cells(const ReferenceBoard &board) { return board.cells.data(); }
 
 }  // namespace thor_test

@@ -84,7 +84,8 @@ TEST_F(Clocks, NoClockRunsWhenTheGameIsOver) {
     EXPECT_FALSE(AnyClockRuns());
   });
   std::vector<OthelloMove> moves;
-  for (int n = 1; n <= finished.GetNumberOfMoves(); n++) moves.push_back(finished.GetMove(n));
+  for (int n = 1; n <= finished.GetNumberOfMoves(); n++)
+    moves.push_back(finished.GetMove(n));
   PlayAsHumans(moves);
   EXPECT_TRUE(announced);
   EXPECT_FALSE(AnyClockRuns());

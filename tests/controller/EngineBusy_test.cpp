@@ -165,8 +165,7 @@ TEST_F(EngineBusy, AChosenSquareMeansWhatTheSessionAsItStandsSays) {
        },
        f5, 0, GAME_MODE},
       {"practice", [](OthelloProgram &p) { p.InitPracticeSession(); }, f5, 1, PRACTICE_MODE},
-      {"replay: a move leaves it for practice", [](OthelloProgram &p) { p.InitReplaySession(); }, f5, 1,
-       PRACTICE_MODE},
+      {"replay: a move leaves it for practice", [](OthelloProgram &p) { p.InitReplaySession(); }, f5, 1, PRACTICE_MODE},
       {"set-up", [](OthelloProgram &p) { p.InitSetupSession(); }, f5, 0, SETUP_MODE},
   };
   for (const SquareCase &c : cases) {

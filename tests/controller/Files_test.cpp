@@ -33,8 +33,8 @@ TEST_F(Files, FailedSaveAndLoadWarnAndKeepTheTitle) {
   ASSERT_TRUE(program->SaveGame("game.kvn"));
   EXPECT_FALSE(program->SaveGame("missing/game.kvn"));
   EXPECT_FALSE(program->LoadGame("missing.kvn"));
-  EXPECT_EQ(warnings, (Calls{"Cannot open file missing/game.kvn for writing.",
-                             "Cannot open file missing.kvn for reading."}));
+  EXPECT_EQ(warnings,
+            (Calls{"Cannot open file missing/game.kvn for writing.", "Cannot open file missing.kvn for reading."}));
 }
 
 TEST_F(Files, FilesThatAreNoGameAreRefusedOnceNamingTheFile) {

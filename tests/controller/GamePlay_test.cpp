@@ -15,22 +15,19 @@ class GamePlay : public ProgramFixture {};
 
 TEST_F(GamePlay, UserMoveAndComputerReply) {
   program->InitGameSession();
-  EXPECT_EQ(window->calls, (Calls{"SetTitle(Gvorna)", "InitGame(0)", "SetReadiness(2)",
-                                  "ClearStatusBar", "UpdateWindow(0)", "GetPlayerMove(0,0,0)",
-                                  "SetReadiness(0)"}));
+  EXPECT_EQ(window->calls, (Calls{"SetTitle(Gvorna)", "InitGame(0)", "SetReadiness(2)", "ClearStatusBar",
+                                  "UpdateWindow(0)", "GetPlayerMove(0,0,0)", "SetReadiness(0)"}));
   window->ClearCalls();
   PlayUserMoves({"f5"});
   // The controller takes the move: the window is no longer waiting.
-  EXPECT_EQ(window->calls,
-            (Calls{"SetReadiness(1)", "UpdateWindow(1)", "SetReadiness(2)", "UpdateComputerStats",
-                   "UpdatePrincipalVariation", "UpdateWindow(2)", "SetReadiness(1)",
-                   "UpdateWindow(2)", "GetPlayerMove(2,0,0)", "SetReadiness(0)"}));
+  EXPECT_EQ(window->calls, (Calls{"SetReadiness(1)", "UpdateWindow(1)", "SetReadiness(2)", "UpdateComputerStats",
+                                  "UpdatePrincipalVariation", "UpdateWindow(2)", "SetReadiness(1)", "UpdateWindow(2)",
+                                  "GetPlayerMove(2,0,0)", "SetReadiness(0)"}));
   const OthelloGame &game = program->GetGame();
   ASSERT_EQ(game.GetNumberOfMoves(), 2);
   EXPECT_EQ(game.GetMove(1).GetMoveString(), "f5");
   EXPECT_EQ(game.GetMove(2).GetColor(), WHITE_COLOR);
-  EXPECT_EQ(FileLines("foo.log"),
-            (Calls{"mode=1 move=f5", "mode=1 move=" + game.GetMove(2).GetMoveString()}));
+  EXPECT_EQ(FileLines("foo.log"), (Calls{"mode=1 move=f5", "mode=1 move=" + game.GetMove(2).GetMoveString()}));
 }
 
 TEST_F(GamePlay, ComputerWaitsForStartThenPlaysBlack) {
@@ -55,15 +52,14 @@ TEST_F(GamePlay, GameOverIsAnnouncedOnceAfterTheLastMove) {
   // The computer plays both colours' moves in turn through a game with a lone human side that
   // passes or plays its first legal move at every turn.
   program->InitGameSession();
-  while (!program->GetGame().IsGameOver()) ASSERT_TRUE(ClickFirstLegalMove());
+  while (!program->GetGame().IsGameOver())
+    ASSERT_TRUE(ClickFirstLegalMove());
   EXPECT_EQ(window->announcements, 1);
   const Calls announced = window->CallsStartingWith("AnnounceGameOver");
   ASSERT_EQ(announced.size(), 1u);
-  EXPECT_EQ(announced[0], "AnnounceGameOver(" +
-                              std::to_string(program->GetGame().GetNumberOfMoves()) + ",1,0)");
+  EXPECT_EQ(announced[0], "AnnounceGameOver(" + std::to_string(program->GetGame().GetNumberOfMoves()) + ",1,0)");
   // Every move of the game left its line in the trace.
-  EXPECT_EQ(FileLines("foo.log").size(),
-            static_cast<std::size_t>(program->GetGame().GetNumberOfMoves()));
+  EXPECT_EQ(FileLines("foo.log").size(), static_cast<std::size_t>(program->GetGame().GetNumberOfMoves()));
 }
 
 }  // namespace

@@ -81,13 +81,12 @@ void ProgramFixture::TearDown() {
 std::vector<std::string> EngineDirectory::FileLines(const std::string &name) {
   std::vector<std::string> lines;
   std::ifstream file(name);
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  for (std::string line; std::getline(file, line);)
+    lines.push_back(line);
   return lines;
 }
 
-SquareType ProgramFixture::Square(const std::string &text) {
-  return SquareType(text[1] - '0', text[0] - 'a' + 1);
-}
+SquareType ProgramFixture::Square(const std::string &text) { return SquareType(text[1] - '0', text[0] - 'a' + 1); }
 
 void ProgramFixture::PlayUserMoves(const std::vector<std::string> &squares) {
   for (const std::string &square : squares) {
@@ -126,8 +125,7 @@ OthelloGame ProgramFixture::RandomGame(unsigned seed) {
   OthelloGame game;
   while (!game.IsGameOver()) {
     const std::vector<OthelloMove> legal = LegalMoves(game);
-    game.MakeMove(legal.empty() ? OthelloMove(SquareType(), game.GetAtMove()) : legal[random() % legal.size()],
-                  true);
+    game.MakeMove(legal.empty() ? OthelloMove(SquareType(), game.GetAtMove()) : legal[random() % legal.size()], true);
   }
   return game;
 }
@@ -139,15 +137,14 @@ std::vector<OthelloMove> ProgramFixture::GameWithBlackPass() {
     std::vector<OthelloMove> moves;
     while (!game.IsGameOver()) {
       const std::vector<OthelloMove> legal = LegalMoves(game);
-      const OthelloMove move = legal.empty() ? OthelloMove(SquareType(), game.GetAtMove())
-                                             : legal[random() % legal.size()];
+      const OthelloMove move =
+          legal.empty() ? OthelloMove(SquareType(), game.GetAtMove()) : legal[random() % legal.size()];
       game.MakeMove(move, true);
       moves.push_back(move);
       const std::size_t n = moves.size();
       // A black move, a white move, black's pass and a white move, ending the list.
-      if (n >= 4 && !game.IsGameOver() && moves[n - 2].IsPass() &&
-          moves[n - 2].GetColor() == BLACK_COLOR && !moves[n - 1].IsPass() &&
-          !moves[n - 3].IsPass() && !moves[n - 4].IsPass() &&
+      if (n >= 4 && !game.IsGameOver() && moves[n - 2].IsPass() && moves[n - 2].GetColor() == BLACK_COLOR &&
+          !moves[n - 1].IsPass() && !moves[n - 3].IsPass() && !moves[n - 4].IsPass() &&
           moves[n - 4].GetColor() == BLACK_COLOR)
         return moves;
     }

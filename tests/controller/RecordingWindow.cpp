@@ -117,8 +117,7 @@ void RecordingWindow::InitSetup(OthelloGame &game) {
 
 void RecordingWindow::GetPlayerMove(OthelloGame &game, int row, int column) {
   shownGame = game;
-  Record("GetPlayerMove(" + Moves(game) + "," + std::to_string(row) + "," +
-         std::to_string(column) + ")");
+  Record("GetPlayerMove(" + Moves(game) + "," + std::to_string(row) + "," + std::to_string(column) + ")");
   if (game.IsGameOver())
     return;
   const ColorType side = game.GetAtMove();
@@ -156,13 +155,9 @@ void RecordingWindow::AskForStart() {
   readiness = WAITING_FOR_USER;
 }
 
-void RecordingWindow::ShowStartButton(bool show) {
-  Record(std::string("ShowStartButton(") + (show ? "1" : "0") + ")");
-}
+void RecordingWindow::ShowStartButton(bool show) { Record(std::string("ShowStartButton(") + (show ? "1" : "0") + ")"); }
 
-void RecordingWindow::ShowPassButton(bool show) {
-  Record(std::string("ShowPassButton(") + (show ? "1" : "0") + ")");
-}
+void RecordingWindow::ShowPassButton(bool show) { Record(std::string("ShowPassButton(") + (show ? "1" : "0") + ")"); }
 
 void RecordingWindow::ShowEvaluationList(OthelloMoveList &moves) {
   shownEvaluations = moves;
@@ -171,8 +166,7 @@ void RecordingWindow::ShowEvaluationList(OthelloMoveList &moves) {
 
 void RecordingWindow::AnnounceGameOver(OthelloGame &game, PlayerType black, PlayerType white) {
   announcements++;
-  Record("AnnounceGameOver(" + Moves(game) + "," + std::to_string(black) + "," +
-         std::to_string(white) + ")");
+  Record("AnnounceGameOver(" + Moves(game) + "," + std::to_string(black) + "," + std::to_string(white) + ")");
 }
 
 void RecordingWindow::SleepingAction() {
@@ -193,10 +187,10 @@ void RecordingWindow::UpdateAnalysis(OthelloGame &, int moveNumber) {
   Record("UpdateAnalysis(" + std::to_string(moveNumber) + ")");
 }
 
-void RecordingWindow::UpdateInfoPanelAnalysisInfo(const char *playedMove, const char *playedScore,
-                                                  const char *bestMove, const char *bestScore) {
-  Record(std::string("UpdateInfoPanelAnalysisInfo(") + playedMove + "," + playedScore + "," +
-         bestMove + "," + bestScore + ")");
+void RecordingWindow::UpdateInfoPanelAnalysisInfo(const char *playedMove, const char *playedScore, const char *bestMove,
+                                                  const char *bestScore) {
+  Record(std::string("UpdateInfoPanelAnalysisInfo(") + playedMove + "," + playedScore + "," + bestMove + "," +
+         bestScore + ")");
 }
 
 void RecordingWindow::ClearInfoPanelAnalysisInfo() { Record("ClearInfoPanelAnalysisInfo"); }

@@ -86,8 +86,8 @@ class RecordingWindow : public DisplayInterface {
   void SleepingAction() override;
   void ClearAnalysis() override;
   void UpdateAnalysis(OthelloGame &game, int moveNumber) override;
-  void UpdateInfoPanelAnalysisInfo(const char *playedMove, const char *playedScore,
-                                   const char *bestMove, const char *bestScore) override;
+  void UpdateInfoPanelAnalysisInfo(const char *playedMove, const char *playedScore, const char *bestMove,
+                                   const char *bestScore) override;
   void ClearInfoPanelAnalysisInfo() override;
   void RequestClose() override;
 

@@ -25,12 +25,11 @@ class Sessions : public ProgramFixture {
       numbers.push_back(std::stoi(call.substr(15)));
     return numbers;
   }
-  static bool Evaluated(const OthelloMove &move) {
-    return move.GetEvalInfo().type != MoveEvaluationType::NONE;
-  }
+  static bool Evaluated(const OthelloMove &move) { return move.GetEvalInfo().type != MoveEvaluationType::NONE; }
   static std::vector<int> Range(int from, int to, int step) {
     std::vector<int> numbers;
-    for (int n = from; step > 0 ? n <= to : n >= to; n += step) numbers.push_back(n);
+    for (int n = from; step > 0 ? n <= to : n >= to; n += step)
+      numbers.push_back(n);
     return numbers;
   }
 };
@@ -69,7 +68,8 @@ TEST_F(Sessions, AnalysisEvaluatesEveryPositionInOrder) {
   program->InitAnalysisSession();
   EXPECT_EQ(AnalysedMoves(), Range(1, total, 1));
   const OthelloGame &analysed = program->GetReplayGame();
-  for (int n = 1; n <= total; n++) EXPECT_TRUE(Evaluated(analysed.GetMove(n))) << n;
+  for (int n = 1; n <= total; n++)
+    EXPECT_TRUE(Evaluated(analysed.GetMove(n))) << n;
   EXPECT_EQ(program->GetGame().GetNumberOfMoves(), total);
   EXPECT_EQ(FileLines("foo.log").size(), static_cast<std::size_t>(total));
   EXPECT_EQ(FileLines("foo.log")[0], "mode=4 move=" + analysed.GetMove(1).GetMoveString());
@@ -85,12 +85,13 @@ TEST_F(Sessions, RetrogradeAnalysisEvaluatesFromTheLastMoveBack) {
   const int total = program->GetGame().GetNumberOfMoves();
   program->InitRetrogradSession();
   EXPECT_EQ(AnalysedMoves(), Range(total, 1, -1));
-  for (int n = 1; n <= total; n++) EXPECT_TRUE(Evaluated(program->GetReplayGame().GetMove(n)));
+  for (int n = 1; n <= total; n++)
+    EXPECT_TRUE(Evaluated(program->GetReplayGame().GetMove(n)));
   EXPECT_EQ(program->GetGame().GetNumberOfMoves(), total);
   // Each position k is reached by replaying k - 1 moves; the last step replays them all.
   const Calls trace = FileLines("foo.log");
-  const auto retrograde = std::count_if(trace.begin(), trace.end(),
-                                        [](const std::string &line) { return line[5] == '5'; });
+  const auto retrograde =
+      std::count_if(trace.begin(), trace.end(), [](const std::string &line) { return line[5] == '5'; });
   EXPECT_EQ(retrograde, total * (total - 1) / 2 + total);
 }
 
@@ -118,7 +119,8 @@ TEST_F(Sessions, StopDuringAnalysisLeavesLaterMovesUnevaluated) {
   EXPECT_EQ(AnalysedMoves(), (std::vector<int>{11}));
   const OthelloGame &analysed = program->GetReplayGame();
   EXPECT_TRUE(Evaluated(analysed.GetMove(11)));
-  for (int n = 12; n <= total; n++) EXPECT_FALSE(Evaluated(analysed.GetMove(n))) << n;
+  for (int n = 12; n <= total; n++)
+    EXPECT_FALSE(Evaluated(analysed.GetMove(n))) << n;
   // The rest of the game is played without evaluation, and play returns to the game session.
   EXPECT_EQ(program->GetGame().GetNumberOfMoves(), total);
   EXPECT_EQ(program->GetMode(), GAME_MODE);

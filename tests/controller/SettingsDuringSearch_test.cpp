@@ -18,7 +18,8 @@ class SettingsDuringSearch : public ProgramFixture {
   // How many evaluations of all moves began (each first clears the list on screen).
   int EvaluationsBegun() const {
     int count = 0;
-    for (const std::string &call : window->calls) count += call == "ShowEvaluationList(0)";
+    for (const std::string &call : window->calls)
+      count += call == "ShowEvaluationList(0)";
     return count;
   }
 };

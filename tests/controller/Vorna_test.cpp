@@ -62,7 +62,8 @@ TEST_F(VornaTest, LoadsThePositionIntoTheEngine) {
   EXPECT_EQ(board[56], 0);
   EXPECT_EQ(board[55], 0);
   EXPECT_EQ(board[11], 1);
-  for (int cell : {0, 9, 10, 19, 90, 99}) EXPECT_EQ(board[cell], 3) << cell;
+  for (int cell : {0, 9, 10, 19, 90, 99})
+    EXPECT_EQ(board[cell], 3) << cell;
 }
 
 TEST_F(VornaTest, SearchTimeFollowsTheClock) {

@@ -121,8 +121,8 @@ TEST_F(Bitboards, TestFlipsHandlesRunsUpToSixDiscsAcrossTheHalves) {
     int square;
     int offset;
   };
-  for (const Case c : {Case{11, 11}, Case{88, -11}, Case{14, 10}, Case{84, -10}, Case{41, 1}, Case{48, -1},
-                       Case{18, 9}, Case{81, -9}}) {
+  for (const Case c : {Case{11, 11}, Case{88, -11}, Case{14, 10}, Case{84, -10}, Case{41, 1}, Case{48, -1}, Case{18, 9},
+                       Case{81, -9}}) {
     for (int run = 1; run <= 6; run++) {
       for (int ending : {reference::black, reference::empty, reference::outside}) {
         Board board = reference::empty_board();

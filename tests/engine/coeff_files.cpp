@@ -59,6 +59,4 @@ void load_coeffs(const std::vector<CoeffStageValues> &stages) {
   init_coeffs();
 }
 
-void write_text_file(const std::string &name, const std::string &text) {
-  std::ofstream(name) << text;
-}
+void write_text_file(const std::string &name, const std::string &text) { std::ofstream(name) << text; }

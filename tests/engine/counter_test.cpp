@@ -10,9 +10,7 @@
 
 // Lets the allocator refuse impossible requests in the sanitizer build instead of aborting, so
 // that the refusal path of safe_malloc is reached.
-extern "C" const char *__asan_default_options() {
-  return "allocator_may_return_null=1";
-}
+extern "C" const char *__asan_default_options() { return "allocator_may_return_null=1"; }
 
 namespace {
 

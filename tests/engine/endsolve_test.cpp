@@ -33,8 +33,8 @@ Solved parity_solve(const Board &board, int side, int alpha, int beta) {
   const BoardBits my = split_bits(reference::bits_of(board, side));
   const BoardBits opp = split_bits(reference::bits_of(board, 2 - side));
   solver_best_move = 0;
-  const int score = parity_ordered_search(my.high, my.low, opp.high, opp.low, alpha, beta, side,
-                                          empty_count(board), disc_difference(board, side), 1);
+  const int score = parity_ordered_search(my.high, my.low, opp.high, opp.low, alpha, beta, side, empty_count(board),
+                                          disc_difference(board, side), 1);
   return Solved{score, solver_best_move};
 }
 
@@ -53,12 +53,9 @@ int small_solve(const Board &board, int side, int alpha, int beta) {
   const BoardBits opp = split_bits(reference::bits_of(board, 2 - side));
   const int diff = disc_difference(board, side);
   switch (s.size()) {
-    case 2:
-      return solve_last_two(my.high, my.low, opp.high, opp.low, s[0], s[1], alpha, beta, diff, 1);
-    case 3:
-      return solve_last_three(my.high, my.low, opp.high, opp.low, s[0], s[1], s[2], alpha, beta, diff, 1);
-    default:
-      return solve_last_four(my.high, my.low, opp.high, opp.low, s[0], s[1], s[2], s[3], alpha, beta, diff, 1);
+    case 2: return solve_last_two(my.high, my.low, opp.high, opp.low, s[0], s[1], alpha, beta, diff, 1);
+    case 3: return solve_last_three(my.high, my.low, opp.high, opp.low, s[0], s[1], s[2], alpha, beta, diff, 1);
+    default: return solve_last_four(my.high, my.low, opp.high, opp.low, s[0], s[1], s[2], s[3], alpha, beta, diff, 1);
   }
 }
 
@@ -196,17 +193,17 @@ TEST_F(EndgameSolvers, RememberedMoveThatIsNoEmptySquareIsPassedOver) {
     const std::uint64_t occupied = ~reference::bits_of(position, reference::empty);
     const auto h = static_cast<std::uint32_t>(occupied >> 32);
     const auto l = static_cast<std::uint32_t>(occupied);
-    ASSERT_EQ((h << 3) ^ (h >> 6) ^ (h >> 11) ^ (h >> 13) ^ (h >> 16) ^ (l << 4) ^ l ^ (l >> 3) ^ (l >> 5) ^
-                  (l >> 11) ^ (l >> 16),
+    ASSERT_EQ((h << 3) ^ (h >> 6) ^ (h >> 11) ^ (h >> 13) ^ (h >> 16) ^ (l << 4) ^ l ^ (l >> 3) ^ (l >> 5) ^ (l >> 11) ^
+                  (l >> 16),
               0u);
     reset_move_memory();
     place_position(cells_of(position), side);
     build_empty_list(board);
     const BoardBits my = split_bits(reference::bits_of(position, side));
     const BoardBits opp = split_bits(reference::bits_of(position, 2 - side));
-    EXPECT_EQ(hashed_parity_search(my.high, my.low, opp.high, opp.low, -64, 64, side, 10,
-                                   disc_difference(position, side), 1),
-              reference::exact_score(position, side))
+    EXPECT_EQ(
+        hashed_parity_search(my.high, my.low, opp.high, opp.low, -64, 64, side, 10, disc_difference(position, side), 1),
+        reference::exact_score(position, side))
         << trial;
     solved++;
   }
@@ -215,15 +212,15 @@ TEST_F(EndgameSolvers, RememberedMoveThatIsNoEmptySquareIsPassedOver) {
 // Two empty squares (g8, h8) where neither side can move: the lead takes the empty squares.
 TEST_F(EndgameSolvers, FinishedGameGivesTheEmptySquaresToTheWinner) {
   // Black discs only off every line through g8 and h8, so no run can be flipped.
-  const std::vector<int> off_the_lines = {12, 13, 14, 15, 16, 23, 24, 25, 26, 31, 34, 35, 36, 41, 42, 45, 46,
-                                          51, 52, 53, 56, 61, 62, 63, 64, 71, 72, 73, 74, 75};
+  const std::vector<int> off_the_lines = {12, 13, 14, 15, 16, 23, 24, 25, 26, 31, 34, 35, 36, 41, 42,
+                                          45, 46, 51, 52, 53, 56, 61, 62, 63, 64, 71, 72, 73, 74, 75};
   struct Case {
     int black_discs;
     int side;
     int expected;
   };
-  for (const Case c : {Case{26, reference::black, -12}, Case{26, reference::white, 12},
-                       Case{30, reference::black, -4}}) {
+  for (const Case c :
+       {Case{26, reference::black, -12}, Case{26, reference::white, 12}, Case{30, reference::black, -4}}) {
     Board board = reference::empty_board();
     for (int square : reference::squares())
       board[square] = reference::white;

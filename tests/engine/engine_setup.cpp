@@ -20,13 +20,9 @@
 namespace {
 
 // Small table values that vary with the table and the index, so that moves score differently.
-int varied_value(int table, int index) {
-  return (index * 7919 + table * 104729) % 301 - 150;
-}
+int varied_value(int table, int index) { return (index * 7919 + table * 104729) % 301 - 150; }
 
-int zero_value(int, int) {
-  return 0;
-}
+int zero_value(int, int) { return 0; }
 
 }  // namespace
 
@@ -60,8 +56,7 @@ BookOpenings::BookOpenings() { install_book_opening_source(); }
 
 BookOpenings::~BookOpenings() { set_opening_source({}); }
 
-std::vector<std::pair<std::string, int>> random_game_positions(int count, int min_discs, int max_discs,
-                                                               unsigned seed) {
+std::vector<std::pair<std::string, int>> random_game_positions(int count, int min_discs, int max_discs, unsigned seed) {
   std::mt19937 random(seed);
   std::vector<std::pair<std::string, int>> positions;
   while (static_cast<int>(positions.size()) < count) {

@@ -36,5 +36,4 @@ class BookOpenings {
 
 // Positions of random games (fixed seed) with min_discs to max_discs discs and a legal move for
 // the side to move, as (64 squares, side).
-std::vector<std::pair<std::string, int>> random_game_positions(int count, int min_discs, int max_discs,
-                                                               unsigned seed);
+std::vector<std::pair<std::string, int>> random_game_positions(int count, int min_discs, int max_discs, unsigned seed);

@@ -83,8 +83,8 @@ CoeffStageValues zero_stage(int stage) {
 }
 
 TEST_F(CoeffLoadTest, WordsAreBigEndianAndDividedByFourTowardZero) {
-  const std::vector<std::pair<int, int>> word_values = {
-      {7, 1}, {-7, -1}, {4, 1}, {-4, -1}, {-3, 0}, {-5, -1}, {258, 64}, {-32768, -8192}, {32767, 8191}};
+  const std::vector<std::pair<int, int>> word_values = {{7, 1},   {-7, -1},  {4, 1},          {-4, -1},     {-3, 0},
+                                                        {-5, -1}, {258, 64}, {-32768, -8192}, {32767, 8191}};
   std::vector<std::int16_t> words = coeff_words({zero_stage(30)});
   const int table10 = first_block_word(1) + table10_word();
   for (std::size_t i = 0; i < word_values.size(); i++)

@@ -68,7 +68,7 @@ TEST_F(HashTableTest, ReplacementFavoursDeeperAndExactResults) {
   const Case cases[] = {
       {7, SCORE_LOWER, false},  // 10 > 7 + 2
       {8, SCORE_LOWER, true},
-      {7, SCORE_EXACT, true},   // 10 <= 7 + 2 + 2
+      {7, SCORE_EXACT, true},  // 10 <= 7 + 2 + 2
       {5, SCORE_EXACT, false},
   };
   for (const Case &c : cases) {

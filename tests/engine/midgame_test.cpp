@@ -122,14 +122,16 @@ TEST_F(MidgameTest, FinishedGameScoresTheDiscsAndEndsTheLine) {
 
 TEST_F(MidgameTest, PassIsSearchedWithBothKeysTurnedAndRestored) {
   // White has no move; black, to move after the pass, takes the last white disc.
-  place_position("XO------"
-                 "--------"
-                 "--------"
-                 "--------"
-                 "--------"
-                 "--------"
-                 "-------X"
-                 "-------X", WHITE_SQUARE);
+  place_position(
+      "XO------"
+      "--------"
+      "--------"
+      "--------"
+      "--------"
+      "--------"
+      "-------X"
+      "-------X",
+      WHITE_SQUARE);
   const std::uint32_t key1 = hash1;
   const std::uint32_t key2 = hash2;
   const int score = tree_search(0, 4, WHITE_SQUARE, -INFINITE_EVAL, INFINITE_EVAL, 1, 0, 1);
@@ -184,14 +186,16 @@ TEST(MidgameFallback, DepthOneAvoidsAMoveThatLosesAtOnce) {
   EngineSetUp engine(Coefficients::zero);
   // Black a1 leaves white without a move and ahead (a finished game lost); black e1 is safe.
   // With all coefficients zero both score alike, and a1 comes first in the square order.
-  place_position("-OXO----"
-                 "--------"
-                 "--------"
-                 "--------"
-                 "--------"
-                 "-------O"
-                 "------OO"
-                 "X-----OO", BLACK_SQUARE);
+  place_position(
+      "-OXO----"
+      "--------"
+      "--------"
+      "--------"
+      "--------"
+      "-------O"
+      "------OO"
+      "X-----OO",
+      BLACK_SQUARE);
   EXPECT_EQ(one_ply_fallback_search(BLACK_SQUARE), 0);
   EXPECT_EQ(pv_depth[0], 1);
   EXPECT_EQ(pv[0][0], 15);

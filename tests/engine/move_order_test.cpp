@@ -88,14 +88,15 @@ TEST_F(MoveOrderTest, DiscCount) {
 }
 
 // Black a3 takes a2; white, left with h7 alone, must pass; black h6 takes h7.
-const char *const pass_position = "X-------"
-                                  "O-------"
-                                  "--------"
-                                  "--------"
-                                  "--------"
-                                  "--------"
-                                  "-------O"
-                                  "-------X";
+const char *const pass_position =
+    "X-------"
+    "O-------"
+    "--------"
+    "--------"
+    "--------"
+    "--------"
+    "-------O"
+    "-------X";
 
 TEST_F(MoveOrderTest, CompletedLineShowsThePasses) {
   place_position(pass_position, BLACK_SQUARE);

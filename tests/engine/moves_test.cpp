@@ -69,9 +69,7 @@ std::vector<int> reference_moves(const Grid &grid, char mover) {
   return moves;
 }
 
-char mover_char(int side) {
-  return side == BLACK_SQUARE ? 'X' : 'O';
-}
+char mover_char(int side) { return side == BLACK_SQUARE ? 'X' : 'O'; }
 
 std::vector<int> generated_moves(int side) {
   generate_all(side);
@@ -185,14 +183,16 @@ TEST_F(MovesTest, LeafCountsFromTheStartPosition) {
 }
 
 TEST_F(MovesTest, MakeAndUnmakeRestoreEverythingWithAndWithoutKeys) {
-  place_position("--------"
-                 "--XOO---"
-                 "-OOOXO--"
-                 "--OXXXO-"
-                 "--OXOX--"
-                 "---OOO--"
-                 "--------"
-                 "--------", BLACK_SQUARE);
+  place_position(
+      "--------"
+      "--XOO---"
+      "-OOOXO--"
+      "--OXXXO-"
+      "--OXOX--"
+      "---OOO--"
+      "--------"
+      "--------",
+      BLACK_SQUARE);
   const std::string before = board_text();
   const std::uint32_t key1 = hash1;
   const std::uint32_t key2 = hash2;
@@ -238,14 +238,16 @@ TEST_F(MovesTest, IllegalMoveChangesNothing) {
 TEST_F(MovesTest, RunsArePushedByDirectionInClassOrderFarEndFirst) {
   // Black plays d4 (a centre square, class 5: -11, -10, -9, +1, +11, +10, +9, -1) and closes a run
   // upwards (d3, d2), to the right (e4, f4) and to the left (c4).
-  place_position("---X----"
-                 "---O----"
-                 "---O----"
-                 "-XO-OOX-"
-                 "--------"
-                 "--------"
-                 "--------"
-                 "--------", BLACK_SQUARE);
+  place_position(
+      "---X----"
+      "---O----"
+      "---O----"
+      "-XO-OOX-"
+      "--------"
+      "--------"
+      "--------"
+      "--------",
+      BLACK_SQUARE);
   int **const start = flip_stack;
   ASSERT_EQ(make_move(BLACK_SQUARE, 44, 1), 5);
   std::vector<int> pushed;
@@ -256,24 +258,28 @@ TEST_F(MovesTest, RunsArePushedByDirectionInClassOrderFarEndFirst) {
 
 TEST_F(MovesTest, RunsToTheCornerFlipAndOpenRunsDoNot) {
   // From a1 along the diagonal: b2..g7 white and h8 black flips all six.
-  place_position("--------"
-                 "-O------"
-                 "--O-----"
-                 "---O----"
-                 "----O---"
-                 "-----O--"
-                 "------O-"
-                 "-------X", BLACK_SQUARE);
+  place_position(
+      "--------"
+      "-O------"
+      "--O-----"
+      "---O----"
+      "----O---"
+      "-----O--"
+      "------O-"
+      "-------X",
+      BLACK_SQUARE);
   EXPECT_EQ(make_move(BLACK_SQUARE, 11, 1), 6);
   // A run that meets the border or an empty square flips nothing.
-  place_position("-OOOOOOO"
-                 "O-------"
-                 "O-------"
-                 "--------"
-                 "--------"
-                 "--------"
-                 "--------"
-                 "X-------", BLACK_SQUARE);
+  place_position(
+      "-OOOOOOO"
+      "O-------"
+      "O-------"
+      "--------"
+      "--------"
+      "--------"
+      "--------"
+      "X-------",
+      BLACK_SQUARE);
   EXPECT_EQ(valid_move(11, BLACK_SQUARE), 0);
 }
 

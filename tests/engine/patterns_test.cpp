@@ -42,9 +42,9 @@ TEST_F(LinePatternsTest, StartPositionHasCodesOnlyInTheMiddleRowsAndColumns) {
 TEST_F(LinePatternsTest, FullBoardsOfOneColourAndSingleDiscs) {
   struct Case {
     std::string cells;
-    int row;            // row code checked (0-based)
+    int row;  // row code checked (0-based)
     int row_code;
-    int column;         // column code checked (0-based)
+    int column;  // column code checked (0-based)
     int column_code;
   };
   const std::string all_white(64, 'O');

@@ -43,8 +43,8 @@ TEST_F(ProbcutTables, OtherStatisticsRebuildTheProbesUntilTheNextSetUp) {
     for (int shallow = 1; shallow <= 8; shallow++)
       other[stage][shallow] = {-0.5f, 0.25f, 2.0f, 0.125f};
   build_midgame_probes(other);
-  EXPECT_EQ(probe(8, 4, 30), std::make_pair(64, 320));   // 128 (-0.5 + 1), 128 (2 + 0.5)
-  EXPECT_EQ(probe(3, 1, 0), std::make_pair(-32, 272));   // 128 (-0.5 + 0.25), 128 (2 + 0.125)
+  EXPECT_EQ(probe(8, 4, 30), std::make_pair(64, 320));  // 128 (-0.5 + 1), 128 (2 + 0.5)
+  EXPECT_EQ(probe(3, 1, 0), std::make_pair(-32, 272));  // 128 (-0.5 + 0.25), 128 (2 + 0.125)
   EXPECT_EQ(mpc_cut[10].cut_tries, 2);
   init_probcut();
   const Correlation &row = mid_corr[30][4];
@@ -52,8 +52,7 @@ TEST_F(ProbcutTables, OtherStatisticsRebuildTheProbesUntilTheNextSetUp) {
 }
 
 TEST_F(ProbcutTables, ProbesPerDepth) {
-  const int expected_tries[MAX_CUT_DEPTH + 1] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2,
-                                                 2, 2, 2, 2, 2, 2, 2, 0, 1, 0, 0};
+  const int expected_tries[MAX_CUT_DEPTH + 1] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0, 1, 0, 0};
   for (int depth = 0; depth <= MAX_CUT_DEPTH; depth++)
     EXPECT_EQ(mpc_cut[depth].cut_tries, expected_tries[depth]) << depth;
   EXPECT_EQ(mpc_cut[10].cut_depth[0], 4);

@@ -25,9 +25,7 @@ std::string file_text(const std::string &name) {
   return text.str();
 }
 
-void write_file(const std::string &name, const std::string &text) {
-  std::ofstream(name) << text;
-}
+void write_file(const std::string &name, const std::string &text) { std::ofstream(name) << text; }
 
 const std::string forty_discs = std::string(20, 'X') + std::string(20, 'O') + std::string(24, '-');
 
@@ -70,8 +68,8 @@ TEST(EngineSetUp, NewGameFromTheStartPosition) {
 TEST(EngineSetUp, NewGameFromAPositionFile) {
   EngineSetUp engine;
   black_moves[0] = 34;
-  write_file("position.txt", std::string(20, '*') + std::string(10, 'O') + std::string(10, '0') +
-                                 std::string(12, '.') + std::string(12, '-') + "\nW\n");
+  write_file("position.txt", std::string(20, '*') + std::string(10, 'O') + std::string(10, '0') + std::string(12, '.') +
+                                 std::string(12, '-') + "\nW\n");
   int side = -1;
   game_init("position.txt", &side);
   EXPECT_EQ(side, WHITE_SQUARE);

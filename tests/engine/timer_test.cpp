@@ -7,9 +7,7 @@ namespace {
 
 double fake_now = 0.0;
 
-double fake_clock() {
-  return fake_now;
-}
+double fake_clock() { return fake_now; }
 
 class TimerTest : public ::testing::Test {
  protected:
@@ -50,9 +48,9 @@ TEST_F(TimerTest, MoveTimeAndPanicTimeFollowTheTimeLeft) {
   };
   const Case cases[] = {
       {600, 4, 590.0 / 26 * 0.7, 590.0 / 26 * 0.7 * 16 / 7},  // 15.88 s, panic 36.31 s
-      {60, 50, 50.0 / 3 * 0.7, 50.0 / 3 * 0.7 * 16 / 7},       // 11.67 s, panic 26.67 s
-      {5, 40, 0.0875, 0.2},                                    // the budget is at least 0.1 s
-      {0, 30, 1.0, 16.0 / 7},                                  // no time: one second
+      {60, 50, 50.0 / 3 * 0.7, 50.0 / 3 * 0.7 * 16 / 7},      // 11.67 s, panic 26.67 s
+      {5, 40, 0.0875, 0.2},                                   // the budget is at least 0.1 s
+      {0, 30, 1.0, 16.0 / 7},                                 // no time: one second
   };
   for (const Case &c : cases) {
     begin_move(c.time_left, c.discs);

@@ -73,10 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   prepare_home();
   const std::string input = input_text(data, size);
   const std::string texture = sample_texture_file();
-  for (const char *name : TEXTURE_FILES) write_data_file(name, input);
+  for (const char *name : TEXTURE_FILES)
+    write_data_file(name, input);
   write_data_file(GLYPH_FILE, sample_glyph_file());
   read_and_draw();
-  for (const char *name : TEXTURE_FILES) write_data_file(name, texture);
+  for (const char *name : TEXTURE_FILES)
+    write_data_file(name, texture);
   write_data_file(GLYPH_FILE, input);
   read_and_draw();
   return 0;

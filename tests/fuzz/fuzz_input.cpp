@@ -40,9 +40,7 @@ FuzzInputFile::FuzzInputFile(const std::uint8_t *data, std::size_t size, const s
     throw std::runtime_error("cannot write the fuzz input to " + path_);
 }
 
-FuzzInputFile::~FuzzInputFile() {
-  std::remove(path_.c_str());
-}
+FuzzInputFile::~FuzzInputFile() { std::remove(path_.c_str()); }
 
 std::string input_text(const std::uint8_t *data, std::size_t size) {
   return std::string(reinterpret_cast<const char *>(data), size);

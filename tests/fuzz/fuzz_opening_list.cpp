@@ -12,9 +12,7 @@
 
 namespace {
 
-void throw_failure(const std::string &message) {
-  throw FatalErrorReported(message);
-}
+void throw_failure(const std::string &message) { throw FatalErrorReported(message); }
 
 }  // namespace
 

@@ -56,7 +56,8 @@ void apply_to_thor_model(const Settings &settings) {
   const std::vector<bool> selected(flags.get(), flags.get() + count);
   std::vector<bool> again(selected.size(), false);
   for (const auto &[first, last] : RangesOfSelection(selected))
-    for (int i = first; i <= last; i++) again.at(static_cast<std::size_t>(i)) = true;
+    for (int i = first; i <= last; i++)
+      again.at(static_cast<std::size_t>(i)) = true;
   if (again != selected)
     broken("the player selection does not cut into ranges that give it again");
 }

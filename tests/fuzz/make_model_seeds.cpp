@@ -88,8 +88,10 @@ Bytes older_format_file() {
   cells[45] = cells[54] = 1;
   PutCells(bytes, cells);
   const std::int32_t black[] = {56, 33}, white[] = {64, 43};
-  for (int i = 0; i < 64; i++) PutInt32(bytes, i < 2 ? black[i] : -1);
-  for (int i = 0; i < 64; i++) PutInt32(bytes, i < 2 ? white[i] : -1);
+  for (int i = 0; i < 64; i++)
+    PutInt32(bytes, i < 2 ? black[i] : -1);
+  for (int i = 0; i < 64; i++)
+    PutInt32(bytes, i < 2 ? white[i] : -1);
   return bytes;
 }
 
@@ -124,8 +126,8 @@ void write_game_seeds(const std::filesystem::path &corpus) {
             ";B[f5]C[Start];W[d6](;B[c3]LB[c3:A];W[d3])(;B[c5]))\n");
 
   const SeedFolder pgn(corpus, "pgn");
-  pgn.write("tags.pgn", "[Event \"Fuzz seed\"]\n[Black \"Player 0\"]\n[White \"Player 1\"]\n\n" +
-                            numbered_moves(moves) + "\n");
+  pgn.write("tags.pgn",
+            "[Event \"Fuzz seed\"]\n[Black \"Player 0\"]\n[White \"Player 1\"]\n\n" + numbered_moves(moves) + "\n");
 
   const SeedFolder text(corpus, "text_game");
   text.write("compact", moves + "\n");
@@ -173,7 +175,8 @@ void write_settings_seeds(const std::filesystem::path &corpus) {
   const std::string text = FormatSettings(changed);
   seeds.write("changed.ini", text);
   std::string crlf;
-  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (char c : text)
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   seeds.write("changed-crlf.ini", crlf);
 }
 

@@ -38,8 +38,7 @@ class ComputerStatsTest : public ::testing::Test {
     std::string depth, nodes, speed;
   };
   static Texts Formatted(const ComputerStats &stats) {
-    char depth[ComputerStats::TEXT_SIZE], nodes[ComputerStats::TEXT_SIZE],
-        speed[ComputerStats::TEXT_SIZE];
+    char depth[ComputerStats::TEXT_SIZE], nodes[ComputerStats::TEXT_SIZE], speed[ComputerStats::TEXT_SIZE];
     stats.GetFormatedStatistics(depth, nodes, speed);
     return {depth, nodes, speed};
   }
@@ -52,10 +51,9 @@ TEST_F(ComputerStatsTest, NodeCountsAreScaledToTheirUnit) {
     double nodes;
     const char *text;
   } cases[] = {
-      {0, "0 n"},           {999, "999 n"},        {1000, "1.00 kn"},    {12345, "12.3 kn"},
-      {999999, "1000 kn"},  {1e6, "1.00 Mn"},      {5.5e7, "55.0 Mn"},   {2.5e8, "250 Mn"},
-      {1.5e9, "1.50 Gn"},   {2.5e10, "25.0 Gn"},   {3e11, "300 Gn"},     {4e12, "4.00 Tn"},
-      {2.5e13, "25.0 Tn"},  {7e15, "7000.0 Tn"},
+      {0, "0 n"},       {999, "999 n"},     {1000, "1.00 kn"},   {12345, "12.3 kn"},  {999999, "1000 kn"},
+      {1e6, "1.00 Mn"}, {5.5e7, "55.0 Mn"}, {2.5e8, "250 Mn"},   {1.5e9, "1.50 Gn"},  {2.5e10, "25.0 Gn"},
+      {3e11, "300 Gn"}, {4e12, "4.00 Tn"},  {2.5e13, "25.0 Tn"}, {7e15, "7000.0 Tn"},
   };
   for (const auto &c : cases) {
     ComputerStats stats(&english);

@@ -76,8 +76,8 @@ TEST_F(ErrorReportTest, NonUtf8MessagesAreStillShown) {
 
 TEST_F(ErrorReportTest, FatalErrorIsLoggedShownAndEndsTheProgram) {
   SetReportPresenter(nullptr);  // the death test's child reports on standard error
-  EXPECT_EXIT(fatal_error("%s %d\n", "Memory allocation failure when allocating", 64),
-              ::testing::ExitedWithCode(1), "Gvorna: Fatal error\nMemory allocation failure when allocating 64");
+  EXPECT_EXIT(fatal_error("%s %d\n", "Memory allocation failure when allocating", 64), ::testing::ExitedWithCode(1),
+              "Gvorna: Fatal error\nMemory allocation failure when allocating 64");
   EXPECT_EQ(error_log(), "Memory allocation failure when allocating 64\n");
 }
 

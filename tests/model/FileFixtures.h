@@ -23,18 +23,21 @@ inline void PutDouble(Bytes &bytes, double value) {
 
 // The text, then zero bytes to the field's size.
 inline void PutText(Bytes &bytes, const std::string &text, std::size_t size) {
-  for (std::size_t i = 0; i < size; i++) bytes.push_back(i < text.size() ? text[i] : 0);
+  for (std::size_t i = 0; i < size; i++)
+    bytes.push_back(i < text.size() ? text[i] : 0);
 }
 
 inline std::int32_t Int32At(const Bytes &bytes, std::size_t offset) {
   std::uint32_t value = 0;
-  for (int i = 3; i >= 0; i--) value = (value << 8) | bytes[offset + i];
+  for (int i = 3; i >= 0; i--)
+    value = (value << 8) | bytes[offset + i];
   return static_cast<std::int32_t>(value);
 }
 
 inline std::string TextAt(const Bytes &bytes, std::size_t offset, std::size_t size) {
   std::string text;
-  for (std::size_t i = offset; i < offset + size && bytes[i] != 0; i++) text += bytes[i];
+  for (std::size_t i = offset; i < offset + size && bytes[i] != 0; i++)
+    text += bytes[i];
   return text;
 }
 
@@ -89,13 +92,15 @@ inline std::vector<std::int32_t> StartCells() {
 }
 
 inline void PutCells(Bytes &bytes, const std::vector<std::int32_t> &cells) {
-  for (std::int32_t cell : cells) PutInt32(bytes, cell);
+  for (std::int32_t cell : cells)
+    PutInt32(bytes, cell);
 }
 
 // A temporary file holding the bytes, positioned at its start.
 inline FILE *FileWith(const Bytes &bytes) {
   FILE *file = std::tmpfile();
-  if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), file);
+  if (!bytes.empty())
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::rewind(file);
   return file;
 }
@@ -104,6 +109,7 @@ inline FILE *FileWith(const Bytes &bytes) {
 inline Bytes ContentsOf(FILE *file) {
   Bytes bytes;
   std::rewind(file);
-  for (int c; (c = std::fgetc(file)) != EOF;) bytes.push_back(static_cast<unsigned char>(c));
+  for (int c; (c = std::fgetc(file)) != EOF;)
+    bytes.push_back(static_cast<unsigned char>(c));
   return bytes;
 }

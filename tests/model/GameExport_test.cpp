@@ -22,9 +22,8 @@ TEST_F(GameExportTest, SgfOfAShortGame) {
   ASSERT_TRUE(game.EnterTextGame("f5d6"));
   const std::string path = Path("short.sgf");
   ASSERT_TRUE(game.ExportSgfGame(path.c_str()));
-  EXPECT_EQ(
-      ReadFile(path),
-      "(;GM[2]FF[4]\nSZ[8]\nAB[e4][d5]\nAW[d4][e5]\nPL[B]\nAP[Gvorna:4.0.1]\n;B[f5]\n;W[d6]\n)\n");
+  EXPECT_EQ(ReadFile(path),
+            "(;GM[2]FF[4]\nSZ[8]\nAB[e4][d5]\nAW[d4][e5]\nPL[B]\nAP[Gvorna:4.0.1]\n;B[f5]\n;W[d6]\n)\n");
   OthelloGame imported;
   ASSERT_TRUE(imported.ImportSgfGame(path.c_str()));
   EXPECT_TRUE(imported.GetBoard() == game.GetBoard());
@@ -36,8 +35,7 @@ TEST_F(GameExportTest, SgfOfAGameWithoutMoves) {
   const OthelloGame game;
   const std::string path = Path("empty.sgf");
   ASSERT_TRUE(game.ExportSgfGame(path.c_str()));
-  EXPECT_EQ(ReadFile(path),
-            "(;GM[2]FF[4]\nSZ[8]\nAB[e4][d5]\nAW[d4][e5]\nPL[B]\nAP[Gvorna:4.0.1]\n)\n");
+  EXPECT_EQ(ReadFile(path), "(;GM[2]FF[4]\nSZ[8]\nAB[e4][d5]\nAW[d4][e5]\nPL[B]\nAP[Gvorna:4.0.1]\n)\n");
 }
 
 TEST_F(GameExportTest, SgfReadsBack) {

@@ -35,8 +35,7 @@ std::string english_with_path(int slot, const std::string &path) {
 // A message of the SGF reader: the file, the line and column of the fault when it has one, and
 // the reader's text.
 std::string sgf_message(int slot, const std::string &path, int line = 0, int column = 0) {
-  const std::string place =
-      line > 0 ? path + ":" + std::to_string(line) + ":" + std::to_string(column) : path;
+  const std::string place = line > 0 ? path + ":" + std::to_string(line) + ":" + std::to_string(column) : path;
   return place + ": " + english(slot);
 }
 
@@ -59,9 +58,7 @@ class GameImportTest : public ::testing::Test {
   }
   void TearDown() override { SetReportPresenter(previous); }
 
-  std::string File(const std::string &name, const std::string &contents) {
-    return directory.write(name, contents);
-  }
+  std::string File(const std::string &name, const std::string &contents) { return directory.write(name, contents); }
 
   void ExpectUnchanged() {
     EXPECT_EQ(moves_of(game), "f5d6c3");
@@ -115,8 +112,7 @@ TEST_F(GameImportTest, TypedTextRefusals) {
 }
 
 TEST_F(GameImportTest, TextFiles) {
-  ASSERT_TRUE(
-      game.ImportTextGame(File("game.txt", "Game of the day\n1. f5 d6\n2. c3 d3\n").c_str()));
+  ASSERT_TRUE(game.ImportTextGame(File("game.txt", "Game of the day\n1. f5 d6\n2. c3 d3\n").c_str()));
   EXPECT_EQ(moves_of(game), "f5d6c3d3");
 
   game.EnterTextGame("f5d6c3");
@@ -135,12 +131,9 @@ TEST_F(GameImportTest, TextFiles) {
   const struct {
     std::string path;
     int slot;
-  } cases[] = {{missing, TXT_CANNOT_OPEN_FOR_READING},
-               {folder, TXT_CANNOT_OPEN_FOR_READING},
-               {pipe, TXT_CANNOT_OPEN_FOR_READING},
-               {empty, TXT_FILE_NO_MOVES},
-               {illegal, TXT_FILE_INVALID_GAME},
-               {long_game, TXT_FILE_TOO_MANY_MOVES}};
+  } cases[] = {{missing, TXT_CANNOT_OPEN_FOR_READING}, {folder, TXT_CANNOT_OPEN_FOR_READING},
+               {pipe, TXT_CANNOT_OPEN_FOR_READING},    {empty, TXT_FILE_NO_MOVES},
+               {illegal, TXT_FILE_INVALID_GAME},       {long_game, TXT_FILE_TOO_MANY_MOVES}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.path);
     warnings.clear();
@@ -167,11 +160,11 @@ TEST_F(GameImportTest, SgfFiles) {
   EXPECT_EQ(game.GetStartBoard().GetPiece(SquareType(3, 3)), BLACK_PIECE);
 
   // A file of another program: game information, comments and a variation.
-  ASSERT_TRUE(game.ImportSgfGame(
-      File("other.sgf", "(;FF[4]GM[2]SZ[8]CA[UTF-8]PB[Anna]PW[Bo]RE[B+12]EV[Club \\] final]\n" +
-                            std::string("AB[e4][d5]AW[d4][e5]PL[B]C[Notes \\\\ and \\] more]\n") +
-                            ";B[f5]C[Start];W[d6](;B[c3]LB[c3:A];W[d3])(;B[c5]))\n")
-          .c_str()));
+  ASSERT_TRUE(
+      game.ImportSgfGame(File("other.sgf", "(;FF[4]GM[2]SZ[8]CA[UTF-8]PB[Anna]PW[Bo]RE[B+12]EV[Club \\] final]\n" +
+                                               std::string("AB[e4][d5]AW[d4][e5]PL[B]C[Notes \\\\ and \\] more]\n") +
+                                               ";B[f5]C[Start];W[d6](;B[c3]LB[c3:A];W[d3])(;B[c5]))\n")
+                             .c_str()));
   EXPECT_TRUE(warnings.empty());
   EXPECT_EQ(moves_of(game), "f5d6c3d3");
 
@@ -242,8 +235,8 @@ TEST_F(GameImportTest, PgnFiles) {
     const char *moves;
     const char *info;
   } cases[] = {
-      {"tags on one line each", "[Event \"Open\"]\n[Black \"A\"]\n\n1. f5 d6 2. c3 d3\n3. c4 *\n",
-       "f5d6c3d3c4", "Event \"Open\"\nBlack \"A\"\n"},
+      {"tags on one line each", "[Event \"Open\"]\n[Black \"A\"]\n\n1. f5 d6 2. c3 d3\n3. c4 *\n", "f5d6c3d3c4",
+       "Event \"Open\"\nBlack \"A\"\n"},
       {"tag spread over two lines", "[Event \"World\n Championship\"]\r\n1. f5 d6\r\n", "f5d6",
        "Event \"World Championship\"\n"},
       {"moves joined across lines", "[Site \"x\"] 1. f5 d\n6 2. c\n3\n", "f5d6c3", "Site \"x\"\n"},

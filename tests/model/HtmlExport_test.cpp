@@ -44,9 +44,7 @@ class HtmlExportTest : public ExportTest {
     std::ofstream(Path("home/Trelvane.jar")) << "applet";
     globalHomeDirectory = wxString::FromUTF8(Path("home"));
   }
-  void TearDown() override {
-    globalHomeDirectory = previousHome;
-  }
+  void TearDown() override { globalHomeDirectory = previousHome; }
 
   std::string Page(const OthelloGame &game, bool applet, const std::string &name = "page.html") {
     const std::string path = Path(name);
@@ -100,13 +98,10 @@ TEST_F(HtmlExportTest, GameWithoutMoves) {
 }
 
 TEST_F(HtmlExportTest, ResultGivesTheEmptySquaresToTheWinner) {
-  EXPECT_NE(Page(GoldenGame(), false).find("<P>\n<STRONG>The game ended 64 - 0.</STRONG>\n</P>\n"),
-            std::string::npos);
-  const OthelloGame whiteWins =
-      FromSgf("(;GM[2]AB[f3][e4][d5]AW[c3][d3][d4][e5][c6]PL[W];W[f5];B[b7];W[a8];W[g2])");
+  EXPECT_NE(Page(GoldenGame(), false).find("<P>\n<STRONG>The game ended 64 - 0.</STRONG>\n</P>\n"), std::string::npos);
+  const OthelloGame whiteWins = FromSgf("(;GM[2]AB[f3][e4][d5]AW[c3][d3][d4][e5][c6]PL[W];W[f5];B[b7];W[a8];W[g2])");
   ASSERT_TRUE(whiteWins.IsGameOver());
-  EXPECT_NE(Page(whiteWins, true).find("<STRONG>The game ended 0 - 64.</STRONG>"),
-            std::string::npos);
+  EXPECT_NE(Page(whiteWins, true).find("<STRONG>The game ended 0 - 64.</STRONG>"), std::string::npos);
   OthelloGame unfinished;
   unfinished.EnterTextGame("f5d6");
   EXPECT_EQ(Page(unfinished, true).find("The game ended"), std::string::npos);
@@ -151,8 +146,7 @@ TEST_F(HtmlExportTest, HostileTextsStayText) {
   for (const bool applet : {true, false}) {
     SCOPED_TRACE(applet ? "applet page" : "picture page");
     const std::string page = Page(game, applet);
-    EXPECT_NE(page.find("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">"),
-              std::string::npos);
+    EXPECT_NE(page.find("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">"), std::string::npos);
     EXPECT_EQ(count_of(page, "<SCRIPT"), 2);
     EXPECT_EQ(count_of(page, "</SCRIPT>"), 2);
     EXPECT_EQ(count_of(page, "<script"), 0);
@@ -172,8 +166,7 @@ TEST_F(HtmlExportTest, HostileTextsStayText) {
         inScript = false;
       } else if (inScript) {
         EXPECT_TRUE(strings_closed(line)) << line;
-        EXPECT_EQ(line.find("\xE2\x80\xA8"), std::string::npos)
-            << "a line separator ends a literal";
+        EXPECT_EQ(line.find("\xE2\x80\xA8"), std::string::npos) << "a line separator ends a literal";
       }
     }
   }

@@ -60,7 +60,8 @@ struct OldFormatFile {
     PutInt32(bytes, counts[1]);
     PutInt32(bytes, startColor);
     for (const auto *list : {&cells, &black, &white})
-      for (std::int32_t value : *list) PutInt32(bytes, value);
+      for (std::int32_t value : *list)
+        PutInt32(bytes, value);
     return bytes;
   }
 };
@@ -74,9 +75,7 @@ MoveRecord Record(std::int32_t color, std::int32_t square) {
 
 std::vector<std::string> shown;
 
-void Record(const wxString &message, const wxString &, ReportKind) {
-  shown.push_back(std::string(message.utf8_str()));
-}
+void Record(const wxString &message, const wxString &, ReportKind) { shown.push_back(std::string(message.utf8_str())); }
 
 std::string English(TextSlot slot) {
   static const ::English english;
@@ -96,7 +95,8 @@ std::string InfoOf(const OthelloGame &game) {
 
 std::string MovesOf(const OthelloGame &game) {
   std::string text;
-  for (int n = 1; n <= game.GetNumberOfMoves(); n++) text += game.GetMove(n).GetMoveString();
+  for (int n = 1; n <= game.GetNumberOfMoves(); n++)
+    text += game.GetMove(n).GetMoveString();
   return text;
 }
 
@@ -112,8 +112,7 @@ class GameFileTest : public ::testing::Test {
 
   static void Write(const char *path, const Bytes &bytes) {
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char *>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
   static Bytes Read(const char *path) {
@@ -199,9 +198,8 @@ TEST_F(GameFileTest, RoundTripKeepsTheWholeGame) {
   evaluation.probability = 0.955;
   evaluation.depth = 20;
   evaluation.book = true;
-  ASSERT_TRUE(game.MakeMove(OthelloMove(Square("e6"), WHITE_COLOR, evaluation,
-                                        std::string(63, 'v').c_str(), "note", 24, 31),
-                            true));
+  ASSERT_TRUE(game.MakeMove(
+      OthelloMove(Square("e6"), WHITE_COLOR, evaluation, std::string(63, 'v').c_str(), "note", 24, 31), true));
   ASSERT_TRUE(game.MakeMove(OthelloMove(SquareType(), BLACK_COLOR), true));
   game.SetGameInfo((std::string(300, 'i') + "é" + std::string(300, 'j')).c_str());
   game.SetOpeningName("Name");
@@ -372,26 +370,16 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
       {"inside the current board", cut(sound, 956 + 399), {internal}},
       {"inside the first record", cut(sound, 1356 + 100), {internal}},
       {"inside the second record", cut(sound, 1356 + 233 + 232), {internal}},
-      {"more records counted than held",
-       revision([](RevisionFile &f) { f.count = 3; }),
-       {internal}},
+      {"more records counted than held", revision([](RevisionFile &f) { f.count = 3; }), {internal}},
       {"negative move count", revision([](RevisionFile &f) { f.count = -1; }), {internal}},
-      {"more moves than a game holds",
-       revision([](RevisionFile &f) { f.count = 129; }),
-       {internal}},
+      {"more moves than a game holds", revision([](RevisionFile &f) { f.count = 129; }), {internal}},
       {"unknown start colour", revision([](RevisionFile &f) { f.startColor = 2; }), {internal}},
       {"unknown side to move", revision([](RevisionFile &f) { f.atMove = -1; }), {internal}},
       {"disc on the ring", revision([](RevisionFile &f) { f.startCells[19] = 0; }), {internal}},
       {"unknown piece code", revision([](RevisionFile &f) { f.cells[33] = 7; }), {internal}},
-      {"move off the board",
-       revision([](RevisionFile &f) { f.records[1].square = 100; }),
-       {internal}},
-      {"move on the ring",
-       revision([](RevisionFile &f) { f.records[0].square = 29; }),
-       {internal}},
-      {"unknown move colour",
-       revision([](RevisionFile &f) { f.records[0].color = 3; }),
-       {internal}},
+      {"move off the board", revision([](RevisionFile &f) { f.records[1].square = 100; }), {internal}},
+      {"move on the ring", revision([](RevisionFile &f) { f.records[0].square = 29; }), {internal}},
+      {"unknown move colour", revision([](RevisionFile &f) { f.records[0].color = 3; }), {internal}},
       {"older revision cut inside a record",
        cut(revision([](RevisionFile &f) {
              f.revision = "Kvorna Revision 1";
@@ -406,43 +394,21 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
          f.counts[1] = 64;
        }),
        {internal}},
-      {"older format with a negative count",
-       old_format([](OldFormatFile &f) { f.counts[1] = -1; }),
-       {internal}},
+      {"older format with a negative count", old_format([](OldFormatFile &f) { f.counts[1] = -1; }), {internal}},
       {"older format with counts that overflow",
        old_format([](OldFormatFile &f) { f.counts[0] = f.counts[1] = 2147483647; }),
        {internal}},
-      {"older format with a disc on the ring",
-       old_format([](OldFormatFile &f) { f.cells[9] = 1; }),
-       {internal}},
-      {"older format with a move off the board",
-       old_format([](OldFormatFile &f) { f.black[0] = 100; }),
-       {internal}},
-      {"older format with a move on the ring",
-       old_format([](OldFormatFile &f) { f.black[0] = 60; }),
-       {internal}},
-      {"older format with an illegal move",
-       old_format([](OldFormatFile &f) { f.black[0] = 11; }),
-       {internal}},
+      {"older format with a disc on the ring", old_format([](OldFormatFile &f) { f.cells[9] = 1; }), {internal}},
+      {"older format with a move off the board", old_format([](OldFormatFile &f) { f.black[0] = 100; }), {internal}},
+      {"older format with a move on the ring", old_format([](OldFormatFile &f) { f.black[0] = 60; }), {internal}},
+      {"older format with an illegal move", old_format([](OldFormatFile &f) { f.black[0] = 11; }), {internal}},
       // Files read whole whose moves do not replay from the start board.
-      {"illegal move",
-       revision([](RevisionFile &f) { f.records[1].square = 11; }),
-       {illegal}},
-      {"move out of turn",
-       revision([](RevisionFile &f) { f.records[1] = Record(0, 33); }),
-       {illegal}},
-      {"pass while a move is possible",
-       revision([](RevisionFile &f) { f.records[0].square = 0; }),
-       {illegal}},
-      {"board other than the moves make",
-       revision([](RevisionFile &f) { f.cells = StartCells(); }),
-       {illegal}},
-      {"side to move other than the moves leave",
-       revision([](RevisionFile &f) { f.atMove = 1; }),
-       {illegal}},
-      {"start colour other than the first mover",
-       revision([](RevisionFile &f) { f.startColor = 1; }),
-       {illegal}},
+      {"illegal move", revision([](RevisionFile &f) { f.records[1].square = 11; }), {illegal}},
+      {"move out of turn", revision([](RevisionFile &f) { f.records[1] = Record(0, 33); }), {illegal}},
+      {"pass while a move is possible", revision([](RevisionFile &f) { f.records[0].square = 0; }), {illegal}},
+      {"board other than the moves make", revision([](RevisionFile &f) { f.cells = StartCells(); }), {illegal}},
+      {"side to move other than the moves leave", revision([](RevisionFile &f) { f.atMove = 1; }), {illegal}},
+      {"start colour other than the first mover", revision([](RevisionFile &f) { f.startColor = 1; }), {illegal}},
       {"older revision with an illegal move",
        revision([](RevisionFile &f) {
          f.revision = "Kvorna Revision 1";

@@ -20,7 +20,8 @@ void Play(OthelloGame &game, const std::vector<const char *> &moves, bool copyNa
 
 std::string MovesOf(const OthelloGame &game) {
   std::string text;
-  for (int n = 1; n <= game.GetNumberOfMoves(); n++) text += game.GetMove(n).GetMoveString();
+  for (int n = 1; n <= game.GetNumberOfMoves(); n++)
+    text += game.GetMove(n).GetMoveString();
   return text;
 }
 
@@ -259,7 +260,8 @@ TEST(OthelloGameTest, TransformsAndTheirInversesGiveTheGameBack) {
   game.GetPrincipalVariation(variation, sizeof variation);
   EXPECT_STREQ(variation, "c5 e6");
   EXPECT_EQ(game.GetOpeningName(), "Name");
-  for (int turn = 0; turn < 3; turn++) game.Rotate90Degrees();
+  for (int turn = 0; turn < 3; turn++)
+    game.Rotate90Degrees();
   game.TransposeInDownDiagonal();
   EXPECT_EQ(MovesOf(game), "e6f4c3");
   game.TransposeInDownDiagonal();

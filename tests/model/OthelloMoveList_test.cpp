@@ -14,7 +14,8 @@ OthelloMove NumberedMove(int n) {
 
 OthelloMoveList ListOf(int count) {
   OthelloMoveList list;
-  for (int n = 0; n < count; n++) list.Append(NumberedMove(n));
+  for (int n = 0; n < count; n++)
+    list.Append(NumberedMove(n));
   return list;
 }
 
@@ -29,12 +30,14 @@ void ExpectNumbered(const OthelloMoveList &list, int count) {
 TEST(OthelloMoveListTest, GrowsBy32AfterTheFirst128) {
   OthelloMoveList list;
   EXPECT_EQ(list.Size(), 0);
-  for (int n = 0; n < 128; n++) list.Append(NumberedMove(n));
+  for (int n = 0; n < 128; n++)
+    list.Append(NumberedMove(n));
   EXPECT_EQ(list.Capacity(), 128);
   list.Append(NumberedMove(128));
   EXPECT_EQ(list.Capacity(), 160);
   ExpectNumbered(list, 129);
-  for (int n = 129; n < 161; n++) list.Append(NumberedMove(n));
+  for (int n = 129; n < 161; n++)
+    list.Append(NumberedMove(n));
   EXPECT_EQ(list.Capacity(), 192);
   ExpectNumbered(list, 161);
 }
@@ -73,8 +76,7 @@ TEST(OthelloMoveListTest, CopiesTakeCapacityAndMoves) {
 
 TEST(OthelloMoveListDeathTest, IndexOutsideTheListEndsTheProgram) {
   OthelloMoveList list = ListOf(3);
-  const char *report =
-      "Assertion failed: \\(index >= 0\\) && \\(index < nElements\\), file OthelloMoveList";
+  const char *report = "Assertion failed: \\(index >= 0\\) && \\(index < nElements\\), file OthelloMoveList";
   EXPECT_DEATH(list[3], report);
   EXPECT_DEATH(list[-1], report);
 }
@@ -90,7 +92,8 @@ TEST(OthelloMoveListTest, TransformsAndTheirInversesGiveTheListBack) {
   list.Rotate90Degrees();
   EXPECT_EQ(list[0].GetSquare(), SquareType(5, 3));  // d3 to c5
   EXPECT_TRUE(list[1].IsPass());
-  for (int turn = 0; turn < 3; turn++) list.Rotate90Degrees();
+  for (int turn = 0; turn < 3; turn++)
+    list.Rotate90Degrees();
   list.TransposeInDownDiagonal();
   list.TransposeInDownDiagonal();
   list.TransposeInUpDiagonal();

@@ -121,10 +121,8 @@ TEST(OthelloMoveTest, TransformsMapSquareAndVariation) {
     const char *square;
     const char *variation;
   } cases[] = {
-      {"down diagonal", &OthelloMove::TransposeInDownDiagonal,
-       &OthelloMove::TransposeInDownDiagonal, "c4", "c4 e3"},
-      {"up diagonal", &OthelloMove::TransposeInUpDiagonal, &OthelloMove::TransposeInUpDiagonal,
-       "f5", "f5 d6"},
+      {"down diagonal", &OthelloMove::TransposeInDownDiagonal, &OthelloMove::TransposeInDownDiagonal, "c4", "c4 e3"},
+      {"up diagonal", &OthelloMove::TransposeInUpDiagonal, &OthelloMove::TransposeInUpDiagonal, "f5", "f5 d6"},
       {"quarter turn", &OthelloMove::Rotate90Degrees, nullptr, "c5", "c5 e6"},
   };
   for (const auto &c : cases) {
@@ -136,7 +134,8 @@ TEST(OthelloMoveTest, TransformsMapSquareAndVariation) {
     if (c.inverse != nullptr)
       (move.*c.inverse)();
     else
-      for (int turn = 0; turn < 3; turn++) (move.*c.transform)();
+      for (int turn = 0; turn < 3; turn++)
+        (move.*c.transform)();
     EXPECT_EQ(move.GetMoveString(), "d3") << c.what;
     EXPECT_EQ(PrincipalVariationOf(move), "d3 c5") << c.what;
   }
@@ -151,12 +150,14 @@ TEST(OthelloMoveTest, TransformsKeepPassesAndOtherText) {
 
   // Every move of a full-length variation is transformed, the last one included.
   std::string variation;
-  for (int i = 0; i < 21; i++) variation += i == 0 ? "a1" : " a1";
+  for (int i = 0; i < 21; i++)
+    variation += i == 0 ? "a1" : " a1";
   OthelloMove move;
   move.SetPrincipalVariationString(variation.c_str());
   move.TransposeInUpDiagonal();
   std::string expected;
-  for (int i = 0; i < 21; i++) expected += i == 0 ? "h8" : " h8";
+  for (int i = 0; i < 21; i++)
+    expected += i == 0 ? "h8" : " h8";
   EXPECT_EQ(PrincipalVariationOf(move), expected);
 }
 
@@ -170,8 +171,8 @@ TEST(OthelloMoveTest, RecordRoundTripKeepsEveryField) {
   const OthelloMove moves[] = {
       FullMove(),
       OthelloMove(),
-      OthelloMove(Square("a8"), BLACK_COLOR, extremes, std::string(63, 'p').c_str(),
-                  std::string(63, 'i').c_str(), 2'147'483'647, -5),
+      OthelloMove(Square("a8"), BLACK_COLOR, extremes, std::string(63, 'p').c_str(), std::string(63, 'i').c_str(),
+                  2'147'483'647, -5),
   };
   for (const OthelloMove &written : moves) {
     FILE *file = std::tmpfile();

@@ -92,8 +92,7 @@ TEST(TextGameImport, PassAtTheStartAndSquaresAfterTheEnd) {
   int side;
   SetupImportStartPosition(board, side);
   board[44] = board[45] = board[54] = board[55] = CELL_EMPTY;
-  const int row1[8] = {CELL_BLACK, CELL_WHITE, CELL_EMPTY, CELL_WHITE,
-                       CELL_BLACK, CELL_BLACK, CELL_BLACK, CELL_BLACK};
+  const int row1[8] = {CELL_BLACK, CELL_WHITE, CELL_EMPTY, CELL_WHITE, CELL_BLACK, CELL_BLACK, CELL_BLACK, CELL_BLACK};
   std::copy(row1, row1 + 8, board.begin() + 11);
   ImportedGame game;
   ASSERT_EQ(sequence_corrupt("c1", board, SIDE_WHITE, game), 0);
@@ -154,8 +153,7 @@ TEST(TextGameImport, CompactSequences) {
 TEST(TextGameImport, Files) {
   const Start start;
   ImportedGame game;
-  EXPECT_EQ(import_text_file("/nonexistent/game.txt", start.board, start.side, game),
-            IMPORT_CANNOT_OPEN);
+  EXPECT_EQ(import_text_file("/nonexistent/game.txt", start.board, start.side, game), IMPORT_CANNOT_OPEN);
 
   const ScratchDirectory files;
   const std::string lines = files.write("lines.txt", "Game of the year\n1. f5 d6\n2. c3 d3\r\n3. c4 f4 4. f6 f3");
@@ -175,8 +173,7 @@ TEST(TextGameImport, Files) {
   EXPECT_EQ(moves_of(game, SIDE_WHITE), std::vector<int>{64});
 
   const std::string too_many = files.write("too-many.txt", std::string(full_game) + "\na1\n");
-  EXPECT_EQ(import_text_file(too_many.c_str(), start.board, start.side, game),
-            IMPORT_TOO_MANY_MOVES);
+  EXPECT_EQ(import_text_file(too_many.c_str(), start.board, start.side, game), IMPORT_TOO_MANY_MOVES);
 }
 
 }  // namespace

@@ -311,10 +311,11 @@ TEST_F(ThorDataTest, ConfigurationLinesAreReadUpToTheFirstBadOne) {
 TEST_F(ThorDataTest, ConfigurationLoadsTheRestAndNamesEveryFileThatFailedInOneWarning) {
   const std::string missing = folder.path("WTH_2001.wtb");
   const std::string damaged = folder.write("WTH_2002.wtb", thor_test::game_file_bytes({}, 2002, {}, 4));
-  const std::string lines[] = {"game " + missing,        "player " + players,  "game " + damaged,
+  const std::string lines[] = {"game " + missing,           "player " + players,  "game " + damaged,
                                "tournament " + tournaments, "game " + games_1990, "game " + games_1990};
   std::string text;
-  for (const std::string &line : lines) text += line + "\n";
+  for (const std::string &line : lines)
+    text += line + "\n";
   std::vector<std::pair<int, int>> progress;
   ThorData data(&window);
   data.LoadDatabaseConfiguration(configuration(text).c_str(),

@@ -26,9 +26,7 @@ ScratchDirectory::~ScratchDirectory() {
   std::filesystem::remove_all(root_, ignored);
 }
 
-std::string ScratchDirectory::path(const std::string &name) const {
-  return (root_ / name).string();
-}
+std::string ScratchDirectory::path(const std::string &name) const { return (root_ / name).string(); }
 
 std::string ScratchDirectory::write(const std::string &name, std::string_view bytes) const {
   const std::string file = path(name);

@@ -18,7 +18,9 @@ constexpr int offsets[8] = {1, -1, 9, -9, 10, -10, 11, -11};
 
 using Board = std::array<int, 100>;
 
-inline bool playable(int square) { return square / 10 >= 1 && square / 10 <= 8 && square % 10 >= 1 && square % 10 <= 8; }
+inline bool playable(int square) {
+  return square / 10 >= 1 && square / 10 <= 8 && square % 10 >= 1 && square % 10 <= 8;
+}
 
 // The 64 playable squares in row order.
 inline std::vector<int> squares() {

@@ -4,7 +4,7 @@
 #include <wx/debug.h>
 
 class AssertCounter {
-public:
+ public:
   AssertCounter() : previous_(wxSetAssertHandler(&AssertCounter::Count)) { count_ = 0; }
   ~AssertCounter() { wxSetAssertHandler(previous_); }
   AssertCounter(const AssertCounter &) = delete;
@@ -12,7 +12,7 @@ public:
 
   int count() const { return count_; }
 
-private:
+ private:
   static void Count(const wxString &, int, const wxString &, const wxString &, const wxString &) { count_++; }
 
   static inline int count_ = 0;

@@ -23,14 +23,13 @@
 
 namespace {
 
-template <class Record> const Language &Instance() {
+template <class Record>
+const Language &Instance() {
   static const Record record;
   return record;
 }
 
-const Language &english() {
-  return Instance<English>();
-}
+const Language &english() { return Instance<English>(); }
 
 // In the order of the language names, slots TXT_LANGUAGE_ENGLISH to TXT_LANGUAGE_SPANISH.
 struct LanguageCase {
@@ -122,19 +121,13 @@ const wxString path = "/home/ann/games/f5d6.txt";
 const wxString side = "SIDE";
 
 const std::vector<FormatCase> format_cases = {
-    {{170, 171, 172, 173, 251},
-     "%d %d",
-     [](const wxString &f) { return wxString::Format(f, 37, 27); },
-     {"37", "27"}},
+    {{170, 171, 172, 173, 251}, "%d %d", [](const wxString &f) { return wxString::Format(f, 37, 27); }, {"37", "27"}},
     {{227, 228, 229, 230, 231, 232, 257, 258, 259, 260, 261, 262, 263, 381, 382},
      "%s",
      [](const wxString &f) { return wxString::Format(f, path); },
      {path}},
     {{267, 268}, "%c %c", [](const wxString &f) { return wxString::Format(f, 'C', '7'); }, {"C7"}},
-    {{269},
-     "%c %c %c %c",
-     [](const wxString &f) { return wxString::Format(f, 'C', '4', 'F', '5'); },
-     {"C4", "F5"}},
+    {{269}, "%c %c %c %c", [](const wxString &f) { return wxString::Format(f, 'C', '4', 'F', '5'); }, {"C4", "F5"}},
     {{270}, "%d %d", [](const wxString &f) { return wxString::Format(f, 41, 39); }, {"41", "39"}},
     {{272}, "%d", [](const wxString &f) { return wxString::Format(f, 23); }, {"23"}},
     {{329, 330}, "%s", [](const wxString &f) { return wxString::Format(f, side); }, {side}},
@@ -159,7 +152,7 @@ TEST(FormatSlots, CoverEveryEnglishTextWithAPercentSign) {
 }
 
 class LanguageRules : public testing::TestWithParam<int> {
-protected:
+ protected:
   const Language &record() const { return languages[GetParam()].record(); }
   bool japanese() const { return GetParam() == japanese_index; }
 };
@@ -257,8 +250,7 @@ TEST_P(LanguageRules, NamesAllLanguagesDistinctlyAndItsOwnNatively) {
   for (int slot = TXT_LANGUAGE_ENGLISH; slot <= TXT_LANGUAGE_SPANISH; slot++)
     names.insert(record().Text(slot));
   EXPECT_EQ(names.size(), 8u);
-  EXPECT_EQ(record().Text(TXT_LANGUAGE_ENGLISH + GetParam()),
-            wxString::FromUTF8(languages[GetParam()].own_name));
+  EXPECT_EQ(record().Text(TXT_LANGUAGE_ENGLISH + GetParam()), wxString::FromUTF8(languages[GetParam()].own_name));
 }
 
 // Exported pages put texts inside JavaScript string literals and HTML; only the two texts that
@@ -289,9 +281,7 @@ INSTANTIATE_TEST_SUITE_P(EightLanguages, LanguageRules, testing::Range(0, 8),
                            return std::string(languages[param.param].name);
                          });
 
-TEST(Translations, FrenchCallsEnglishAnglais) {
-  EXPECT_EQ(Instance<Francais>().Text(TXT_LANGUAGE_ENGLISH), "Anglais");
-}
+TEST(Translations, FrenchCallsEnglishAnglais) { EXPECT_EQ(Instance<Francais>().Text(TXT_LANGUAGE_ENGLISH), "Anglais"); }
 
 // A file's name is never run into a word: no letter follows the "%s" that stands for it.
 TEST_P(LanguageRules, FileNamesStandApartFromTheWords) {
@@ -308,11 +298,10 @@ TEST_P(LanguageRules, FileNamesStandApartFromTheWords) {
 TEST(Translations, JapaneseKeepsEnglishInListedSlotsOnly) {
   std::set<int> kept;
   for (const std::vector<int> &range :
-       {SlotRange(85, 94), SlotRange(158, 158), SlotRange(161, 161), SlotRange(183, 188), SlotRange(200, 201),
-        SlotRange(215, 215), SlotRange(217, 217), SlotRange(239, 239), SlotRange(277, 279),
-        SlotRange(281, 281), SlotRange(284, 290), SlotRange(292, 298), SlotRange(300, 305),
-        SlotRange(307, 308), SlotRange(310, 311), SlotRange(313, 325), SlotRange(327, 336),
-        SlotRange(338, 340), SlotRange(342, 378), SlotRange(389, 389)})
+       {SlotRange(85, 94),   SlotRange(158, 158), SlotRange(161, 161), SlotRange(183, 188), SlotRange(200, 201),
+        SlotRange(215, 215), SlotRange(217, 217), SlotRange(239, 239), SlotRange(277, 279), SlotRange(281, 281),
+        SlotRange(284, 290), SlotRange(292, 298), SlotRange(300, 305), SlotRange(307, 308), SlotRange(310, 311),
+        SlotRange(313, 325), SlotRange(327, 336), SlotRange(338, 340), SlotRange(342, 378), SlotRange(389, 389)})
     kept.insert(range.begin(), range.end());
   ASSERT_EQ(kept.size(), 115u);
   const Language &japanese = Instance<Japanese>();

@@ -57,7 +57,8 @@ TEST_F(BookTool, EngineLogStaysWhereTheToolRuns) {
   std::filesystem::create_directory(path("coefficients"));
   std::filesystem::copy_file(data_ + "/coeffs2.bin", path("coefficients/coeffs2.bin"));
   std::filesystem::create_directory(path("work"));
-  const std::string command = "cd '" + path("work") + "' && " + BOOK_TOOL + " -C ../coefficients book.bin new >/dev/null";
+  const std::string command =
+      "cd '" + path("work") + "' && " + BOOK_TOOL + " -C ../coefficients book.bin new >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   EXPECT_TRUE(std::filesystem::exists(path("work/vorna.log")));
   EXPECT_TRUE(std::filesystem::exists(path("work/book.bin")));

@@ -28,7 +28,8 @@ std::string last_line(const std::string &text) {
   if (end == std::string::npos)
     return "";
   const std::size_t start = text.rfind('\n', end);
-  return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+  return text.substr(start == std::string::npos ? 0 : start + 1,
+                     end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
 struct CommandResult {
@@ -111,7 +112,8 @@ TEST_F(ScriptCheckout, TestScriptEndsWithOneVerdictLine) {
 
 TEST_F(ScriptCheckout, FuzzScriptShowsItsBuildOutput) {
   copy_script("fuzz");
-  std::ofstream(root() / "scripts/build") << "#!/bin/sh\necho \"warning: unused variable 'x' [-Wunused-variable]\"\nexit 1\n";
+  std::ofstream(root() / "scripts/build")
+      << "#!/bin/sh\necho \"warning: unused variable 'x' [-Wunused-variable]\"\nexit 1\n";
   std::filesystem::permissions(root() / "scripts/build", std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add);
   const CommandResult result = run("scripts/fuzz kvn");

@@ -32,7 +32,8 @@ TEST(ToolIcons, OneForEveryButtonInTheToolBarsOrder) {
   const auto buttons = ToolBarButtons();
   const auto icons = ToolIcons();
   ASSERT_EQ(icons.size(), buttons.size());
-  for (std::size_t i = 0; i < icons.size(); i++) EXPECT_STREQ(icons[i].name, buttons[i].bitmap);
+  for (std::size_t i = 0; i < icons.size(); i++)
+    EXPECT_STREQ(icons[i].name, buttons[i].bitmap);
 }
 
 TEST(ToolIcons, CommittedPicturesAreTheToolsOwn) {
@@ -53,12 +54,14 @@ TEST(ToolIcons, ReadWithTheirTransparency) {
   wxImage::AddHandler(new wxBMPHandler);
   for (const ToolIcon &icon : ToolIcons()) {
     wxImage image;
-    ASSERT_TRUE(image.LoadFile((Bitmaps() / (std::string(icon.name) + ".bmp")).string(), wxBITMAP_TYPE_BMP)) << icon.name;
+    ASSERT_TRUE(image.LoadFile((Bitmaps() / (std::string(icon.name) + ".bmp")).string(), wxBITMAP_TYPE_BMP))
+        << icon.name;
     EXPECT_EQ(image.GetSize(), wxSize(24, 24)) << icon.name;
     ASSERT_TRUE(image.HasAlpha()) << icon.name;
     int opaque = 0;
     for (int y = 0; y < 24; y++)
-      for (int x = 0; x < 24; x++) opaque += image.GetAlpha(x, y) == 255;
+      for (int x = 0; x < 24; x++)
+        opaque += image.GetAlpha(x, y) == 255;
     EXPECT_GT(opaque, 50) << icon.name;
     EXPECT_EQ(image.GetAlpha(0, 0), 0) << icon.name << ": the background shows through";
   }

@@ -39,8 +39,7 @@ bool WriteBoardBitmaps(const std::string &directory) {
   for (const auto &[name, bytes] : MakeBoardBitmaps()) {
     const std::string path = directory + "/" + name;
     std::FILE *file = std::fopen(path.c_str(), "wb");
-    const bool written =
-        file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool written = file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     if ((file != nullptr && std::fclose(file) != 0) || !written) {
       std::fprintf(stderr, "cannot write %s\n", path.c_str());
       return false;

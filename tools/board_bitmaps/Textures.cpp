@@ -17,30 +17,26 @@ struct Colour {
 };
 
 Colour Mix(const Colour &a, const Colour &b, double t) {
-  return {a.red + (b.red - a.red) * t, a.green + (b.green - a.green) * t,
-          a.blue + (b.blue - a.blue) * t};
+  return {a.red + (b.red - a.red) * t, a.green + (b.green - a.green) * t, a.blue + (b.blue - a.blue) * t};
 }
 
 void Store(RgbPicture &picture, int x, int y, const Colour &colour, double brightness) {
-  const auto byte = [](double value) {
-    return static_cast<unsigned char>(std::clamp(std::lround(value), 0L, 255L));
-  };
+  const auto byte = [](double value) { return static_cast<unsigned char>(std::clamp(std::lround(value), 0L, 255L)); };
   const unsigned char rgb[3] = {byte(colour.red + brightness), byte(colour.green + brightness),
                                 byte(colour.blue + brightness)};
   picture.SetPixel(x, y, rgb);
 }
 
 // A flat colour with a faint mottle and fine grain, both in brightness only.
-RgbPicture MottledTexture(std::uint64_t seed, int side, const Colour &base, double mottle,
-                          double grain) {
+RgbPicture MottledTexture(std::uint64_t seed, int side, const Colour &base, double mottle, double grain) {
   const TiledNoise broad(seed, 8, 8, side, side);
   const TiledNoise fine(seed + 1, side / 2, side / 2, side, side);
   NoiseGenerator speckle(seed + 2);
   RgbPicture picture(side, side);
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
-      const double brightness = mottle * (broad.At(x, y) - 0.5) * 2 +
-                                grain * ((fine.At(x, y) - 0.5) + (speckle.Uniform() - 0.5));
+      const double brightness =
+          mottle * (broad.At(x, y) - 0.5) * 2 + grain * ((fine.At(x, y) - 0.5) + (speckle.Uniform() - 0.5));
       Store(picture, x, y, base, brightness);
     }
   }
@@ -49,13 +45,9 @@ RgbPicture MottledTexture(std::uint64_t seed, int side, const Colour &base, doub
 
 }  // namespace
 
-RgbPicture MakeBlackDiscTexture() {
-  return MottledTexture(0x6B1AC4D15CULL, DISC_SIDE, {27, 27, 30}, 1.5, 3);
-}
+RgbPicture MakeBlackDiscTexture() { return MottledTexture(0x6B1AC4D15CULL, DISC_SIDE, {27, 27, 30}, 1.5, 3); }
 
-RgbPicture MakeWhiteDiscTexture() {
-  return MottledTexture(0x3417E0D15CULL, DISC_SIDE, {238, 236, 228}, 1.5, 3);
-}
+RgbPicture MakeWhiteDiscTexture() { return MottledTexture(0x3417E0D15CULL, DISC_SIDE, {238, 236, 228}, 1.5, 3); }
 
 RgbPicture MakeClothTexture() {
   // The renderer adds 4 to red and takes 8 from blue.

@@ -10,7 +10,8 @@ namespace {
 constexpr int GRID = IconCanvas::SIZE * IconCanvas::SAMPLES;
 
 void PutLittleEndian(std::vector<std::uint8_t> &bytes, std::uint32_t value, int count) {
-  for (int i = 0; i < count; i++) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  for (int i = 0; i < count; i++)
+    bytes.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
 }
 
 std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)); }
@@ -20,7 +21,8 @@ std::uint8_t Byte(float value) { return static_cast<std::uint8_t>(std::clamp(std
 IconCanvas::IconCanvas() : samples(GRID * GRID, Sample{0, 0, 0, 0}) {}
 
 void IconCanvas::Fill(const Shape &shape, Colour colour, float opacity) {
-  Fill(shape, [colour](float, float) { return colour; }, opacity);
+  Fill(
+      shape, [colour](float, float) { return colour; }, opacity);
 }
 
 void IconCanvas::Fill(const Shape &shape, const Paint &paint, float opacity) {
@@ -33,8 +35,7 @@ void IconCanvas::Fill(const Shape &shape, const Paint &paint, float opacity) {
       const Colour c = paint(x, y);
       Sample &s = samples[static_cast<std::size_t>(row * GRID + column)];
       const float keep = 1.0f - opacity;
-      s = {c.r * opacity + s.r * keep, c.g * opacity + s.g * keep, c.b * opacity + s.b * keep,
-           opacity + s.a * keep};
+      s = {c.r * opacity + s.r * keep, c.g * opacity + s.g * keep, c.b * opacity + s.b * keep, opacity + s.a * keep};
     }
   }
 }
@@ -54,8 +55,8 @@ std::vector<std::array<std::uint8_t, 4>> IconCanvas::Pixels() const {
         pixels.push_back({0, 0, 0, 0});
         continue;
       }
-      pixels.push_back({Byte(sum.r / sum.a), Byte(sum.g / sum.a), Byte(sum.b / sum.a),
-                        Byte(255 * sum.a / (SAMPLES * SAMPLES))});
+      pixels.push_back(
+          {Byte(sum.r / sum.a), Byte(sum.g / sum.a), Byte(sum.b / sum.a), Byte(255 * sum.a / (SAMPLES * SAMPLES))});
     }
   }
   return pixels;
@@ -110,8 +111,10 @@ Shape Arc(Point c, float radius, float width, float fromDegrees, float toDegrees
     if (std::abs(std::hypot(x - c.x, y - c.y) - radius) > width / 2)
       return false;
     float angle = std::atan2(y - c.y, x - c.x) * 180.0f / std::numbers::pi_v<float>;
-    while (angle < fromDegrees) angle += 360.0f;
-    while (angle >= fromDegrees + 360.0f) angle -= 360.0f;
+    while (angle < fromDegrees)
+      angle += 360.0f;
+    while (angle >= fromDegrees + 360.0f)
+      angle -= 360.0f;
     return angle <= toDegrees;
   };
 }
@@ -126,8 +129,7 @@ Shape Minus(Shape shape, Shape hole) {
   return [shape = std::move(shape), hole = std::move(hole)](float x, float y) { return shape(x, y) && !hole(x, y); };
 }
 
-std::vector<std::uint8_t> BmpBytes(const std::vector<std::array<std::uint8_t, 4>> &pixels, int width,
-                                   int height) {
+std::vector<std::uint8_t> BmpBytes(const std::vector<std::array<std::uint8_t, 4>> &pixels, int width, int height) {
   constexpr std::uint32_t FILE_HEADER = 14;
   constexpr std::uint32_t INFO_HEADER = 40;
   const std::uint32_t data = static_cast<std::uint32_t>(width * height * 4);

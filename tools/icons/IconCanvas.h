@@ -59,5 +59,4 @@ Shape Minus(Shape shape, Shape hole);
 
 // The picture as a BMP file: 40-byte header, 32 bits per pixel, blue-green-red-alpha, bottom row
 // first.
-std::vector<std::uint8_t> BmpBytes(const std::vector<std::array<std::uint8_t, 4>> &pixels, int width,
-                                   int height);
+std::vector<std::uint8_t> BmpBytes(const std::vector<std::array<std::uint8_t, 4>> &pixels, int width, int height);

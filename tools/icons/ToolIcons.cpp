@@ -59,8 +59,8 @@ void Disc(IconCanvas &canvas, Point c, float radius, bool black, float opacity =
 
 // A board from a to b with cells × cells squares.
 void Board(IconCanvas &canvas, Point a, Point b, int cells) {
-  Outlined(canvas, RoundRect(a, b, 1.6f), RoundRect({a.x + 0.9f, a.y + 0.9f}, {b.x - 0.9f, b.y - 0.9f}, 1.0f),
-           BOARD, BOARD_EDGE);
+  Outlined(canvas, RoundRect(a, b, 1.6f), RoundRect({a.x + 0.9f, a.y + 0.9f}, {b.x - 0.9f, b.y - 0.9f}, 1.0f), BOARD,
+           BOARD_EDGE);
   const float step = (b.x - a.x) / static_cast<float>(cells);
   for (int i = 1; i < cells; i++) {
     const float at = a.x + step * static_cast<float>(i);
@@ -71,7 +71,9 @@ void Board(IconCanvas &canvas, Point a, Point b, int cells) {
 }
 
 // The centre of cell (column, row) of a 4 × 4 board drawn from (2, 2) to (22, 22).
-Point Cell(int column, int row) { return {4.5f + 5.0f * static_cast<float>(column), 4.5f + 5.0f * static_cast<float>(row)}; }
+Point Cell(int column, int row) {
+  return {4.5f + 5.0f * static_cast<float>(column), 4.5f + 5.0f * static_cast<float>(row)};
+}
 
 // The four discs of the start position on a 4 × 4 board.
 void StartPosition(IconCanvas &canvas) {
@@ -86,7 +88,9 @@ void ArrowHead(IconCanvas &canvas, Point tip, float degrees, float length, float
   const float dx = std::cos(degrees * DEGREES);
   const float dy = std::sin(degrees * DEGREES);
   const Point base = {tip.x - dx * length, tip.y - dy * length};
-  canvas.Fill(Polygon({tip, {base.x - dy * halfWidth, base.y + dx * halfWidth}, {base.x + dy * halfWidth, base.y - dx * halfWidth}}),
+  canvas.Fill(Polygon({tip,
+                       {base.x - dy * halfWidth, base.y + dx * halfWidth},
+                       {base.x + dy * halfWidth, base.y - dx * halfWidth}}),
               colour);
 }
 
@@ -120,9 +124,14 @@ void StraightArrow(IconCanvas &canvas, Point from, Point tip, float width, Colou
 // A four-pointed sparkle: something new.
 void Sparkle(IconCanvas &canvas, Point c, float radius) {
   const float waist = radius * 0.3f;
-  const Shape star = Polygon({{c.x, c.y - radius}, {c.x + waist, c.y - waist}, {c.x + radius, c.y},
-                              {c.x + waist, c.y + waist}, {c.x, c.y + radius}, {c.x - waist, c.y + waist},
-                              {c.x - radius, c.y}, {c.x - waist, c.y - waist}});
+  const Shape star = Polygon({{c.x, c.y - radius},
+                              {c.x + waist, c.y - waist},
+                              {c.x + radius, c.y},
+                              {c.x + waist, c.y + waist},
+                              {c.x, c.y + radius},
+                              {c.x - waist, c.y + waist},
+                              {c.x - radius, c.y},
+                              {c.x - waist, c.y - waist}});
   canvas.Fill(Union({star, Circle(c, waist * 1.2f)}), GOLD);
   canvas.Fill(Circle(c, waist * 0.7f), Colour{255, 244, 200});
 }
@@ -171,7 +180,8 @@ void TurnArrow(IconCanvas &canvas) {
 void Magnifier(IconCanvas &canvas, Point c, float radius) {
   const float reach = radius * 0.72f;
   canvas.Fill(Segment({c.x + reach, c.y + reach}, {c.x + radius + 4.6f, c.y + radius + 4.6f}, 3.4f), WOOD_DARK);
-  canvas.Fill(Segment({c.x + reach + 0.9f, c.y + reach + 0.9f}, {c.x + radius + 4.0f, c.y + radius + 4.0f}, 2.0f), WOOD);
+  canvas.Fill(Segment({c.x + reach + 0.9f, c.y + reach + 0.9f}, {c.x + radius + 4.0f, c.y + radius + 4.0f}, 2.0f),
+              WOOD);
   canvas.Fill(Circle(c, radius), GLASS);
   Disc(canvas, {c.x - radius * 0.32f, c.y - radius * 0.22f}, radius * 0.42f, true);
   Disc(canvas, {c.x + radius * 0.36f, c.y + radius * 0.3f}, radius * 0.42f, false);
@@ -267,7 +277,9 @@ void DrawSelfPlay(IconCanvas &canvas) {
     const float a = static_cast<float>(i) * 45.0f * DEGREES;
     const float ca = std::cos(a);
     const float sa = std::sin(a);
-    const auto at = [&](float along, float across) { return Point{12 + along * ca - across * sa, 12 + along * sa + across * ca}; };
+    const auto at = [&](float along, float across) {
+      return Point{12 + along * ca - across * sa, 12 + along * sa + across * ca};
+    };
     teeth.push_back(Polygon({at(6.0f, -1.9f), at(11.0f, -1.4f), at(11.0f, 1.4f), at(6.0f, 1.9f)}));
   }
   teeth.push_back(Circle({12, 12}, 8.4f));
@@ -302,9 +314,13 @@ void DrawStable(IconCanvas &canvas) {
   Disc(canvas, Cell(1, 2), 2.1f, true);
 }
 
-void DrawReflectUpward(IconCanvas &canvas) { Reflection(canvas, {3.5f, 20.5f}, {20.5f, 3.5f}, {6.6f, 6.6f}, {17.4f, 17.4f}); }
+void DrawReflectUpward(IconCanvas &canvas) {
+  Reflection(canvas, {3.5f, 20.5f}, {20.5f, 3.5f}, {6.6f, 6.6f}, {17.4f, 17.4f});
+}
 
-void DrawReflectDownward(IconCanvas &canvas) { Reflection(canvas, {3.5f, 3.5f}, {20.5f, 20.5f}, {17.4f, 6.6f}, {6.6f, 17.4f}); }
+void DrawReflectDownward(IconCanvas &canvas) {
+  Reflection(canvas, {3.5f, 3.5f}, {20.5f, 20.5f}, {17.4f, 6.6f}, {6.6f, 17.4f});
+}
 
 void DrawRotate(IconCanvas &canvas) {
   Board(canvas, {8, 7}, {21, 20}, 2);
@@ -344,7 +360,8 @@ void DrawEvaluateAll(IconCanvas &canvas) {
   Board(canvas, {2, 2}, {22, 22}, 4);
   StartPosition(canvas);
   // A score on every legal square, of different heights.
-  const std::array<std::pair<Point, float>, 4> bars = {{{Cell(1, 0), 2.4f}, {Cell(0, 1), 1.6f}, {Cell(3, 2), 2.1f}, {Cell(2, 3), 1.1f}}};
+  const std::array<std::pair<Point, float>, 4> bars = {
+      {{Cell(1, 0), 2.4f}, {Cell(0, 1), 1.6f}, {Cell(3, 2), 2.1f}, {Cell(2, 3), 1.1f}}};
   for (const auto &[p, height] : bars) {
     canvas.Fill(RoundRect({p.x - 1.3f, p.y + 1.9f - 2 * height}, {p.x + 1.3f, p.y + 2.1f}, 0.4f), GOLD_DARK);
     canvas.Fill(RoundRect({p.x - 0.7f, p.y + 2.5f - 2 * height}, {p.x + 0.7f, p.y + 1.5f}, 0.3f), GOLD);
@@ -380,30 +397,18 @@ void DrawStopThinking(IconCanvas &canvas) {
 }
 
 constexpr std::array<ToolIcon, 24> ICONS = {{
-    {"NewGame", DrawNewGame},
-    {"NewOpen", DrawNewOpen},
-    {"PrToGame", DrawPracticeToGame},
-    {"GameToPr", DrawGameToPractice},
-    {"SaveGame", DrawSave},
-    {"LoadGame", DrawLoad},
-    {"Replay", DrawReplay},
-    {"Analyze", DrawAnalyze},
-    {"Retrogra", DrawRetrograde},
-    {"SelfPlay", DrawSelfPlay},
-    {"SUpBoard", DrawSetupBoard},
-    {"Stable", DrawStable},
-    {"TranspDD", DrawReflectUpward},
-    {"TranspUD", DrawReflectDownward},
-    {"Rotate90", DrawRotate},
-    {"Learn", DrawLearn},
-    {"GotoStrt", DrawGotoStart},
-    {"TakeBack", DrawTakeBack},
-    {"BrkRepl", DrawBreakReplay},
-    {"EvalRepl", DrawEvaluateAll},
-    {"StepForw", DrawStepForward},
-    {"GotoEnd", DrawGotoEnd},
-    {"swtchcol", DrawSwitchColours},
-    {"Stopth", DrawStopThinking},
+    {"NewGame", DrawNewGame},         {"NewOpen", DrawNewOpen},
+    {"PrToGame", DrawPracticeToGame}, {"GameToPr", DrawGameToPractice},
+    {"SaveGame", DrawSave},           {"LoadGame", DrawLoad},
+    {"Replay", DrawReplay},           {"Analyze", DrawAnalyze},
+    {"Retrogra", DrawRetrograde},     {"SelfPlay", DrawSelfPlay},
+    {"SUpBoard", DrawSetupBoard},     {"Stable", DrawStable},
+    {"TranspDD", DrawReflectUpward},  {"TranspUD", DrawReflectDownward},
+    {"Rotate90", DrawRotate},         {"Learn", DrawLearn},
+    {"GotoStrt", DrawGotoStart},      {"TakeBack", DrawTakeBack},
+    {"BrkRepl", DrawBreakReplay},     {"EvalRepl", DrawEvaluateAll},
+    {"StepForw", DrawStepForward},    {"GotoEnd", DrawGotoEnd},
+    {"swtchcol", DrawSwitchColours},  {"Stopth", DrawStopThinking},
 }};
 
 }  // namespace

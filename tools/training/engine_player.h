@@ -11,8 +11,8 @@
 #include "training_position.h"
 
 struct EnginePlayerOptions {
-  int depth = 6;   // midgame search depth
-  int exact = 0;   // empty squares from which the game is solved (0: never)
+  int depth = 6;  // midgame search depth
+  int exact = 0;  // empty squares from which the game is solved (0: never)
   int hash_bits = 20;
   // Seconds on the engine's game clock: when positive the engine plays on its clock as in a
   // timed game, deepening and solving as its time control decides, instead of at fixed depths.

@@ -86,8 +86,7 @@ bool parse_game_list_line(const std::string &line, SignedMoves &game, int &diffe
   return true;
 }
 
-bool find_thor_game_files(const std::string &directory, std::vector<std::filesystem::path> &files,
-                          std::string &error) {
+bool find_thor_game_files(const std::string &directory, std::vector<std::filesystem::path> &files, std::string &error) {
   files.clear();
   std::error_code failure;
   for (const auto &entry : std::filesystem::directory_iterator(directory, failure)) {

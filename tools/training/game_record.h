@@ -29,8 +29,7 @@ bool parse_game_list_line(const std::string &line, SignedMoves &game, int &diffe
 
 // The Thor game files "WTH_*.wtb" of directory in name order; false with a message when it has
 // none (or cannot be read).
-bool find_thor_game_files(const std::string &directory, std::vector<std::filesystem::path> &files,
-                          std::string &error);
+bool find_thor_game_files(const std::string &directory, std::vector<std::filesystem::path> &files, std::string &error);
 
 // The games of the Thor game files of directory, the files in name order, each game up to its
 // last playable move; false with a message when the directory has none or a file cannot be read.

@@ -92,6 +92,4 @@ int static_evaluation(const TrainingPosition &position) {
   return pattern_evaluation(BLACK_SQUARE);
 }
 
-std::int16_t label_of_score(int score) {
-  return static_cast<std::int16_t>(std::clamp(score, -64 * 128, 64 * 128));
-}
+std::int16_t label_of_score(int score) { return static_cast<std::int16_t>(std::clamp(score, -64 * 128, 64 * 128)); }

@@ -85,9 +85,10 @@ bool play_match_game(EnginePlayer &black, EnginePlayer &white, const SignedMoves
   const int black_discs = std::popcount(black_to_move ? position.own : position.opp);
   const int white_discs = std::popcount(black_to_move ? position.opp : position.own);
   const int empties = 64 - black_discs - white_discs;
-  black_difference = black_discs - white_discs + (black_discs > white_discs   ? empties
-                                                  : black_discs < white_discs ? -empties
-                                                                              : 0);
+  black_difference = black_discs - white_discs +
+                     (black_discs > white_discs   ? empties
+                      : black_discs < white_discs ? -empties
+                                                  : 0);
   return true;
 }
 

@@ -14,9 +14,9 @@
 std::vector<SignedMoves> common_openings(const std::vector<SignedMoves> &games, int plies, int count);
 
 struct GameOutcome {
-  int opening;         // index of the opening
-  bool first_black;    // the first coefficient file had black
-  int first_discs;     // final disc difference for the first file, empty squares to the winner
+  int opening;       // index of the opening
+  bool first_black;  // the first coefficient file had black
+  int first_discs;   // final disc difference for the first file, empty squares to the winner
 };
 
 // Plays one game from the opening; false when a player fails or plays an illegal move.
@@ -24,8 +24,8 @@ bool play_match_game(EnginePlayer &black, EnginePlayer &white, const SignedMoves
 
 struct MatchSummary {
   int games = 0, wins = 0, draws = 0, losses = 0;  // of the first file
-  double points = 0.0;                               // wins + draws / 2
-  double mean_discs = 0.0;                           // mean disc difference for the first file
+  double points = 0.0;                             // wins + draws / 2
+  double mean_discs = 0.0;                         // mean disc difference for the first file
 };
 
 MatchSummary summarise(const std::vector<GameOutcome> &outcomes);

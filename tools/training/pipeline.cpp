@@ -141,7 +141,8 @@ bool play_games(const TrainingOptions &options, const TrainingStore &store, std:
     jobs.push_back({store.self_play_chunk(first / games_per_chunk), [&options, &store, first, end](std::string &e) {
                       std::string text;
                       for (int game = first; game < end; game++) {
-                        const SignedMoves moves = play_self_play_game(static_cast<std::uint64_t>(game), options.self_play);
+                        const SignedMoves moves =
+                            play_self_play_game(static_cast<std::uint64_t>(game), options.self_play);
                         int difference = 0;
                         final_difference(moves, difference);
                         text += game_list_line(moves, difference) + "\n";
@@ -256,8 +257,8 @@ int chunk_count(std::size_t positions) {
 }
 
 // The jobs that label the positions of a set and ply: solved near the end, searched before.
-bool add_label_jobs(const TrainingOptions &options, const TrainingStore &store, PositionCache &cache,
-                    PositionSet set, int ply, std::vector<Job> &jobs, std::string &error) {
+bool add_label_jobs(const TrainingOptions &options, const TrainingStore &store, PositionCache &cache, PositionSet set,
+                    int ply, std::vector<Job> &jobs, std::string &error) {
   const std::vector<TrainingPosition> *list = cache.get(set, ply, error);
   if (list == nullptr)
     return false;
@@ -310,8 +311,8 @@ bool stage_samples(const TrainingStore &store, PositionCache &cache, PositionSet
     if (positions == nullptr || !read_ply_labels(store, set, ply, positions->size(), labels, error))
       return false;
     for (std::size_t i = 0; i < positions->size(); i++)
-      samples.push_back({pattern_parameters((*positions)[i]), static_cast<std::int8_t>(ply % 2),
-                         static_cast<float>(labels[i])});
+      samples.push_back(
+          {pattern_parameters((*positions)[i]), static_cast<std::int8_t>(ply % 2), static_cast<float>(labels[i])});
   }
   return true;
 }

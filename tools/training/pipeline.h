@@ -23,7 +23,7 @@ struct TrainingOptions {
   // Training positions labelled and fitted per ply, an even sample of the distinct ones; the
   // held-out positions are all kept.
   int positions_per_ply = 1000000;
-  int hash_bits = 18;      // the labelling engines' tables
+  int hash_bits = 18;  // the labelling engines' tables
   // A stage is fitted to the positions of its own two plies and of so many plies on each side;
   // at most label_depth - 2, so that the searches that label the earlier plies only evaluate
   // stages already fitted.

@@ -39,8 +39,7 @@ bool write_record_file(const std::string &path, std::uint32_t check, const std::
 }
 
 template <typename Record>
-bool read_record_file(const std::string &path, std::uint32_t check, std::vector<Record> &records,
-                      std::string &error) {
+bool read_record_file(const std::string &path, std::uint32_t check, std::vector<Record> &records, std::string &error) {
   static_assert(std::is_trivially_copyable_v<Record>);
   OwnedFile file(std::fopen(path.c_str(), "rb"));
   if (file == nullptr) {

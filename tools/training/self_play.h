@@ -7,9 +7,9 @@
 #include "game_record.h"
 
 struct SelfPlayOptions {
-  int depth = 4;                 // midgame search depth of the engine's moves
-  int max_random_opening = 8;    // the game opens with 0 to this many random moves
-  double deviation = 0.08;       // chance that any later move is replaced by a random one
+  int depth = 4;               // midgame search depth of the engine's moves
+  int max_random_opening = 8;  // the game opens with 0 to this many random moves
+  double deviation = 0.08;     // chance that any later move is replaced by a random one
 };
 
 // One game from the start position, played by the engine set up by set_up_labelling_engine; the

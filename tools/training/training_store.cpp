@@ -57,7 +57,9 @@ std::string TrainingStore::label_chunk(PositionSet set, int discs, int chunk) co
   return directory_ + "/labels/" + set_name(set) + numbered("_%02d", discs) + numbered("_%04d.lab", chunk);
 }
 
-std::string TrainingStore::stage(int stage) const { return directory_ + "/stages/" + numbered("stage_%02d.bin", stage); }
+std::string TrainingStore::stage(int stage) const {
+  return directory_ + "/stages/" + numbered("stage_%02d.bin", stage);
+}
 
 std::string TrainingStore::engine_directory() const { return directory_ + "/engine"; }
 

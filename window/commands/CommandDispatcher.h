@@ -20,7 +20,8 @@ class CommandDispatcher {
   using Observer = std::function<void(int id, bool ran)>;
 
   void Add(int first, int last, Handler handler) {
-    for (int id = first; id <= last; id++) handlers[id] = handler;
+    for (int id = first; id <= last; id++)
+      handlers[id] = handler;
   }
   void Add(int id, Handler handler) { Add(id, id, handler); }
 

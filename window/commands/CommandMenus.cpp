@@ -36,15 +36,16 @@ wxUniChar Mnemonic(const wxString &text) {
 }
 
 CommandMenus::CommandMenus() {
-  for (wxMenu *&menu : menus) menu = new wxMenu();
+  for (wxMenu *&menu : menus)
+    menu = new wxMenu();
   for (const MenuSpec &spec : AllMenus()) {
     for (const MenuEntry &entry : spec.entries) {
       if (entry.kind == ItemKind::Submenu) {
-        submenuEntries[entry.submenu] =
-            new wxMenuItem(Menu(spec.key), entry.id, "dummy", wxEmptyString, wxITEM_NORMAL,
-                           Menu(entry.submenu));
+        submenuEntries[entry.submenu] = new wxMenuItem(
+            Menu(spec.key), entry.id, "dummy", wxEmptyString, wxITEM_NORMAL, Menu(entry.submenu));
       } else if (entry.kind != ItemKind::Separator) {
-        auto *item = new wxMenuItem(Menu(spec.key), entry.id, "dummy", wxEmptyString, KindOf(entry.kind));
+        auto *item =
+            new wxMenuItem(Menu(spec.key), entry.id, "dummy", wxEmptyString, KindOf(entry.kind));
         items[entry.id] = item;
         if (entry.extended)
           heldBack[entry.id].reset(item);
@@ -57,7 +58,8 @@ CommandMenus::CommandMenus() {
 CommandMenus::~CommandMenus() {
   // Without a menu bar nothing else owns the menus.
   if (!attached)
-    for (MenuKey key : MenuBarMenus()) delete Menu(key);
+    for (MenuKey key : MenuBarMenus())
+      delete Menu(key);
 }
 
 void CommandMenus::AppendEntries(const MenuSpec &spec, bool withExtended) {
@@ -92,7 +94,8 @@ void CommandMenus::PopulateMenus(const Language &language) {
     for (const MenuEntry &entry : spec.entries) {
       if (entry.kind == ItemKind::Separator || (entry.extended && !extended))
         continue;
-      wxMenuItem *item = entry.kind == ItemKind::Submenu ? submenuEntries.at(entry.submenu) : items.at(entry.id);
+      wxMenuItem *item =
+          entry.kind == ItemKind::Submenu ? submenuEntries.at(entry.submenu) : items.at(entry.id);
       item->SetItemLabel(MenuItemLabel(language, entry));
     }
   }
@@ -131,5 +134,6 @@ void CommandMenus::Check(int id, bool on) {
 }
 
 void CommandMenus::CheckOne(int first, int last, int chosen) {
-  for (int id = first; id <= last; id++) Check(id, id == chosen);
+  for (int id = first; id <= last; id++)
+    Check(id, id == chosen);
 }

@@ -18,11 +18,13 @@ class MenuWriter {
   MenuWriter &Item(int id, UpdateRule rule = Always) { return Add(ItemKind::Normal, id, rule); }
   MenuWriter &Check(int id, UpdateRule rule = Always) { return Add(ItemKind::Check, id, rule); }
   MenuWriter &Checks(int first, int last, UpdateRule rule = Always) {
-    for (int id = first; id <= last; id++) Check(id, rule);
+    for (int id = first; id <= last; id++)
+      Check(id, rule);
     return *this;
   }
   MenuWriter &Items(int first, int last, UpdateRule rule = Always) {
-    for (int id = first; id <= last; id++) Item(id, rule);
+    for (int id = first; id <= last; id++)
+      Item(id, rule);
     return *this;
   }
   MenuWriter &Submenu(int id, MenuKey menu) {
@@ -198,7 +200,8 @@ std::vector<MenuSpec> BookAndHelpMenus() {
 std::vector<MenuSpec> BuildMenus() {
   std::vector<MenuSpec> menus;
   const auto append = [&menus](std::vector<MenuSpec> more) {
-    for (MenuSpec &menu : more) menus.push_back(std::move(menu));
+    for (MenuSpec &menu : more)
+      menus.push_back(std::move(menu));
   };
   append(FileMenus());
   append({GameMenu()});
@@ -209,9 +212,9 @@ std::vector<MenuSpec> BuildMenus() {
   return menus;
 }
 
-constexpr std::array<MenuKey, 8> MENU_BAR = {MenuKey::File,  MenuKey::Game,     MenuKey::EngineSettings,
-                                             MenuKey::Options, MenuKey::Tools, MenuKey::Database,
-                                             MenuKey::BookLearning, MenuKey::Help};
+constexpr std::array<MenuKey, 8> MENU_BAR = {
+    MenuKey::File,  MenuKey::Game,     MenuKey::EngineSettings, MenuKey::Options,
+    MenuKey::Tools, MenuKey::Database, MenuKey::BookLearning,   MenuKey::Help};
 
 // Slots of the Database, Book Learning and Help labels, ids 128 to 151.
 constexpr std::array<int, 24> LATE_LABEL_SLOTS = {140, 141, 134, 135, 136, 137, 138, 139,

@@ -34,10 +34,10 @@ enum class ItemKind { Normal, Check, Submenu, Separator };
 
 struct MenuEntry {
   ItemKind kind;
-  int id;               // the command id; 0 for a separator
-  UpdateRule rule;      // Always for submenu entries and separators
-  MenuKey submenu;      // the menu a submenu entry opens
-  bool extended;        // shown only once the Database menu is extended
+  int id;           // the command id; 0 for a separator
+  UpdateRule rule;  // Always for submenu entries and separators
+  MenuKey submenu;  // the menu a submenu entry opens
+  bool extended;    // shown only once the Database menu is extended
 };
 
 struct MenuSpec {

@@ -52,7 +52,8 @@ wxBitmap LoadToolPicture(const wxString &name) {
     if (file.IsOk())
       image.LoadFile(file, wxBITMAP_TYPE_BMP);
   }
-  if (!image.IsOk() || image.GetWidth() != TOOL_PICTURE_SIZE || image.GetHeight() != TOOL_PICTURE_SIZE)
+  if (!image.IsOk() || image.GetWidth() != TOOL_PICTURE_SIZE ||
+      image.GetHeight() != TOOL_PICTURE_SIZE)
     image = PlaceholderPicture();
   return wxBitmap(image);
 }

@@ -17,7 +17,8 @@ constexpr char TOOL_BAR_STYLE[] =
 
 void MakeToolBarCompact(wxToolBar *bar) {
   GtkWidget *widget = bar->GetHandle();
-  if (widget == nullptr) return;
+  if (widget == nullptr)
+    return;
   gtk_widget_set_name(widget, TOOL_BAR_NAME);
   // One provider for the whole run: the selector names this tool bar only.
   static GtkCssProvider *provider = nullptr;

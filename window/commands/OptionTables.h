@@ -60,6 +60,15 @@ std::optional<ComputerFunction> ComputerFunctionOf(int id);
 std::optional<int> AnimationMillisecondsOf(int id);
 
 // The interface languages in the Language menu's order, English first.
-enum class InterfaceLanguage { English, French, Japanese, Italian, Swedish, Finnish, Portuguese, Spanish };
+enum class InterfaceLanguage {
+  English,
+  French,
+  Japanese,
+  Italian,
+  Swedish,
+  Finnish,
+  Portuguese,
+  Spanish
+};
 constexpr int LANGUAGE_COUNT = 8;
 std::optional<InterfaceLanguage> LanguageOf(int id);

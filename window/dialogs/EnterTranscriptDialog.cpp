@@ -43,8 +43,10 @@ EnterTranscriptDialog::EnterTranscriptDialog(wxWindow *parent, const Language &l
     fields[square] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                     FromDIP(wxSize(cell_size, cell_size)), wxTE_CENTRE);
     // Wide enough for two digits inside the theme's padding, which can exceed the cell.
-    const wxSize twoDigits = fields[square]->GetSizeFromTextSize(fields[square]->GetTextExtent("00"));
-    fields[square]->SetMinSize(wxSize(std::max(FromDIP(cell_size), twoDigits.x), FromDIP(cell_size)));
+    const wxSize twoDigits =
+        fields[square]->GetSizeFromTextSize(fields[square]->GetTextExtent("00"));
+    fields[square]->SetMinSize(
+        wxSize(std::max(FromDIP(cell_size), twoDigits.x), FromDIP(cell_size)));
     fields[square]->Bind(wxEVT_TEXT, [this, square](wxCommandEvent &) { OnValueChange(square); });
     grid->Add(fields[square], wxSizerFlags().Centre().Border(wxALL, Pixels(cell_border)));
   }

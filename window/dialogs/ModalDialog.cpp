@@ -51,7 +51,8 @@ void ModalDialog::AddLabelled(wxSizer *row, wxWindow *label, wxWindow *control, 
   // A small gap keeps the label from touching its control, and the control from its unit.
   row->Add(label, wxSizerFlags().CentreVertical().Border(wxLEFT | wxTOP | wxBOTTOM, border));
   row->AddSpacer(Pixels(label_gap));
-  const wxSizerFlags last = wxSizerFlags().CentreVertical().Border(wxRIGHT | wxTOP | wxBOTTOM, border);
+  const wxSizerFlags last =
+      wxSizerFlags().CentreVertical().Border(wxRIGHT | wxTOP | wxBOTTOM, border);
   if (unit == nullptr) {
     row->Add(control, last);
     return;

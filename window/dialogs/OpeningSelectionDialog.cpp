@@ -32,8 +32,9 @@ OpeningSelectionDialog::OpeningSelectionDialog(wxWindow *parent, const Language 
   choice->SetMinSize(wxSize(FromDIP(choice_width), -1));
   choice->SetSelection(0);
 
-  wxWindow *question = CreateLabel(
-      Text(TXT_OPENING_TO_FOLLOW), Font(10, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+  wxWindow *question =
+      CreateLabel(Text(TXT_OPENING_TO_FOLLOW),
+                  Font(10, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
 
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(question, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, Pixels(border)));

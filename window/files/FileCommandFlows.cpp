@@ -25,15 +25,17 @@ wxString FirstExtension(const FileSelector &selector) {
 wxString OfferedName(const FileSelector &selector, const std::string &baseName) {
   if (!selector.offersBaseName || baseName.empty())
     return {};
-  return wxString::FromUTF8(std::filesystem::path(baseName).filename().string()) + FirstExtension(selector);
+  return wxString::FromUTF8(std::filesystem::path(baseName).filename().string()) +
+         FirstExtension(selector);
 }
 
 // Asks the chooser; the directory of a chosen file is remembered in its group.
-std::optional<std::string> AskFile(const FileSelector &selector, UserQuestions &questions, Settings &options,
-                                   const std::string &baseName) {
+std::optional<std::string> AskFile(const FileSelector &selector, UserQuestions &questions,
+                                   Settings &options, const std::string &baseName) {
   std::string &directory = DirectoryOf(selector.group, options);
-  const wxString path = questions.AskFile({selector.message, selector.wildcard, wxString::FromUTF8(directory),
-                                           OfferedName(selector, baseName), selector.saving});
+  const wxString path =
+      questions.AskFile({selector.message, selector.wildcard, wxString::FromUTF8(directory),
+                         OfferedName(selector, baseName), selector.saving});
   if (path.empty())
     return std::nullopt;
   const std::string chosen = path.utf8_string();
@@ -46,9 +48,11 @@ struct SizedFile {
   std::string path;
   int size;
 };
-std::optional<SizedFile> AskSizedFile(int commandId, const NumberQuestion &size, UserQuestions &questions,
-                                      const Language &language, Settings &options, const std::string &baseName) {
-  const std::optional<std::string> path = AskCommandFile(commandId, questions, language, options, baseName);
+std::optional<SizedFile> AskSizedFile(int commandId, const NumberQuestion &size,
+                                      UserQuestions &questions, const Language &language,
+                                      Settings &options, const std::string &baseName) {
+  const std::optional<std::string> path =
+      AskCommandFile(commandId, questions, language, options, baseName);
   if (!path)
     return std::nullopt;
   const std::optional<int> chosen = questions.AskNumber(size);
@@ -63,10 +67,11 @@ struct DiagramFile {
   int points;
   FrameType frame;
 };
-std::optional<DiagramFile> AskDiagramFile(int commandId, UserQuestions &questions, const Language &language,
-                                          Settings &options, const std::string &baseName) {
-  const std::optional<SizedFile> diagram =
-      AskSizedFile(commandId, DiagramSizeQuestion(language), questions, language, options, baseName);
+std::optional<DiagramFile> AskDiagramFile(int commandId, UserQuestions &questions,
+                                          const Language &language, Settings &options,
+                                          const std::string &baseName) {
+  const std::optional<SizedFile> diagram = AskSizedFile(commandId, DiagramSizeQuestion(language),
+                                                        questions, language, options, baseName);
   if (!diagram)
     return std::nullopt;
   const std::optional<int> frame = questions.AskChoice(FrameTypeQuestion(language));
@@ -79,23 +84,23 @@ std::optional<DiagramFile> AskDiagramFile(int commandId, UserQuestions &question
 
 std::string &DirectoryOf(FileGroup group, Settings &options) {
   switch (group) {
-    case FileGroup::Games:
-      return options.gameDirectory;
-    case FileGroup::Imports:
-      return options.importDirectory;
-    case FileGroup::Exports:
-      break;
+    case FileGroup::Games: return options.gameDirectory;
+    case FileGroup::Imports: return options.importDirectory;
+    case FileGroup::Exports: break;
   }
   return options.exportDirectory;
 }
 
-std::optional<std::string> AskCommandFile(int commandId, UserQuestions &questions, const Language &language,
-                                          Settings &options, const std::string &baseName) {
+std::optional<std::string> AskCommandFile(int commandId, UserQuestions &questions,
+                                          const Language &language, Settings &options,
+                                          const std::string &baseName) {
   return AskFile(FileSelectorOf(commandId, language), questions, options, baseName);
 }
 
-std::optional<std::string> AskSaveAsFile(UserQuestions &questions, const Language &language, Settings &options) {
-  const std::optional<std::string> chosen = AskCommandFile(ID_SAVE_GAME_AS, questions, language, options, "");
+std::optional<std::string> AskSaveAsFile(UserQuestions &questions, const Language &language,
+                                         Settings &options) {
+  const std::optional<std::string> chosen =
+      AskCommandFile(ID_SAVE_GAME_AS, questions, language, options, "");
   if (!chosen)
     return std::nullopt;
   // The chooser asked about the name as typed, not about the name with the extension.
@@ -107,8 +112,8 @@ std::optional<std::string> AskSaveAsFile(UserQuestions &questions, const Languag
   return save.path;
 }
 
-std::optional<HtmlExport> AskHtmlExport(UserQuestions &questions, const Language &language, Settings &options,
-                                        const std::string &baseName) {
+std::optional<HtmlExport> AskHtmlExport(UserQuestions &questions, const Language &language,
+                                        Settings &options, const std::string &baseName) {
   const std::optional<std::string> path =
       AskCommandFile(ID_EXPORT_GAME_HTML, questions, language, options, baseName);
   if (!path)
@@ -127,8 +132,8 @@ std::optional<GameEpsExport> AskGameEpsExport(UserQuestions &questions, const La
       AskDiagramFile(ID_EXPORT_GAME_EPS, questions, language, options, baseName);
   if (!diagram)
     return std::nullopt;
-  const bool backgrounds =
-      questions.AskYesNo(language.Text(TXT_ASK_DISC_BACKGROUNDS), language.Text(TXT_EPS_EXPORT_OPTIONS));
+  const bool backgrounds = questions.AskYesNo(language.Text(TXT_ASK_DISC_BACKGROUNDS),
+                                              language.Text(TXT_EPS_EXPORT_OPTIONS));
   const std::optional<int> firstMove = questions.AskNumber(FirstMoveQuestion(language));
   if (!firstMove)
     return std::nullopt;
@@ -137,8 +142,8 @@ std::optional<GameEpsExport> AskGameEpsExport(UserQuestions &questions, const La
 
 std::optional<GamePngExport> AskGamePngExport(UserQuestions &questions, const Language &language,
                                               Settings &options, const std::string &baseName) {
-  const std::optional<SizedFile> picture =
-      AskSizedFile(ID_EXPORT_GAME_PNG, PictureSizeQuestion(language), questions, language, options, baseName);
+  const std::optional<SizedFile> picture = AskSizedFile(
+      ID_EXPORT_GAME_PNG, PictureSizeQuestion(language), questions, language, options, baseName);
   if (!picture)
     return std::nullopt;
   const std::optional<int> firstMove = questions.AskNumber(FirstMoveQuestion(language));
@@ -155,15 +160,16 @@ std::optional<BoardEpsExport> AskBoardEpsExport(UserQuestions &questions, const 
     return std::nullopt;
   const wxString &caption = language.Text(TXT_EPS_EXPORT_OPTIONS);
   const bool lastMove = questions.AskYesNo(language.Text(TXT_ASK_MARK_LAST_MOVE), caption);
-  const bool flippedDiscs = lastMove && questions.AskYesNo(language.Text(TXT_ASK_MARK_FLIPPED), caption);
+  const bool flippedDiscs =
+      lastMove && questions.AskYesNo(language.Text(TXT_ASK_MARK_FLIPPED), caption);
   return BoardEpsExport{diagram->path, diagram->points, diagram->frame, lastMove, flippedDiscs};
 }
 
 std::optional<BoardPictureExport> AskBoardPictureExport(int commandId, UserQuestions &questions,
                                                         const Language &language, Settings &options,
                                                         const std::string &baseName) {
-  const std::optional<SizedFile> picture =
-      AskSizedFile(commandId, PictureSizeQuestion(language), questions, language, options, baseName);
+  const std::optional<SizedFile> picture = AskSizedFile(commandId, PictureSizeQuestion(language),
+                                                        questions, language, options, baseName);
   if (!picture)
     return std::nullopt;
   return BoardPictureExport{picture->path, picture->size};

@@ -16,12 +16,14 @@ std::string &DirectoryOf(FileGroup group, Settings &options);
 
 // The file of a load, import or export that asks nothing more (text, SGF), as UTF-8; the game's
 // base name is offered where the command saves.
-std::optional<std::string> AskCommandFile(int commandId, UserQuestions &questions, const Language &language,
-                                          Settings &options, const std::string &baseName);
+std::optional<std::string> AskCommandFile(int commandId, UserQuestions &questions,
+                                          const Language &language, Settings &options,
+                                          const std::string &baseName);
 
 // The file a game is saved under with the native extension; when the extension was added and a
 // file of that name exists, the user is asked before it is replaced.
-std::optional<std::string> AskSaveAsFile(UserQuestions &questions, const Language &language, Settings &options);
+std::optional<std::string> AskSaveAsFile(UserQuestions &questions, const Language &language,
+                                         Settings &options);
 
 struct HtmlExport {
   std::string path;
@@ -29,8 +31,8 @@ struct HtmlExport {
   bool applet;
   int pixels;  // 0 with the applet
 };
-std::optional<HtmlExport> AskHtmlExport(UserQuestions &questions, const Language &language, Settings &options,
-                                        const std::string &baseName);
+std::optional<HtmlExport> AskHtmlExport(UserQuestions &questions, const Language &language,
+                                        Settings &options, const std::string &baseName);
 
 struct GameEpsExport {
   std::string path;

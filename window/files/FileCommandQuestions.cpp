@@ -33,18 +33,114 @@ struct SelectorSpec {
 
 constexpr SelectorSpec SELECTORS[] = {
     {ID_LOAD_GAME, TXT_LOAD_GAME, 0, TXT_GAME_FILES, true, {"kvn"}, FileGroup::Games, false, false},
-    {ID_SAVE_GAME_AS, TXT_SAVE_GAME_AS, 0, TXT_GAME_FILES, true, {"kvn"}, FileGroup::Games, true, false},
-    {ID_IMPORT_TEXT, TXT_IMPORT, TXT_IMPORT_TEXT_GAME, 0, false, {}, FileGroup::Imports, false, false},
-    {ID_IMPORT_SGF, TXT_IMPORT, TXT_IMPORT_SGF_GAME, TXT_SGF_FILES, false, {"sgf"}, FileGroup::Imports, false, false},
-    {ID_IMPORT_PGN, TXT_IMPORT, TXT_IMPORT_PGN_GAME, TXT_PGN_FILES, false, {"pgn"}, FileGroup::Imports, false, false},
-    {ID_EXPORT_GAME_TEXT, TXT_EXPORT, TXT_EXPORT_GAME_TEXT, TXT_GAME_EXPORT, true, {"txt"}, FileGroup::Exports, true, true},
-    {ID_EXPORT_GAME_SGF, TXT_EXPORT, TXT_EXPORT_GAME_SGF, TXT_GAME_EXPORT, true, {"sgf"}, FileGroup::Exports, true, true},
-    {ID_EXPORT_GAME_HTML, TXT_EXPORT, TXT_EXPORT_GAME_HTML, TXT_GAME_EXPORT, true, {"htm", "html"}, FileGroup::Exports, true, true},
-    {ID_EXPORT_GAME_EPS, TXT_EXPORT, TXT_EXPORT_GAME_EPS, TXT_GAME_EXPORT, true, {"eps"}, FileGroup::Exports, true, true},
-    {ID_EXPORT_GAME_PNG, TXT_EXPORT, TXT_EXPORT_GAME_PNG, TXT_GAME_EXPORT, true, {"png"}, FileGroup::Exports, true, true},
-    {ID_EXPORT_BOARD_EPS, TXT_EXPORT, TXT_EXPORT_BOARD_EPS, TXT_BOARD_EXPORT, true, {"eps"}, FileGroup::Exports, true, true},
-    {ID_EXPORT_BOARD_BMP, TXT_EXPORT, TXT_EXPORT_BOARD_BMP, TXT_BOARD_EXPORT, true, {"bmp"}, FileGroup::Exports, true, true},
-    {ID_EXPORT_BOARD_PNG, TXT_EXPORT, TXT_EXPORT_BOARD_PNG, TXT_BOARD_EXPORT, true, {"png"}, FileGroup::Exports, true, true},
+    {ID_SAVE_GAME_AS,
+     TXT_SAVE_GAME_AS,
+     0,
+     TXT_GAME_FILES,
+     true,
+     {"kvn"},
+     FileGroup::Games,
+     true,
+     false},
+    {ID_IMPORT_TEXT,
+     TXT_IMPORT,
+     TXT_IMPORT_TEXT_GAME,
+     0,
+     false,
+     {},
+     FileGroup::Imports,
+     false,
+     false},
+    {ID_IMPORT_SGF,
+     TXT_IMPORT,
+     TXT_IMPORT_SGF_GAME,
+     TXT_SGF_FILES,
+     false,
+     {"sgf"},
+     FileGroup::Imports,
+     false,
+     false},
+    {ID_IMPORT_PGN,
+     TXT_IMPORT,
+     TXT_IMPORT_PGN_GAME,
+     TXT_PGN_FILES,
+     false,
+     {"pgn"},
+     FileGroup::Imports,
+     false,
+     false},
+    {ID_EXPORT_GAME_TEXT,
+     TXT_EXPORT,
+     TXT_EXPORT_GAME_TEXT,
+     TXT_GAME_EXPORT,
+     true,
+     {"txt"},
+     FileGroup::Exports,
+     true,
+     true},
+    {ID_EXPORT_GAME_SGF,
+     TXT_EXPORT,
+     TXT_EXPORT_GAME_SGF,
+     TXT_GAME_EXPORT,
+     true,
+     {"sgf"},
+     FileGroup::Exports,
+     true,
+     true},
+    {ID_EXPORT_GAME_HTML,
+     TXT_EXPORT,
+     TXT_EXPORT_GAME_HTML,
+     TXT_GAME_EXPORT,
+     true,
+     {"htm", "html"},
+     FileGroup::Exports,
+     true,
+     true},
+    {ID_EXPORT_GAME_EPS,
+     TXT_EXPORT,
+     TXT_EXPORT_GAME_EPS,
+     TXT_GAME_EXPORT,
+     true,
+     {"eps"},
+     FileGroup::Exports,
+     true,
+     true},
+    {ID_EXPORT_GAME_PNG,
+     TXT_EXPORT,
+     TXT_EXPORT_GAME_PNG,
+     TXT_GAME_EXPORT,
+     true,
+     {"png"},
+     FileGroup::Exports,
+     true,
+     true},
+    {ID_EXPORT_BOARD_EPS,
+     TXT_EXPORT,
+     TXT_EXPORT_BOARD_EPS,
+     TXT_BOARD_EXPORT,
+     true,
+     {"eps"},
+     FileGroup::Exports,
+     true,
+     true},
+    {ID_EXPORT_BOARD_BMP,
+     TXT_EXPORT,
+     TXT_EXPORT_BOARD_BMP,
+     TXT_BOARD_EXPORT,
+     true,
+     {"bmp"},
+     FileGroup::Exports,
+     true,
+     true},
+    {ID_EXPORT_BOARD_PNG,
+     TXT_EXPORT,
+     TXT_EXPORT_BOARD_PNG,
+     TXT_BOARD_EXPORT,
+     true,
+     {"png"},
+     FileGroup::Exports,
+     true,
+     true},
 };
 
 // "Label (*.ext)|*.ext;*.EXT": GTK matches patterns by case, and files from other systems often
@@ -76,7 +172,8 @@ FileSelector FileSelectorOf(int commandId, const Language &language) {
     wxString message = language.Text(spec.messageSlot);
     if (spec.messageSecondSlot != 0)
       message += " " + language.Text(spec.messageSecondSlot);
-    return {StripAmps(message), Wildcard(spec, language), spec.group, spec.saving, spec.offersBaseName};
+    return {StripAmps(message), Wildcard(spec, language), spec.group, spec.saving,
+            spec.offersBaseName};
   }
   assert(false && "a command that asks for a file");
   return {};
@@ -93,25 +190,28 @@ NumberQuestion DiagramSizeQuestion(const Language &language) {
 }
 
 NumberQuestion FirstMoveQuestion(const Language &language) {
-  return {language.Text(TXT_FIRST_MOVE_NUMBER), Caption(language, TXT_CHOOSE_MOVE_NUMBER), 1, 1, 60};
+  return {language.Text(TXT_FIRST_MOVE_NUMBER), Caption(language, TXT_CHOOSE_MOVE_NUMBER), 1, 1,
+          60};
 }
 
 ChoiceQuestion FrameTypeQuestion(const Language &language) {
   return {language.Text(TXT_CHOOSE_FRAME_TYPE),
           language.Text(TXT_EPS_EXPORT_OPTIONS),
-          {language.Text(TXT_FRAME_LOWERCASE), language.Text(TXT_FRAME_UPPERCASE), language.Text(TXT_NO_FRAME)}};
+          {language.Text(TXT_FRAME_LOWERCASE), language.Text(TXT_FRAME_UPPERCASE),
+           language.Text(TXT_NO_FRAME)}};
 }
 
 wxString OverwriteQuestion(const wxString &path) {
   // The GUI library's own wording, translated by its catalogue where one is installed.
-  return wxString::Format(wxGetTranslation("File '%s' already exists, do you really want to overwrite it?"),
-                          path);
+  return wxString::Format(
+      wxGetTranslation("File '%s' already exists, do you really want to overwrite it?"), path);
 }
 
 wxString OverwriteCaption(const Language &language) { return Caption(language, TXT_CONFIRMATION); }
 
 NativeSavePath WithNativeExtension(const std::string &chosen) {
-  if (chosen.find(NATIVE_EXTENSION) != std::string::npos || chosen.find(".KVN") != std::string::npos)
+  if (chosen.find(NATIVE_EXTENSION) != std::string::npos ||
+      chosen.find(".KVN") != std::string::npos)
     return {chosen, false};
   return {chosen + NATIVE_EXTENSION, true};
 }

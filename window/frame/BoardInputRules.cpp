@@ -27,27 +27,20 @@ BoardKey BoardKeyOf(int keyCode, int modifiers) {
   if (modifiers == wxMOD_NONE) {
     switch (keyCode) {
       case WXK_UP:
-      case WXK_LEFT:
-        return BoardKey::CURSOR_BACK;
+      case WXK_LEFT: return BoardKey::CURSOR_BACK;
       case WXK_RIGHT:
-      case WXK_DOWN:
-        return BoardKey::CURSOR_FORWARD;
-      case WXK_SPACE:
-        return BoardKey::SPACE;
-      default:
-        break;
+      case WXK_DOWN: return BoardKey::CURSOR_FORWARD;
+      case WXK_SPACE: return BoardKey::SPACE;
+      default: break;
     }
   }
   if (modifiers != wxMOD_NONE && modifiers != wxMOD_SHIFT)
     return BoardKey::NONE;
   // Letters come as upper-case codes, with Shift or without.
   switch (keyCode) {
-    case 'B':
-      return BoardKey::BLACK;
-    case 'W':
-      return BoardKey::WHITE;
-    default:
-      return BoardKey::NONE;
+    case 'B': return BoardKey::BLACK;
+    case 'W': return BoardKey::WHITE;
+    default: return BoardKey::NONE;
   }
 }
 
@@ -55,12 +48,9 @@ SquareAction DecideSquareAction(ModeType mode, bool previewShown) {
   switch (mode) {
     case GAME_MODE:
     case PRACTICE_MODE:
-    case REPLAY_MODE:
-      return previewShown ? SquareAction::END_PREVIEW : SquareAction::CHOOSE;
-    case SETUP_MODE:
-      return SquareAction::SET_PIECE;
-    default:
-      return SquareAction::IGNORE;
+    case REPLAY_MODE: return previewShown ? SquareAction::END_PREVIEW : SquareAction::CHOOSE;
+    case SETUP_MODE: return SquareAction::SET_PIECE;
+    default: return SquareAction::IGNORE;
   }
 }
 

@@ -19,7 +19,8 @@ wxString Wildcard(const wxString &label, const wxString &extension) {
 
 }  // namespace
 
-bool CompletesDatabaseMenu(bool extended, bool gameLoaded, bool playerLoaded, bool tournamentLoaded) {
+bool CompletesDatabaseMenu(bool extended, bool gameLoaded, bool playerLoaded,
+                           bool tournamentLoaded) {
   return !extended && gameLoaded && playerLoaded && tournamentLoaded;
 }
 
@@ -33,17 +34,15 @@ bool ToggleExclusive(bool &flag, bool &other) {
 
 std::optional<int> ListLengthOf(int listFirstId) {
   switch (listFirstId) {
-    case ID_LIST_FIRST_100:
-      return 100;
-    case ID_LIST_FIRST_1000:
-      return 1000;
-    default:
-      return std::nullopt;
+    case ID_LIST_FIRST_100: return 100;
+    case ID_LIST_FIRST_1000: return 1000;
+    default: return std::nullopt;
   }
 }
 
 DatabaseSelector DatabaseSelectorOf(DatabaseFile file, const Language &language) {
-  const wxString configurations = Wildcard("Gvorna " + language.Text(TXT_DATABASE_CONFIGURATIONS), "cfg");
+  const wxString configurations =
+      Wildcard("Gvorna " + language.Text(TXT_DATABASE_CONFIGURATIONS), "cfg");
   switch (file) {
     case DatabaseFile::GameDatabases:
       return {StripAmps(language.Text(TXT_LOAD_GAME_DATABASE)),

@@ -11,7 +11,8 @@ class Language;
 
 // The Database menu is completed once, by the first loading command after which game, player and
 // tournament databases are all loaded.
-bool CompletesDatabaseMenu(bool extended, bool gameLoaded, bool playerLoaded, bool tournamentLoaded);
+bool CompletesDatabaseMenu(bool extended, bool gameLoaded, bool playerLoaded,
+                           bool tournamentLoaded);
 
 // The board writes either the next moves' frequencies or their win rates, never both: the flag is
 // inverted, and switching it on switches the other off. True when the other was switched off.

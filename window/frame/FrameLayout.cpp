@@ -13,8 +13,8 @@ constexpr int SMALLEST_PANEL = 100;
 }  // namespace
 
 BoardArea LayOutBoard(int clientWidth, int clientHeight, int columnWidth, bool fullScreen) {
-  const int side = std::max(SMALLEST_PANEL,
-                            std::min(clientHeight - 2 * MARGIN, clientWidth - columnWidth - 3 * MARGIN));
+  const int side = std::max(
+      SMALLEST_PANEL, std::min(clientHeight - 2 * MARGIN, clientWidth - columnWidth - 3 * MARGIN));
   // Division truncating towards zero, as the centring has always been computed.
   const int offset = fullScreen ? (clientWidth - side - columnWidth) / 2 - MARGIN : 0;
   return {offset + MARGIN, MARGIN, side};

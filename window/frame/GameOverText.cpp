@@ -66,8 +66,8 @@ int CommentSlot(int margin) {
 
 }  // namespace
 
-wxString GameOverText(const Language &language, const OthelloBoard &board, const OthelloClock &clock,
-                      PlayerType black, PlayerType white) {
+wxString GameOverText(const Language &language, const OthelloBoard &board,
+                      const OthelloClock &clock, PlayerType black, PlayerType white) {
   Result result = Score(board, clock);
   wxString text;
   if (result.black > result.white) {

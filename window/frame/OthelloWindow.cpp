@@ -86,7 +86,9 @@ void OthelloWindow::SetupWindow() {
   boardPanel->SetFocus();
 }
 
-void OthelloWindow::OpenGameFile(const wxString &path) { controller->OpenGameFile(path.utf8_str().data()); }
+void OthelloWindow::OpenGameFile(const wxString &path) {
+  controller->OpenGameFile(path.utf8_str().data());
+}
 
 void OthelloWindow::OnSize(wxSizeEvent &) {
   // Not skipped: the frame's own handler would stretch a lone child over the client area.
@@ -140,7 +142,8 @@ int OthelloWindow::ColumnLeastHeight() const {
 void OthelloWindow::LayOut() {
   const wxSize client = GetClientSize();
   const int columnWidth = ColumnWidth();
-  const BoardArea board = LayOutBoard(client.GetWidth(), client.GetHeight(), columnWidth, fullScreen);
+  const BoardArea board =
+      LayOutBoard(client.GetWidth(), client.GetHeight(), columnWidth, fullScreen);
   boardPanel->Move(board.x, board.y);
   boardPanel->SetRecommendedSize(board.side);
   sideToMovePanel->SetSquareSize(boardPanel->GetSquareSize());
@@ -168,7 +171,9 @@ void OthelloWindow::ReportPlaces() {
   const auto place = [](const wxRect &rect) {
     return wxString::Format(" %d %d %d %d", rect.x, rect.y, rect.width, rect.height);
   };
-  const auto shown = [](const wxWindow *panel) { return panel->IsShown() ? panel->GetScreenRect() : wxRect(); };
+  const auto shown = [](const wxWindow *panel) {
+    return panel->IsShown() ? panel->GetScreenRect() : wxRect();
+  };
   ReportToAutomation(
       "layout", place(wxRect(ClientToScreen(wxPoint(0, 0)), GetClientSize())).Mid(1) +
                     place(shown(boardPanel)) + place(shown(infoPanel)) +

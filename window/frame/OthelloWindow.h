@@ -33,9 +33,9 @@
 #include "window/commands/CommandDispatcher.h"
 #include "window/commands/CommandMenus.h"
 #include "window/commands/OptionTables.h"
+#include "window/dialogs/StandardQuestions.h"
 #include "window/frame/DatabaseCommandRules.h"
 #include "window/frame/ModalBoxWatch.h"
-#include "window/dialogs/StandardQuestions.h"
 #include "window/settings/Settings.h"
 
 class OthelloAnalysisPanel;
@@ -119,8 +119,8 @@ class OthelloWindow : public wxFrame,
 
   // The set-up panel's board and its end.
   void UpdateSetupBoardPanel(const OthelloBoard &board) override;
-  void CompleteSetup(const OthelloBoard &startBoard, const OthelloBoard &board, ColorType startColor,
-                     ColorType sideToMove, const OthelloMoveList &moves,
+  void CompleteSetup(const OthelloBoard &startBoard, const OthelloBoard &board,
+                     ColorType startColor, ColorType sideToMove, const OthelloMoveList &moves,
                      const char *openingName) override;
   void CancelSetup() override;
 
@@ -398,8 +398,10 @@ class OthelloWindow : public wxFrame,
   void OnReflectDownward(wxCommandEvent &event);
   void OnReflectUpward(wxCommandEvent &event);
   void OnRotate(wxCommandEvent &event);
-  // The symmetry applied to the controller's games and to the evaluated moves of the position shown.
-  void TransformBoard(void (OthelloMoveList::*transformList)(), void (OthelloProgram::*transformGames)());
+  // The symmetry applied to the controller's games and to the evaluated moves of the position
+  // shown.
+  void TransformBoard(void (OthelloMoveList::*transformList)(),
+                      void (OthelloProgram::*transformGames)());
   void OnSwitch(wxCommandEvent &event);
   void OnHighlightStable(wxCommandEvent &event);
   void OnForce(wxCommandEvent &event);

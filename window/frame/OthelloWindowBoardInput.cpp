@@ -23,14 +23,9 @@ void OthelloWindow::LeftButtonPressedOnSquare(SquareType square) {
 
 void OthelloWindow::ProcessSquareSelection(SquareType square) {
   switch (DecideSquareAction(mode, boardPanel->GetPeekMoveMade())) {
-    case SquareAction::IGNORE:
-      return;
-    case SquareAction::END_PREVIEW:
-      RightButtonReleasedOnSquare(square);
-      return;
-    case SquareAction::SET_PIECE:
-      setupPanel->SetPiece(square);
-      return;
+    case SquareAction::IGNORE: return;
+    case SquareAction::END_PREVIEW: RightButtonReleasedOnSquare(square); return;
+    case SquareAction::SET_PIECE: setupPanel->SetPiece(square); return;
     case SquareAction::CHOOSE:
       // What the square means, the controller decides on its own game and engine.
       controller->SquareSelected(square);
@@ -71,18 +66,12 @@ void OthelloWindow::OnCharHook(wxKeyEvent &event) {
                            ? BoardKeyOf(event.GetKeyCode(), event.GetModifiers())
                            : BoardKey::NONE;
   switch (key) {
-    case BoardKey::CURSOR_BACK:
-      return OnArrowPressed(false);
-    case BoardKey::CURSOR_FORWARD:
-      return OnArrowPressed(true);
-    case BoardKey::SPACE:
-      return OnSpacePressed();
-    case BoardKey::BLACK:
-      return OnBPressed();
-    case BoardKey::WHITE:
-      return OnWPressed();
-    case BoardKey::NONE:
-      event.Skip();
+    case BoardKey::CURSOR_BACK: return OnArrowPressed(false);
+    case BoardKey::CURSOR_FORWARD: return OnArrowPressed(true);
+    case BoardKey::SPACE: return OnSpacePressed();
+    case BoardKey::BLACK: return OnBPressed();
+    case BoardKey::WHITE: return OnWPressed();
+    case BoardKey::NONE: event.Skip();
   }
 }
 

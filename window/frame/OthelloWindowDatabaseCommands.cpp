@@ -66,7 +66,8 @@ void OthelloWindow::AlwaysLookupAction() { menus.Check(ID_LOOKUP_ALL, lookUpAllP
 
 std::vector<wxString> OthelloWindow::AskDatabaseFiles(DatabaseFile file) {
   const DatabaseSelector selector = DatabaseSelectorOf(file, *currentLanguage);
-  long style = selector.saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+  long style =
+      selector.saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
   if (selector.several)
     style |= wxFD_MULTIPLE;
   wxFileDialog dialog(this, selector.message, wxString::FromUTF8(options.databaseDirectory),
@@ -113,7 +114,8 @@ void OthelloWindow::OnLoadTourneyDb(wxCommandEvent &) {
 void OthelloWindow::OnLoadDbConfig(wxCommandEvent &) {
   const wxWeakRef<wxWindow> keyboard(FindFocus());
   for (const wxString &path : AskDatabaseFiles(DatabaseFile::LoadedConfiguration)) {
-    const DatabaseSelector selector = DatabaseSelectorOf(DatabaseFile::LoadedConfiguration, *currentLanguage);
+    const DatabaseSelector selector =
+        DatabaseSelectorOf(DatabaseFile::LoadedConfiguration, *currentLanguage);
     std::unique_ptr<LoadingProgress> progress;
     thorData->LoadDatabaseConfiguration(PathBytes(path).c_str(), [&](int done, int total) {
       if (!progress)
@@ -137,7 +139,8 @@ void OthelloWindow::OnDisplayLoaded(wxCommandEvent &) {
 
 void OthelloWindow::UpdateDatabaseMenu() {
   if (!CompletesDatabaseMenu(menus.DatabaseMenuExtended(), thorData->AnyGameDatabaseLoaded(),
-                             thorData->PlayerDatabaseLoaded(), thorData->TournamentDatabaseLoaded()))
+                             thorData->PlayerDatabaseLoaded(),
+                             thorData->TournamentDatabaseLoaded()))
     return;
   menus.ExtendDatabaseMenu();
   PopulateMenus();
@@ -174,8 +177,9 @@ void OthelloWindow::OnYearRestrict(wxCommandEvent &) {
 }
 
 void OthelloWindow::OnSortOrder(wxCommandEvent &) {
-  AskDatabaseFilter<SortOrderDialog>(
-      [this](const SortOrderDialog &dialog) { thorData->SetSortOrder(dialog.GetSortOrder().data()); });
+  AskDatabaseFilter<SortOrderDialog>([this](const SortOrderDialog &dialog) {
+    thorData->SetSortOrder(dialog.GetSortOrder().data());
+  });
 }
 
 template <typename Dialog>
@@ -227,15 +231,18 @@ void OthelloWindow::OnDisplayCategory(wxCommandEvent &event) {
 }
 
 void OthelloWindow::DispHumanHumanAction() {
-  ApplyGameCategory(ID_DISP_HUMAN_HUMAN, options.humanHumanGames, &ThorData::DisplayHumanHumanGames);
+  ApplyGameCategory(ID_DISP_HUMAN_HUMAN, options.humanHumanGames,
+                    &ThorData::DisplayHumanHumanGames);
 }
 
 void OthelloWindow::DispHumanProgAction() {
-  ApplyGameCategory(ID_DISP_HUMAN_PROG, options.humanProgramGames, &ThorData::DisplayHumanProgramGames);
+  ApplyGameCategory(ID_DISP_HUMAN_PROG, options.humanProgramGames,
+                    &ThorData::DisplayHumanProgramGames);
 }
 
 void OthelloWindow::DispProgProgAction() {
-  ApplyGameCategory(ID_DISP_PROG_PROG, options.programProgramGames, &ThorData::DisplayProgramProgramGames);
+  ApplyGameCategory(ID_DISP_PROG_PROG, options.programProgramGames,
+                    &ThorData::DisplayProgramProgramGames);
 }
 
 void OthelloWindow::ApplyGameCategory(int id, bool shown, void (ThorData::*display)(bool)) {

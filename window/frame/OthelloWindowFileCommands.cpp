@@ -62,11 +62,17 @@ void OthelloWindow::OnEnterTranscript(wxCommandEvent &) {
     controller->EnterTextGame(dialog.GetMoves().c_str());
 }
 
-void OthelloWindow::OnImportGameText(wxCommandEvent &event) { ImportGame(event.GetId(), &OthelloProgram::ImportTextGame); }
+void OthelloWindow::OnImportGameText(wxCommandEvent &event) {
+  ImportGame(event.GetId(), &OthelloProgram::ImportTextGame);
+}
 
-void OthelloWindow::OnImportGameSgf(wxCommandEvent &event) { ImportGame(event.GetId(), &OthelloProgram::ImportSgfGame); }
+void OthelloWindow::OnImportGameSgf(wxCommandEvent &event) {
+  ImportGame(event.GetId(), &OthelloProgram::ImportSgfGame);
+}
 
-void OthelloWindow::OnImportGamePgn(wxCommandEvent &event) { ImportGame(event.GetId(), &OthelloProgram::ImportPgnGame); }
+void OthelloWindow::OnImportGamePgn(wxCommandEvent &event) {
+  ImportGame(event.GetId(), &OthelloProgram::ImportPgnGame);
+}
 
 void OthelloWindow::ImportGame(int commandId, bool (OthelloProgram::*import)(const char *)) {
   if (const auto path = AskCommandFile(commandId, *questions, *currentLanguage, options, ""))
@@ -82,30 +88,36 @@ void OthelloWindow::OnExportGameSgf(wxCommandEvent &event) {
 }
 
 void OthelloWindow::ExportGameFile(int commandId, bool (OthelloProgram::*write)(const char *)) {
-  if (const auto path =
-          AskCommandFile(commandId, *questions, *currentLanguage, options, controller->GetBaseFileName()))
+  if (const auto path = AskCommandFile(commandId, *questions, *currentLanguage, options,
+                                       controller->GetBaseFileName()))
     (controller->*write)(path->c_str());
 }
 
 void OthelloWindow::OnExportGameHtml(wxCommandEvent &) {
-  if (const auto page = AskHtmlExport(*questions, *currentLanguage, options, controller->GetBaseFileName()))
-    controller->ExportHtmlGame(page->path.c_str(), page->pictureDirectory.c_str(), page->applet, page->pixels);
+  if (const auto page =
+          AskHtmlExport(*questions, *currentLanguage, options, controller->GetBaseFileName()))
+    controller->ExportHtmlGame(page->path.c_str(), page->pictureDirectory.c_str(), page->applet,
+                               page->pixels);
 }
 
 void OthelloWindow::OnExportGameEps(wxCommandEvent &) {
-  if (const auto eps = AskGameEpsExport(*questions, *currentLanguage, options, controller->GetBaseFileName()))
-    controller->ExportEpsGame(eps->path.c_str(), eps->points, eps->discBackgrounds, eps->firstMove, eps->frame);
+  if (const auto eps =
+          AskGameEpsExport(*questions, *currentLanguage, options, controller->GetBaseFileName()))
+    controller->ExportEpsGame(eps->path.c_str(), eps->points, eps->discBackgrounds, eps->firstMove,
+                              eps->frame);
 }
 
 void OthelloWindow::OnExportGamePng(wxCommandEvent &) {
-  if (const auto png = AskGamePngExport(*questions, *currentLanguage, options, controller->GetBaseFileName()))
+  if (const auto png =
+          AskGamePngExport(*questions, *currentLanguage, options, controller->GetBaseFileName()))
     controller->ExportPngGame(png->path.c_str(), png->pixels, png->firstMove);
 }
 
 void OthelloWindow::OnExportBoardEps(wxCommandEvent &) {
-  if (const auto eps = AskBoardEpsExport(*questions, *currentLanguage, options, controller->GetBaseFileName()))
-    controller->ExportEpsBoard(eps->path.c_str(), eps->points, eps->markLastMove, eps->markFlippedDiscs,
-                               eps->frame);
+  if (const auto eps =
+          AskBoardEpsExport(*questions, *currentLanguage, options, controller->GetBaseFileName()))
+    controller->ExportEpsBoard(eps->path.c_str(), eps->points, eps->markLastMove,
+                               eps->markFlippedDiscs, eps->frame);
 }
 
 void OthelloWindow::OnExportBoardBmp(wxCommandEvent &event) {
@@ -116,7 +128,8 @@ void OthelloWindow::OnExportBoardPng(wxCommandEvent &event) {
   ExportBoardPicture(event.GetId(), &OthelloProgram::ExportPngBoard);
 }
 
-void OthelloWindow::ExportBoardPicture(int commandId, bool (OthelloProgram::*write)(const char *, int)) {
+void OthelloWindow::ExportBoardPicture(int commandId,
+                                       bool (OthelloProgram::*write)(const char *, int)) {
   if (const auto picture = AskBoardPictureExport(commandId, *questions, *currentLanguage, options,
                                                  controller->GetBaseFileName()))
     (controller->*write)(picture->path.c_str(), picture->pixels);

@@ -19,7 +19,8 @@ namespace {
 constexpr const char *OPENER = "xdg-open";
 
 void WarnNoViewer() {
-  if (const Language *language = globalProgramPointer != nullptr ? globalProgramPointer->GetLanguage() : nullptr)
+  if (const Language *language =
+          globalProgramPointer != nullptr ? globalProgramPointer->GetLanguage() : nullptr)
     warning_message("%s", language->Text(TXT_NO_HTML_BROWSER).utf8_string().c_str());
 }
 

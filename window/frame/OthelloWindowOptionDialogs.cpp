@@ -7,8 +7,9 @@
 #include "window/dialogs/TimeLimitDialog.h"
 
 bool OthelloWindow::AskUserDefinedLevel() {
-  CustomLevelDialog dialog(this, *currentLanguage,
-                           {options.userMidgameDepth, options.userExactDepth, options.userWldDepth});
+  CustomLevelDialog dialog(
+      this, *currentLanguage,
+      {options.userMidgameDepth, options.userExactDepth, options.userWldDepth});
   if (dialog.ShowModal() != wxID_OK)
     return false;
   const DepthTriple depths = dialog.GetDepths();

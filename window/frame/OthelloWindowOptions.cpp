@@ -68,7 +68,8 @@ SearchLevel OthelloWindow::UserLevel() const {
 
 void OthelloWindow::ShowSearchLevel() {
   if (const auto choice = DepthChoiceOf(options.searchDepthId, UserLevel()))
-    infoPanel->SetLevelInfo(choice->info.midgame, choice->info.exact, choice->info.wld, choice->info.timed);
+    infoPanel->SetLevelInfo(choice->info.midgame, choice->info.exact, choice->info.wld,
+                            choice->info.timed);
 }
 
 void OthelloWindow::OnTime(wxCommandEvent &event) {
@@ -89,7 +90,8 @@ void OthelloWindow::OnTime(wxCommandEvent &event) {
 
 void OthelloWindow::TimeAction() {
   menus.CheckOne(ID_TIME_NONE, ID_TIME_USER, options.timeId);
-  if (const auto limits = TimeLimitsOf(options.timeId, {options.blackTimeLimit, options.whiteTimeLimit}))
+  if (const auto limits =
+          TimeLimitsOf(options.timeId, {options.blackTimeLimit, options.whiteTimeLimit}))
     controller->SetTime(limits->black, limits->white);
 }
 
@@ -311,7 +313,7 @@ void OthelloWindow::OnLanguageMenu(wxCommandEvent &event) {
 
 void OthelloWindow::LanguageAction() {
   menus.CheckOne(ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST, options.languageId);
-  const Language *languages[LANGUAGE_COUNT] = {&english, &francais, &japanese, &italian,
+  const Language *languages[LANGUAGE_COUNT] = {&english, &francais, &japanese,   &italian,
                                                &swedish, &finnish,  &portuguese, &espanol};
   if (const auto language = LanguageOf(options.languageId))
     currentLanguage = languages[static_cast<int>(*language)];
@@ -334,9 +336,12 @@ void OthelloWindow::LanguageAction() {
   LayOut();
   thorData->SetLanguage(currentLanguage);
   // The side windows follow, their lines included.
-  if (thorWindow != nullptr) thorWindow->SetLanguage(currentLanguage);
-  if (analysisWindow != nullptr) analysisWindow->SetLanguage(currentLanguage);
-  if (scoreGraphWindow != nullptr) scoreGraphWindow->SetLanguage(currentLanguage);
+  if (thorWindow != nullptr)
+    thorWindow->SetLanguage(currentLanguage);
+  if (analysisWindow != nullptr)
+    analysisWindow->SetLanguage(currentLanguage);
+  if (scoreGraphWindow != nullptr)
+    scoreGraphWindow->SetLanguage(currentLanguage);
   // The level is shown in words of the language; the engine's level is unchanged, so nothing it
   // works on starts again.
   ShowSearchLevel();

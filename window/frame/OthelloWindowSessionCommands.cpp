@@ -32,12 +32,14 @@ void OthelloWindow::OnNewPractice(wxCommandEvent &) { controller->InitPracticeSe
 void OthelloWindow::OnReplay(wxCommandEvent &) { controller->InitReplaySession(); }
 
 void OthelloWindow::OnAnalyze(wxCommandEvent &) {
-  if (questions->AskYesNo(currentLanguage->Text(TXT_ASK_START_ANALYSIS), currentLanguage->Text(TXT_CONFIRMATION)))
+  if (questions->AskYesNo(currentLanguage->Text(TXT_ASK_START_ANALYSIS),
+                          currentLanguage->Text(TXT_CONFIRMATION)))
     controller->InitAnalysisSession();
 }
 
 void OthelloWindow::OnRetrograde(wxCommandEvent &) {
-  if (questions->AskYesNo(currentLanguage->Text(TXT_ASK_START_RETROGRADE), currentLanguage->Text(TXT_CONFIRMATION)))
+  if (questions->AskYesNo(currentLanguage->Text(TXT_ASK_START_RETROGRADE),
+                          currentLanguage->Text(TXT_CONFIRMATION)))
     controller->InitRetrogradSession();
 }
 

@@ -17,7 +17,8 @@
 
 void OthelloWindow::UpdateAnalysis(OthelloGame &game, int moveNumber) {
   if (options.analysisWindow) {
-    if (analysisWindow == nullptr) analysisWindow = new OthelloAnalysisPanel(this, this);
+    if (analysisWindow == nullptr)
+      analysisWindow = new OthelloAnalysisPanel(this, this);
     analysisWindow->Show();
     analysisWindow->UpdateWindow(game, moveNumber);
     ReportToAutomation("analysis", analysisWindow->GetLine(moveNumber));
@@ -46,7 +47,8 @@ void OthelloWindow::ReportGraphButtons() const {
 }
 
 void OthelloWindow::ClearAnalysis() {
-  if (analysisWindow != nullptr) analysisWindow->ClearWindow();
+  if (analysisWindow != nullptr)
+    analysisWindow->ClearWindow();
   if (scoreGraphWindow != nullptr) {
     scoreGraphWindow->ClearWindow();
     scoreGraphWindow->UpdateWindow(displayedGame, 1, displayedGame.GetNumberOfMoves());
@@ -71,14 +73,14 @@ void OthelloWindow::ScoreGraphFrameClosed() {
 }
 
 void OthelloWindow::UpdateThorPanel(const OthelloBoard &board, ColorType side) {
-  if (thorWindow == nullptr) thorWindow = new OthelloThorPanel(this, this, boardPanel, thorData);
+  if (thorWindow == nullptr)
+    thorWindow = new OthelloThorPanel(this, this, boardPanel, thorData);
   thorWindow->Show();
   // The texts on the board belong to a game the user plays.
   const bool playing = mode == GAME_MODE || mode == PRACTICE_MODE;
-  thorWindow->ProbePosition(board, side, options.displayFrequencies && playing,
-                            options.displayWinRates && playing,
-                            board == displayedGame.GetBoard() ? LineFromStart(displayedGame)
-                                                              : std::nullopt);
+  thorWindow->ProbePosition(
+      board, side, options.displayFrequencies && playing, options.displayWinRates && playing,
+      board == displayedGame.GetBoard() ? LineFromStart(displayedGame) : std::nullopt);
   ReportMatches();
 }
 
@@ -101,6 +103,6 @@ void OthelloWindow::ThorFrameClosed() {
 }
 
 void OthelloWindow::ImportThorGame(const char *moves) {
-  if (MayImportDatabaseGame(mode, GetReadiness())) controller->ImportThorGame(moves);
+  if (MayImportDatabaseGame(mode, GetReadiness()))
+    controller->ImportThorGame(moves);
 }
-

@@ -34,7 +34,8 @@ void OthelloWindow::OnEditInfo(wxCommandEvent &) {
 }
 
 void OthelloWindow::OnReflectDownward(wxCommandEvent &) {
-  TransformBoard(&OthelloMoveList::TransposeInDownDiagonal, &OthelloProgram::TransposeInDownDiagonal);
+  TransformBoard(&OthelloMoveList::TransposeInDownDiagonal,
+                 &OthelloProgram::TransposeInDownDiagonal);
 }
 
 void OthelloWindow::OnReflectUpward(wxCommandEvent &) {
@@ -65,7 +66,8 @@ void OthelloWindow::OnSwitch(wxCommandEvent &) {
 }
 
 void OthelloWindow::OnHighlightStable(wxCommandEvent &) {
-  boardPanel->SetStabilityBoard(controller->GetStabilityBoard(displayedGame.GetBoard(), displayedGame.GetAtMove()));
+  boardPanel->SetStabilityBoard(
+      controller->GetStabilityBoard(displayedGame.GetBoard(), displayedGame.GetAtMove()));
   boardPanel->ShowStability(true);
   // The marks stay for a moment in which the board repaints but nothing the user does is handled.
   HoldInput(STABLE_DISCS_MILLISECONDS, [] {

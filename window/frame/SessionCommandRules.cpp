@@ -30,7 +30,8 @@ std::optional<int> SwitchedComputerFunction(int functionId) {
 }
 
 NumberQuestion GotoMoveQuestion(const Language &language) {
-  return {language.Text(TXT_ENTER_MOVE_NUMBER), language.Text(TXT_MOVE_NUMBER), 0, 0, LARGEST_MOVE_COUNT};
+  return {language.Text(TXT_ENTER_MOVE_NUMBER), language.Text(TXT_MOVE_NUMBER), 0, 0,
+          LARGEST_MOVE_COUNT};
 }
 
 AboutTexts AboutBox(const Language &language, const wxString &authors) {

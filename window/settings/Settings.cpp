@@ -62,7 +62,8 @@ SelectionRanges RangesOfSelection(const std::vector<bool> &selected) {
     if (!selected[first])
       continue;
     int last = first;
-    while (last + 1 < count && selected[last + 1]) last++;
+    while (last + 1 < count && selected[last + 1])
+      last++;
     ranges.insert({first, last});
     first = last;
   }

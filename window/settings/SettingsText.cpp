@@ -50,9 +50,10 @@ void VisitValues(S &s, Visitor &visit) {
     visit.Flag(*flag);
   visit.Number(s.languageId, ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST);
   visit.Number(s.animationId, ID_ANIMATION_NONE, ID_ANIMATION_SLOW);
-  for (auto *flag : {&s.useBook, &s.humanOpenings, &s.thorMatchOpenings, &s.specifyOpening, &s.spyOnReplay,
-                     &s.bookOnlyInPractice, &s.displayFrequencies, &s.displayWinRates, &s.humanHumanGames,
-                     &s.humanProgramGames, &s.programProgramGames})
+  for (auto *flag :
+       {&s.useBook, &s.humanOpenings, &s.thorMatchOpenings, &s.specifyOpening, &s.spyOnReplay,
+        &s.bookOnlyInPractice, &s.displayFrequencies, &s.displayWinRates, &s.humanHumanGames,
+        &s.humanProgramGames, &s.programProgramGames})
     visit.Flag(*flag);
   visit.Number(s.listFirstId, ID_LIST_FIRST_100, ID_LIST_FIRST_1000);
   visit.Number(s.playerFilter, 0, PLAYER_FILTER_MAX);
@@ -86,7 +87,9 @@ class LineReader {
   std::string_view text;
 };
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 // Reads the values after the text lines, each checked as it is read; a value that fails keeps
 // its default and marks the file damaged.
@@ -108,7 +111,8 @@ class ValueReader {
   // Seven distinct keys 0 to 6.
   void SortOrder(std::array<int, ThorData::sort_key_count> &order) {
     std::array<std::optional<int>, ThorData::sort_key_count> read;
-    for (auto &key : read) key = Next();
+    for (auto &key : read)
+      key = Next();
     std::array<bool, ThorData::sort_key_count> used{};
     bool valid = true;
     for (const auto &key : read) {
@@ -124,7 +128,8 @@ class ValueReader {
     const std::optional<int> readFirst = Next();
     const std::optional<int> readLast = Next();
     if (readFirst && readLast &&
-        Check(*readFirst >= ThorData::default_first_year && *readLast >= *readFirst && *readLast <= LAST_YEAR_MAX)) {
+        Check(*readFirst >= ThorData::default_first_year && *readLast >= *readFirst &&
+              *readLast <= LAST_YEAR_MAX)) {
       first = *readFirst;
       last = *readLast;
     }
@@ -175,12 +180,14 @@ class ValueReader {
     return text.empty();
   }
   void SkipSpace() {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.front()))
+      text.remove_prefix(1);
   }
   std::string_view Word() {
     SkipSpace();
     std::size_t length = 0;
-    while (length < text.size() && !IsSpace(text[length])) length++;
+    while (length < text.size() && !IsSpace(text[length]))
+      length++;
     const std::string_view word = text.substr(0, length);
     text.remove_prefix(length);
     return word;
@@ -202,7 +209,8 @@ class ValueWriter {
   void Selections(const SelectionRanges &players, const SelectionRanges &tournaments) {
     for (const SelectionRanges *ranges : {&players, &tournaments}) {
       Line(std::array{static_cast<int>(ranges->size())});
-      for (const auto &[first, last] : *ranges) Line(std::array{first, last});
+      for (const auto &[first, last] : *ranges)
+        Line(std::array{first, last});
     }
   }
 
@@ -221,7 +229,8 @@ class ValueWriter {
 
 // A text line as written: one that holds a line end would shift every later line.
 std::string_view Writable(const std::string &line) {
-  return line.find_first_of("\r\n") == std::string::npos ? std::string_view(line) : std::string_view();
+  return line.find_first_of("\r\n") == std::string::npos ? std::string_view(line)
+                                                         : std::string_view();
 }
 
 }  // namespace
@@ -257,7 +266,8 @@ SettingsReading ParseSettings(std::string_view text, const SettingsContext &cont
 
 std::string FormatSettings(const Settings &s) {
   ValueWriter values;
-  for (const std::string *line : TextLines(s)) values.text.append(Writable(*line)).append("\n");
+  for (const std::string *line : TextLines(s))
+    values.text.append(Writable(*line)).append("\n");
   VisitValues(s, values);
   return values.text;
 }

@@ -50,10 +50,9 @@ TEST_F(BoardImageTest, PointsFindTheSquareWhoseInteriorHoldsThem) {
     int x, y;
     bool inside;
     SquareType square;
-  } cases[] = {{16, 16, true, {1, 1}},   {39, 39, true, {1, 1}},  {41, 16, true, {1, 2}},
-               {214, 214, true, {8, 8}}, {66, 200, true, {8, 3}}, {0, 0, false, {}},
-               {15, 30, false, {}},      {40, 30, false, {}},     {30, 40, false, {}},
-               {215, 100, false, {}},    {230, 230, false, {}},   {-3, 20, false, {}}};
+  } cases[] = {{16, 16, true, {1, 1}},  {39, 39, true, {1, 1}}, {41, 16, true, {1, 2}}, {214, 214, true, {8, 8}},
+               {66, 200, true, {8, 3}}, {0, 0, false, {}},      {15, 30, false, {}},    {40, 30, false, {}},
+               {30, 40, false, {}},     {215, 100, false, {}},  {230, 230, false, {}},  {-3, 20, false, {}}};
   for (const auto &c : cases) {
     SquareType square(5, 5);
     EXPECT_EQ(image.PointToSquare(wxPoint(c.x, c.y), square), c.inside) << c.x << "," << c.y;
@@ -96,10 +95,8 @@ TEST_F(BoardImageTest, LegalMovesShowRedCrossesOrBlueOnesWhilePreviewing) {
   for (int row = 1; row <= 8; ++row)
     for (int column = 1; column <= 8; ++column)
       if (onlyBlack.GetPiece(SquareType(row, column)) == EMPTY_PIECE &&
-          (row < 2 || row > 3 || column < 2 || column > 3) &&
-          (row < 2 || row > 3 || column < 6 || column > 7) &&
-          (row < 6 || row > 7 || column < 2 || column > 3) &&
-          (row < 6 || row > 7 || column < 6 || column > 7)) {
+          (row < 2 || row > 3 || column < 2 || column > 3) && (row < 2 || row > 3 || column < 6 || column > 7) &&
+          (row < 6 || row > 7 || column < 2 || column > 3) && (row < 6 || row > 7 || column < 6 || column > 7)) {
         EXPECT_EQ(Square(board, row, column), empty) << row << "," << column;
       }
 }
@@ -119,10 +116,8 @@ TEST_F(BoardImageTest, UnstableDiscsAreDimmedAndTheLastMoveMarkedWhateverTheSqua
   EXPECT_NE(dimmed, black);
   for (int y = 0; y < 24; ++y)
     for (int x = 0; x < 24; ++x) {
-      const bool fromDisc =
-          std::equal(dimmed.Pixel(x, y), dimmed.Pixel(x, y) + 3, black.Pixel(x, y));
-      const bool fromCloth =
-          std::equal(dimmed.Pixel(x, y), dimmed.Pixel(x, y) + 3, empty.Pixel(x, y));
+      const bool fromDisc = std::equal(dimmed.Pixel(x, y), dimmed.Pixel(x, y) + 3, black.Pixel(x, y));
+      const bool fromCloth = std::equal(dimmed.Pixel(x, y), dimmed.Pixel(x, y) + 3, empty.Pixel(x, y));
       EXPECT_TRUE(fromDisc || fromCloth) << x << "," << y;
     }
 
@@ -147,8 +142,7 @@ TEST_F(BoardImageTest, FrameGridAndDots) {
   const unsigned char *grid = board.Pixel(15 + 25, 100);
   EXPECT_EQ((std::vector<int>{grid[0], grid[1], grid[2]}), (std::vector<int>{6, 104, 8}));
   // Each dot is centred on the crossing at the top-left corner of c3, g3, c7 and g7.
-  for (const SquareType square :
-       {SquareType(3, 3), SquareType(3, 7), SquareType(7, 3), SquareType(7, 7)}) {
+  for (const SquareType square : {SquareType(3, 3), SquareType(3, 7), SquareType(7, 3), SquareType(7, 7)}) {
     const wxPoint corner = image.SquareToPoint(square);
     const unsigned char *dot = board.Pixel(corner.x - 1, corner.y + 0);
     EXPECT_EQ((std::vector<int>{dot[0], dot[1], dot[2]}), (std::vector<int>{0, 96, 0}));
@@ -202,9 +196,8 @@ TEST_F(BoardImageTest, HtmlPiecesHaveTheirNamesAndFitTogether) {
   EXPECT_EQ(files, 23);
 
   // The page's layout: top strip; each row's left piece, eight squares, right piece; bottom strip.
-  const std::string firstRow[8] = {image.GetBlackFileName(),     image.GetWhiteFileName(),
-                                   image.GetEmptyFileName(),     image.GetBlackLastFileName(),
-                                   image.GetWhiteLastFileName(), image.GetEmptyFileName(),
+  const std::string firstRow[8] = {image.GetBlackFileName(),     image.GetWhiteFileName(),     image.GetEmptyFileName(),
+                                   image.GetBlackLastFileName(), image.GetWhiteLastFileName(), image.GetEmptyFileName(),
                                    image.GetEmptyFileName(),     image.GetEmptyFileName()};
   RgbPicture page(231, 231);
   page.Draw(piece(image.GetNorthFileName()), 0, 0);
@@ -229,8 +222,7 @@ TEST_F(BoardImageTest, HtmlPiecesHaveTheirNamesAndFitTogether) {
   image.DrawSquare(expected, SquareType(1, 4), renderer.RenderBlackDisc(24, 5, false, true));
   image.DrawSquare(expected, SquareType(1, 5), renderer.RenderWhiteDisc(24, 5, false, true));
   // The page has no dots; everything else is the board.
-  for (const SquareType square :
-       {SquareType(3, 3), SquareType(3, 7), SquareType(7, 3), SquareType(7, 7)}) {
+  for (const SquareType square : {SquareType(3, 3), SquareType(3, 7), SquareType(7, 3), SquareType(7, 7)}) {
     const wxPoint corner = image.SquareToPoint(square);
     page.Draw(expected.Crop(corner.x - 5, corner.y - 5, 9, 9), corner.x - 5, corner.y - 5);
   }

@@ -43,12 +43,8 @@ class RecordingOwner : public BoardPanelOwner {
     RunPendingEvents();
   }
   void LeftButtonPressedOnSquare(SquareType square) override { calls.push_back({"left", square}); }
-  void RightButtonPressedOnSquare(SquareType square) override {
-    calls.push_back({"right down", square});
-  }
-  void RightButtonReleasedOnSquare(SquareType square) override {
-    calls.push_back({"right up", square});
-  }
+  void RightButtonPressedOnSquare(SquareType square) override { calls.push_back({"right down", square}); }
+  void RightButtonReleasedOnSquare(SquareType square) override { calls.push_back({"right up", square}); }
 
   English english;
   std::vector<ButtonCall> calls;
@@ -91,8 +87,7 @@ class BoardPanelTest : public ::testing::Test {
   }
 
   // What the board image draws for the position with the panel's display options.
-  RgbPicture Expected(const OthelloBoard &board, ColorType side, const OthelloMove &last,
-                      int squareSize) {
+  RgbPicture Expected(const OthelloBoard &board, ColorType side, const OthelloMove &last, int squareSize) {
     OthelloBoardImage image(renderer.Get());
     image.SetSquareSize(squareSize);
     image.ShowValidMoves(true);
@@ -150,7 +145,8 @@ TEST_F(BoardPanelTest, ShowsThePositionAsTheBoardImageDrawsIt) {
   const OthelloBoard board = Played(start, f5);
   panel->SetPosition(board, WHITE_COLOR, f5, 0);
   texts = {{SquareType(6, 4), "+3"}, {SquareType(4, 6), "-12"}};
-  for (const auto &[square, text] : texts) panel->SetSquareString(square, text, false);
+  for (const auto &[square, text] : texts)
+    panel->SetSquareString(square, text, false);
   EXPECT_TRUE(Shown() == Expected(board, WHITE_COLOR, f5, panel->GetSquareSize()));
   SaveScreenshot(frame, "board-panel-texts");
 
@@ -217,13 +213,12 @@ TEST_F(BoardPanelTest, ARealClickThroughTheWindowSystem) {
   simulator.MouseClick(wxMOUSE_BTN_LEFT);
   simulator.MouseClick(wxMOUSE_BTN_RIGHT);
   EXPECT_TRUE(RunEventsUntil([this] { return owner.calls.size() >= 3; }));
-  EXPECT_EQ(owner.calls,
-            (std::vector<ButtonCall>{{"left", e6}, {"right down", e6}, {"right up", e6}}));
+  EXPECT_EQ(owner.calls, (std::vector<ButtonCall>{{"left", e6}, {"right down", e6}, {"right up", e6}}));
 
   // The keyboard cursor moves the pointer onto its square.
   panel->MoveCursorPos(SquareType(2, 7));
-  EXPECT_TRUE(RunEventsUntil(
-      [this] { return wxGetMousePosition() == panel->ClientToScreen(Centre(SquareType(2, 7))); }));
+  EXPECT_TRUE(
+      RunEventsUntil([this] { return wxGetMousePosition() == panel->ClientToScreen(Centre(SquareType(2, 7))); }));
   EXPECT_EQ(panel->GetFocusSquare(), SquareType(2, 7));
 }
 

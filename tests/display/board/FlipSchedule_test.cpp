@@ -68,8 +68,7 @@ TEST(FlipSchedule, PositionsThatDoNotFollowByOneMoveDoNotAnimate) {
   EXPECT_FALSE(FlipSchedule(start, start, SquareType()).Animates()) << "nothing changed";
   OthelloBoard offLine = afterF5;
   offLine.SetPiece(BLACK_PIECE, SquareType(4, 4));
-  EXPECT_FALSE(FlipSchedule(start, offLine, SquareType(5, 6)).Animates())
-      << "d4 lies on no line through f5";
+  EXPECT_FALSE(FlipSchedule(start, offLine, SquareType(5, 6)).Animates()) << "d4 lies on no line through f5";
 }
 
 TEST(FlipPacing, StepsFollowTheClockAndLateStepsAreDropped) {

@@ -18,9 +18,11 @@ TEST_F(AppIconTest, GreenFigureWithRedStrokesOnBlack) {
   const struct {
     int x, y;
     wxColour colour;
-  } pixels[] = {{0, 0, black},  {6, 0, green},  {7, 2, red},   {15, 5, green},
-                {0, 10, green}, {15, 10, black}, {8, 13, red},  {5, 15, green}};
-  for (const auto &p : pixels) EXPECT_EQ(PixelAt(image, p.x, p.y), p.colour) << p.x << "," << p.y;
+  } pixels[] = {{0, 0, black},  {6, 0, green},   {7, 2, red},  {15, 5, green},
+                {0, 10, green}, {15, 10, black}, {8, 13, red}, {5, 15, green}};
+  for (const auto &p : pixels)
+    EXPECT_EQ(PixelAt(image, p.x, p.y), p.colour) << p.x << "," << p.y;
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) EXPECT_FALSE(image.IsTransparent(x, y)) << x << "," << y;
+    for (int x = 0; x < 16; ++x)
+      EXPECT_FALSE(image.IsTransparent(x, y)) << x << "," << y;
 }

@@ -5,9 +5,9 @@
 
 TEST(Bevel, EachEdgeBitDrawsItsLinesInOrder) {
   const std::vector<BevelLine> all = BevelLines(FRAME_ALL, 100, 50);
-  const std::vector<BevelLine> expected = {
-      {255, 1, 49, 1, 0},   {192, 0, 49, 0, 0},   {0, 99, 0, 99, 50},  {128, 98, 0, 98, 50},
-      {192, 1, 1, 98, 1},   {0, 99, 49, 0, 49},   {128, 98, 48, 1, 48}};
+  const std::vector<BevelLine> expected = {{255, 1, 49, 1, 0},   {192, 0, 49, 0, 0}, {0, 99, 0, 99, 50},
+                                           {128, 98, 0, 98, 50}, {192, 1, 1, 98, 1}, {0, 99, 49, 0, 49},
+                                           {128, 98, 48, 1, 48}};
   EXPECT_EQ(all, expected);
 
   const struct {
@@ -22,7 +22,8 @@ TEST(Bevel, EachEdgeBitDrawsItsLinesInOrder) {
       {FRAME_LEFT | FRAME_RIGHT | FRAME_BOTTOM,
        {expected[0], expected[1], expected[2], expected[3], expected[5], expected[6]}},
   };
-  for (const auto &c : cases) EXPECT_EQ(BevelLines(c.style, 100, 50), c.lines) << c.style;
+  for (const auto &c : cases)
+    EXPECT_EQ(BevelLines(c.style, 100, 50), c.lines) << c.style;
 }
 
 TEST(Bevel, ATinyPanelStillGetsEveryLine) {

@@ -32,7 +32,8 @@ std::vector<std::string> Rows(const HistoryRows &history) {
   std::vector<std::string> rows;
   for (const auto &row : history.rows) {
     std::string text;
-    for (const HistoryWord &word : row) text += word.text.utf8_string() + (word.played ? "" : "*");
+    for (const HistoryWord &word : row)
+      text += word.text.utf8_string() + (word.played ? "" : "*");
     rows.push_back(text);
   }
   return rows;
@@ -43,13 +44,12 @@ std::vector<std::string> Rows(const HistoryRows &history) {
 TEST(InfoPanelTexts, ScoresOnSquaresAreRoundedToWholeDiscs) {
   const struct {
     const char *score, *shown;
-  } cases[] = {{"+1.50", "+2"},  {"-0.40", "-0"},          {"-2.50", "-3"},
-               {"+0.40", "+0"},  {"0.49", "+0"},           {"-0.49", "-0"},
-               {"-0.50", "-1"},  {"+64.00", "+64"},        {"+12", "+12"},
-               {"", ""},         {"   ", ""},              {"Win", "Win"},
-               {"-", "-"},       {"+3.25 (book)", "+3"},   {"  -1.75 x", "-2"},
+  } cases[] = {{"+1.50", "+2"},      {"-0.40", "-0"},   {"-2.50", "-3"},   {"+0.40", "+0"},        {"0.49", "+0"},
+               {"-0.49", "-0"},      {"-0.50", "-1"},   {"+64.00", "+64"}, {"+12", "+12"},         {"", ""},
+               {"   ", ""},          {"Win", "Win"},    {"-", "-"},        {"+3.25 (book)", "+3"}, {"  -1.75 x", "-2"},
                {"1.5abc", "1.5abc"}, {"+4 @ 87%", "+4"}};
-  for (const auto &c : cases) EXPECT_EQ(ShortSquareText(c.score), c.shown) << c.score;
+  for (const auto &c : cases)
+    EXPECT_EQ(ShortSquareText(c.score), c.shown) << c.score;
 }
 
 TEST(InfoPanelTexts, CountsAndLevel) {
@@ -61,23 +61,19 @@ TEST(InfoPanelTexts, CountsAndLevel) {
   EXPECT_EQ(LevelTexts(english, 0, 0, 0, false), (Level{"", "", ""}));
   EXPECT_EQ(LevelTexts(english, 1, 12, 14, false), (Level{" 1 move", "12", "14"}));
   EXPECT_EQ(LevelTexts(english, 10, 0, 16, false), (Level{"10 moves", "", "16"}));
-  EXPECT_EQ(LevelTexts(english, 10, 20, 22, true),
-            (Level{"Time dependent", "Time dependent", "Time dependent"}));
+  EXPECT_EQ(LevelTexts(english, 10, 20, 22, true), (Level{"Time dependent", "Time dependent", "Time dependent"}));
 }
 
 TEST(InfoPanelTexts, HistoryRowsPairTheMovesAndMarkTheBranch) {
-  const OthelloMoveList game = Moves({{"f5", BLACK_COLOR}, {"d6", WHITE_COLOR},
-                                      {"c3", BLACK_COLOR}, {"", WHITE_COLOR},
-                                      {"c4", BLACK_COLOR}});
+  const OthelloMoveList game =
+      Moves({{"f5", BLACK_COLOR}, {"d6", WHITE_COLOR}, {"c3", BLACK_COLOR}, {"", WHITE_COLOR}, {"c4", BLACK_COLOR}});
   const HistoryRows all = MakeHistoryRows(game, 5);
   EXPECT_FALSE(all.whiteFirst);
-  EXPECT_EQ(Rows(all), (std::vector<std::string>{"   1. f5    2. d6", "   3. c3    4. --",
-                                                 "   5. c4 "}));
+  EXPECT_EQ(Rows(all), (std::vector<std::string>{"   1. f5    2. d6", "   3. c3    4. --", "   5. c4 "}));
   EXPECT_EQ(all.currentRow, 2);
 
   const HistoryRows replayed = MakeHistoryRows(game, 3);
-  EXPECT_EQ(Rows(replayed), (std::vector<std::string>{"   1. f5    2. d6", "   3. c3    4. --*",
-                                                      "   5. c4 *"}));
+  EXPECT_EQ(Rows(replayed), (std::vector<std::string>{"   1. f5    2. d6", "   3. c3    4. --*", "   5. c4 *"}));
   EXPECT_EQ(replayed.currentRow, 1);
 
   const HistoryRows start = MakeHistoryRows(game, 0);
@@ -87,12 +83,10 @@ TEST(InfoPanelTexts, HistoryRowsPairTheMovesAndMarkTheBranch) {
 }
 
 TEST(InfoPanelTexts, AGameWhiteBeganHasItsFirstMoveAloneInTheWhiteColumn) {
-  const OthelloMoveList game =
-      Moves({{"c4", WHITE_COLOR}, {"c3", BLACK_COLOR}, {"d3", WHITE_COLOR}});
+  const OthelloMoveList game = Moves({{"c4", WHITE_COLOR}, {"c3", BLACK_COLOR}, {"d3", WHITE_COLOR}});
   const HistoryRows history = MakeHistoryRows(game, 2);
   EXPECT_TRUE(history.whiteFirst);
-  EXPECT_EQ(Rows(history), (std::vector<std::string>{"            1. c4",
-                                                     "   2. c3    3. d3*"}));
+  EXPECT_EQ(Rows(history), (std::vector<std::string>{"            1. c4", "   2. c3    3. d3*"}));
   EXPECT_EQ(history.currentRow, 1);
 }
 
@@ -101,8 +95,8 @@ TEST(InfoPanelTexts, ADoubleClickedWordSelectsItsMoveNumber) {
     int row, block;
     bool whiteFirst;
     int number;
-  } cases[] = {{0, 0, false, 1}, {0, 1, false, 2}, {3, 1, false, 8},
-               {0, 0, true, 1},  {1, 0, true, 2},  {1, 1, true, 3}, {4, 0, true, 8}};
+  } cases[] = {{0, 0, false, 1}, {0, 1, false, 2}, {3, 1, false, 8}, {0, 0, true, 1},
+               {1, 0, true, 2},  {1, 1, true, 3},  {4, 0, true, 8}};
   for (const auto &c : cases)
     EXPECT_EQ(HistoryMoveNumber(c.row, c.block, c.whiteFirst), c.number)
         << c.row << "," << c.block << "," << c.whiteFirst;

@@ -20,9 +20,7 @@ namespace {
 
 // Records what the list reports.
 struct RecordingOwner : ListboxPanel {
-  void Select(Listbox *list) override {
-    selections.push_back({list->GetSelection(), list->GetSelectionBlock()});
-  }
+  void Select(Listbox *list) override { selections.push_back({list->GetSelection(), list->GetSelectionBlock()}); }
   void DoubleClick(Listbox *list) override {
     doubleClicks.push_back({list->GetSelection(), list->GetSelectionBlock()});
   }
@@ -41,8 +39,8 @@ class ListboxTest : public PanelTest {
 
   // The screen point inside the given row, x pixels from the row's left edge.
   wxPoint RowPoint(int row, int x) const {
-    const wxPoint inList = list->CalcScrolledPosition(
-        wxPoint(x, row * list->GetRowHeight() + list->GetRowHeight() / 2));
+    const wxPoint inList =
+        list->CalcScrolledPosition(wxPoint(x, row * list->GetRowHeight() + list->GetRowHeight() / 2));
     return list->ClientToScreen(inList);
   }
   void Click(wxPoint point) {
@@ -81,11 +79,13 @@ class CountingListbox : public Listbox {
 
 wxString ClipboardText(bool primary) {
   wxString text;
-  if (!wxTheClipboard->Open()) return text;
+  if (!wxTheClipboard->Open())
+    return text;
   const bool previous = wxTheClipboard->IsUsingPrimarySelection();
   wxTheClipboard->UsePrimarySelection(primary);
   wxTextDataObject data;
-  if (wxTheClipboard->GetData(data)) text = data.GetText();
+  if (wxTheClipboard->GetData(data))
+    text = data.GetText();
   wxTheClipboard->UsePrimarySelection(previous);
   wxTheClipboard->Close();
   return text;
@@ -127,7 +127,8 @@ TEST_F(ListboxTest, RowsOfWords) {
 
 TEST_F(ListboxTest, ClickSelectsTheRowAndTheWordUnderThePointer) {
   list->SetSelectionColor(*wxRED);
-  for (const char *move : {"  1. f5 ", "  3. c3 ", "  5. d3 "}) list->Append(move);
+  for (const char *move : {"  1. f5 ", "  3. c3 ", "  5. d3 "})
+    list->Append(move);
   list->AddToRow(0, "  2. d6");
   list->AddToRow(1, "  4. c5");
   // A row of an empty word is still a row to click.
@@ -158,7 +159,8 @@ TEST_F(ListboxTest, ClickSelectsTheRowAndTheWordUnderThePointer) {
 }
 
 TEST_F(ListboxTest, DeleteKeepsTheSelectedIndexWhileItExists) {
-  for (const char *row : {"a", "b", "c"}) list->Append(row);
+  for (const char *row : {"a", "b", "c"})
+    list->Append(row);
   RunPendingEvents();
   Click(RowPoint(2, 2));
   ASSERT_EQ(list->GetSelection(), 2);
@@ -179,7 +181,8 @@ TEST_F(ListboxTest, ScrollsTheFirstItemToTheTopWithoutRepaintingInALoop) {
   const int &paints = counted->draws;
   // The first item is set before the rows exist and before any repaint.
   list->SetFirstItem(10);
-  for (int row = 0; row < 40; ++row) list->Append(wxString::Format("row %d", row));
+  for (int row = 0; row < 40; ++row)
+    list->Append(wxString::Format("row %d", row));
   RunEventsUntil([] { return false; }, std::chrono::milliseconds(200));
   EXPECT_EQ(list->GetViewStart().y, 10);
   const int settled = paints;

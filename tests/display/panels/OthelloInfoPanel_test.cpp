@@ -84,7 +84,8 @@ class OthelloInfoPanelTest : public PanelTest {
   Listbox *List(int index) const {
     std::vector<Listbox *> lists;
     for (wxWindow *child : panel->GetChildren())
-      if (auto *list = dynamic_cast<Listbox *>(child)) lists.push_back(list);
+      if (auto *list = dynamic_cast<Listbox *>(child))
+        lists.push_back(list);
     return lists.at(index);
   }
   Listbox *History() const { return List(0); }
@@ -93,12 +94,13 @@ class OthelloInfoPanelTest : public PanelTest {
   std::vector<wxString> Fields() const {
     std::vector<wxString> texts;
     for (wxWindow *child : panel->GetChildren())
-      if (auto *field = dynamic_cast<TextField *>(child)) texts.push_back(field->GetText());
+      if (auto *field = dynamic_cast<TextField *>(child))
+        texts.push_back(field->GetText());
     return texts;
   }
   wxPoint RowPoint(Listbox *list, int row, int x) const {
-    return list->ClientToScreen(list->CalcScrolledPosition(
-        wxPoint(x, row * list->GetRowHeight() + list->GetRowHeight() / 2)));
+    return list->ClientToScreen(
+        list->CalcScrolledPosition(wxPoint(x, row * list->GetRowHeight() + list->GetRowHeight() / 2)));
   }
   void Click(wxPoint point, bool twice) {
     wxUIActionSimulator mouse;
@@ -126,8 +128,8 @@ TEST_F(OthelloInfoPanelTest, CountsAndHistoryOfTheGameShown) {
   const std::vector<wxString> fields = Fields();
   EXPECT_EQ(fields[0], "Black:");
   const OthelloBoard &position = game.GetBoard();
-  EXPECT_EQ(fields[1], DiscMoveText(owner.english, position.GetNumberOfBlackDiscs(),
-                                    position.GetNumberOfBlackMoves(), true));
+  EXPECT_EQ(fields[1],
+            DiscMoveText(owner.english, position.GetNumberOfBlackDiscs(), position.GetNumberOfBlackMoves(), true));
   ASSERT_EQ(History()->Number(), 3);
   EXPECT_EQ(History()->GetString(2), "   5. c4 ");
 
@@ -138,8 +140,7 @@ TEST_F(OthelloInfoPanelTest, CountsAndHistoryOfTheGameShown) {
   EXPECT_EQ(History()->Number(), 2);
 
   panel->ShowMoveCount(false);
-  EXPECT_EQ(Fields()[1],
-            DiscMoveText(owner.english, shorter.GetBoard().GetNumberOfBlackDiscs(), 0, false));
+  EXPECT_EQ(Fields()[1], DiscMoveText(owner.english, shorter.GetBoard().GetNumberOfBlackDiscs(), 0, false));
 }
 
 TEST_F(OthelloInfoPanelTest, AReplayCountsThePositionShownAndListsTheWholeGame) {
@@ -150,10 +151,10 @@ TEST_F(OthelloInfoPanelTest, AReplayCountsThePositionShownAndListsTheWholeGame) 
   panel->UpdateGameInfo(shown, whole, 3);
   const OthelloBoard &position = shown.GetBoard();
   ASSERT_NE(position.GetNumberOfBlackDiscs(), whole.GetBoard().GetNumberOfBlackDiscs());
-  EXPECT_EQ(Fields()[1], DiscMoveText(owner.english, position.GetNumberOfBlackDiscs(),
-                                      position.GetNumberOfBlackMoves(), true));
-  EXPECT_EQ(Fields()[3], DiscMoveText(owner.english, position.GetNumberOfWhiteDiscs(),
-                                      position.GetNumberOfWhiteMoves(), true));
+  EXPECT_EQ(Fields()[1],
+            DiscMoveText(owner.english, position.GetNumberOfBlackDiscs(), position.GetNumberOfBlackMoves(), true));
+  EXPECT_EQ(Fields()[3],
+            DiscMoveText(owner.english, position.GetNumberOfWhiteDiscs(), position.GetNumberOfWhiteMoves(), true));
   EXPECT_EQ(History()->Number(), 3) << "every move of the game is listed";
 }
 
@@ -186,8 +187,8 @@ TEST_F(OthelloInfoPanelTest, EvaluationsGoToTheListAndOntoTheSquares) {
   EXPECT_EQ(Evaluations()->GetString(2), " f4: -2.50");
   const wxImage after = CaptureWindow(board);
   EXPECT_NE(before.GetData(), nullptr);
-  EXPECT_FALSE(std::equal(before.GetData(), before.GetData() + before.GetWidth() * before.GetHeight() * 3,
-                          after.GetData()))
+  EXPECT_FALSE(
+      std::equal(before.GetData(), before.GetData() + before.GetWidth() * before.GetHeight() * 3, after.GetData()))
       << "the scores are written on the squares";
   SaveScreenshot(frame, "info-panel-practice-760");
   LayOut(700, 440);
@@ -214,7 +215,8 @@ TEST_F(OthelloInfoPanelTest, SectionsComeAndGo) {
   EXPECT_FALSE(start->IsShown());
   EXPECT_EQ(start->GetLabel(), "Start game!");
   int starts = 0;
-  host->Bind(wxEVT_BUTTON, [&starts](wxCommandEvent &) { ++starts; }, ID_START_BUTTON);
+  host->Bind(
+      wxEVT_BUTTON, [&starts](wxCommandEvent &) { ++starts; }, ID_START_BUTTON);
   panel->ShowStartButton(true);
   RunPendingEvents();
   EXPECT_TRUE(start->IsShown());

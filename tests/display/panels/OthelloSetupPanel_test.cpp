@@ -30,12 +30,9 @@ class RecordingSetupOwner : public SetupPanelOwner {
     calls.push_back("board");
     shownBoard = board;
   }
-  void UpdateOpeningName(const char *name) override {
-    calls.push_back(std::string("opening ") + name);
-  }
-  void CompleteSetup(const OthelloBoard &startBoard, const OthelloBoard &board,
-                     ColorType startColor, ColorType sideToMove, const OthelloMoveList &moves,
-                     const char *openingName) override {
+  void UpdateOpeningName(const char *name) override { calls.push_back(std::string("opening ") + name); }
+  void CompleteSetup(const OthelloBoard &startBoard, const OthelloBoard &board, ColorType startColor,
+                     ColorType sideToMove, const OthelloMoveList &moves, const char *openingName) override {
     calls.push_back("complete");
     completed = {startBoard, board, startColor, sideToMove, moves, openingName};
   }
@@ -174,8 +171,7 @@ TEST_F(OthelloSetupPanelTest, ALanguageChangeRelabelsKeepingTheChoices) {
   const OthelloBoard board = panel->GetSetup().GetBoard();
   Portuguese portuguese;
   panel->SetLanguage(&portuguese);
-  EXPECT_EQ(ControlOf<wxRadioButton>(ID_SETUP_WHITE_TO_MOVE)->GetLabel(),
-            wxString::FromUTF8("Jogador das brancas"));
+  EXPECT_EQ(ControlOf<wxRadioButton>(ID_SETUP_WHITE_TO_MOVE)->GetLabel(), wxString::FromUTF8("Jogador das brancas"));
   EXPECT_EQ(ControlOf<wxButton>(ID_SETUP_CLEAR)->GetLabel(), "Limpar");
   EXPECT_EQ(ControlOf<wxComboBox>(ID_SETUP_OPENING)->GetStringSelection(), "Heath");
   EXPECT_EQ(ControlOf<wxComboBox>(ID_SETUP_OPENING)->GetCount(), 77u);

@@ -25,12 +25,11 @@ class OthelloStatusBarTest : public PanelTest {
   std::vector<wxStaticBitmap *> Marks() const {
     std::vector<wxStaticBitmap *> marks;
     for (wxWindow *child : bar->GetChildren())
-      if (auto *mark = dynamic_cast<wxStaticBitmap *>(child)) marks.push_back(mark);
+      if (auto *mark = dynamic_cast<wxStaticBitmap *>(child))
+        marks.push_back(mark);
     return marks;
   }
-  std::string Field(StatusField field) const {
-    return bar->GetStatusText(field).utf8_string();
-  }
+  std::string Field(StatusField field) const { return bar->GetStatusText(field).utf8_string(); }
 
   OthelloStatusBar *bar = nullptr;
   // The clocks the bar shows: they outlive it, whose timer reads them until the frame is gone.

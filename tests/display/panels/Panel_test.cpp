@@ -13,8 +13,7 @@ namespace {
 class FramedPanel : public Panel {
  public:
   explicit FramedPanel(wxWindow *parent)
-      : Panel(parent, wxID_ANY, wxPoint(20, 20), wxSize(120, 80),
-              wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE, "panel") {
+      : Panel(parent, wxID_ANY, wxPoint(20, 20), wxSize(120, 80), wxTAB_TRAVERSAL | wxFULL_REPAINT_ON_RESIZE, "panel") {
     Bind(wxEVT_PAINT, [this](wxPaintEvent &) {
       wxPaintDC dc(this);
       DrawFrame(dc);

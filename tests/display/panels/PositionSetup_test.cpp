@@ -13,7 +13,8 @@ namespace {
 // The board after the moves from the start position, each checked as legal.
 OthelloBoard Replay(const OthelloMoveList &moves) {
   OthelloBoard board;
-  for (int i = 0; i < moves.Size(); ++i) EXPECT_TRUE(board.MakeMove(moves[i])) << "move " << i;
+  for (int i = 0; i < moves.Size(); ++i)
+    EXPECT_TRUE(board.MakeMove(moves[i])) << "move " << i;
   return board;
 }
 
@@ -22,8 +23,7 @@ OthelloBoard Replay(const OthelloMoveList &moves) {
 TEST(PositionSetup, CentreDiscsCannotBeErased) {
   PositionSetup setup;
   setup.SetDiscType(EMPTY_PIECE);
-  for (const SquareType centre : {SquareType(4, 4), SquareType(4, 5), SquareType(5, 4),
-                                  SquareType(5, 5)}) {
+  for (const SquareType centre : {SquareType(4, 4), SquareType(4, 5), SquareType(5, 4), SquareType(5, 5)}) {
     EXPECT_FALSE(setup.SetPiece(centre));
     EXPECT_EQ(setup.GetCurrentSquare(), SquareType(1, 1));
   }
@@ -140,11 +140,9 @@ TEST(PositionSetup, EveryNamedOpeningStartsAGameThatReplays) {
     PositionSetup setup;
     ASSERT_TRUE(setup.ChooseOpening(opening.name)) << opening.name;
     const SetupResult result = setup.Result();
-    EXPECT_EQ(result.moves.Size(), static_cast<int>(std::strlen(opening.sequence)) / 2)
-        << opening.name;
+    EXPECT_EQ(result.moves.Size(), static_cast<int>(std::strlen(opening.sequence)) / 2) << opening.name;
     EXPECT_EQ(Replay(result.moves), result.board) << opening.name;
-    EXPECT_EQ(result.sideToMove, result.moves.Size() % 2 == 0 ? BLACK_COLOR : WHITE_COLOR)
-        << opening.name;
+    EXPECT_EQ(result.sideToMove, result.moves.Size() % 2 == 0 ? BLACK_COLOR : WHITE_COLOR) << opening.name;
   }
 }
 

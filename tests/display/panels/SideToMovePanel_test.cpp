@@ -54,8 +54,7 @@ TEST_F(SideToMovePanelTest, ShowsADiscOfTheColourToMove) {
   EXPECT_EQ(PixelAt(shown, corner.x, corner.y), PixelAt(shown, 5, 5));
   panel->SetActive(false);
   const wxImage inactive = CaptureWindow(panel);
-  EXPECT_EQ(PixelAt(inactive, inactive.GetWidth() / 2, inactive.GetHeight() / 2),
-            PixelAt(shown, 5, 5));
+  EXPECT_EQ(PixelAt(inactive, inactive.GetWidth() / 2, inactive.GetHeight() / 2), PixelAt(shown, 5, 5));
 }
 
 TEST_F(SideToMovePanelTest, SmallAndEmptySizesDrawWhatFits) {

@@ -22,9 +22,8 @@ TEST(StatusBarTexts, TextsKeepTwoLeadingBlanksAndFitTheirFields) {
   const struct {
     StatusField field;
     int capacity;
-  } cases[] = {{FIELD_OPENING_NAME, 128}, {FIELD_PRINCIPAL_VARIATION, 64},
-               {FIELD_SCORE, 64},         {FIELD_SEARCH_DEPTH, 32},
-               {FIELD_NODES_SEARCHED, 64}, {FIELD_SEARCH_SPEED, 32}};
+  } cases[] = {{FIELD_OPENING_NAME, 128}, {FIELD_PRINCIPAL_VARIATION, 64}, {FIELD_SCORE, 64},
+               {FIELD_SEARCH_DEPTH, 32},  {FIELD_NODES_SEARCHED, 64},      {FIELD_SEARCH_SPEED, 32}};
   texts.ShowPrincipalVariation(true);
   texts.ShowStatistics(true);
   for (const auto &c : cases) {
@@ -77,8 +76,7 @@ TEST(StatusBarTexts, ClockTimesBehindTwoBlanks) {
   now = 5000;
   EXPECT_EQ(ClockFieldTexts(nullptr), (std::array<std::string, 2>{"  ", "  "}));
   OthelloClock clock;
-  EXPECT_EQ(ClockFieldTexts(&clock), (std::array<std::string, 2>{"  ", "  "}))
-      << "no time limit";
+  EXPECT_EQ(ClockFieldTexts(&clock), (std::array<std::string, 2>{"  ", "  "})) << "no time limit";
 
   clock.ResetClock(300, 3725);
   clock.StartBlackClock();

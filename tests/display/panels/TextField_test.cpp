@@ -47,7 +47,8 @@ TEST_F(TextFieldTest, DrawsItsTextOnItsParentsBackground) {
   ASSERT_EQ(picture.GetSize(), field->GetSize());
   int textPixels = 0;
   for (int y = 0; y < picture.GetHeight(); ++y)
-    for (int x = 0; x < picture.GetWidth(); ++x) textPixels += PixelAt(picture, x, y) == text;
+    for (int x = 0; x < picture.GetWidth(); ++x)
+      textPixels += PixelAt(picture, x, y) == text;
   EXPECT_GT(textPixels, 20);
   EXPECT_EQ(PixelAt(picture, 0, 0), background);
 }

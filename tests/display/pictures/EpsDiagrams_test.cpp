@@ -26,7 +26,8 @@ std::string ReadFile(const std::string &path) {
 std::vector<std::string> Lines(const std::string &text) {
   std::vector<std::string> lines;
   std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  for (std::string line; std::getline(stream, line);)
+    lines.push_back(line);
   return lines;
 }
 
@@ -65,8 +66,7 @@ class EpsTest : public ::testing::Test {
     return game;
   }
 
-  std::string Position(const OthelloGame &game, double inches, bool last, bool flips,
-                       FrameType frame) {
+  std::string Position(const OthelloGame &game, double inches, bool last, bool flips, FrameType frame) {
     EXPECT_EQ(ps_dump_position(game, "position.eps", inches, last, flips, frame), 0);
     return ReadFile("position.eps");
   }
@@ -92,10 +92,9 @@ TEST_F(EpsTest, HeaderBoardAndDiscsOfTheStartPosition) {
   EXPECT_EQ(lines[3], "%%Title: position.eps");
   for (const char *line :
        {"%%BoundingBox: 0 0 288 288", "%%HiResBoundingBox: 0 0 288.0 288.0", "28.800 28.800 scale",
-        "/Times-Roman findfont 0.50 scalefont setfont", "2.5 8.5 2.5 0.5 line",
-        "1.5 7.5 9.5 7.5 line", "3.5 6.5 0.05 solidcircle", "(a) 2.0 8.8 cxshow",
-        "(h) 9.0 8.8 cxshow", "(1) 1.0 8.0 cyshow", "5.0 4.0 0.4 solidcircle",
-        "5.0 5.0 0.4 hollowcircle"})
+        "/Times-Roman findfont 0.50 scalefont setfont", "2.5 8.5 2.5 0.5 line", "1.5 7.5 9.5 7.5 line",
+        "3.5 6.5 0.05 solidcircle", "(a) 2.0 8.8 cxshow", "(h) 9.0 8.8 cxshow", "(1) 1.0 8.0 cyshow",
+        "5.0 4.0 0.4 solidcircle", "5.0 5.0 0.4 hollowcircle"})
     EXPECT_TRUE(HasLine(eps, line)) << line;
   EXPECT_EQ(eps.find("cshow\n"), std::string::npos) << "no moves: nothing numbered";
   EXPECT_EQ(lines.back(), "grestore");

@@ -23,9 +23,8 @@ namespace {
 // The largest bold font in which "55" takes at most six tenths of a square.
 Font NumberFont(int squareSize) {
   int size = 2;
-  while (
-      MeasureText("55", Font(size + 1, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD))
-          .x <= squareSize * 6 / 10)
+  while (MeasureText("55", Font(size + 1, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD)).x <=
+         squareSize * 6 / 10)
     ++size;
   return Font(size, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
 }
@@ -72,9 +71,8 @@ TEST(GamePicture, EveryMoveNumberedOnItsDiscWithoutGapsForPasses) {
       continue;
     const wxSize extent = MeasureText(numbers[n - 1], font);
     const wxPoint corner = image.SquareToPoint(move.GetSquare());
-    DrawText(expected, corner.x + (squareSize - extent.x) / 2,
-             corner.y + (squareSize - extent.y) / 2, numbers[n - 1], font,
-             move.GetColor() == WHITE_COLOR ? *wxBLACK : *wxWHITE);
+    DrawText(expected, corner.x + (squareSize - extent.x) / 2, corner.y + (squareSize - extent.y) / 2, numbers[n - 1],
+             font, move.GetColor() == WHITE_COLOR ? *wxBLACK : *wxWHITE);
   }
   EXPECT_TRUE(RgbPicture::FromImage(saved).Crop(0, 0, expected.Width(), expected.Height()) == expected);
 

@@ -21,7 +21,8 @@ Rgb At(const RgbPicture &picture, int x, int y) {
 }
 
 Rgb Scaled(Rgb colour, double factor) {
-  for (int &channel : colour) channel = static_cast<int>(factor * channel);
+  for (int &channel : colour)
+    channel = static_cast<int>(factor * channel);
   return colour;
 }
 
@@ -131,8 +132,7 @@ TEST_F(DiscsTest, CrossesInTheirColoursWithinTheirBox) {
   const struct {
     RgbPicture picture;
     Rgb colour;
-  } crosses[] = {{renderer.RenderRedCross(80, 5), {255, 64, 64}},
-                 {renderer.RenderBlueCross(80, 5), {128, 128, 255}}};
+  } crosses[] = {{renderer.RenderRedCross(80, 5), {255, 64, 64}}, {renderer.RenderBlueCross(80, 5), {128, 128, 255}}};
   for (const auto &cross : crosses) {
     EXPECT_EQ(At(cross.picture, 40, 40), cross.colour);
     EXPECT_EQ(At(cross.picture, 5, 5), CLOTH);
@@ -140,7 +140,8 @@ TEST_F(DiscsTest, CrossesInTheirColoursWithinTheirBox) {
     // The shadow falls below the lower right arm's end.
     bool shadow = false;
     for (int y = 50; y < 62; ++y)
-      for (int x = 50; x < 62; ++x) shadow |= At(cross.picture, x, y) == Scaled(CLOTH, 0.5);
+      for (int x = 50; x < 62; ++x)
+        shadow |= At(cross.picture, x, y) == Scaled(CLOTH, 0.5);
     EXPECT_TRUE(shadow);
   }
 }

@@ -31,9 +31,7 @@ const Rgb CLOTH{24, 128, 32};
 class FlipsTest : public ::testing::Test {
  protected:
   // Frame k of the 59 the board uses, at 40 pixels.
-  void Render(int frame) {
-    renderer.RenderFlips(40, 3, frame * std::numbers::pi / 59, &blackToWhite, &whiteToBlack);
-  }
+  void Render(int frame) { renderer.RenderFlips(40, 3, frame * std::numbers::pi / 59, &blackToWhite, &whiteToBlack); }
 
   SyntheticRenderer synthetic;
   Renderer &renderer = synthetic.Get();
@@ -78,7 +76,8 @@ TEST_F(FlipsTest, TheShadowFallsToTheLowerRightAtEveryAngle) {
       EXPECT_EQ(At(*picture, 36, 3), CLOTH) << frame;
       bool shadow = false;
       for (int y = 20; y < 40; ++y)
-        for (int x = 20; x < 40; ++x) shadow |= At(*picture, x, y) == Rgb{12, 64, 16};
+        for (int x = 20; x < 40; ++x)
+          shadow |= At(*picture, x, y) == Rgb{12, 64, 16};
       EXPECT_TRUE(shadow) << frame;
     }
   }

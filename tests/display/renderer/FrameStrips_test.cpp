@@ -19,8 +19,7 @@ Rgb At(const RgbPicture &picture, int x, int y) {
 // The coded wood at texture position (x, y) — column x and row y - 1 of 64, wrapped — shaded.
 Rgb Wood(int x, int y, double intensity) {
   const int column = ((x % 64) + 64) % 64, row = (((y - 1) % 64) + 64) % 64;
-  return {static_cast<int>(intensity * column), static_cast<int>(intensity * row),
-          static_cast<int>(intensity * 50)};
+  return {static_cast<int>(intensity * column), static_cast<int>(intensity * row), static_cast<int>(intensity * 50)};
 }
 
 constexpr double UP = 0.821636, LEFT = 0.800621, DOWN = 0.5;
@@ -60,7 +59,8 @@ TEST(FrameStrips, WoodBevelsAndMitredCornersOfASquareSize24Board) {
       {&s.bottom, 215, 14, Wood(230, 14, 0.5)},  // the lower-right corner holds the right strip's
       {&s.left, 7, 100, Wood(100, 7, 1)},
   };
-  for (const auto &c : cases) EXPECT_EQ(At(*c.strip, c.x, c.y), c.expected) << c.x << "," << c.y;
+  for (const auto &c : cases)
+    EXPECT_EQ(At(*c.strip, c.x, c.y), c.expected) << c.x << "," << c.y;
 }
 
 TEST(FrameStrips, GlyphsFillTheirCellsCentredWithAShadowOnePixelDownRight) {
@@ -69,7 +69,8 @@ TEST(FrameStrips, GlyphsFillTheirCellsCentredWithAShadowOnePixelDownRight) {
   synthetic.Get().RenderFrame(216, 15, 5, s.top, s.right, s.bottom, s.left);
   // Glyphs 7 high and 3 wide; cells 25 long; a from x = 15 + (25 - 3) / 2 = 26, y = 4 to 10.
   for (int x = 26; x <= 28; ++x)
-    for (int y = 4; y <= 10; ++y) EXPECT_EQ(At(s.top, x, y), GLYPH) << x << "," << y;
+    for (int y = 4; y <= 10; ++y)
+      EXPECT_EQ(At(s.top, x, y), GLYPH) << x << "," << y;
   EXPECT_EQ(At(s.top, 29, 11), Wood(29, 11, 0.5));
   EXPECT_EQ(At(s.top, 25, 7), Wood(25, 7, 1));
   EXPECT_EQ(At(s.top, 26 + 7 * 25, 4), GLYPH) << "h";
@@ -81,7 +82,8 @@ TEST(FrameStrips, GlyphsFillTheirCellsCentredWithAShadowOnePixelDownRight) {
 
 TEST(FrameStrips, SmallFramesHaveNoGlyphShadowAndWideGlyphsStayInside) {
   TextureSet textures = UniformTextures();
-  for (Glyph &glyph : textures.glyphs) glyph = Glyph{100, 8, std::vector<unsigned char>(800, 255)};
+  for (Glyph &glyph : textures.glyphs)
+    glyph = Glyph{100, 8, std::vector<unsigned char>(800, 255)};
   SyntheticRenderer synthetic(textures);
   Strips s;
   // Square size 19: frame 12, glyphs 6 high, no shadow.

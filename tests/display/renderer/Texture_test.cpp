@@ -31,8 +31,7 @@ RgbPicture CoordinatePicture(int width, int height) {
   RgbPicture picture(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      const unsigned char rgb[3] = {static_cast<unsigned char>(x), static_cast<unsigned char>(y),
-                                    7};
+      const unsigned char rgb[3] = {static_cast<unsigned char>(x), static_cast<unsigned char>(y), 7};
       picture.SetPixel(x, y, rgb);
     }
   return picture;
@@ -48,8 +47,7 @@ std::vector<int> Texel(const Bitmap &bitmap, int x, int y) {
 TEST(Texture, ReadsRowsBottomUpSkippingPaddingAndTilesBothWays) {
   // Widths 1 (one padding byte per row), 3 (three) and 4 (none).
   for (const int width : {1, 3, 4}) {
-    const std::optional<Bitmap> bitmap =
-        ReadBytes(EncodeBmp(CoordinatePicture(width, 5)), ReadBitmap);
+    const std::optional<Bitmap> bitmap = ReadBytes(EncodeBmp(CoordinatePicture(width, 5)), ReadBitmap);
     ASSERT_TRUE(bitmap) << "width " << width;
     ASSERT_EQ(bitmap->width, width);
     ASSERT_EQ(bitmap->height, 5);
@@ -85,7 +83,8 @@ TEST(Texture, GlyphFilesNeedSixteenCompleteRecordsOfPositiveSize) {
   std::vector<unsigned char> bytes;
   for (int glyph = 0; glyph < GLYPH_COUNT; ++glyph) {
     bytes.insert(bytes.end(), {2, 0, 0, 0, 3, 0, 0, 0});
-    for (int at = 0; at < 6; ++at) bytes.push_back(static_cast<unsigned char>(glyph * 10 + at));
+    for (int at = 0; at < 6; ++at)
+      bytes.push_back(static_cast<unsigned char>(glyph * 10 + at));
   }
   const std::optional<GlyphSet> glyphs = ReadBytes(bytes, ReadGlyphs);
   ASSERT_TRUE(glyphs);
@@ -110,8 +109,7 @@ TEST(Texture, AverageColourTruncatesAndDoesNotOverflow) {
   EXPECT_EQ(BitmapAverageColor(halves).Red(), 1);
 
   // 16.7 million white texels: the channel sums pass 2^32.
-  EXPECT_EQ(BitmapAverageColor(UniformBitmap(4096, 4096, wxColour(255, 255, 255))),
-            wxColour(255, 255, 255));
+  EXPECT_EQ(BitmapAverageColor(UniformBitmap(4096, 4096, wxColour(255, 255, 255))), wxColour(255, 255, 255));
 }
 
 TEST(Texture, ColourShiftsAreClamped) {

@@ -17,9 +17,7 @@ constexpr int EXACT = MoveEvaluationType::EXACT;
 constexpr int WLD = MoveEvaluationType::WLD;
 constexpr int MIDGAME = MoveEvaluationType::MIDGAME;
 
-std::string Line(const OthelloGame &game, int n) {
-  return AnalysisLine(english, game, n).utf8_string();
-}
+std::string Line(const OthelloGame &game, int n) { return AnalysisLine(english, game, n).utf8_string(); }
 
 struct VerdictCase {
   const char *what;
@@ -36,16 +34,12 @@ TEST(AnalysisLines, VerdictsOnSolvedMoves) {
       {"one disc", EXACT, 512, EXACT, -256, "  1. d3?  Black loses 1 disc, 1. d3 c3 wins 34-30."},
       {"margins less than two discs apart", EXACT, 256, EXACT, -128,
        "  1. d3?  Black loses 0 discs, 1. d3 c3 wins 33-31."},
-      {"a win turned into a draw", EXACT, 512, EXACT, 0,
-       "  1. d3?? Black plays drawing move, 1. d3 c3 wins 34-30."},
-      {"a draw turned into a loss", EXACT, 0, EXACT, 256,
-       "  1. d3?? Black plays losing move, 1. d3 c3 draws."},
-      {"a loss made worse", EXACT, -512, EXACT, 1024,
-       "  1. d3?  Black loses 2 discs, 1. d3 c3 loses 30-34."},
+      {"a win turned into a draw", EXACT, 512, EXACT, 0, "  1. d3?? Black plays drawing move, 1. d3 c3 wins 34-30."},
+      {"a draw turned into a loss", EXACT, 0, EXACT, 256, "  1. d3?? Black plays losing move, 1. d3 c3 draws."},
+      {"a loss made worse", EXACT, -512, EXACT, 1024, "  1. d3?  Black loses 2 discs, 1. d3 c3 loses 30-34."},
       {"win kept, as far as win/loss/draw tells", WLD, 128, WLD, -128, "  1. d3   WLD-correct"},
       {"exact win and win/loss/draw win", EXACT, 640, WLD, -128, "  1. d3   WLD-correct"},
-      {"a win thrown away", WLD, 128, WLD, 128,
-       "  1. d3?? Black plays losing move, 1. d3 c3 wins."},
+      {"a win thrown away", WLD, 128, WLD, 128, "  1. d3?? Black plays losing move, 1. d3 c3 wins."},
       {"a loss, no matter how", WLD, -128, WLD, 128, "  1. d3   WLD-correct"},
   };
   for (const VerdictCase &c : cases) {

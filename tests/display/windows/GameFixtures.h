@@ -24,8 +24,7 @@ inline OthelloGame GameOf(const std::string &moves) {
 
 // Gives move n of the game an evaluation of the kind with the score (1/128 disc) and the
 // principal variation.
-inline void Evaluate(OthelloGame &game, int n, int kind, int score, const char *variation = "",
-                     int depth = 0) {
+inline void Evaluate(OthelloGame &game, int n, int kind, int score, const char *variation = "", int depth = 0) {
   MoveEvaluationType evaluation;
   evaluation.type = kind;
   evaluation.score = score;

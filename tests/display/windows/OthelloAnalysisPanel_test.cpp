@@ -23,7 +23,8 @@ OthelloGame AnalysedGame() {
   OthelloGame game = GameOf(TWO_PASSES);
   for (int n = 1; n <= game.GetNumberOfMoves(); ++n) {
     const OthelloMove &move = game.GetMove(n);
-    if (move.IsPass()) continue;
+    if (move.IsPass())
+      continue;
     const int forBlack = n < 50 ? 4 * 128 : n < 55 ? 2 * 128 : 6 * 128;
     const int score = move.GetColor() == BLACK_COLOR ? forBlack : -forBlack;
     const std::string variation = move.GetMoveString() + " d1 e1";
@@ -35,7 +36,8 @@ OthelloGame AnalysedGame() {
 
 std::vector<std::string> Rows(const Listbox *list) {
   std::vector<std::string> rows;
-  for (int row = 0; row < list->Number(); ++row) rows.push_back(list->GetString(row).utf8_string());
+  for (int row = 0; row < list->Number(); ++row)
+    rows.push_back(list->GetString(row).utf8_string());
   return rows;
 }
 
@@ -53,7 +55,8 @@ class AnalysisWindowTest : public SideWindowTest {
 TEST_F(AnalysisWindowTest, ForwardAnalysisListsEveryMove) {
   EXPECT_EQ(window->GetTitle(), "Gvorna: Game analysis");
   const OthelloGame game = AnalysedGame();
-  for (int n = 1; n <= game.GetNumberOfMoves(); ++n) window->UpdateWindow(game, n);
+  for (int n = 1; n <= game.GetNumberOfMoves(); ++n)
+    window->UpdateWindow(game, n);
   const std::vector<std::string> rows = Rows(window->GetList());
   ASSERT_EQ(rows.size(), 62u);
   for (int n = 1; n <= 62; ++n)
@@ -70,10 +73,12 @@ TEST_F(AnalysisWindowTest, ForwardAnalysisListsEveryMove) {
 
 TEST_F(AnalysisWindowTest, RetrogradeAnalysisKeepsMoveOrder) {
   const OthelloGame game = AnalysedGame();
-  for (int n = game.GetNumberOfMoves(); n >= 1; --n) window->UpdateWindow(game, n);
+  for (int n = game.GetNumberOfMoves(); n >= 1; --n)
+    window->UpdateWindow(game, n);
   const std::vector<std::string> rows = Rows(window->GetList());
   ASSERT_EQ(rows.size(), 62u);
-  for (int n = 1; n <= 62; ++n) EXPECT_EQ(AnalysisLineNumber(rows[n - 1]), n);
+  for (int n = 1; n <= 62; ++n)
+    EXPECT_EQ(AnalysisLineNumber(rows[n - 1]), n);
 }
 
 TEST_F(AnalysisWindowTest, TheVerdictFollowsTheNextEvaluation) {
@@ -91,7 +96,8 @@ TEST_F(AnalysisWindowTest, TheVerdictFollowsTheNextEvaluation) {
 
 TEST_F(AnalysisWindowTest, EveryLineShowsWholeAndFollowsALanguageSwitch) {
   const OthelloGame game = AnalysedGame();
-  for (int n = 1; n <= game.GetNumberOfMoves(); ++n) window->UpdateWindow(game, n);
+  for (int n = 1; n <= game.GetNumberOfMoves(); ++n)
+    window->UpdateWindow(game, n);
   RunPendingEvents();
   // The window has widened to its longest line.
   const Listbox *list = window->GetList();
@@ -104,7 +110,8 @@ TEST_F(AnalysisWindowTest, EveryLineShowsWholeAndFollowsALanguageSwitch) {
   EXPECT_EQ(window->GetTitle(), "Gvorna: " + french.Text(TXT_GAME_ANALYSIS));
   const std::vector<std::string> rows = Rows(list);
   ASSERT_EQ(rows.size(), 62u);
-  for (int n = 1; n <= 62; ++n) EXPECT_EQ(rows[n - 1], AnalysisLine(french, game, n).utf8_string());
+  for (int n = 1; n <= 62; ++n)
+    EXPECT_EQ(rows[n - 1], AnalysisLine(french, game, n).utf8_string());
   EXPECT_NE(rows[48], AnalysisLine(owner.english, game, 49).utf8_string());
   EXPECT_GE(list->GetClientSize().x, list->GetVirtualSize().x);
   SaveScreenshot(window, "analysis-french");

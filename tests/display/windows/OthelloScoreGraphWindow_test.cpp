@@ -29,7 +29,8 @@ OthelloGame AnalysedGame() {
   const int swings[] = {0, 1, 3, 2, -1, -4, -2, 1, 5, 7, 6, 4};
   for (int n = 1; n <= game.GetNumberOfMoves(); ++n) {
     const OthelloMove &move = game.GetMove(n);
-    if (move.IsPass()) continue;
+    if (move.IsPass())
+      continue;
     const bool exact = n > 42;
     const int forBlack = exact ? -12 * 128 : swings[n % 12] * 96;
     Evaluate(game, n, exact ? MoveEvaluationType::EXACT : MoveEvaluationType::MIDGAME,
@@ -84,8 +85,7 @@ class ScoreGraphWindowTest : public SideWindowTest {
   // Answers the save buttons' questions with the path and the size.
   void Answer(const std::string &path, long size = 288) {
     OthelloScoreGraphWindow::SaveQuestions answers;
-    answers.path = [path, this](const wxString &message, const wxString &extension,
-                                const wxString &wildcard) {
+    answers.path = [path, this](const wxString &message, const wxString &extension, const wxString &wildcard) {
       asked.push_back((message + "|" + extension + "|" + wildcard).utf8_string());
       return wxString::FromUTF8(path);
     };
@@ -158,7 +158,8 @@ TEST_F(ScoreGraphWindowTest, ScoresAtTheBoardsEdgeInASmallWindow) {
   // Every move at 64 discs one way or the other, as a game of damaged evaluations shows them, in a
   // low window: the labels thin out rather than pile up.
   ScoreGraphPanel *panel = window->GetPanel();
-  for (int n = 1; n <= 60; ++n) panel->Points().SetMidgameScore(n, n % 2 ? 1e9 : -1e9);
+  for (int n = 1; n <= 60; ++n)
+    panel->Points().SetMidgameScore(n, n % 2 ? 1e9 : -1e9);
   panel->UpdateImage();
   const wxSize before = panel->GetClientSize();
   window->SetSize(360, 220);
@@ -186,8 +187,7 @@ TEST_F(ScoreGraphWindowTest, SavesPngAndEps) {
   EXPECT_EQ(asked[1], "Save graph as EPS |EPS|Gvorna Graph Export (*.eps)|*.eps");
   const std::string eps = FileText(folder.path("graph.eps"));
   EXPECT_EQ(eps.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
-  const std::string box = "%%HiResBoundingBox: 0 0 360.0 " +
-                          EpsNumber(360.0 * size.y / size.x, 1).Text() + "\n";
+  const std::string box = "%%HiResBoundingBox: 0 0 360.0 " + EpsNumber(360.0 * size.y / size.x, 1).Text() + "\n";
   EXPECT_NE(eps.find(box), std::string::npos) << box;
 }
 
@@ -213,11 +213,9 @@ TEST_F(ScoreGraphWindowTest, AGraphShownAtNoSizeIsSavedAtTheDefaultSize) {
   auto *hidden = new OthelloScoreGraphWindow(mainWindow, &owner);
   hidden->GetPanel()->SetSize(0, 0);
   hidden->UpdateWindow(AnalysedGame(), 1, 62);
-  EXPECT_EQ(hidden->GetPanel()->GetPictureSize(),
-            wxSize(GraphGeometry::DEFAULT_WIDTH, GraphGeometry::DEFAULT_HEIGHT));
+  EXPECT_EQ(hidden->GetPanel()->GetPictureSize(), wxSize(GraphGeometry::DEFAULT_WIDTH, GraphGeometry::DEFAULT_HEIGHT));
   ASSERT_TRUE(hidden->GetPanel()->SaveAsEps(folder.path("hidden.eps").c_str(), 288));
-  EXPECT_NE(FileText(folder.path("hidden.eps")).find("%%HiResBoundingBox: 0 0 288.0 192.0"),
-            std::string::npos);
+  EXPECT_NE(FileText(folder.path("hidden.eps")).find("%%HiResBoundingBox: 0 0 288.0 192.0"), std::string::npos);
   ASSERT_TRUE(hidden->GetPanel()->SaveAsPng(folder.path("hidden.png").c_str()));
   EXPECT_EQ(wxImage(wxString::FromUTF8(folder.path("hidden.png"))).GetSize(), wxSize(600, 400));
 }

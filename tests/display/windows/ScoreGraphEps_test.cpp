@@ -19,7 +19,8 @@ constexpr std::time_t SOME_TIME = 1614600000;
 std::vector<std::string> LinesOf(const std::string &text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
   return lines;
 }
 
@@ -47,8 +48,7 @@ TEST(ScoreGraphEps, AxesLabelsAndPoints) {
   ScoreGraphPoints points;
   points.SetMidgameScore(10, 1.0);
   points.SetExactScore(20, -1.0);
-  const std::vector<std::string> lines =
-      LinesOf(ScoreGraphEpsText(points, 600, 400, 288, "graph.eps", SOME_TIME));
+  const std::vector<std::string> lines = LinesOf(ScoreGraphEpsText(points, 600, 400, 288, "graph.eps", SOME_TIME));
   // The scale runs from -1.5 to 1.5: y(v) = 20 + trunc((v + 1.5) / 3 × 360); x(k) = 40 + 9k.
   EXPECT_TRUE(Holds(lines, "40 20 40 380 line"));
   EXPECT_TRUE(Holds(lines, "(+1) 30 316.0 rxshow"));

@@ -10,7 +10,8 @@ void RecordingOwner::SleepingAction() { RunPendingEvents(); }
 
 void RecordingOwner::ImportThorGame(const char *moves) {
   imports.push_back(moves);
-  if (onImport) onImport();
+  if (onImport)
+    onImport();
 }
 
 void SideWindowTest::SetUp() {

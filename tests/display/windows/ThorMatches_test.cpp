@@ -43,17 +43,14 @@ class ThorMatches : public ::testing::Test {
       records.push_back(thor_test::record_of(squares));
     }
     const std::string name = "games" + std::to_string(files++) + ".wtb";
-    ASSERT_EQ(read_game_database(
-                  thor_test::write_game_file(folder, name, records, year, {20, 24, 1, files})
-                      .c_str()),
+    ASSERT_EQ(read_game_database(thor_test::write_game_file(folder, name, records, year, {20, 24, 1, files}).c_str()),
               1);
   }
 
   static ThorListing Search(const std::string &moves, int limit = 100,
                             std::optional<std::vector<int>> line = std::nullopt) {
     const OthelloGame game = GameOf(moves);
-    return SearchThorMatches(game.GetBoard(), game.GetAtMove(), limit,
-                             line ? line : LineFromStart(game));
+    return SearchThorMatches(game.GetBoard(), game.GetAtMove(), limit, line ? line : LineFromStart(game));
   }
 
   ScratchDirectory folder;
@@ -79,8 +76,9 @@ TEST_F(ThorMatches, RowsOfGames) {
   std::vector<std::string> rows = {Text(listing.games[0].row), Text(listing.games[1].row)};
   std::sort(rows.begin(), rows.end());
   // Names padded to their columns; the game that ended at the position shows no next move.
-  EXPECT_EQ(rows[0], " Player 0             Player 1             Tournament 0               "
-                     "1999   4 - 60    ");
+  EXPECT_EQ(rows[0],
+            " Player 0             Player 1             Tournament 0               "
+            "1999   4 - 60    ");
   EXPECT_EQ(rows[1].substr(rows[1].size() - 17), "1999   6 - 58  d6");
 }
 
@@ -178,8 +176,7 @@ TEST(ThorMatchTexts, Shares) {
 }
 
 TEST(ThorMatchTexts, NextMoveLabelsAndNotes) {
-  const std::vector<NextMove> five = {
-      {56, 8, 0.5}, {44, 4, 0.25}, {34, 4, 1.0}, {43, 2, 1.0}, {65, 1, 0.0}};
+  const std::vector<NextMove> five = {{56, 8, 0.5}, {44, 4, 0.25}, {34, 4, 1.0}, {43, 2, 1.0}, {65, 1, 0.0}};
   std::array<wxString, NEXT_MOVE_LABELS> labels = NextMoveLabels(english, five);
   EXPECT_EQ(Text(labels[0]), "f5:  50% (8)");
   EXPECT_EQ(Text(labels[2]), "d3:  100% (4)");

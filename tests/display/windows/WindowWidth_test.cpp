@@ -17,7 +17,8 @@ TEST(WindowWidth, GrowsToTheWidestLineWithinTheScreenAndNeverShrinks) {
       {"the user's wider window stays", 900, 800, 1280, 900},
       {"a window already wider than the screen", 1400, 1500, 1280, 1400},
   };
-  for (const Case &c : cases) EXPECT_EQ(ClientWidthForLines(c.client, c.lines, c.screen), c.width) << c.name;
+  for (const Case &c : cases)
+    EXPECT_EQ(ClientWidthForLines(c.client, c.lines, c.screen), c.width) << c.name;
 }
 
 }  // namespace

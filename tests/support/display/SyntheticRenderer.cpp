@@ -10,8 +10,7 @@
 #include "model/ProgramGlobals.h"
 #include "texts/English.h"
 
-RgbPicture UniformPicture(int width, int height, unsigned char red, unsigned char green,
-                          unsigned char blue) {
+RgbPicture UniformPicture(int width, int height, unsigned char red, unsigned char green, unsigned char blue) {
   RgbPicture picture(width, height);
   const unsigned char colour[3] = {red, green, blue};
   picture.Fill(0, 0, width, height, colour);
@@ -26,12 +25,12 @@ TextureSet UniformTextures() {
                  {}};
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; ++x) {
-      const unsigned char texel[3] = {static_cast<unsigned char>(x), static_cast<unsigned char>(y),
-                                      50};
+      const unsigned char texel[3] = {static_cast<unsigned char>(x), static_cast<unsigned char>(y), 50};
       set.rosewood.SetPixel(x, y, texel);
     }
   }
-  for (Glyph &glyph : set.glyphs) glyph = Glyph{4, 8, std::vector<unsigned char>(32, 255)};
+  for (Glyph &glyph : set.glyphs)
+    glyph = Glyph{4, 8, std::vector<unsigned char>(32, 255)};
   return set;
 }
 

@@ -20,8 +20,7 @@ struct TextureSet {
 };
 
 // A picture of one colour.
-RgbPicture UniformPicture(int width, int height, unsigned char red, unsigned char green,
-                          unsigned char blue);
+RgbPicture UniformPicture(int width, int height, unsigned char red, unsigned char green, unsigned char blue);
 
 // Discs (10, 20, 30) and (200, 210, 220), cloth (20, 128, 40) (read as (24, 128, 32)), wood coded
 // by position: the texel in column x and row y from the top is (x, y, 50); glyphs fully covered,

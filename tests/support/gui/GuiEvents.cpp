@@ -10,15 +10,18 @@ void RunPendingEvents() {
   // Several rounds: a paint or idle handler may queue further events.
   for (int round = 0; round < 10; ++round) {
     wxTheApp->ProcessPendingEvents();
-    while (wxTheApp->Pending()) wxTheApp->Dispatch();
-    if (!wxTheApp->ProcessIdle() && !wxTheApp->Pending()) break;
+    while (wxTheApp->Pending())
+      wxTheApp->Dispatch();
+    if (!wxTheApp->ProcessIdle() && !wxTheApp->Pending())
+      break;
   }
 }
 
 bool RunEventsUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
+    if (std::chrono::steady_clock::now() > end)
+      return false;
     RunPendingEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

@@ -8,5 +8,4 @@
 void RunPendingEvents();
 
 // Runs the event loop until the condition holds or the time is up; true when it held.
-bool RunEventsUntil(const std::function<bool()> &condition,
-                    std::chrono::milliseconds limit = std::chrono::seconds(5));
+bool RunEventsUntil(const std::function<bool()> &condition, std::chrono::milliseconds limit = std::chrono::seconds(5));

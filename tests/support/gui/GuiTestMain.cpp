@@ -5,19 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
-#include <wx/evtloop.h>
 #include <wx/debug.h>
-#include <wx/init.h>
+#include <wx/evtloop.h>
 #include <wx/image.h>
+#include <wx/init.h>
 
 namespace {
 
 // A failed assertion would otherwise open a modal box and hang the test.
-void FailOnAssertion(const wxString &file, int line, const wxString &function,
-                     const wxString &condition, const wxString &message) {
-  ADD_FAILURE_AT(file.utf8_str().data(), line)
-      << "wxWidgets assertion in " << function.utf8_str().data() << ": "
-      << condition.utf8_str().data() << " " << message.utf8_str().data();
+void FailOnAssertion(const wxString &file, int line, const wxString &function, const wxString &condition,
+                     const wxString &message) {
+  ADD_FAILURE_AT(file.utf8_str().data(), line) << "wxWidgets assertion in " << function.utf8_str().data() << ": "
+                                               << condition.utf8_str().data() << " " << message.utf8_str().data();
 }
 
 }  // namespace

@@ -37,15 +37,25 @@ struct DirectoryCase {
 
 TEST(ProgramDirectoriesTest, WritesGoHomeOrToTheUsersDirectories) {
   const std::vector<DirectoryCase> cases = {
-      {"writable home", true, {{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "/cfg"}}, "/opt/g", "/opt/g",
-       "/opt/g"},
-      {"defaults below HOME", false, {{"HOME", "/home/u"}}, "/home/u/.config/gvorna",
-       "/home/u/.local/state/gvorna", "/home/u/.local/share/gvorna"},
-      {"XDG variables", false,
+      {"writable home", true, {{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "/cfg"}}, "/opt/g", "/opt/g", "/opt/g"},
+      {"defaults below HOME",
+       false,
+       {{"HOME", "/home/u"}},
+       "/home/u/.config/gvorna",
+       "/home/u/.local/state/gvorna",
+       "/home/u/.local/share/gvorna"},
+      {"XDG variables",
+       false,
        {{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "/c"}, {"XDG_STATE_HOME", "/s"}, {"XDG_DATA_HOME", "/d"}},
-       "/c/gvorna", "/s/gvorna", "/d/gvorna"},
-      {"relative XDG values are ignored", false, {{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "cfg"}},
-       "/home/u/.config/gvorna", "/home/u/.local/state/gvorna", "/home/u/.local/share/gvorna"},
+       "/c/gvorna",
+       "/s/gvorna",
+       "/d/gvorna"},
+      {"relative XDG values are ignored",
+       false,
+       {{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "cfg"}},
+       "/home/u/.config/gvorna",
+       "/home/u/.local/state/gvorna",
+       "/home/u/.local/share/gvorna"},
       {"no usable HOME", false, {{"HOME", "relative"}}, "/opt/g", "/opt/g", "/opt/g"},
   };
   for (const DirectoryCase &c : cases) {

@@ -85,7 +85,8 @@ TEST_F(CommandSurface, MenuBarTitlesAndItemsFollowTheLanguage) {
   frame->menus.PopulateMenus(frame->japanese);
   frame->menus.PopulateMenuBar(bar, frame->japanese);
   LabelCommandToolBar(frame->toolBar, frame->japanese);
-  for (std::size_t i = 0; i < 8; i++) EXPECT_EQ(bar->GetMenuLabel(i), frame->japanese.Text(static_cast<int>(i)));
+  for (std::size_t i = 0; i < 8; i++)
+    EXPECT_EQ(bar->GetMenuLabel(i), frame->japanese.Text(static_cast<int>(i)));
   EXPECT_EQ(frame->menus.Item(ID_NEW_GAME)->GetItemLabel(), frame->japanese.Text(28) + "\tCtrl+N");
   EXPECT_EQ(frame->toolBar->GetToolShortHelp(ID_NEW_GAME), StripAmps(frame->japanese.Text(28)));
   SaveScreenshot(frame, "menus-japanese");

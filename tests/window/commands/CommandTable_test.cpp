@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // Every entry of every menu that is not a separator.
 std::vector<MenuEntry> LabelledEntries() {
   std::vector<MenuEntry> entries;
@@ -31,11 +30,13 @@ std::vector<MenuEntry> LabelledEntries() {
 
 TEST(CommandTable, EveryMenuOnceAndEveryCommandIdOnce) {
   std::set<MenuKey> keys;
-  for (const MenuSpec &menu : AllMenus()) EXPECT_TRUE(keys.insert(menu.key).second);
+  for (const MenuSpec &menu : AllMenus())
+    EXPECT_TRUE(keys.insert(menu.key).second);
   EXPECT_EQ(keys.size(), static_cast<std::size_t>(MENU_COUNT));
 
   std::map<int, int> uses;
-  for (const MenuEntry &entry : LabelledEntries()) uses[entry.id]++;
+  for (const MenuEntry &entry : LabelledEntries())
+    uses[entry.id]++;
   EXPECT_EQ(LabelledEntries().size(), 150u);
   for (int id = ID_MENU_COMMAND_FIRST; id <= ID_MENU_COMMAND_LAST; id++) {
     const int expected = id == ID_OPTIONS_SUBMENU ? 2 : id == 102 ? 0 : 1;
@@ -68,13 +69,19 @@ TEST(CommandTable, LabelSlotsFollowTheRuleAndItsExceptions) {
   // The exceptions, read in English.
   const English english;
   const std::map<int, std::string> labels = {
-      {13, "PGN game"},          {14, "game as SGF"},
-      {15, "game as text"},      {16, "game as HTML"},
+      {13, "PGN game"},
+      {14, "game as SGF"},
+      {15, "game as text"},
+      {16, "game as HTML"},
       {127, "Force computer to move"},
-      {128, "&Look up this position"}, {129, "Look up &all positions"},
-      {130, "Load &game database"},    {135, "&Display loaded databases"},
-      {136, "Playe&r restrictions"},   {144, "&Specify sorting order"},
-      {146, "List first 1000 matches"}, {147, "&Learn game"},
+      {128, "&Look up this position"},
+      {129, "Look up &all positions"},
+      {130, "Load &game database"},
+      {135, "&Display loaded databases"},
+      {136, "Playe&r restrictions"},
+      {144, "&Specify sorting order"},
+      {146, "List first 1000 matches"},
+      {147, "&Learn game"},
       {151, "&Online help"},
   };
   for (const auto &[id, label] : labels)
@@ -85,15 +92,17 @@ TEST(CommandTable, LabelSlotsFollowTheRuleAndItsExceptions) {
       optionSubmenus.push_back(english.Text(LabelSlot(entry)).utf8_string());
   EXPECT_EQ(optionSubmenus, (std::vector<std::string>{"Language", "Disc flip animation"}));
   std::vector<std::string> titles;
-  for (MenuKey key : MenuBarMenus()) titles.push_back(english.Text(MenuBarTitleSlot(key)).utf8_string());
-  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Game", "&Vorna Settings", "&Options", "&Tools",
-                                              "&Database", "&Book Learning", "&Help"}));
+  for (MenuKey key : MenuBarMenus())
+    titles.push_back(english.Text(MenuBarTitleSlot(key)).utf8_string());
+  EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Game", "&Vorna Settings", "&Options", "&Tools", "&Database",
+                                              "&Book Learning", "&Help"}));
 }
 
 TEST(CommandTable, EveryLabelExistsInAllEightLanguagesAndDiffersFromItsNeighbours) {
   for (const auto &language : InterfaceLanguages()) {
     SCOPED_TRACE(language->Text(0).utf8_string());
-    for (MenuKey key : MenuBarMenus()) EXPECT_FALSE(language->Text(MenuBarTitleSlot(key)).empty());
+    for (MenuKey key : MenuBarMenus())
+      EXPECT_FALSE(language->Text(MenuBarTitleSlot(key)).empty());
     for (const MenuSpec &menu : AllMenus()) {
       std::set<wxString> seen;
       for (const MenuEntry &entry : menu.entries) {
@@ -167,18 +176,17 @@ TEST(CommandTable, ToolBarButtonsRunMenuCommandsWithTipsWithoutMnemonics) {
 TEST(CommandTable, MenuItemsShowTheirCommandsKey) {
   const English english;
   const std::map<int, std::string> labels = {
-      {ID_NEW_GAME, "New game\tCtrl+N"},      {ID_TAKE_BACK, "Take back\tCtrl+Z"},
-      {ID_STEP_FORWARD, "Step forward\tCtrl+F"}, {ID_GOTO_MOVE, "Goto move number\tCtrl+G"},
+      {ID_NEW_GAME, "New game\tCtrl+N"},           {ID_TAKE_BACK, "Take back\tCtrl+Z"},
+      {ID_STEP_FORWARD, "Step forward\tCtrl+F"},   {ID_GOTO_MOVE, "Goto move number\tCtrl+G"},
       {ID_SWITCH_COLORS, "Switch colors\tCtrl+W"}, {ID_FORCE_MOVE, "Force computer to move\tCtrl+I"},
-      {ID_NEW_PRACTICE, "New practice session"},  {ID_LOAD_GAME, "&Load game"},
+      {ID_NEW_PRACTICE, "New practice session"},   {ID_LOAD_GAME, "&Load game"},
   };
   for (const auto &[id, label] : labels)
     EXPECT_EQ(MenuItemLabel(english, *FindCommand(id)).utf8_string(), label) << "id " << id;
   // Every command with a key shows one, in every menu it is in.
   for (const MenuEntry &entry : LabelledEntries()) {
     if (entry.kind != ItemKind::Submenu) {
-      EXPECT_EQ(MenuItemLabel(english, entry).Contains("\t"), !AcceleratorLabel(entry.id).empty())
-          << "id " << entry.id;
+      EXPECT_EQ(MenuItemLabel(english, entry).Contains("\t"), !AcceleratorLabel(entry.id).empty()) << "id " << entry.id;
     }
   }
 }
@@ -210,7 +218,8 @@ std::set<int> EnabledCommands(const CommandState &state) {
 std::set<int> Ids(std::initializer_list<std::pair<int, int>> ranges) {
   std::set<int> ids;
   for (const auto &[first, last] : ranges)
-    for (int id = first; id <= last; id++) ids.insert(id);
+    for (int id = first; id <= last; id++)
+      ids.insert(id);
   return ids;
 }
 
@@ -224,10 +233,14 @@ TEST(CommandTable, WhileTheEngineThinksOnlyForceTakeBackAndSettingsWithoutSearch
   thinking.gameDatabaseLoaded = thinking.playerDatabaseLoaded = thinking.tournamentDatabaseLoaded = true;
   // Exit, spy, the book, midgame and position-table items, the Options menu, About and help;
   // learning would search inside the running search.
-  const std::set<int> expected =
-      Ids({{ID_EXIT, ID_EXIT}, {ID_SPY, ID_SPY}, {ID_USE_BOOK, ID_HASH_LAST}, {ID_VIEW_MOVES, ID_PAUSE},
-           {ID_LANGUAGE_FIRST, ID_ANIMATION_SLOW}, {ID_TAKE_BACK, ID_TAKE_BACK},
-           {ID_FORCE_MOVE, ID_FORCE_MOVE}, {ID_ABOUT, ID_ONLINE_HELP}});
+  const std::set<int> expected = Ids({{ID_EXIT, ID_EXIT},
+                                      {ID_SPY, ID_SPY},
+                                      {ID_USE_BOOK, ID_HASH_LAST},
+                                      {ID_VIEW_MOVES, ID_PAUSE},
+                                      {ID_LANGUAGE_FIRST, ID_ANIMATION_SLOW},
+                                      {ID_TAKE_BACK, ID_TAKE_BACK},
+                                      {ID_FORCE_MOVE, ID_FORCE_MOVE},
+                                      {ID_ABOUT, ID_ONLINE_HELP}});
   EXPECT_EQ(EnabledCommands(thinking), expected);
   thinking.shownMoves = 0;
   EXPECT_FALSE(EnabledCommands(thinking).contains(ID_TAKE_BACK));
@@ -240,9 +253,9 @@ TEST(CommandTable, SettingUpABoardDisablesPlayCommands) {
   setup.shownMoves = 5;
   setup.canStepForward = true;
   const std::set<int> enabled = EnabledCommands(setup);
-  for (int id : {ID_LOAD_GAME, ID_SAVE_GAME, ID_EXPORT_BOARD_EPS, ID_NEW_GAME, ID_SETUP_BOARD,
-                 ID_FUNCTION_WHITE, ID_DEPTH_FIRST, ID_TIME_NONE, ID_TAKE_BACK, ID_STEP_FORWARD,
-                 ID_EDIT_INFO, ID_LOAD_GAME_DB, ID_LEARNING_PARAMETERS})
+  for (int id :
+       {ID_LOAD_GAME, ID_SAVE_GAME, ID_EXPORT_BOARD_EPS, ID_NEW_GAME, ID_SETUP_BOARD, ID_FUNCTION_WHITE, ID_DEPTH_FIRST,
+        ID_TIME_NONE, ID_TAKE_BACK, ID_STEP_FORWARD, ID_EDIT_INFO, ID_LOAD_GAME_DB, ID_LEARNING_PARAMETERS})
     EXPECT_FALSE(enabled.contains(id)) << "id " << id;
   EXPECT_TRUE(enabled.contains(ID_NEGAMAX_BOOK));
   EXPECT_TRUE(enabled.contains(ID_VIEW_MOVES));

@@ -13,8 +13,8 @@
 #include "model/DatabaseListPresenter.h"
 #include "model/DetachedDisplay.h"
 #include "model/ThorData.h"
-#include "support/gui/GuiEvents.h"
 #include "support/ScratchDirectory.h"
+#include "support/gui/GuiEvents.h"
 #include "support/gui/Screenshot.h"
 #include "tests/book/thor_files.h"
 #include "texts/English.h"
@@ -54,8 +54,7 @@ std::vector<bool> Flags(const std::unique_ptr<bool[]> &flags, int count) {
 class DatabaseDialogsTest : public ::testing::Test {
  protected:
   void LoadPlayers(const std::vector<std::string> &names) {
-    data.LoadPlayerDatabase(
-        folder.write("players.jou", thor_test::name_file_bytes(names, 20)).c_str());
+    data.LoadPlayerDatabase(folder.write("players.jou", thor_test::name_file_bytes(names, 20)).c_str());
   }
   void LoadTournaments(int count) {
     data.LoadTournamentDatabase(thor_test::write_tournament_file(folder, count).c_str());
@@ -81,8 +80,7 @@ TEST_F(DatabaseDialogsTest, TheDatabaseListShowsWhatIsLoaded) {
   LoadPlayers({"Anna", "Marc"});
   LoadTournaments(3);
   data.LoadGameDatabase(
-      thor_test::write_game_file(folder, "g1998.wtb", std::vector<thor_test::GameRecord>(2), 1998)
-          .c_str());
+      thor_test::write_game_file(folder, "g1998.wtb", std::vector<thor_test::GameRecord>(2), 1998).c_str());
   DatabaseListDialog dialog(TestFrame(), japanese, data);
   EXPECT_EQ(RunModal(dialog,
                      [&dialog] {
@@ -104,8 +102,8 @@ TEST_F(DatabaseDialogsTest, ALoadedConfigurationShowsTheListOverItsWindow) {
   SetDatabaseListPresenter(PresentDatabaseList);
   auto *owner = new OwnerWindow;
   ThorData ownData(owner);
-  const std::string path = folder.write(
-      "databases.cfg", "tournament " + thor_test::write_tournament_file(folder, 3) + "\n");
+  const std::string path =
+      folder.write("databases.cfg", "tournament " + thor_test::write_tournament_file(folder, 3) + "\n");
   wxString title;
   wxWindow *parent = nullptr;
   std::vector<wxString> lines;
@@ -113,8 +111,7 @@ TEST_F(DatabaseDialogsTest, ALoadedConfigurationShowsTheListOverItsWindow) {
     DatabaseListDialog *shown = nullptr;
     RunEventsUntil([&shown] {
       for (wxWindow *window : wxTopLevelWindows)
-        if (auto *dialog = dynamic_cast<DatabaseListDialog *>(window);
-            dialog != nullptr && dialog->IsModal())
+        if (auto *dialog = dynamic_cast<DatabaseListDialog *>(window); dialog != nullptr && dialog->IsModal())
           shown = dialog;
       return shown != nullptr;
     });
@@ -206,8 +203,7 @@ TEST_F(DatabaseDialogsTest, PlayersMoveBetweenTheListsAndOkHandsBackTheSelection
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(Flags(dialog.GetSelection(), 7),
-            (std::vector<bool>{false, false, false, true, false, true, false}));
+  EXPECT_EQ(Flags(dialog.GetSelection(), 7), (std::vector<bool>{false, false, false, true, false, true, false}));
   EXPECT_EQ(dialog.GetFilter(), BothSelectedFilter);
 }
 
@@ -245,8 +241,7 @@ TEST_F(DatabaseDialogsTest, TournamentsHaveNoFilterAndEmptyDataGivesEmptyLists) 
   EXPECT_EQ(RunModal(dialog,
                      [&dialog] {
                        TypeInto(ChildrenOf<wxTextCtrl>(dialog).at(0), "t 1");
-                       EXPECT_EQ(ChildrenOf<wxListBox>(dialog).at(1)->GetCount(), 3u)
-                           << "1, 10 and 11";
+                       EXPECT_EQ(ChildrenOf<wxListBox>(dialog).at(1)->GetCount(), 3u) << "1, 10 and 11";
                        Click(ButtonLabelled(dialog, "Add all"));
                        SaveScreenshot(&dialog, "tournaments-english");
                        Click(ButtonLabelled(dialog, "OK"));
@@ -275,8 +270,7 @@ TEST_F(DatabaseDialogsTest, ThePublicArchiveFillsAndFiltersTheLists) {
   data.LoadTournamentDatabase((archive / "WTHOR.TRN").c_str());
   TournamentSelectionDialog tournaments(TestFrame(), english, data);
   RunModal(tournaments, [&tournaments, this] {
-    EXPECT_EQ(static_cast<int>(ChildrenOf<wxListBox>(tournaments).at(1)->GetCount()),
-              data.GetTournamentCount());
+    EXPECT_EQ(static_cast<int>(ChildrenOf<wxListBox>(tournaments).at(1)->GetCount()), data.GetTournamentCount());
     SaveScreenshot(&tournaments, "tournaments-archive-english");
   });
 }

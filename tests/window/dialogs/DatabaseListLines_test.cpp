@@ -29,16 +29,13 @@ TEST_F(DatabaseListLinesTest, APlayerListAloneIsOneLine) {
 TEST_F(DatabaseListLinesTest, NamesListsComeFirstThenGamesByYear) {
   data.LoadTournamentDatabase(thor_test::write_tournament_file(folder, 3).c_str());
   data.LoadGameDatabase(
-      thor_test::write_game_file(folder, "g1998.wtb", std::vector<thor_test::GameRecord>(2), 1998)
-          .c_str());
+      thor_test::write_game_file(folder, "g1998.wtb", std::vector<thor_test::GameRecord>(2), 1998).c_str());
   data.LoadGameDatabase(
-      thor_test::write_game_file(folder, "g1985.wtb", std::vector<thor_test::GameRecord>(0), 1985)
-          .c_str());
+      thor_test::write_game_file(folder, "g1985.wtb", std::vector<thor_test::GameRecord>(0), 1985).c_str());
   data.LoadPlayerDatabase(thor_test::write_player_file(folder, 1).c_str());
-  EXPECT_EQ(
-      DatabaseListLines(data, english),
-      (std::vector<wxString>{" Player list (1 players) ", " Tournament list (3 tournaments) ",
-                             " 1985 game database (0 games)", " 1998 game database (2 games)"}));
+  EXPECT_EQ(DatabaseListLines(data, english),
+            (std::vector<wxString>{" Player list (1 players) ", " Tournament list (3 tournaments) ",
+                                   " 1985 game database (0 games)", " 1998 game database (2 games)"}));
 }
 
 }  // namespace

@@ -33,8 +33,7 @@ TEST(TimeAllowance, SecondsShowAsWholeMinutesWithinTheRange) {
   const struct {
     int seconds;
     int minutes;
-  } cases[] = {{300, 5}, {90, 1},    {59, 1},       {0, 1},
-               {-60, 1}, {3599, 59}, {60000, 1000}, {60060, 1000}};
+  } cases[] = {{300, 5}, {90, 1}, {59, 1}, {0, 1}, {-60, 1}, {3599, 59}, {60000, 1000}, {60060, 1000}};
   for (const auto &c : cases)
     EXPECT_EQ(AllowanceMinutes(c.seconds), c.minutes) << c.seconds;
   EXPECT_EQ(AllowanceSeconds(AllowanceMinutes(90)), 60);
@@ -61,9 +60,8 @@ TEST(SortOrderEditor, KeysMoveUpOneLineAtATime) {
   for (const int code : editor.Current())
     lines.push_back(SortKeyText(code, english));
   EXPECT_EQ(lines,
-            (std::vector<wxString>{" By name of black player", " By name of white player",
-                                   " By year (newest first)", " By tournament", " By black score",
-                                   " By white score", " By year (oldest first)"}));
+            (std::vector<wxString>{" By name of black player", " By name of white player", " By year (newest first)",
+                                   " By tournament", " By black score", " By white score", " By year (oldest first)"}));
 
   editor.MoveUp(2);
   EXPECT_EQ(editor.Current(), (SortOrder{2, 1, 3, 4, 5, 6, 0}));
@@ -78,6 +76,5 @@ TEST(SortOrderEditor, KeysMoveUpOneLineAtATime) {
 
   for (int i = 0; i < 6; i++)
     editor.MoveUp(6 - i);
-  EXPECT_EQ(editor.Current(), (SortOrder{0, 2, 3, 1, 4, 5, 6}))
-      << "the last key reaches the top in six moves";
+  EXPECT_EQ(editor.Current(), (SortOrder{0, 2, 3, 1, 4, 5, 6})) << "the last key reaches the top in six moves";
 }

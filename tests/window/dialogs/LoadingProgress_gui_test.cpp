@@ -16,8 +16,7 @@ namespace {
 // A frame of its own, active, with a child that has the keyboard and counts the keys it gets.
 class KeyboardFrame {
  public:
-  KeyboardFrame()
-      : frame(new wxFrame(nullptr, wxID_ANY, "Gvorna", wxPoint(0, 0), wxSize(400, 300))) {
+  KeyboardFrame() : frame(new wxFrame(nullptr, wxID_ANY, "Gvorna", wxPoint(0, 0), wxSize(400, 300))) {
     child = new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 200), wxWANTS_CHARS);
     child->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent &) { keys++; });
     frame->Show();
@@ -38,7 +37,8 @@ class KeyboardFrame {
   int Type(int count) {
     const int before = keys;
     wxUIActionSimulator simulator;
-    for (int i = 0; i < count; i++) simulator.Char('a');
+    for (int i = 0; i < count; i++)
+      simulator.Char('a');
     RunEventsUntil([&] { return keys >= before + count; }, std::chrono::seconds(2));
     return keys - before;
   }
@@ -52,9 +52,9 @@ TEST(LoadingProgress, TheKeyboardComesBackAfterSeveralDatabases) {
   KeyboardFrame window;
   ASSERT_EQ(window.Type(2), 2);
   {
-    LoadingProgress progress(window.frame, "Gvorna: Load database configuration", 3,
-                             window.child);
-    for (int done = 0; done <= 3; done++) progress.Show(done, 3);
+    LoadingProgress progress(window.frame, "Gvorna: Load database configuration", 3, window.child);
+    for (int done = 0; done <= 3; done++)
+      progress.Show(done, 3);
   }
   window.Activate();
   EXPECT_EQ(window.Type(2), 2) << "the keys after the progress box went nowhere";

@@ -16,32 +16,28 @@ std::vector<bool> FlagsOf(const NameSelection &selection) {
 // Names in database order; "Zoe" and "Yann" are selected.
 class NameSelectionTest : public ::testing::Test {
  protected:
-  NameSelection selection{
-      {"brian", "Zoe", "Anna", "Marc", "Yann", "maria", wxString::FromUTF8("Éric")},
-      {false, true, false, false, true, false, false}};
+  NameSelection selection{{"brian", "Zoe", "Anna", "Marc", "Yann", "maria", wxString::FromUTF8("Éric")},
+                          {false, true, false, false, true, false, false}};
 };
 
 TEST_F(NameSelectionTest, ListsAreInNameOrderCapitalsFirst) {
   EXPECT_EQ(Lines(selection.SelectedLines()), (std::vector<wxString>{" Yann", " Zoe"}));
-  EXPECT_EQ(Lines(selection.MatchingLines()),
-            (std::vector<wxString>{" Anna", " Marc", " Yann", " Zoe", " brian", " maria",
-                                   wxString::FromUTF8(" Éric")}));
+  EXPECT_EQ(Lines(selection.MatchingLines()), (std::vector<wxString>{" Anna", " Marc", " Yann", " Zoe", " brian",
+                                                                     " maria", wxString::FromUTF8(" Éric")}));
 }
 
 TEST_F(NameSelectionTest, ThePatternIgnoresCaseAndMatchesAnywhere) {
   selection.SetPattern("MAR");
   EXPECT_EQ(Lines(selection.MatchingLines()), (std::vector<wxString>{" Marc", " maria"}));
   selection.SetPattern("ri");
-  EXPECT_EQ(Lines(selection.MatchingLines()),
-            (std::vector<wxString>{" brian", " maria", wxString::FromUTF8(" Éric")}));
+  EXPECT_EQ(Lines(selection.MatchingLines()), (std::vector<wxString>{" brian", " maria", wxString::FromUTF8(" Éric")}));
   selection.SetPattern(wxString::FromUTF8("éR"));
   EXPECT_EQ(Lines(selection.MatchingLines()), (std::vector<wxString>{wxString::FromUTF8(" Éric")}));
   selection.SetPattern("q");
   EXPECT_EQ(selection.MatchingCount(), 0);
   selection.SetPattern("");
   EXPECT_EQ(selection.MatchingCount(), 7);
-  EXPECT_EQ(Lines(selection.SelectedLines()), (std::vector<wxString>{" Yann", " Zoe"}))
-      << "selection unchanged";
+  EXPECT_EQ(Lines(selection.SelectedLines()), (std::vector<wxString>{" Yann", " Zoe"})) << "selection unchanged";
 }
 
 TEST_F(NameSelectionTest, AddedNamesTakeTheirPlaceAndDeleteRemovesExactlyTheLine) {
@@ -73,8 +69,7 @@ TEST_F(NameSelectionTest, AddAllTakesOnlyTheMatchingNames) {
 TEST(NameSelection, NoNamesGiveEmptyListsAndNoFlags) {
   NameSelection selection({}, {});
   EXPECT_EQ(selection.SelectedCount() + selection.MatchingCount(), 0);
-  EXPECT_FALSE(selection.Add(0) || selection.Delete(0) || selection.AddAll() ||
-               selection.DeleteAll());
+  EXPECT_FALSE(selection.Add(0) || selection.Delete(0) || selection.AddAll() || selection.DeleteAll());
   EXPECT_NE(selection.Flags(), nullptr);
 }
 

@@ -122,8 +122,7 @@ TEST(TimeLimitDialog, AllowancesShowAsMinutesAndComeBackAsSeconds) {
 TEST(TimeLimitDialog, TheFairGameBoxKeepsBothAllowancesEqual) {
   TimeLimitDialog dialog(TestFrame(), english, {300, 600});
   const int result = RunModal(dialog, [&dialog] {
-    EXPECT_EQ(Values(dialog), (std::vector<int>{5, 10}))
-        << "different allowances stay until a change";
+    EXPECT_EQ(Values(dialog), (std::vector<int>{5, 10})) << "different allowances stay until a change";
     const auto spins = ChildrenOf<wxSpinCtrl>(dialog);
     wxCheckBox *fair = ChildrenOf<wxCheckBox>(dialog).at(0);
     EXPECT_TRUE(fair->GetValue());

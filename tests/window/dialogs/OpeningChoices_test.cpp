@@ -20,10 +20,9 @@ OthelloGame GameOf(const char *moves) {
 TEST(OpeningChoices, NamesAreAllTheOpeningsInByteOrder) {
   const std::vector<std::string> names = SortedOpeningNames();
   ASSERT_EQ(names.size(), static_cast<std::size_t>(OPENING_COUNT));
-  EXPECT_TRUE(
-      std::is_sorted(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
-        return std::strcmp(a.c_str(), b.c_str()) < 0;
-      }));
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+    return std::strcmp(a.c_str(), b.c_str()) < 0;
+  }));
   for (const OpeningDescriptor &opening : opening_list)
     EXPECT_EQ(OpeningSequence(opening.name), opening.sequence);
   EXPECT_EQ(OpeningSequence("No such opening"), "");

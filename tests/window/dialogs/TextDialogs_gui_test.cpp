@@ -146,8 +146,7 @@ TEST_F(EnterTranscriptDialogTest, VerifyShowsTheVerdictAndKeepsTheDialogOpen) {
     Click(verify);
     EXPECT_EQ(warnings, std::vector<std::string>{japanese.Text(271).utf8_string()});
     Square(dialog, "F5")->ChangeValue("1");
-    wxTEST_DIALOG(Click(verify),
-                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the valid-game notice"));
+    wxTEST_DIALOG(Click(verify), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the valid-game notice"));
     EXPECT_TRUE(dialog.IsModal());
     Click(ButtonLabelled(dialog, japanese.Text(159)));
   });
@@ -166,8 +165,7 @@ TEST(OpeningSelectionDialog, OkWithoutAChoiceGivesTheFirstOpeningByName) {
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Specify opening");
   const int result = RunModal(dialog, [&dialog] {
     const wxChoice *choice = ChildrenOf<wxChoice>(dialog).at(0);
-    EXPECT_EQ(choice->GetCount(), static_cast<unsigned>(OPENING_COUNT))
-        << "no game opening without moves";
+    EXPECT_EQ(choice->GetCount(), static_cast<unsigned>(OPENING_COUNT)) << "no game opening without moves";
     SaveScreenshot(&dialog, "opening-english");
     Click(ButtonLabelled(dialog, "OK"));
   });

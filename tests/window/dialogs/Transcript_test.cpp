@@ -22,8 +22,7 @@ TranscriptTexts Grid(const std::map<std::string, wxString> &squares) {
 TranscriptTexts GridOfGame(const std::string &moves) {
   std::map<std::string, wxString> squares;
   for (std::size_t i = 0; i < moves.size(); i += 2)
-    squares[{static_cast<char>(moves[i] - 'a' + 'A'), moves[i + 1]}] =
-        wxString::Format("%zu", i / 2 + 1);
+    squares[{static_cast<char>(moves[i] - 'a' + 'A'), moves[i + 1]}] = wxString::Format("%zu", i / 2 + 1);
   return Grid(squares);
 }
 

@@ -119,9 +119,9 @@ TEST(FileSelectors, ANativeExtensionIsAddedUnlessTheNameHoldsOne) {
       {"/g/game", "/g/game.kvn"},
       {"/g/game.kvn", "/g/game.kvn"},
       {"/g/GAME.KVN", "/g/GAME.KVN"},
-      {"/g/game.kvn.bak", "/g/game.kvn.bak"},      // held anywhere: a backup name stays
-      {"/g/old.kvn/game", "/g/old.kvn/game"},      // a plain test of the text, directory included
-      {"/g/game.Kvn", "/g/game.Kvn.kvn"},          // mixed case is not the extension
+      {"/g/game.kvn.bak", "/g/game.kvn.bak"},  // held anywhere: a backup name stays
+      {"/g/old.kvn/game", "/g/old.kvn/game"},  // a plain test of the text, directory included
+      {"/g/game.Kvn", "/g/game.Kvn.kvn"},      // mixed case is not the extension
       {"/g/game.txt", "/g/game.txt.kvn"},
   };
   for (const auto &c : cases) {

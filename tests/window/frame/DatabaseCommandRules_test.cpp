@@ -15,9 +15,8 @@ TEST(DatabaseCommandRulesTest, TheMenuIsCompletedOnceAllThreeKindsAreLoaded) {
     bool extended, games, players, tournaments, completes;
   };
   const Case cases[] = {
-      {false, true, true, true, true},    {false, true, false, false, false},
-      {false, false, true, true, false},  {false, true, true, false, false},
-      {false, true, false, true, false},  {true, true, true, true, false},
+      {false, true, true, true, true},   {false, true, false, false, false}, {false, false, true, true, false},
+      {false, true, true, false, false}, {false, true, false, true, false},  {true, true, true, true, false},
   };
   for (const Case &c : cases)
     EXPECT_EQ(CompletesDatabaseMenu(c.extended, c.games, c.players, c.tournaments), c.completes)
@@ -56,10 +55,9 @@ TEST(DatabaseCommandRulesTest, FileChoosersInTheUsersLanguage) {
   };
   const Case cases[] = {
       {DatabaseFile::GameDatabases, "Load game database", "Thor Game Databases (*.wtb)|*.wtb;*.WTB", false, true},
-      {DatabaseFile::PlayerDatabase, "Load player database", "Thor Player Databases (*.jou)|*.jou;*.JOU", false,
-       false},
-      {DatabaseFile::TournamentDatabase, "Load tournament database",
-       "Thor Tournament Databases (*.trn)|*.trn;*.TRN", false, false},
+      {DatabaseFile::PlayerDatabase, "Load player database", "Thor Player Databases (*.jou)|*.jou;*.JOU", false, false},
+      {DatabaseFile::TournamentDatabase, "Load tournament database", "Thor Tournament Databases (*.trn)|*.trn;*.TRN",
+       false, false},
       {DatabaseFile::LoadedConfiguration, "Load database configuration",
        "Gvorna Database Configurations (*.cfg)|*.cfg;*.CFG", false, false},
       {DatabaseFile::SavedConfiguration, "Save database configuration",

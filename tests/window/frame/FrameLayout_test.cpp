@@ -24,8 +24,7 @@ TEST(FrameLayoutTest, BoardTakesTheHeightAndLeavesTheColumnItsWidth) {
       {"odd negative room truncates towards zero", 301, 1000, 240, true, -19, 100, 91},
   };
   for (const BoardCase &c : cases) {
-    const BoardArea board =
-        LayOutBoard(c.clientWidth, c.clientHeight, c.columnWidth, c.fullScreen);
+    const BoardArea board = LayOutBoard(c.clientWidth, c.clientHeight, c.columnWidth, c.fullScreen);
     EXPECT_EQ(board.x, c.x) << c.name;
     EXPECT_EQ(board.y, 10) << c.name;
     EXPECT_EQ(board.side, c.side) << c.name;

@@ -29,24 +29,15 @@ OthelloClock ClockWith(TimeOut timeOut) {
   state.blackAllowance = state.whiteAllowance = 300;
   state.active = timeOut != NO_TIME_OUT;
   switch (timeOut) {
-    case BLACK_OUT_AGAIN:
-      state.blackTimedOutAgain = true;
-      [[fallthrough]];
-    case BLACK_OUT:
-      state.blackTimedOut = state.blackTimedOutFirst = true;
-      break;
-    case WHITE_OUT_AGAIN:
-      state.whiteTimedOutAgain = true;
-      [[fallthrough]];
-    case WHITE_OUT:
-      state.whiteTimedOut = state.whiteTimedOutFirst = true;
-      break;
+    case BLACK_OUT_AGAIN: state.blackTimedOutAgain = true; [[fallthrough]];
+    case BLACK_OUT: state.blackTimedOut = state.blackTimedOutFirst = true; break;
+    case WHITE_OUT_AGAIN: state.whiteTimedOutAgain = true; [[fallthrough]];
+    case WHITE_OUT: state.whiteTimedOut = state.whiteTimedOutFirst = true; break;
     case BLACK_FIRST_BOTH_AGAIN_WHITE:
       state.blackTimedOut = state.blackTimedOutFirst = true;
       state.whiteTimedOut = state.whiteTimedOutAgain = true;
       break;
-    case NO_TIME_OUT:
-      break;
+    case NO_TIME_OUT: break;
   }
   clock.ResetClock(&state);
   return clock;
@@ -68,23 +59,19 @@ TEST(GameOverTextTest, ResultAndComment) {
       {"drawn count with empties", 30, 30, NO_TIME_OUT, C, H, "The game is a draw.\n\nGood game."},
       {"two humans: no comment", 40, 20, NO_TIME_OUT, H, H, "Black wins 44 - 20.\n\n"},
       {"white wins", 20, 44, NO_TIME_OUT, H, C, "White wins 44 - 20.\n\nGood game."},
-      {"black's flag falls while ahead", 35, 29, BLACK_OUT, H, C,
-       "White wins on time 33 - 31.\n\nGood game."},
+      {"black's flag falls while ahead", 35, 29, BLACK_OUT, H, C, "White wins on time 33 - 31.\n\nGood game."},
       {"black's flag falls while behind", 29, 35, BLACK_OUT, H, C, "White wins 35 - 29.\n\nGood game."},
       {"black's second time-out", 40, 20, BLACK_OUT_AGAIN, H, C,
        "White wins on time 64 - 0.\n\nPerhaps you should look for an easier opponent."},
-      {"white's flag falls while level", 30, 30, WHITE_OUT, C, H,
-       "Black wins on time 33 - 31.\n\nGood game."},
+      {"white's flag falls while level", 30, 30, WHITE_OUT, C, H, "Black wins on time 33 - 31.\n\nGood game."},
       {"white's second time-out", 10, 50, WHITE_OUT_AGAIN, H, C,
        "Black wins on time 64 - 0.\n\nHey! Kick on somebody your own size!"},
       {"black first, white out again", 20, 40, BLACK_FIRST_BOTH_AGAIN_WHITE, H, C,
        "White wins on time 33 - 31.\n\nGood game."},
       {"computer wins 64 - 0", 0, 64, NO_TIME_OUT, H, C,
        "White wins 64 - 0.\n\nPerhaps you should look for an easier opponent."},
-      {"human wins 64 - 0", 64, 0, NO_TIME_OUT, H, C,
-       "Black wins 64 - 0.\n\nHey! Kick on somebody your own size!"},
-      {"computer loses by 48", 56, 8, NO_TIME_OUT, H, C,
-       "Black wins 56 - 8.\n\nWell played, you really crushed me!"},
+      {"human wins 64 - 0", 64, 0, NO_TIME_OUT, H, C, "Black wins 64 - 0.\n\nHey! Kick on somebody your own size!"},
+      {"computer loses by 48", 56, 8, NO_TIME_OUT, H, C, "Black wins 56 - 8.\n\nWell played, you really crushed me!"},
       {"computer wins by 48", 56, 8, NO_TIME_OUT, C, H,
        "Black wins 56 - 8.\n\nKeep trying, you'll get the hang of it."},
       {"computer loses by 46", 55, 9, NO_TIME_OUT, H, C, "Black wins 55 - 9.\n\nWell played!"},
@@ -92,8 +79,8 @@ TEST(GameOverTextTest, ResultAndComment) {
   };
   const English english;
   for (const AnnouncementCase &c : cases) {
-    const wxString text = GameOverText(english, BoardWith(c.black, c.white), ClockWith(c.timeOut),
-                                       c.blackPlayer, c.whitePlayer);
+    const wxString text =
+        GameOverText(english, BoardWith(c.black, c.white), ClockWith(c.timeOut), c.blackPlayer, c.whitePlayer);
     EXPECT_EQ(text.utf8_string(), c.text) << c.name;
   }
 }

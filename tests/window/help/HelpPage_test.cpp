@@ -73,9 +73,9 @@ TEST(HelpPage, EveryLinkAndPictureResolvesOnThisComputer) {
 // What the page says of the program's dialogs is what they show.
 TEST(HelpPage, TellsThePictureSizesAndTheLearningParametersAsTheDialogsHaveThem) {
   const std::string page = Page();
-  EXPECT_NE(page.find("from " + std::to_string(SMALLEST_PICTURE_PIXELS) + " to " +
-                      std::to_string(LARGEST_PICTURE_PIXELS)),
-            std::string::npos);
+  EXPECT_NE(
+      page.find("from " + std::to_string(SMALLEST_PICTURE_PIXELS) + " to " + std::to_string(LARGEST_PICTURE_PIXELS)),
+      std::string::npos);
   const English english;
   for (const int slot : {TXT_MIDGAME_LABEL, TXT_EXACT_SCORE_LABEL, TXT_WLD_LABEL}) {
     wxString label = english.Text(slot);

@@ -58,13 +58,15 @@ Settings Chosen() {
 std::vector<std::string> Lines(const std::string &text) {
   std::vector<std::string> lines;
   std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  for (std::string line; std::getline(stream, line);)
+    lines.push_back(line);
   return lines;
 }
 
 std::string Joined(const std::vector<std::string> &lines) {
   std::string text;
-  for (const std::string &line : lines) text += line + "\n";
+  for (const std::string &line : lines)
+    text += line + "\n";
   return text;
 }
 
@@ -92,7 +94,8 @@ TEST(SettingsText, LineEndsAndLongLines) {
   chosen.gameDirectory = "/" + std::string(10000, 'd');
   const std::string text = FormatSettings(chosen);
   std::string crlf;
-  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (char c : text)
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   const std::string unterminated = text.substr(0, text.size() - 1);
   for (const std::string &variant : {text, crlf, unterminated}) {
     const SettingsReading reading = ParseSettings(variant, CONTEXT);
@@ -103,9 +106,9 @@ TEST(SettingsText, LineEndsAndLongLines) {
 
 TEST(SettingsText, FlagsAreOnForAnyNonZeroValueAndTheUserLevelIsAnyNumber) {
   std::vector<std::string> lines = Lines(FormatSettings(DefaultSettings(CONTEXT)));
-  lines[22 - 1] = "2";    // show principal variation
-  lines[36 - 1] = "-7";   // spy on replay
-  lines[49 - 1] = "0";    // the user-defined level: brought within range when applied
+  lines[22 - 1] = "2";   // show principal variation
+  lines[36 - 1] = "-7";  // spy on replay
+  lines[49 - 1] = "0";   // the user-defined level: brought within range when applied
   lines[50 - 1] = "99";
   const SettingsReading reading = ParseSettings(Joined(lines), CONTEXT);
   EXPECT_FALSE(reading.damaged);
@@ -129,8 +132,8 @@ TEST(SettingsText, EmptyPlayerSelectionIsValid) {
 
 struct DamagedCase {
   const char *name;
-  int line;                 // 1-based line of the chosen settings' text to replace
-  const char *replacement;  // its new text
+  int line;                                  // 1-based line of the chosen settings' text to replace
+  const char *replacement;                   // its new text
   std::function<void(Settings &)> expected;  // what takes its default
 };
 

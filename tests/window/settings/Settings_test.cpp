@@ -33,7 +33,8 @@ TEST(Settings, WindowIsKeptOnTheScreenItOverlapsMost) {
       {"a screen that went away", {4000, 300, 800, 600}, two, {480, 300, 800, 600}},
       {"extreme values", {INT_MAX, INT_MIN, INT_MAX, -5}, one, {0, 0, 1280, 240}},
   };
-  for (const Case &c : cases) EXPECT_EQ(KeptOnScreen(c.geometry, c.screens), c.expected) << c.name;
+  for (const Case &c : cases)
+    EXPECT_EQ(KeptOnScreen(c.geometry, c.screens), c.expected) << c.name;
   EXPECT_EQ(KeptOnScreen({-3000, 5, 10, 10}, {}), (ScreenRect{-3000, 5, 10, 10}));
 }
 
