@@ -41,12 +41,12 @@ TEST(BookCommands, AFinishedGameIsLearntOnceUnderAWaitBox) {
   // Learning and negamax take seconds alone and minutes on a loaded machine under the sanitizers:
   // the waits for them end only a run that has stuck.
   constexpr auto booksWork = std::chrono::minutes(5);
-  program.KeySequence(program.MainWindow(), {"alt+b", "Return"});
+  program.ChooseFromMenus(program.MainWindow(), {"alt+b", "Return"});
   ASSERT_TRUE(program.WaitForReport("readiness", "3", booksWork, seen)) << "learning did not start";
   ASSERT_TRUE(program.FindWindow("Gvorna: Book learning"));
   program.TakeScreenshot("learning");
   // While learning runs the menu offers Learn no more, and a close is refused without a word.
-  program.KeySequence(program.MainWindow(), {"alt+b", "Return", "Escape", "Escape"});
+  program.ChooseFromMenus(program.MainWindow(), {"alt+b", "Return", "Escape", "Escape"});
   program.CloseWindow(program.MainWindow());
   EXPECT_FALSE(program.FindWindow("Confirmation", 1s));
   // Learning gives the window back as it found it.
@@ -61,7 +61,7 @@ TEST(BookCommands, AFinishedGameIsLearntOnceUnderAWaitBox) {
   // Negamax of the whole book, under its own wait box, rewrites it once more.
   const std::string learnt = program.HomeFile("book.bin");
   const std::size_t beforeNegamax = program.Reports("readiness").size();
-  program.KeySequence(program.MainWindow(), {"alt+b", "Down", "Return"});
+  program.ChooseFromMenus(program.MainWindow(), {"alt+b", "Down", "Return"});
   ASSERT_TRUE(program.WaitForReport("readiness", "3", booksWork, beforeNegamax)) << "negamax did not start";
   EXPECT_TRUE(program.FindWindow("Gvorna: Book negamax"));
   ASSERT_TRUE(program.WaitForReport("readiness", states.back(), booksWork, beforeNegamax + 1)) << "negamax did not end";

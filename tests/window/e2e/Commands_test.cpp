@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "GameHelpers.h"
 #include "DialogAnswers.h"
+#include "GameHelpers.h"
 #include "MenuPaths.h"
 #include "RunningProgram.h"
 #include "support/InterfaceLanguages.h"
@@ -21,7 +21,6 @@
 namespace {
 
 using Keys = std::vector<std::string>;
-
 
 // The keys, then more.
 Keys Then(Keys keys, const Keys &more) {
@@ -54,7 +53,8 @@ Keys EngineSubmenu(const Language &shown, int place) {
 std::vector<std::string> Lines(const std::string &text) {
   std::vector<std::string> lines;
   std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  for (std::string line; std::getline(stream, line);)
+    lines.push_back(line);
   return lines;
 }
 
@@ -74,16 +74,15 @@ std::string NextCommand(const RunningProgram &program, std::size_t seen) {
   return reports.size() > seen ? reports[seen] : "none";
 }
 
-
 TEST(Commands, EveryAcceleratorReachesItsCommandAndItsRule) {
   RunningProgram program;
   ASSERT_TRUE(program.WaitForReport("menus", MenuTitles(English())));
   // A new game waits for the user's first move: take back, step forward, go to a move and
   // force are refused by their rules.
   const std::vector<std::pair<std::string, std::string>> keys = {
-      {"ctrl+n", "22"},          {"ctrl+z", "114 refused"},   {"ctrl+b", "114 refused"},
-      {"alt+Left", "114 refused"}, {"ctrl+f", "116 refused"}, {"alt+Right", "116 refused"},
-      {"ctrl+w", "125"},         {"ctrl+i", "127 refused"},   {"ctrl+g", "118 refused"},
+      {"ctrl+n", "22"},          {"ctrl+z", "114 refused"},    {"ctrl+b", "114 refused"}, {"alt+Left", "114 refused"},
+      {"ctrl+f", "116 refused"}, {"alt+Right", "116 refused"}, {"ctrl+w", "125"},         {"ctrl+i", "127 refused"},
+      {"ctrl+g", "118 refused"},
   };
   for (const auto &[key, report] : keys) {
     const std::size_t seen = program.Reports("command").size();
@@ -104,7 +103,7 @@ TEST(Commands, NewGameAndTheBookDuringASearchDoNothingHarmful) {
   EXPECT_EQ(NextCommand(program, seen), "22 refused");
   // Book use has no rule: it is taken, and the controller holds its consequences until the
   // search has returned.
-  program.KeySequence(program.MainWindow(), Choose(EngineSubmenu(English(), 3), 0));
+  program.ChooseFromMenus(program.MainWindow(), Choose(EngineSubmenu(English(), 3), 0));
   EXPECT_EQ(NextCommand(program, seen + 1), "64");
   // Still searching: the close waits for the engine, then the program ends cleanly.
   EXPECT_EQ(program.Quit(), 0);
@@ -119,13 +118,13 @@ TEST(Commands, EveryLanguageRelabelsTheMenus) {
   // Each language in turn, Japanese last, then its Options menu opened for a screenshot.
   std::size_t shown = 0;
   for (std::size_t index : {1, 3, 4, 5, 6, 7, 0, 2}) {
-    program.KeySequence(program.MainWindow(), ChooseLanguage(*languages[shown], static_cast<int>(index)));
+    program.ChooseFromMenus(program.MainWindow(), ChooseLanguage(*languages[shown], static_cast<int>(index)));
     shown = index;
     EXPECT_TRUE(program.WaitForReport("menus", MenuTitles(*languages[index]))) << index;
   }
-  program.KeySequence(program.MainWindow(), {OpenMenuKey(*languages[2], TXT_MENU_OPTIONS)});
+  program.ChooseFromMenus(program.MainWindow(), {OpenMenuKey(*languages[2], TXT_MENU_OPTIONS)});
   program.TakeScreenshot("japanese-options-menu");
-  program.KeySequence(program.MainWindow(), {"Escape", "Escape"});
+  EXPECT_TRUE(program.CloseMenus());
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(Line(program.HomeFile("kvorna.ini"), 30), "105");
 }
@@ -140,7 +139,7 @@ TEST(Commands, ALanguageSwitchWhilePracticesMovesAreScoredRestartsNoSearch) {
   ASSERT_TRUE(program.WaitForReport("readiness", "2", 20s, before)) << "the scoring did not start";
   const std::size_t scoring = program.Reports("readiness").size();
   const auto languages = InterfaceLanguages();
-  program.KeySequence(program.MainWindow(), ChooseLanguage(*languages[0], 1));
+  program.ChooseFromMenus(program.MainWindow(), ChooseLanguage(*languages[0], 1));
   ASSERT_TRUE(program.WaitForReport("menus", MenuTitles(*languages[1])));
   // The same scoring runs on until the force ends it, and the window waits for the user: no
   // second scoring began.
@@ -157,10 +156,10 @@ TEST(Commands, LanguageLevelAndAnimationAreRestoredAtTheNextStart) {
   std::string settings;
   {
     RunningProgram program;
-    program.KeySequence(program.MainWindow(), ChooseLanguage(English(), 2));
+    program.ChooseFromMenus(program.MainWindow(), ChooseLanguage(English(), 2));
     ASSERT_TRUE(program.WaitForReport("menus", MenuTitles(japanese)));
-    program.KeySequence(program.MainWindow(), Choose(EngineSubmenu(japanese, 1), 5));
-    program.KeySequence(program.MainWindow(), ChooseAnimation(japanese, 2));
+    program.ChooseFromMenus(program.MainWindow(), Choose(EngineSubmenu(japanese, 1), 5));
+    program.ChooseFromMenus(program.MainWindow(), ChooseAnimation(japanese, 2));
     ASSERT_TRUE(program.WaitForReport("command", "113"));
     EXPECT_EQ(program.Quit(), 0);
     settings = program.HomeFile("kvorna.ini");
@@ -181,20 +180,20 @@ TEST(Commands, LanguageLevelAndAnimationAreRestoredAtTheNextStart) {
 TEST(Commands, TimeChoicesRefusedOrCancelledLeaveTheLimitsInForce) {
   RunningProgram program;
   const Keys timeMenu = EngineSubmenu(English(), 2);
-  program.KeySequence(program.MainWindow(), Choose(timeMenu, 1));
+  program.ChooseFromMenus(program.MainWindow(), Choose(timeMenu, 1));
   ASSERT_TRUE(program.WaitForReport("command", "60"));
   // A cancelled dialog of the user's times keeps the blitz limits and their item checked.
-  program.KeySequence(program.MainWindow(), Choose(timeMenu, 4));
+  program.ChooseFromMenus(program.MainWindow(), Choose(timeMenu, 4));
   const std::optional<WindowId> dialog = program.FindWindow("Gvorna: Time limits");
   ASSERT_TRUE(dialog);
   program.Key(*dialog, "Escape");
-  program.KeySequence(program.MainWindow(), Then(timeMenu, {"Right"}));
+  program.ChooseFromMenus(program.MainWindow(), Then(timeMenu, {"Right"}));
   program.TakeScreenshot("time-menu-after-cancel");
-  program.KeySequence(program.MainWindow(), {"Escape", "Escape"});
+  EXPECT_TRUE(program.CloseMenus());
   // No time limit is refused while the level depends on the time.
-  program.KeySequence(program.MainWindow(), Choose(EngineSubmenu(English(), 1), 13));
+  program.ChooseFromMenus(program.MainWindow(), Choose(EngineSubmenu(English(), 1), 13));
   ASSERT_TRUE(program.WaitForReport("command", "56"));
-  program.KeySequence(program.MainWindow(), Choose(timeMenu, 0));
+  program.ChooseFromMenus(program.MainWindow(), Choose(timeMenu, 0));
   const std::optional<WindowId> warning = program.FindWindow("Gvorna: Warning");
   ASSERT_TRUE(warning);
   EXPECT_TRUE(program.WaitForReport("message", "you must not use the time dependent level."));
@@ -214,7 +213,8 @@ TEST(Commands, DamagedSettingsWarnOnceKeepTheGoodValuesAndTheFile) {
   std::vector<std::string> lines = Lines(FormatSettings(chosen));
   lines[30 - 1] = "102";
   std::string damaged;
-  for (const std::string &line : lines) damaged += line + "\n";
+  for (const std::string &line : lines)
+    damaged += line + "\n";
 
   RunningProgram::Start start;
   start.homeFiles["kvorna.ini"] = damaged;

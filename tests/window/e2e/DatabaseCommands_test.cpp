@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -32,9 +32,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The players of the fixture; the pattern "ROSE" finds three of them, in any letter case.
-const std::vector<std::string> PLAYERS = {"Alpha Rose",  "Brian Rose", "Carol Smith",     "David Rosenboom",
-                                          "Eve Tamenori", "Frank Moore", "Grace Hopper",   "Heidi Klum",
-                                          "Ivan Petrov", "Judy Garland", "Karl Marx",      "Liam Neeson"};
+const std::vector<std::string> PLAYERS = {"Alpha Rose",   "Brian Rose",   "Carol Smith",  "David Rosenboom",
+                                          "Eve Tamenori", "Frank Moore",  "Grace Hopper", "Heidi Klum",
+                                          "Ivan Petrov",  "Judy Garland", "Karl Marx",    "Liam Neeson"};
 const std::string PATTERN = "ROSE";
 
 // The Thor files of the tests: 12 players, 3 tournaments and 40 random games in each of four
@@ -56,7 +56,8 @@ struct Fixture {
         const int white = static_cast<int>((black + 1 + random() % (PLAYERS.size() - 1)) % PLAYERS.size());
         games.push_back(thor_test::record_of(thor_test::random_game(random, 60), i % 3, black, white));
       }
-      lines += "game " + thor_test::write_game_file(folder, "WTH_" + std::to_string(year) + ".wtb", games, year, date) + "\n";
+      lines += "game " + thor_test::write_game_file(folder, "WTH_" + std::to_string(year) + ".wtb", games, year, date) +
+               "\n";
     }
     configuration = folder.path("all.cfg");
     std::ofstream(configuration) << lines;
@@ -76,7 +77,7 @@ void ChooseDatabaseCommand(const RunningProgram &program, int commandId, const C
       keys.push_back("Down");
   }
   keys.push_back("Return");
-  program.KeySequence(program.MainWindow(), keys);
+  program.ChooseFromMenus(program.MainWindow(), keys);
 }
 
 // Waits until no window of the title is left.
@@ -131,7 +132,8 @@ class ThorOracle {
     data.SetFirstYearFilter(firstYear);
     data.SetLastYearFilter(lastYear);
     int board[100];
-    for (int i = 0; i < 100; i++) board[i] = (i < 11 || i > 88 || i % 10 == 0 || i % 10 == 9) ? 3 : 1;
+    for (int i = 0; i < 100; i++)
+      board[i] = (i < 11 || i > 88 || i % 10 == 0 || i % 10 == 9) ? 3 : 1;
     board[44] = board[55] = 2;
     board[45] = board[54] = 0;
     database_search(board, 0);
@@ -150,9 +152,10 @@ void RestrictPlayers(const RunningProgram &program, const CommandState &state, c
   ASSERT_TRUE(dialog);
   program.Type(*dialog, pattern);
   // From the pattern field: Delete, Delete all, Add, Add all; then the filter buttons and OK.
-  program.KeySequence(*dialog, {"Tab", "Tab", "space", "Tab", "Tab", "space"});
-  program.TakeScreenshot("players-" + pattern);
-  program.KeySequence(*dialog, {"Tab", "Tab", "space"});
+  program.Keys(*dialog, {"Tab", "Tab", "space", "Tab", "Tab", "space"});
+  program.TakeSettledScreenshot("players-" + pattern, *dialog);
+  program.Keys(*dialog, {"Tab", "Tab", "space"});
+  EXPECT_TRUE(program.WaitForWindowToClose(*dialog, 20s)) << "the restrictions were not confirmed";
 }
 
 // Opens the year restrictions and confirms the two years.
@@ -196,8 +199,8 @@ std::string Line(const std::string &text, int number) {
         return !shown.empty() && shown.back().starts_with(expected);
       }))
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "expected " << count << " matches, last look-up: "
-                                       << (shown.empty() ? "none" : shown.back());
+  return ::testing::AssertionFailure() << "expected " << count
+                                       << " matches, last look-up: " << (shown.empty() ? "none" : shown.back());
 }
 
 TEST(DatabaseCommands, RestrictionsSortOrderAndConfigurationsOnTheTestDatabases) {
@@ -233,9 +236,10 @@ TEST(DatabaseCommands, RestrictionsSortOrderAndConfigurationsOnTheTestDatabases)
     ChooseDatabaseCommand(program, ID_SORT_ORDER, state);
     const std::optional<WindowId> sort = program.FindWindow("Gvorna: Sorting order");
     ASSERT_TRUE(sort);
-    program.KeySequence(*sort, {"Down", "Return"});
-    program.TakeScreenshot("sort-order");
-    program.KeySequence(*sort, {"Tab", "space"});
+    program.Keys(*sort, {"Down", "Return"});
+    program.TakeSettledScreenshot("sort-order", *sort);
+    program.Keys(*sort, {"Tab", "space"});
+    EXPECT_TRUE(program.WaitForWindowToClose(*sort, 20s)) << "the sorting order was not confirmed";
 
     ChooseDatabaseCommand(program, ID_SAVE_DB_CONFIG, state);
     AnswerFileAndWait(program, "Save database configuration", saved.string());
@@ -264,7 +268,7 @@ TEST(DatabaseCommands, RestrictionsSortOrderAndConfigurationsOnTheTestDatabases)
 // The command the Database menu's first item runs: Return on the menu as it opens.
 std::string FirstDatabaseCommand(const RunningProgram &program) {
   const std::size_t seen = program.Reports("command").size();
-  program.KeySequence(program.MainWindow(), {"alt+d", "Return"});
+  program.ChooseFromMenus(program.MainWindow(), {"alt+d", "Return"});
   std::vector<std::string> commands;
   Eventually(30s, [&] { return (commands = program.Reports("command")).size() > seen; });
   return commands.size() > seen ? commands[seen] : "none";
@@ -309,8 +313,8 @@ TEST(DatabaseCommands, TheMenuIsCompletedByTheLoadThatCompletesTheSet) {
   const Load loads[] = {
       {ID_LOAD_GAME_DB, "Load game database", "WTH_1990.wtb", &CommandState::gameDatabaseLoaded, "130"},
       {ID_LOAD_PLAYER_DB, "Load player database", "WTHOR.JOU", &CommandState::playerDatabaseLoaded, "130"},
-      {ID_LOAD_TOURNAMENT_DB, "Load tournament database", "tournaments.trn",
-       &CommandState::tournamentDatabaseLoaded, "128"},
+      {ID_LOAD_TOURNAMENT_DB, "Load tournament database", "tournaments.trn", &CommandState::tournamentDatabaseLoaded,
+       "128"},
   };
   for (const Load &load : loads) {
     ChooseDatabaseCommand(program, load.command, state);
@@ -321,9 +325,9 @@ TEST(DatabaseCommands, TheMenuIsCompletedByTheLoadThatCompletesTheSet) {
   }
   // The look-up finds the 1990 games at the start position.
   EXPECT_TRUE(ShowsMatches(program, 40));
-  program.KeySequence(program.MainWindow(), {"alt+d"});
+  program.ChooseFromMenus(program.MainWindow(), {"alt+d"});
   program.TakeScreenshot("completed-menu");
-  program.KeySequence(program.MainWindow(), {"Escape"});
+  EXPECT_TRUE(program.CloseMenus());
   EXPECT_EQ(program.Quit(), 0);
   // The chooser starts where the last database was found.
   EXPECT_EQ(Line(program.HomeFile("kvorna.ini"), 5), folder.root().string());
@@ -339,9 +343,10 @@ TEST(DatabaseCommands, ThePublicArchive) {
       games.push_back(entry.path());
   std::sort(games.begin(), games.end());
   const ScratchDirectory folder;
-  std::string lines = "player " + (archive / "WTHOR.JOU").string() + "\ntournament " +
-                      (archive / "WTHOR.TRN").string() + "\n";
-  for (const fs::path &game : games) lines += "game " + game.string() + "\n";
+  std::string lines =
+      "player " + (archive / "WTHOR.JOU").string() + "\ntournament " + (archive / "WTHOR.TRN").string() + "\n";
+  for (const fs::path &game : games)
+    lines += "game " + game.string() + "\n";
   const std::string configuration = folder.write("archive.cfg", lines);
   ThorOracle oracle(configuration);
   const int all = oracle.Matches("", 1970, ThorData::DefaultLastYear());

@@ -30,7 +30,8 @@ std::string Contents(const fs::path &file) {
 
 int Count(const std::string &text, const std::string &part) {
   int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    count++;
   return count;
 }
 
@@ -83,8 +84,9 @@ TEST(FileCommands, ALoadedGameIsReplayedToItsEndAndAnalysed) {
   EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
   ChooseCommand(program, ID_ANALYZE, IdleState(REPLAY_MODE, OthelloGame()));
   AnswerBox(program, "Confirmation", "Return");
-  EXPECT_TRUE(Eventually(120s, [&] { return Count(program.HomeFile("foo.log"), "mode=4 ") == game.GetNumberOfMoves(); }))
-      << program.HomeFile("foo.log");
+  EXPECT_TRUE(Eventually(120s, [&] {
+    return Count(program.HomeFile("foo.log"), "mode=4 ") == game.GetNumberOfMoves();
+  })) << program.HomeFile("foo.log");
   EXPECT_EQ(Count(program.HomeFile("foo.log"), "mode=5 "), 0);
   // The analysis window opens over the board without a window manager to place it.
   EXPECT_TRUE(program.FindWindow("Gvorna: Game analysis"));
@@ -116,7 +118,8 @@ TEST(FileCommands, EveryExportWritesItsFile) {
   const std::string sgf = WrittenFile(out / "game");
   EXPECT_EQ(sgf.rfind("(;GM[2]FF[4]", 0), 0u) << sgf;
   int played = 0;
-  for (int n = 1; n <= game.GetNumberOfMoves(); n++) played += !game.GetMove(n).IsPass();
+  for (int n = 1; n <= game.GetNumberOfMoves(); n++)
+    played += !game.GetMove(n).IsPass();
   EXPECT_EQ(Count(sgf, ";B[") + Count(sgf, ";W["), played);
 
   // The compact page with the applet, which is copied beside it.
@@ -281,7 +284,7 @@ TEST(FileCommands, GamesEnteredAsTextAndTranscriptsReplaceTheGame) {
   keys.insert(keys.end(), {"0", "1"});
   keys.insert(keys.end(), 5, "Tab");
   keys.insert(keys.end(), {"0", "2", "Return"});
-  program.KeySequence(*transcript, keys);
+  program.Keys(*transcript, keys);
   EXPECT_TRUE(program.WaitForReport("message", "Move 3 is illegal."));
   AnswerBox(program, "Gvorna: Warning", "Return");
   EXPECT_TRUE(program.FindWindow("Gvorna: Enter game transcript", 1s));
@@ -296,7 +299,7 @@ TEST(FileCommands, GamesEnteredAsTextAndTranscriptsReplaceTheGame) {
   keys.insert(keys.end(), {"0", "1"});
   keys.insert(keys.end(), 5, "Tab");
   keys.insert(keys.end(), {"0", "2", "Return"});
-  program.KeySequence(*program.FindWindow("Gvorna: Enter game transcript"), keys);
+  program.Keys(*program.FindWindow("Gvorna: Enter game transcript"), keys);
   EXPECT_TRUE(program.WaitForBoard(StateOf(GameOf("f5d6c3").GetBoard()))) << program.BoardState();
 
   // Free text: every letter-digit pair is a move.
@@ -304,7 +307,7 @@ TEST(FileCommands, GamesEnteredAsTextAndTranscriptsReplaceTheGame) {
   const std::optional<WindowId> text = program.FindWindow("Gvorna: Type or paste game as text");
   ASSERT_TRUE(text);
   program.Type(*text, "1. F5 d6 2. C3 d3");
-  program.KeySequence(*text, {"ctrl+Tab", "Return"});
+  program.Keys(*text, {"ctrl+Tab", "Return"});
   EXPECT_TRUE(program.WaitForBoard(StateOf(GameOf("f5d6c3d3").GetBoard()))) << program.BoardState();
   EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
   EXPECT_EQ(program.Quit(), 0);

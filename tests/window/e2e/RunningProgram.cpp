@@ -307,25 +307,22 @@ bool RunningProgram::WaitForTitle(const std::string &title, std::chrono::millise
   return Eventually(within, [&] { return Title(mainWindow) == title; });
 }
 
-void RunningProgram::Key(WindowId window, const std::string &keys) const {
+void RunningProgram::Key(WindowId window, const std::string &key) const { Keys(window, {key}); }
+
+void RunningProgram::Keys(WindowId window, const std::vector<std::string> &keys) const {
   // One call: when the window has just gone, focusing it fails and ends xdotool, so that the keys
-  // reach no other window (such as the box the program shows next).
-  Run({"xdotool", "windowfocus", "--sync", std::to_string(window), "key", "--clearmodifiers", keys});
+  // reach no other window (such as the box the program shows next). The window takes them in
+  // order, each at once; the pause between them is xdotool's typing pace.
+  std::vector<std::string> command = {"xdotool", "windowfocus",      "--sync",  std::to_string(window),
+                                      "key",     "--clearmodifiers", "--delay", "20"};
+  command.insert(command.end(), keys.begin(), keys.end());
+  Run(command);
 }
 
 void RunningProgram::Type(WindowId window, const std::string &text) const {
   Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
   // The pause between characters is xdotool's typing pace, at which GTK takes every key.
   Run({"xdotool", "type", "--delay", "20", "--clearmodifiers", text});
-}
-
-void RunningProgram::KeySequence(WindowId window, const std::vector<std::string> &keys) const {
-  Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
-  for (const std::string &key : keys) {
-    Run({"xdotool", "key", "--clearmodifiers", key});
-    // Menus open and close asynchronously: each key goes to the menu the previous one opened.
-    std::this_thread::sleep_for(150ms);
-  }
 }
 
 void RunningProgram::ChooseFromMenus(WindowId window, const std::vector<std::string> &keys) const {
@@ -348,6 +345,17 @@ void RunningProgram::ChooseFromMenus(WindowId window, const std::vector<std::str
     }
   }
   send();
+}
+
+bool RunningProgram::CloseMenus() const {
+  // The open menus hold the keyboard: each Escape closes the innermost, and the next goes once it
+  // has closed.
+  for (int shown = MenusShown(); shown > 0; shown = MenusShown()) {
+    Run({"xdotool", "key", "--clearmodifiers", "Escape"});
+    if (!Eventually(5s, [&] { return MenusShown() < shown; }))
+      return false;
+  }
+  return true;
 }
 
 int RunningProgram::MenusShown() const {

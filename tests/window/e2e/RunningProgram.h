@@ -103,17 +103,18 @@ class RunningProgram {
   // Whether the main window still carries the title, waiting up to the time for it.
   bool WaitForTitle(const std::string &title, std::chrono::milliseconds within = 20s) const;
 
-  // Keys in xdotool's names ("Return", "ctrl+n") sent to the window after focusing it.
-  void Key(WindowId window, const std::string &keys) const;
+  // Keys in xdotool's names ("Return", "ctrl+n") sent to the window after focusing it, one or
+  // several in a row.
+  void Key(WindowId window, const std::string &key) const;
+  void Keys(WindowId window, const std::vector<std::string> &keys) const;
   // Text typed into the window after focusing it, character by character.
   void Type(WindowId window, const std::string &text) const;
-  // Keys typed one after the other with a pause between them, the first to the focused window:
-  // a menu opened by the first receives the next ones.
-  void KeySequence(WindowId window, const std::vector<std::string> &keys) const;
   // A command chosen from the menu bar by its keys (MenuPaths.h): the first opens a menu, "Right"
   // a submenu, and each key after those waits until the menu it opened is on the screen; the
   // other keys go at once, to the menu open.
   void ChooseFromMenus(WindowId window, const std::vector<std::string> &keys) const;
+  // Closes the menus open, innermost first; false when one stays open.
+  bool CloseMenus() const;
   // How many of the program's menus are on the screen.
   int MenusShown() const;
   // The key pressed again and again, as a held key repeats.

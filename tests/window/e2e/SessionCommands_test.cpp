@@ -146,8 +146,10 @@ TEST(SessionCommands, SessionsStartFromTheGameMenu) {
     const char *square;
     const char *key;
     PieceType piece;
-  } keyed[] = {
-      {"h1", "w", WHITE_PIECE}, {"h2", "shift+b", BLACK_PIECE}, {"b8", "shift+w", WHITE_PIECE}, {"a8", "space", EMPTY_PIECE}};
+  } keyed[] = {{"h1", "w", WHITE_PIECE},
+               {"h2", "shift+b", BLACK_PIECE},
+               {"b8", "shift+w", WHITE_PIECE},
+               {"a8", "space", EMPTY_PIECE}};
   for (const auto &k : keyed) {
     program.PointAt(k.square);
     program.Key(program.MainWindow(), k.key);
@@ -188,7 +190,8 @@ TEST(SessionCommands, GameInformationIsKeptOnOkAndDroppedOnCancel) {
   ASSERT_TRUE(info);
   program.Type(*info, "Round 3, Oslo");
   // Out of the text field, then the default button.
-  program.KeySequence(*info, {"ctrl+Tab", "Return"});
+  program.Keys(*info, {"ctrl+Tab", "Return"});
+  ASSERT_TRUE(program.WaitForWindowToClose(*info, 20s)) << "the annotation was not confirmed";
   ChooseCommand(program, ID_EDIT_INFO, shown);
   const std::optional<WindowId> again = program.FindWindow("Gvorna: Enter game annotation");
   ASSERT_TRUE(again);

@@ -119,7 +119,7 @@ class Monkey {
       keys.insert(keys.end(), Pick(10), "Down");
     }
     keys.push_back(Pick(8) == 0 ? "Escape" : "Return");
-    program.KeySequence(program.MainWindow(), keys);
+    program.ChooseFromMenus(program.MainWindow(), keys);
   }
 
   // Every box and dialog that appears is answered: a file name of the test's folder typed and
