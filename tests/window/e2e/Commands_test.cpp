@@ -122,7 +122,7 @@ TEST(Commands, EveryLanguageRelabelsTheMenus) {
     shown = index;
     EXPECT_TRUE(program.WaitForReport("menus", MenuTitles(*languages[index]))) << index;
   }
-  program.ChooseFromMenus(program.MainWindow(), {OpenMenuKey(*languages[2], TXT_MENU_OPTIONS)});
+  EXPECT_TRUE(program.OpenMenus(program.MainWindow(), {OpenMenuKey(*languages[2], TXT_MENU_OPTIONS)}));
   program.TakeScreenshot("japanese-options-menu");
   EXPECT_TRUE(program.CloseMenus());
   EXPECT_EQ(program.Quit(), 0);
@@ -187,7 +187,8 @@ TEST(Commands, TimeChoicesRefusedOrCancelledLeaveTheLimitsInForce) {
   const std::optional<WindowId> dialog = program.FindWindow("Gvorna: Time limits");
   ASSERT_TRUE(dialog);
   program.Key(*dialog, "Escape");
-  program.ChooseFromMenus(program.MainWindow(), Then(timeMenu, {"Right"}));
+  ASSERT_TRUE(program.WaitForWindowToClose(*dialog, 20s));
+  EXPECT_TRUE(program.OpenMenus(program.MainWindow(), Then(timeMenu, {"Right"})));
   program.TakeScreenshot("time-menu-after-cancel");
   EXPECT_TRUE(program.CloseMenus());
   // No time limit is refused while the level depends on the time.

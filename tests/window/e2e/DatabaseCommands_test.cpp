@@ -325,7 +325,7 @@ TEST(DatabaseCommands, TheMenuIsCompletedByTheLoadThatCompletesTheSet) {
   }
   // The look-up finds the 1990 games at the start position.
   EXPECT_TRUE(ShowsMatches(program, 40));
-  program.ChooseFromMenus(program.MainWindow(), {"alt+d"});
+  EXPECT_TRUE(program.OpenMenus(program.MainWindow(), {"alt+d"}));
   program.TakeScreenshot("completed-menu");
   EXPECT_TRUE(program.CloseMenus());
   EXPECT_EQ(program.Quit(), 0);

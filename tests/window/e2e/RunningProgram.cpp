@@ -347,6 +347,32 @@ void RunningProgram::ChooseFromMenus(WindowId window, const std::vector<std::str
   send();
 }
 
+bool RunningProgram::OpenMenus(WindowId window, const std::vector<std::string> &keys) const {
+  // A menu comes up before it has painted itself, showing what lay under it: it is drawn once its
+  // pixels differ from the screen's before the keys.
+  WindowId root = 0;
+  {
+    const QuietDisplay display;
+    root = DefaultRootWindow(static_cast<Display *>(display));
+  }
+  const Screenshot before = CaptureWindow(root);
+  ChooseFromMenus(window, keys);
+  const auto drawn = [&](WindowId menu) {
+    const auto [left, top] = Position(menu);
+    const Screenshot now = CaptureWindow(menu);
+    for (int y = 0; y < now.height; y++)
+      for (int x = 0; x < now.width; x++)
+        if (left + x < before.width && top + y < before.height &&
+            !std::equal(now.At(x, y), now.At(x, y) + 3, before.At(left + x, top + y)))
+          return true;
+    return false;
+  };
+  return Eventually(5s, [&] {
+    const std::vector<WindowId> menus = ShownWindowsOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU");
+    return !menus.empty() && std::all_of(menus.begin(), menus.end(), drawn);
+  });
+}
+
 bool RunningProgram::CloseMenus() const {
   // The open menus hold the keyboard: each Escape closes the innermost, and the next goes once it
   // has closed.

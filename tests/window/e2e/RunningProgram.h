@@ -113,6 +113,9 @@ class RunningProgram {
   // a submenu, and each key after those waits until the menu it opened is on the screen; the
   // other keys go at once, to the menu open.
   void ChooseFromMenus(WindowId window, const std::vector<std::string> &keys) const;
+  // Menus opened by their keys, as above, for a picture: false unless they are all on the screen
+  // and drawn.
+  bool OpenMenus(WindowId window, const std::vector<std::string> &keys) const;
   // Closes the menus open, innermost first; false when one stays open.
   bool CloseMenus() const;
   // How many of the program's menus are on the screen.
