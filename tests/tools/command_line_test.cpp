@@ -82,6 +82,7 @@ class ScriptCheckout : public ::testing::Test {
 TEST_F(ScriptCheckout, TestScriptEndsWithOneVerdictLine) {
   copy_script("test");
   stub("scripts/install-deps", "INSTALL");
+  stub("scripts/format", "FORMAT");
   stub("scripts/build", "BUILD");
   stub("scripts/fuzz", "FUZZ");
   stub("stubs/ctest", "CTEST");
@@ -97,6 +98,8 @@ TEST_F(ScriptCheckout, TestScriptEndsWithOneVerdictLine) {
       {"STUB_FUZZ=1", 1, "scripts/test: FAILED: fuzzing"},
       {"STUB_CTEST=1 STUB_FUZZ=1", 1, "scripts/test: FAILED: tests newcomer fuzzing"},
       {"STUB_INSTALL=1", 1, "scripts/test: FAILED: installing the packages"},
+      // A file out of the house style fails the run, and everything else still runs.
+      {"STUB_FORMAT=1 STUB_FUZZ=1", 1, "scripts/test: FAILED: style fuzzing"},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.failing);

@@ -32,13 +32,11 @@ std::optional<Place> FindEntry(bool submenuEntry, int id, MenuKey submenu) {
 // How many entries before the one at the index the arrow keys stop at: shown, no separator, and
 // enabled. The Database menu shows all its entries once all three kinds of database are loaded.
 int StepsTo(const MenuSpec &menu, std::size_t index, const CommandState &state) {
-  const bool extended =
-      state.gameDatabaseLoaded && state.playerDatabaseLoaded && state.tournamentDatabaseLoaded;
+  const bool extended = state.gameDatabaseLoaded && state.playerDatabaseLoaded && state.tournamentDatabaseLoaded;
   int steps = 0;
   for (std::size_t i = 0; i < index; i++) {
     const MenuEntry &entry = menu.entries[i];
-    if (entry.kind != ItemKind::Separator && (extended || !entry.extended) &&
-        IsEnabled(entry.rule, state))
+    if (entry.kind != ItemKind::Separator && (extended || !entry.extended) && IsEnabled(entry.rule, state))
       steps++;
   }
   return steps;

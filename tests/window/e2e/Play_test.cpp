@@ -15,8 +15,7 @@ namespace {
 // A nearly finished game: ten empty squares, white, the engine, to move.
 OthelloGame NearlyFinishedGame() {
   return RandomGameUntil([](const OthelloGame &game) {
-    return game.GetBoard().GetNumberOfDiscs() >= 54 && game.GetAtMove() == WHITE_COLOR &&
-           !LegalMoves(game).empty();
+    return game.GetBoard().GetNumberOfDiscs() >= 54 && game.GetAtMove() == WHITE_COLOR && !LegalMoves(game).empty();
   });
 }
 
@@ -24,8 +23,7 @@ OthelloGame NearlyFinishedGame() {
 OthelloGame ForcedMoveGame() {
   return RandomGameUntil([](const OthelloGame &game) {
     const int discs = game.GetBoard().GetNumberOfDiscs();
-    return discs >= 20 && discs <= 40 && game.GetAtMove() == BLACK_COLOR &&
-           LegalMoves(game).size() == 1;
+    return discs >= 20 && discs <= 40 && game.GetAtMove() == BLACK_COLOR && LegalMoves(game).size() == 1;
   });
 }
 
@@ -51,8 +49,7 @@ std::vector<std::string> LoggedMoves(const RunningProgram &program) {
 
 // Follows the program's game: plays the logged moves after the first `known` into the game.
 // False when no new move arrived within the time.
-bool FollowLog(const RunningProgram &program, OthelloGame &game, size_t &known,
-               std::chrono::milliseconds within) {
+bool FollowLog(const RunningProgram &program, OthelloGame &game, size_t &known, std::chrono::milliseconds within) {
   const size_t before = known;
   return Eventually(within, [&] {
     const std::vector<std::string> moves = LoggedMoves(program);
@@ -99,10 +96,10 @@ void PlayBlackToTheEnd(const RunningProgram &program, OthelloGame &game, size_t 
 void ExpectTheEndAnnounced(RunningProgram &program, const OthelloGame &game) {
   const int black = game.GetBoard().GetNumberOfBlackDiscs();
   const int white = game.GetBoard().GetNumberOfWhiteDiscs();
-  const std::string result =
-      black > white   ? "Black wins " + std::to_string(64 - white) + " - " + std::to_string(white)
-      : white > black ? "White wins " + std::to_string(64 - black) + " - " + std::to_string(black)
-                      : std::string("The game is a draw");
+  const std::string result = black > white ? "Black wins " + std::to_string(64 - white) + " - " + std::to_string(white)
+                             : white > black
+                                 ? "White wins " + std::to_string(64 - black) + " - " + std::to_string(black)
+                                 : std::string("The game is a draw");
   EXPECT_TRUE(program.WaitForReport("message", "Gvorna: Game Over: " + result)) << result;
   const std::optional<WindowId> box = program.FindWindow("Gvorna: Game Over");
   ASSERT_TRUE(box);

@@ -45,14 +45,16 @@ std::string FileText(const fs::path &path) {
 std::vector<int> NumbersOf(const std::string &report) {
   std::istringstream in(report);
   std::vector<int> numbers;
-  for (int number; in >> number;) numbers.push_back(number);
+  for (int number; in >> number;)
+    numbers.push_back(number);
   return numbers;
 }
 
 // The analysis lines reported so far, the last one for each move, by move number.
 std::map<int, std::string> AnalysisLines(const RunningProgram &program) {
   std::map<int, std::string> lines;
-  for (const std::string &line : program.Reports("analysis")) lines[std::stoi(line)] = line;
+  for (const std::string &line : program.Reports("analysis"))
+    lines[std::stoi(line)] = line;
   return lines;
 }
 
@@ -97,9 +99,8 @@ TEST(SideWindows, AnAnalysedGameIsListedDrawnAndSaved) {
   program.Click(left + buttons[2], top + buttons[3]);
   AnswerFile(program, "Save graph as EPS ", eps.string());
   AnswerNumber(program, "Gvorna: Choose size", 360);
-  EXPECT_TRUE(Eventually(30s, [&] {
-    return FileText(eps).find("%%HiResBoundingBox: 0 0 360.0 ") != std::string::npos;
-  }));
+  EXPECT_TRUE(
+      Eventually(30s, [&] { return FileText(eps).find("%%HiResBoundingBox: 0 0 360.0 ") != std::string::npos; }));
 
   // Closed outside an analysis, the window comes back with the next one.
   program.CloseWindow(*analysis);
@@ -118,13 +119,17 @@ class ThorFiles {
   // The files as lines "kind path".
   explicit ThorFiles(const std::vector<std::pair<std::string, fs::path>> &files) {
     std::string lines;
-    for (const auto &[kind, path] : files) lines += kind + " " + path.string() + "\n";
+    for (const auto &[kind, path] : files)
+      lines += kind + " " + path.string() + "\n";
     configuration = folder.write("databases.cfg", lines);
     init_thor_database();
     for (const auto &[kind, path] : files) {
-      if (kind == "player") read_player_database(path.c_str());
-      if (kind == "tournament") read_tournament_database(path.c_str());
-      if (kind == "game") read_game_database(path.c_str());
+      if (kind == "player")
+        read_player_database(path.c_str());
+      if (kind == "tournament")
+        read_tournament_database(path.c_str());
+      if (kind == "game")
+        read_game_database(path.c_str());
     }
   }
 
@@ -156,8 +161,7 @@ CommandState WithDatabases(ModeType mode, const OthelloGame &shown, bool followi
 
 // Loads the configuration through the Database menu and has the matches window follow every
 // position shown.
-void LoadAndFollow(const RunningProgram &program, const std::string &configuration,
-                   const OthelloGame &shown) {
+void LoadAndFollow(const RunningProgram &program, const std::string &configuration, const OthelloGame &shown) {
   ChooseCommand(program, ID_LOAD_DB_CONFIG, IdleState(GAME_MODE, shown));
   AnswerFile(program, "Load database configuration", configuration);
   AnswerBox(program, "Gvorna: Loaded databases", "Return");
@@ -175,7 +179,8 @@ std::vector<int> ShownMatches(const RunningProgram &program, int count, std::siz
   std::vector<int> shown;
   Eventually(30s, [&] {
     const std::vector<std::string> reports = program.Reports("matches");
-    if (reports.size() > earlier) shown = NumbersOf(reports.back());
+    if (reports.size() > earlier)
+      shown = NumbersOf(reports.back());
     return !shown.empty() && shown[0] == count;
   });
   EXPECT_TRUE(!shown.empty() && shown[0] == count)
@@ -195,7 +200,8 @@ std::vector<int> StepForward(const RunningProgram &program, const OthelloGame &r
 WindowId MoveBelowTheBoard(const RunningProgram &program) {
   const std::optional<WindowId> matches = program.FindWindow("Gvorna: Thor database");
   EXPECT_TRUE(matches);
-  if (matches) program.Move(*matches, 0, 620);
+  if (matches)
+    program.Move(*matches, 0, 620);
   return matches.value_or(0);
 }
 
@@ -212,8 +218,8 @@ TEST(SideWindows, MatchesOfPlayedAndReplayedPositions) {
     games.push_back(thor_test::record_of(squares, 0, black, 0));
   }
   const ThorFiles thor({
-      {"player", files.write("players.jou", thor_test::name_file_bytes(
-                                                 {"Adams Anna", "Brown Bob", "Murakami Mei"}, 20))},
+      {"player",
+       files.write("players.jou", thor_test::name_file_bytes({"Adams Anna", "Brown Bob", "Murakami Mei"}, 20))},
       {"tournament", thor_test::write_tournament_file(files, 1)},
       {"game", thor_test::write_game_file(files, "games.wtb", games, 2001)},
   });
@@ -252,7 +258,8 @@ TEST(SideWindows, MatchesOfPlayedAndReplayedPositions) {
   ChooseCommand(program, ID_REPLAY, WithDatabases(GAME_MODE, murakami));
   ASSERT_TRUE(program.WaitForBoard(START_POSITION));
   ShownMatches(program, ThorFiles::Matches(start), earlier);
-  for (int moves = 1; moves <= 3; ++moves) StepForward(program, Prefix(murakami, moves));
+  for (int moves = 1; moves <= 3; ++moves)
+    StepForward(program, Prefix(murakami, moves));
 
   // Closed, the window stops following the positions until it is asked for again.
   program.CloseWindow(matches);
@@ -273,9 +280,10 @@ TEST(SideWindows, MatchesOfARealGameInThePublicArchive) {
   if (archive.empty())
     GTEST_SKIP() << "the public Thor archive (../shared/thor) is absent: its checks are skipped";
   std::vector<std::pair<std::string, fs::path>> files = {{"player", archive / "WTHOR.JOU"},
-                                                          {"tournament", archive / "WTHOR.TRN"}};
+                                                         {"tournament", archive / "WTHOR.TRN"}};
   for (const fs::directory_entry &entry : fs::directory_iterator(archive))
-    if (entry.path().extension() == ".wtb") files.push_back({"game", entry.path()});
+    if (entry.path().extension() == ".wtb")
+      files.push_back({"game", entry.path()});
   const ThorFiles thor(files);
   // The archive's first game in the start position's sort order.
   const OthelloGame start;
@@ -284,7 +292,8 @@ TEST(SideWindows, MatchesOfARealGameInThePublicArchive) {
   int squares[60];
   get_thor_game_moves(0, &count, squares);
   std::string moves;
-  for (int k = 0; k < count; ++k) moves += SquareText(squares[k]);
+  for (int k = 0; k < count; ++k)
+    moves += SquareText(squares[k]);
   const OthelloGame game = GameWithPasses(moves);
 
   RunningProgram program(StartWithHumans(game, 4));

@@ -27,8 +27,8 @@ bool Managed() {
   int format;
   unsigned long count, after;
   unsigned char *data = nullptr;
-  const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False,
-                                        XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+  const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                        &format, &count, &after, &data) == Success &&
                      data != nullptr && count == 1;
   if (data != nullptr)
     XFree(data);
