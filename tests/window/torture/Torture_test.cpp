@@ -55,11 +55,12 @@ TEST(Torture, EveryCommandInsideEverySituationOfEverySession) {
     scoring[gesture] = issued;
   }
   EXPECT_EQ(scoring["legal-click"], 1) << "no legal click while practice's moves were scored";
-  // Boxes came up inside the computer's searches in timed games, where they must hold both clocks.
+  // Boxes that came up inside the computer's searches in timed games, where they must hold both
+  // clocks: how many depends on the machine's load (none at times on a loaded one), so the count is
+  // reported; Clocks.ABoxOpenedDuringTheSearchHoldsBothClocks shows the hold on every run.
   const std::vector<std::string> boxes = program.Reports("torture-boxes");
   ASSERT_EQ(boxes.size(), 1u);
   std::cout << "torture: boxes inside timed searches " << boxes[0] << std::endl;
-  EXPECT_GT(std::stoi(boxes[0]), 0) << "no box inside a timed search";
   // No clock ran while no side was to move.
   EXPECT_EQ(program.Reports("torture-clocks"), (std::vector<std::string>{"0"}));
   for (const std::string &fault : program.Reports("torture-fault"))
