@@ -50,9 +50,25 @@ constexpr int INFINITE_EVAL = 12345678;      // beyond every score, the open win
 constexpr int MIDGAME_WIN = 29000;           // a finished game scores this plus the disc difference
 constexpr int SEARCH_ABORTED = -27000;       // unwinding value of a search stopped by clock or call-back
 constexpr int WHOLE_BOARD_SCORE = 64 * 128;  // every disc of the board: the most any result can be
+// Score of a position in which one side has no discs left, from the side to move's view: a win
+// with every square counted, the largest finished-game score.
+constexpr int WIPEOUT_EVAL = MIDGAME_WIN + 64;
 
 // The score as it may be reported, stored or shown: the search may go beyond the board internally
 // (estimates, finished-game and abort values), what leaves it never does.
 constexpr int bounded_score(int score) {
   return score > WHOLE_BOARD_SCORE ? WHOLE_BOARD_SCORE : (score < -WHOLE_BOARD_SCORE ? -WHOLE_BOARD_SCORE : score);
+}
+
+// A midgame score of a finished game (MIDGAME_WIN plus the disc difference) is a result, a win or
+// a loss, and no estimate.
+constexpr bool is_finished_game_score(int score) {
+  return score > MIDGAME_WIN || score <= -MIDGAME_WIN;
+}
+
+// A midgame score as it may be reported, stored or shown: a finished game's as it is, since it
+// reads as a win or a loss; an estimate, and anything beyond a wipeout, within the board.
+constexpr int bounded_midgame_score(int score) {
+  const bool result = is_finished_game_score(score) && score <= WIPEOUT_EVAL && score >= -WIPEOUT_EVAL;
+  return result ? score : bounded_score(score);
 }

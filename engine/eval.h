@@ -3,10 +3,6 @@
 
 #include "constants.h"
 
-// Score of a position in which one side has no discs left (1/128 disc, from the side to move's
-// view): a win with every square counted.
-inline constexpr int WIPEOUT_EVAL = MIDGAME_WIN + 64;
-
 // The position on the engine board scored for side_to_move (0 black, 2 white), in 1/128 disc:
 // the stage constant plus one table entry per pattern instance, summed in 16 bits.
 int pattern_evaluation(int side_to_move);

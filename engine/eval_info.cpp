@@ -32,7 +32,7 @@ EvaluationType create_eval_info(int kind, int result, int score, double confiden
 }
 
 EvaluationType bounded_record(EvaluationType record) {
-  record.score = bounded_score(record.score);
+  record.score = record.kind == EVAL_MIDGAME ? bounded_midgame_score(record.score) : bounded_score(record.score);
   return record;
 }
 

@@ -27,7 +27,9 @@ void write_counts(char *text, const char *words, int score) {
 }
 
 void write_midgame(char *text, int score, bool short_form) {
-  if (short_form)
+  if (is_finished_game_score(score))
+    std::snprintf(text, text_capacity, "%s", score > 0 ? "Win" : "Loss");
+  else if (short_form)
     std::snprintf(text, text_capacity, "%+.2f", score / 128.0);
   else
     std::snprintf(text, text_capacity, "%+.2f %s", score / 128.0, "discs");

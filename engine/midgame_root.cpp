@@ -240,11 +240,6 @@ int interrupted_result(int side, int target) {
   return interrupted_score;
 }
 
-// Scores of finished games (MIDGAME_WIN plus the disc difference) are results, not estimates.
-bool is_finished_game_score(int score) {
-  return score > MIDGAME_WIN || score <= -MIDGAME_WIN;
-}
-
 // Keeps the score for the target ply, and reports the mean of the scores of the last two target
 // plies to smooth the odd-even swing of the search. A search that reaches the end of the game has
 // no such swing, and a finished game's score is never averaged: the mean of a result and an

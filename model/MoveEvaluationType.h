@@ -29,11 +29,20 @@ struct MoveEvaluationType {
 
   friend bool operator==(const MoveEvaluationType &, const MoveEvaluationType &) = default;
 
-  // The evaluation with its score within the board's range, 64 discs either way: a score beyond
-  // it, from the engine or from a file, is never kept or shown.
+  // A midgame score of a finished game, MIDGAME_WIN plus the disc difference either way: the
+  // texts show it as a win or a loss.
+  static constexpr bool IsFinishedGameScore(long long score) {
+    return (score >= MIDGAME_WIN && score <= WIPEOUT_EVAL) ||
+           (score <= -MIDGAME_WIN && score >= -WIPEOUT_EVAL);
+  }
+
+  // The evaluation with its score within the board's range, 64 discs either way, a midgame
+  // record of a finished game excepted: any other score beyond it, from the engine or from a
+  // file, is never kept or shown.
   MoveEvaluationType Bounded() const {
     MoveEvaluationType bounded = *this;
-    bounded.score = bounded_score(score);
+    if (type != MIDGAME || !IsFinishedGameScore(score))
+      bounded.score = bounded_score(score);
     return bounded;
   }
 };

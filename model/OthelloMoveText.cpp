@@ -55,6 +55,8 @@ std::string FinalScore(TextSlot words, long long score) {
 
 std::string MidgameText(const MoveEvaluationType &evaluation, Seen seen, bool shortForm,
                         bool withDepth) {
+  if (MoveEvaluationType::IsFinishedGameScore(seen.score))
+    return Word(seen.score > 0 ? TXT_EVAL_WIN : TXT_EVAL_LOSS);
   double discs = static_cast<double>(seen.score) / ONE_DISC;
   std::string text =
       shortForm ? Printf("%+.2f", discs) : Printf("%+.2f %s", discs, Word(TXT_DISCS).c_str());

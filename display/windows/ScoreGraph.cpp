@@ -32,7 +32,8 @@ int StepFor(double range) {
   return 1;
 }
 
-// Scores beyond the board's 64 discs either way are never shown.
+// Scores beyond the board's 64 discs either way are never shown: a finished game's midgame score
+// (a win or a loss) lies at the board's edge.
 constexpr double LARGEST_SCORE = 64.0;
 
 // Moves are labelled every ten while the labels fit.

@@ -59,11 +59,18 @@ TEST(EvalText, LongAndShortFormsByKind) {
       {create_eval_info(EVAL_INCOMPLETE, RESULT_UNKNOWN, 0, 0.0, 0, 0), "incompl", "incompl"},
       {create_eval_info(EVAL_UNSET, RESULT_UNKNOWN, 0, 0.0, 0, 0), "--", "--"},
       {create_eval_info(EVAL_WLD, RESULT_LOSS, -640, 0.0, 0, 1), "Loss by at least 30-34 (book)", "Loss (book)"},
-      // No text shows a score beyond the board: an estimate of 70 discs, a finished game as the
-      // midgame search scores it, the abort value.
+      // No text shows an estimate beyond the board: one of 70 discs, the abort value, anything
+      // beyond a wipeout. A finished game as the midgame search scores it is a win or a loss.
       {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, 70 * 128, 0.0, 12, 0), "+64.00 discs", "+64.00"},
-      {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, -29010, 0.0, 12, 0), "-64.00 discs", "-64.00"},
       {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, SEARCH_ABORTED, 0.0, 12, 0), "-64.00 discs", "-64.00"},
+      {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, MIDGAME_WIN, 0.0, 12, 0), "+64.00 discs", "+64.00"},
+      {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, -WIPEOUT_EVAL - 1, 0.0, 12, 0), "-64.00 discs", "-64.00"},
+      {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, 29010, 0.0, 12, 0), "Win", "Win"},
+      {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, -29010, 0.0, 12, 0), "Loss", "Loss"},
+      {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, -MIDGAME_WIN, 0.0, 12, 0), "Loss", "Loss"},
+      {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, WIPEOUT_EVAL, 0.0, 12, 1), "Win (book)", "Win (book)"},
+      // Only a midgame record holds a finished game's score: any other kind stays within the board.
+      {create_eval_info(EVAL_EXACT, RESULT_WIN, 29010, 0.0, 20, 0), "Win by 64-0", "+64"},
   };
   for (const Case &c : cases) {
     EXPECT_EQ(produce_eval_text(c.record, 0), c.long_form);
@@ -166,9 +173,17 @@ TEST(CurrentEval, NegationTurnsTheRecordAround) {
   negate_current_eval(0);
   set_current_eval(create_eval_info(EVAL_WLD, RESULT_DRAW, 0, 0.0, 12, 0));
   EXPECT_EQ(get_current_eval().result, RESULT_DRAW);
-  // What the status bar shows stays within the board.
+  // What the status bar shows stays within the board, and a finished game stays a win or a loss.
   set_current_eval(create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, -71 * 128, 0.0, 12, 0));
   EXPECT_EQ(get_current_eval().score, -WHOLE_BOARD_SCORE);
+  set_current_eval(create_eval_info(EVAL_WLD, RESULT_WIN, 29010, 0.0, 12, 0));
+  EXPECT_EQ(get_current_eval().score, WHOLE_BOARD_SCORE);
+  set_current_eval(create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, 29010, 0.0, 12, 0));
+  EXPECT_EQ(get_current_eval().score, 29010);
+  negate_current_eval(1);
+  set_current_eval(create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, 29010, 0.0, 12, 0));
+  EXPECT_EQ(produce_eval_text(get_current_eval(), 1), "Loss");
+  negate_current_eval(0);
 }
 
 TEST(CurrentEval, CompactFormByKind) {

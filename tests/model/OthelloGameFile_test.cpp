@@ -235,6 +235,39 @@ TEST_F(GameFileTest, RoundTripKeepsTheWholeGame) {
   EXPECT_FALSE(loaded.GetClock().IsActive());
 }
 
+TEST_F(GameFileTest, FinishedGameScoresAreReadAndSavedAsTheyStand) {
+  // f5 and d6, each scored by the midgame search as a finished game: black wins by 10, and white,
+  // from its own side, loses by 10.
+  RevisionFile file;
+  file.cells[44] = file.cells[54] = file.cells[64] = 1;
+  file.cells[45] = file.cells[55] = file.cells[56] = 0;
+  MoveRecord win = Record(0, 56);
+  win.type = MoveEvaluationType::MIDGAME;
+  win.score = 29010;
+  win.evalDepth = 12;
+  MoveRecord loss = Record(1, 64);
+  loss.type = MoveEvaluationType::MIDGAME;
+  loss.score = -29010;
+  loss.evalDepth = 12;
+  file.records = {win, loss};
+  const Bytes bytes = file.Build();
+  Write("finished.kvn", bytes);
+
+  OthelloGame game;
+  ASSERT_TRUE(game.LoadGame("finished.kvn"));
+  ASSERT_EQ(MovesOf(game), "f5d6");
+  EXPECT_EQ(game.GetMove(1).GetScoreString(false, true), "Win");
+  EXPECT_EQ(game.GetMove(1).GetShortScoreString(false, false), "Win");
+  EXPECT_EQ(game.GetMove(2).GetScoreString(false, true), "Loss");
+  EXPECT_EQ(game.GetMove(2).GetShortScoreString(true, false), "Win");
+  ASSERT_TRUE(game.SaveGame("saved.kvn"));
+  const Bytes saved = Read("saved.kvn");
+  EXPECT_EQ(Int32At(saved, 1356 + 88), 29010);
+  EXPECT_EQ(Int32At(saved, 1356 + 233 + 88), -29010);
+  EXPECT_EQ(saved, bytes);
+  EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(GameFileTest, ToleratedFiles) {
   RevisionFile no_trailer;
   no_trailer.records = {Record(0, 56)};

@@ -46,11 +46,20 @@ TEST(MoveEvalTextTest, EnglishTexts) {
       {{0, UNKNOWN, 160, 0, 12}, false, true, "+1.25 discs  (12)", "+1.25  (12)"},
       {{0, UNKNOWN, 160, 0, 12, true}, false, true, "+1.25 discs (book)", "+1.25 (book)"},
       {{0, UNKNOWN, 160}, true, false, "-1.25 discs", "-1.25"},
-      // No score lies beyond the board: the search's scores of finished games and its stop value
-      // included.
+      // No estimate lies beyond the board, the search's stop value included; a finished game
+      // (29000 plus the disc difference) reads as a win or a loss, without the depth, and
+      // anything beyond a wipeout as the board's edge.
       {{0, UNKNOWN, 9000}, false, false, "+64.00 discs", "+64.00"},
-      {{0, UNKNOWN, 29000}, false, false, "+64.00 discs", "+64.00"},
+      {{0, UNKNOWN, 28999}, false, false, "+64.00 discs", "+64.00"},
       {{0, UNKNOWN, -27000}, false, false, "-64.00 discs", "-64.00"},
+      {{0, UNKNOWN, 29000}, false, false, "Win", "Win"},
+      {{0, UNKNOWN, 29010, 0, 12}, false, true, "Win", "Win"},
+      {{0, UNKNOWN, 29010, 0, 12, true}, false, true, "Win (book)", "Win (book)"},
+      {{0, UNKNOWN, 29010}, true, false, "Loss", "Loss"},
+      {{0, UNKNOWN, -29000}, false, false, "Loss", "Loss"},
+      {{0, UNKNOWN, -29064}, true, false, "Win", "Win"},
+      {{0, UNKNOWN, 29065}, false, false, "+64.00 discs", "+64.00"},
+      {{0, UNKNOWN, -28999}, false, false, "-64.00 discs", "-64.00"},
       {{0, UNKNOWN, 0}, false, false, "+0.00 discs", "+0.00"},
       // Exact results: the final disc counts.
       {{1, WIN, 1024}, false, false, "Win by 36-28", "+8"},

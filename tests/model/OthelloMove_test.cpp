@@ -261,6 +261,14 @@ TEST(OthelloMoveTest, ScoresBeyondTheBoardAreNeverKept) {
   evaluation.score = -63 * 128;
   read.SetEvalInfo(evaluation);
   EXPECT_EQ(read.GetEvalInfo().score, -63 * 128);
+  // A finished game's midgame score is a result, kept as it is; in any other kind it is not.
+  evaluation.type = MoveEvaluationType::MIDGAME;
+  evaluation.score = -29010;
+  read.SetEvalInfo(evaluation);
+  EXPECT_EQ(read.GetEvalInfo().score, -29010);
+  evaluation.type = MoveEvaluationType::EXACT;
+  read.SetEvalInfo(evaluation);
+  EXPECT_EQ(read.GetEvalInfo().score, -64 * 128);
 }
 
 TEST(OthelloMoveTest, DamagedRecordsAreRefused) {

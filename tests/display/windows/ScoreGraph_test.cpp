@@ -73,6 +73,40 @@ TEST(ScoreGraph, PointsFromAGame) {
   EXPECT_DOUBLE_EQ(points.GetScore(2), -64.0);
 }
 
+TEST(ScoreGraph, FinishedGamesLieAtTheBoardsEdge) {
+  // Midgame scores of finished games (29000 plus the disc difference) are wins and losses: the
+  // graph plots them at 64 discs for the winner, and its scale and ticks go no further.
+  OthelloGame game = GameOf(TWO_PASSES);
+  ASSERT_EQ(game.GetMove(2).GetColor(), WHITE_COLOR);
+  Evaluate(game, 1, MoveEvaluationType::MIDGAME, 29010);
+  Evaluate(game, 2, MoveEvaluationType::MIDGAME, 29010);   // white wins
+  Evaluate(game, 3, MoveEvaluationType::MIDGAME, -29064);  // black loses
+  Evaluate(game, 4, MoveEvaluationType::MIDGAME, 3 * 128);
+  ASSERT_EQ(game.GetMove(1).GetEvalInfo().score, 29010);
+  ScoreGraphPoints points;
+  points.SetFromGame(game, 1, game.GetNumberOfMoves());
+  EXPECT_EQ(points.GetState(1), GraphPointState::MIDGAME);
+  EXPECT_DOUBLE_EQ(points.GetScore(1), 64.0);
+  EXPECT_DOUBLE_EQ(points.GetScore(2), -64.0);
+  EXPECT_DOUBLE_EQ(points.GetScore(3), -64.0);
+  const GraphScales scales = CalculateScales(points);
+  EXPECT_DOUBLE_EQ(scales.top, 64.5);
+  EXPECT_DOUBLE_EQ(scales.bottom, -64.5);
+  for (const auto &[width, height] : {std::pair{600, 400}, {640, 1200}, {300, 80}}) {
+    const GraphGeometry geometry(width, height, scales);
+    const GraphTickPlan plan = PlanTicks(geometry, LABELS);
+    ASSERT_FALSE(plan.values.empty());
+    for (const GraphTick &tick : plan.values)
+      EXPECT_LE(std::abs(tick.at), 64) << tick.at << " at height " << height;
+    EXPECT_GE(geometry.Y(64.0), GraphGeometry::TOP);
+    EXPECT_LE(geometry.Y(-64.0), height - GraphGeometry::BOTTOM_MARGIN);
+  }
+  // Where every value has its tick, the ticks end at the board's edge.
+  const GraphTickPlan tall = PlanTicks(GraphGeometry(640, 1200, scales), LABELS);
+  EXPECT_EQ(tall.values.front().at, -64);
+  EXPECT_EQ(tall.values.back().at, 64);
+}
+
 TEST(ScoreGraph, MoveNumbersStayInTheTable) {
   // A game file may hold up to 128 moves; those beyond the table are left out, and so are move
   // numbers below it.
