@@ -74,6 +74,9 @@ class OthelloProgram {
   void ProceedAsPracticeSession();
   // "Start game!", also the start of an analysis run.
   void StartGame();
+  // Whether "Start game!" can start now: not while the engine works (the book, say), since the
+  // game's searches would run inside that call; the game then waits for Start as before.
+  bool MayStartGame() const { return !EngineWorking(); }
 
   // Players and settings. Those that change what the session shows (the players in a game; the
   // level, book use, book randomness and book only in practice) run the play loop again, deferred

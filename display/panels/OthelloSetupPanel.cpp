@@ -8,6 +8,7 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include "display/AutomationReport.h"
 #include "display/panels/Font.h"
 #include "display/panels/PanelIds.h"
 #include "display/panels/SetupPanelOwner.h"
@@ -195,6 +196,22 @@ void OthelloSetupPanel::ResetOpeningList(bool hadOpening) {
 void OthelloSetupPanel::OnPaint(wxPaintEvent &) {
   wxPaintDC dc(this);
   DrawFrame(dc);
+  // Once painted, the controls lie where the screen shows them.
+  ReportControls();
+}
+
+void OthelloSetupPanel::ReportControls() const {
+  const std::initializer_list<const wxWindow *> controls = {
+      openingChoice,     blackDiscButton, whiteDiscButton, eraseButton, blackToMoveButton,
+      whiteToMoveButton, clearButton,     okButton,        cancelButton};
+  wxString places;
+  for (const wxWindow *control : controls) {
+    const wxRect area = control->GetClientRect();
+    const wxPoint centre =
+        control->ClientToScreen(wxPoint(area.x + area.width / 2, area.y + area.height / 2));
+    places += wxString::Format(" %d %d %d", control->GetId(), centre.x, centre.y);
+  }
+  ReportToAutomation("setup", places.Mid(1));
 }
 
 void OthelloSetupPanel::OnClearButton(wxCommandEvent &) {

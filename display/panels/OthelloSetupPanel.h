@@ -51,6 +51,10 @@ class OthelloSetupPanel : public Panel {
   // Shows that the last change dropped the opening chosen before it, if it did.
   void ResetOpeningList(bool hadOpening);
 
+  // "setup" and every control's id and centre on the screen, for a program that drives the panel
+  // from outside.
+  void ReportControls() const;
+
   void OnPaint(wxPaintEvent &event);
   void OnClearButton(wxCommandEvent &event);
   void OnOKButton(wxCommandEvent &event);

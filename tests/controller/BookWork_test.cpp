@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "ProgramFixture.h"
+#include "storage/FileLock.h"
 
 namespace {
 
@@ -105,6 +106,63 @@ TEST_F(BookWork, LearningRunsToItsEndWhenTheWindowCloses) {
   EXPECT_TRUE(window->destroyed);
   EXPECT_EQ(FileLines("learn.log").size(), 1u);
   EXPECT_GT(std::filesystem::file_size("book.bin"), before);
+}
+
+// A game that waits for "Start game!" with the computer to move, and what Start begins there.
+struct WaitingForStart {
+  const char *name;
+  void (*begin)(OthelloProgram &);
+  // Whether Start has begun the session's play.
+  bool (*started)(OthelloProgram &);
+};
+
+const WaitingForStart waitingSessions[] = {
+    {"computer plays black",
+     [](OthelloProgram &p) {
+       p.SetComputerFunction(PLAYS_BLACK_FUNCTION);
+       p.InitGameSession();
+     },
+     [](OthelloProgram &p) { return p.GetGame().GetNumberOfMoves() == 1; }},
+    {"self-play",
+     [](OthelloProgram &p) {
+       p.InitGameSession();
+       p.InitSelfPlaySession();
+     },
+     [](OthelloProgram &p) { return p.GetMode() == GAME_MODE && p.GetGame().IsGameOver(); }},
+};
+
+TEST_F(BookWork, AStartTheNegamaxCannotTakeLeavesTheGameWaitingForTheNextOne) {
+  for (const WaitingForStart &session : waitingSessions) {
+    SCOPED_TRACE(session.name);
+    StartWithEmptyBook();
+    session.begin(*program);
+    ASSERT_TRUE(window->startButtonShown);
+    window->ClearCalls();
+    std::filesystem::remove("foo.log");
+    // Another copy of the program holds the book: the negamax waits for its turn and lets the
+    // window's events run meanwhile, until the user has pressed Start.
+    auto other = std::make_unique<FileLock>("book.bin");
+    ASSERT_TRUE(other->TryLock());
+    window->duringSleep.push_back([&] {
+      EXPECT_EQ(program->GetEngineWork(), EngineWork::BOOK);
+      EXPECT_FALSE(program->MayStartGame());
+      window->PressStart();
+      other.reset();
+    });
+    program->NegamaxBook();
+    EXPECT_TRUE(window->duringSleep.empty()) << "the negamax never let events run";
+    EXPECT_EQ(window->deepestSleep, 1);
+    // The button and the waiting game are as they were.
+    EXPECT_TRUE(window->startButtonShown);
+    EXPECT_TRUE(window->CallsStartingWith("ShowStartButton").empty());
+    EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 0);
+    EXPECT_TRUE(FileLines("foo.log").empty()) << "nothing was played";
+    // Once the book work has ended, Start begins the play.
+    EXPECT_TRUE(program->MayStartGame());
+    window->PressStart();
+    EXPECT_TRUE(session.started(*program));
+    EXPECT_TRUE(warnings.empty());
+  }
 }
 
 }  // namespace

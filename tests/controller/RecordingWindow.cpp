@@ -52,6 +52,15 @@ void RecordingWindow::TakeBack() { program.TakeBackRequested(); }
 
 void RecordingWindow::Force() { program.ForceComputerMove(); }
 
+void RecordingWindow::PressStart() {
+  // As the real window: a click the controller cannot take leaves the button where it is.
+  if (!startButtonShown || !program.MayStartGame())
+    return;
+  SetReadiness(READY);
+  ShowStartButton(false);
+  program.StartGame();
+}
+
 void RecordingWindow::AcceptClose() {
   program.RemoveOthelloWindow();
   destroyed = true;
@@ -90,6 +99,7 @@ void RecordingWindow::Init(const char *name, ModeType mode, OthelloGame &game) {
   windowMode = mode;
   shownGame = game;
   readiness = READY;
+  startButtonShown = false;
   Record(std::string(name) + "(" + Moves(game) + ")");
 }
 
@@ -112,11 +122,14 @@ void RecordingWindow::InitSelfPlay(OthelloGame &game) { Init("InitSelfPlay", SEL
 void RecordingWindow::InitSetup(OthelloGame &game) {
   windowMode = SETUP_MODE;
   shownGame = game;
+  startButtonShown = false;
   Record("InitSetup(" + Moves(game) + ")");
 }
 
 void RecordingWindow::GetPlayerMove(OthelloGame &game, int row, int column) {
   shownGame = game;
+  // The user's move is asked for, not Start.
+  startButtonShown = false;
   Record("GetPlayerMove(" + Moves(game) + "," + std::to_string(row) + "," + std::to_string(column) + ")");
   if (game.IsGameOver())
     return;
@@ -153,9 +166,13 @@ void RecordingWindow::AskForPass() {
 void RecordingWindow::AskForStart() {
   Record("AskForStart");
   readiness = WAITING_FOR_USER;
+  startButtonShown = true;
 }
 
-void RecordingWindow::ShowStartButton(bool show) { Record(std::string("ShowStartButton(") + (show ? "1" : "0") + ")"); }
+void RecordingWindow::ShowStartButton(bool show) {
+  startButtonShown = show;
+  Record(std::string("ShowStartButton(") + (show ? "1" : "0") + ")");
+}
 
 void RecordingWindow::ShowPassButton(bool show) { Record(std::string("ShowPassButton(") + (show ? "1" : "0") + ")"); }
 

@@ -47,6 +47,8 @@ class RecordingWindow : public DisplayInterface {
   void Close();
   void TakeBack();
   void Force();
+  // "Start game!" pressed while the button is shown.
+  void PressStart();
 
   // The window's current text record; English as at start-up.
   const Language *language = &english;
@@ -58,6 +60,7 @@ class RecordingWindow : public DisplayInterface {
   OthelloGame shownGame;
   OthelloMoveList shownEvaluations;
   bool destroyed = false;
+  bool startButtonShown = false;
   int announcements = 0;
 
   const Language *GetLanguage() const override { return language; }

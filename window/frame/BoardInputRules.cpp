@@ -44,6 +44,14 @@ BoardKey BoardKeyOf(int keyCode, int modifiers) {
   }
 }
 
+BoardKey BoardKeyFor(int keyCode, int modifiers, ModeType mode, KeyFocus focus) {
+  const BoardKey key = BoardKeyOf(keyCode, modifiers);
+  if (focus == KeyFocus::BOARD)
+    return key;
+  const bool discKey = key == BoardKey::SPACE || key == BoardKey::BLACK || key == BoardKey::WHITE;
+  return mode == SETUP_MODE && focus == KeyFocus::CONTROL && discKey ? key : BoardKey::NONE;
+}
+
 SquareAction DecideSquareAction(ModeType mode, bool previewShown) {
   switch (mode) {
     case GAME_MODE:

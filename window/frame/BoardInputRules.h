@@ -26,7 +26,7 @@ inline constexpr std::array<int, 64> CURSOR_ORDER = {
 SquareType NextCursorSquare(SquareType start, bool forward,
                             const std::function<bool(SquareType)> &accepts);
 
-// The keys the board takes while it has the focus.
+// The keys the board takes.
 enum class BoardKey {
   NONE,            // not the board's: the key goes on to the focused control or the menus
   CURSOR_BACK,     // up or left
@@ -40,6 +40,20 @@ enum class BoardKey {
 // modifier, b and w with Shift or without; any other modifier leaves the key to the menus' short
 // cuts (Ctrl+W switches colours).
 BoardKey BoardKeyOf(int keyCode, int modifiers);
+
+// Where the keyboard focus lies when a key reaches the main window.
+enum class KeyFocus {
+  BOARD,       // the board panel
+  CONTROL,     // another control of the main window: a button, a radio button, a list
+  TEXT_FIELD,  // a field of the main window that takes typed text
+  ELSEWHERE,   // a control of another window, such as the database matches window
+};
+
+// The board key that a key is, given the session and the focus; NONE leaves it to the focused
+// control. The board takes its keys while it has the focus; while a board is set up, b, w and
+// space choose the disc type from any control of the window that takes no typed text, so that a
+// button used a moment ago neither keeps them nor is pressed again by space.
+BoardKey BoardKeyFor(int keyCode, int modifiers, ModeType mode, KeyFocus focus);
 
 // What a left click (or the space key) on a square does in the window.
 enum class SquareAction {

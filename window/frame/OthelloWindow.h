@@ -214,6 +214,8 @@ class OthelloWindow : public wxFrame,
   // (OthelloWindowCommands.cpp).
   void CreateCommandSurface();
   void BindCommands();
+  // Tells a program that drives the window from outside of a command and whether it ran.
+  static void ReportCommand(int id, bool ran);
   // Label every menu item, menu title and tool tip in the current language.
   void PopulateMenus();
   void PopulateMenuBar();

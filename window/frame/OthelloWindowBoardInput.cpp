@@ -2,6 +2,9 @@
 // keys move a cursor over the legal moves, play a square or choose a disc while setting up.
 #include "window/frame/OthelloWindow.h"
 
+#include <wx/combobox.h>
+#include <wx/textentry.h>
+
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/OthelloSetupPanel.h"
 #include "model/OthelloProgram.h"
@@ -12,6 +15,25 @@ namespace {
 // A held arrow key moves the cursor at this pace; the repeats in between are dropped instead of
 // piling up behind a slow repaint.
 constexpr long CURSOR_STEP_MILLISECONDS = 100;
+
+bool TakesTypedText(const wxWindow *window) {
+  // A read-only combo box is a list, though it is built on a text entry.
+  if (const auto *combo = dynamic_cast<const wxComboBox *>(window))
+    return !combo->HasFlag(wxCB_READONLY);
+  const auto *field = dynamic_cast<const wxTextEntry *>(window);
+  return field && field->IsEditable();
+}
+
+// Where the focus lies among the frame's windows; a key from another top-level window can come
+// up to the frame when that window leaves it.
+KeyFocus FocusOf(const wxWindow *frame, const wxWindow *board) {
+  const wxWindow *focus = wxWindow::FindFocus();
+  if (focus == board)
+    return KeyFocus::BOARD;
+  if (!focus || wxGetTopLevelParent(const_cast<wxWindow *>(focus)) != frame)
+    return KeyFocus::ELSEWHERE;
+  return TakesTypedText(focus) ? KeyFocus::TEXT_FIELD : KeyFocus::CONTROL;
+}
 
 }  // namespace
 
@@ -60,11 +82,8 @@ void OthelloWindow::RightButtonReleasedOnSquare(SquareType) {
 }
 
 void OthelloWindow::OnCharHook(wxKeyEvent &event) {
-  // Keys are the board's only while it has the focus: a focused button, list or text field keeps
-  // its own keys.
-  const BoardKey key = FindFocus() == boardPanel
-                           ? BoardKeyOf(event.GetKeyCode(), event.GetModifiers())
-                           : BoardKey::NONE;
+  const BoardKey key =
+      BoardKeyFor(event.GetKeyCode(), event.GetModifiers(), mode, FocusOf(this, boardPanel));
   switch (key) {
     case BoardKey::CURSOR_BACK: return OnArrowPressed(false);
     case BoardKey::CURSOR_FORWARD: return OnArrowPressed(true);

@@ -55,9 +55,11 @@ void OthelloWindow::BindCommands() {
   Bind(wxEVT_CHAR_HOOK, &OthelloWindow::OnFullScreenKey, this);
   Bind(wxEVT_SHOW, &OthelloWindow::OnShowSettingsWarning, this);
   // A program driven from outside is told of every command and whether it ran.
-  commands.Bind(this, [](int id, bool ran) {
-    ReportToAutomation("command", wxString::Format(ran ? "%d" : "%d refused", id));
-  });
+  commands.Bind(this, &OthelloWindow::ReportCommand);
+}
+
+void OthelloWindow::ReportCommand(int id, bool ran) {
+  ReportToAutomation("command", wxString::Format(ran ? "%d" : "%d refused", id));
 }
 
 CommandState OthelloWindow::CommandStateNow() const {

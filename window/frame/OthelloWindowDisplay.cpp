@@ -14,6 +14,7 @@
 #include "display/panels/OthelloInfoPanel.h"
 #include "display/panels/OthelloSetupPanel.h"
 #include "display/panels/OthelloStatusBar.h"
+#include "display/panels/PanelIds.h"
 #include "display/panels/SideToMovePanel.h"
 #include "model/ComputerStats.h"
 #include "model/OthelloProgram.h"
@@ -335,6 +336,11 @@ void OthelloWindow::ShowStartButton(bool show) {
 void OthelloWindow::OnStartButton(wxCommandEvent &) {
   // A second click queued behind the first must not start the game again inside it.
   if (!startButtonShown)
+    return;
+  // A click the controller cannot take now leaves the button for a later one.
+  const bool starts = controller->MayStartGame();
+  ReportCommand(ID_START_BUTTON, starts);
+  if (!starts)
     return;
   SetReadiness(READY);
   ShowStartButton(false);

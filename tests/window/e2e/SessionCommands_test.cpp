@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "DialogAnswers.h"
 #include "GameHelpers.h"
 #include "MenuPaths.h"
 #include "RunningProgram.h"
+#include "display/panels/PanelIds.h"
+#include "display/panels/PositionSetup.h"
 #include "window/commands/CommandId.h"
 #include "window/settings/SettingsText.h"
 
@@ -157,6 +160,77 @@ TEST(SessionCommands, SessionsStartFromTheGameMenu) {
     EXPECT_TRUE(program.WaitForBoard(StateOf(setUp))) << k.key << " on " << k.square << ": " << program.BoardState();
   }
   program.TakeScreenshot("set-up");
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// Clicks a control of the set-up panel, found by its id where the panel last reported it.
+void ClickSetupControl(const RunningProgram &program, int id) {
+  ASSERT_TRUE(program.WaitForReport("setup", ""));
+  std::istringstream places(program.Reports("setup").back());
+  for (int control = 0, x = 0, y = 0; places >> control >> x >> y;)
+    if (control == id)
+      return program.Click(x, y);
+  FAIL() << "the set-up panel reported no control " << id;
+}
+
+// The board with a square ("h1") changed.
+std::string WithPiece(std::string state, const std::string &square, char piece) {
+  state[(square[1] - '1') * 8 + (square[0] - 'a')] = piece;
+  return state;
+}
+
+TEST(SessionCommands, SetUpKeysActWhicheverControlOfThePanelHasTheFocus) {
+  RunningProgram program;
+  ChooseCommand(program, ID_SETUP_BOARD, IdleState(GAME_MODE, OthelloGame()));
+  ASSERT_TRUE(Ran(program, ID_SETUP_BOARD));
+
+  // A side-to-move button keeps the focus after its click; the keys still put discs.
+  ClickSetupControl(program, ID_SETUP_WHITE_TO_MOVE);
+  program.PointAt("h1");
+  program.Key(program.MainWindow(), "w");
+  std::string board = WithPiece(START_POSITION, "h1", 'O');
+  EXPECT_TRUE(program.WaitForBoard(board)) << program.BoardState();
+
+  // Clear, which puts back the start position, keeps the focus: space erases the square under the
+  // pointer and does not clear again.
+  ClickSetupControl(program, ID_SETUP_CLEAR);
+  board = START_POSITION;
+  ASSERT_TRUE(program.WaitForBoard(board)) << program.BoardState();
+  const struct {
+    const char *square;
+    const char *key;
+    char piece;
+  } keyed[] = {{"h1", "w", 'O'}, {"a1", "shift+b", 'X'}, {"a1", "space", '.'}, {"b2", "b", 'X'}};
+  for (const auto &k : keyed) {
+    program.PointAt(k.square);
+    program.Key(program.MainWindow(), k.key);
+    board = WithPiece(board, k.square, k.piece);
+    EXPECT_TRUE(program.WaitForBoard(board)) << k.key << " on " << k.square << ": " << program.BoardState();
+  }
+  program.TakeScreenshot("keys-after-clear");
+
+  // The opening list keeps the focus once an opening is chosen in it with the arrow key; space no
+  // longer drops it down.
+  ClickSetupControl(program, ID_SETUP_OPENING);
+  program.Key(program.MainWindow(), "Down");
+  PositionSetup firstOpening;
+  ASSERT_TRUE(firstOpening.ChooseOpening(OpeningChoices().at(1)));
+  board = StateOf(firstOpening.GetBoard());
+  ASSERT_TRUE(program.WaitForBoard(board)) << "the first opening was not chosen: " << program.BoardState();
+  const struct {
+    const char *square;
+    const char *key;
+    char piece;
+  } onOpening[] = {{"a1", "shift+w", 'O'}, {"a1", "space", '.'}, {"h8", "b", 'X'}};
+  for (const auto &k : onOpening) {
+    program.PointAt(k.square);
+    program.Key(program.MainWindow(), k.key);
+    board = WithPiece(board, k.square, k.piece);
+    EXPECT_TRUE(program.WaitForBoard(board)) << k.key << " on " << k.square << ": " << program.BoardState();
+  }
+  EXPECT_EQ(program.MenusShown(), 0) << "space opened the opening list";
+  program.TakeScreenshot("keys-after-opening");
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }

@@ -83,6 +83,48 @@ TEST(BoardInputRulesTest, TheBoardTakesPlainKeysAndShiftedDiscLetters) {
     EXPECT_EQ(BoardKeyOf(c.code, c.modifiers), c.key) << c.code << " with " << c.modifiers;
 }
 
+TEST(BoardInputRulesTest, SetUpKeysActFromAnyControlOfTheWindowButATextField) {
+  struct FocusCase {
+    ModeType mode;
+    KeyFocus focus;
+    int code;
+    int modifiers;
+    BoardKey key;
+  };
+  const FocusCase cases[] = {
+      // Setting up: a button or list used a moment ago neither keeps the disc keys nor is pressed
+      // again by space.
+      {SETUP_MODE, KeyFocus::CONTROL, 'B', wxMOD_NONE, BoardKey::BLACK},
+      {SETUP_MODE, KeyFocus::CONTROL, 'B', wxMOD_SHIFT, BoardKey::BLACK},
+      {SETUP_MODE, KeyFocus::CONTROL, 'W', wxMOD_NONE, BoardKey::WHITE},
+      {SETUP_MODE, KeyFocus::CONTROL, 'W', wxMOD_SHIFT, BoardKey::WHITE},
+      {SETUP_MODE, KeyFocus::CONTROL, WXK_SPACE, wxMOD_NONE, BoardKey::SPACE},
+      // ... while the arrows move the focused list's selection and Ctrl+W stays a short cut.
+      {SETUP_MODE, KeyFocus::CONTROL, WXK_DOWN, wxMOD_NONE, BoardKey::NONE},
+      {SETUP_MODE, KeyFocus::CONTROL, 'W', wxMOD_CONTROL, BoardKey::NONE},
+      {SETUP_MODE, KeyFocus::CONTROL, 'X', wxMOD_NONE, BoardKey::NONE},
+      // Typed text and other windows keep their keys.
+      {SETUP_MODE, KeyFocus::TEXT_FIELD, 'B', wxMOD_NONE, BoardKey::NONE},
+      {SETUP_MODE, KeyFocus::TEXT_FIELD, WXK_SPACE, wxMOD_NONE, BoardKey::NONE},
+      {SETUP_MODE, KeyFocus::ELSEWHERE, 'W', wxMOD_SHIFT, BoardKey::NONE},
+      {SETUP_MODE, KeyFocus::ELSEWHERE, WXK_SPACE, wxMOD_NONE, BoardKey::NONE},
+      // The board takes all its keys in every session.
+      {SETUP_MODE, KeyFocus::BOARD, WXK_LEFT, wxMOD_NONE, BoardKey::CURSOR_BACK},
+      {SETUP_MODE, KeyFocus::BOARD, 'W', wxMOD_NONE, BoardKey::WHITE},
+      {GAME_MODE, KeyFocus::BOARD, WXK_SPACE, wxMOD_NONE, BoardKey::SPACE},
+      {PRACTICE_MODE, KeyFocus::BOARD, WXK_RIGHT, wxMOD_NONE, BoardKey::CURSOR_FORWARD},
+      // Outside set-up a focused button takes space, and b and w are nobody's.
+      {GAME_MODE, KeyFocus::CONTROL, WXK_SPACE, wxMOD_NONE, BoardKey::NONE},
+      {GAME_MODE, KeyFocus::CONTROL, 'B', wxMOD_NONE, BoardKey::NONE},
+      {REPLAY_MODE, KeyFocus::CONTROL, 'W', wxMOD_SHIFT, BoardKey::NONE},
+      {PRACTICE_MODE, KeyFocus::CONTROL, WXK_DOWN, wxMOD_NONE, BoardKey::NONE},
+      {NO_MODE, KeyFocus::CONTROL, WXK_SPACE, wxMOD_NONE, BoardKey::NONE},
+  };
+  for (const FocusCase &c : cases)
+    EXPECT_EQ(BoardKeyFor(c.code, c.modifiers, c.mode, c.focus), c.key)
+        << "mode " << c.mode << " focus " << static_cast<int>(c.focus) << " key " << c.code << " with " << c.modifiers;
+}
+
 TEST(BoardInputRulesTest, PreviewsAndListSelectionsBySessionAndEngine) {
   const ModeType modes[] = {NO_MODE,       GAME_MODE,       PRACTICE_MODE,  REPLAY_MODE,
                             ANALYSIS_MODE, RETROGRADE_MODE, SELF_PLAY_MODE, SETUP_MODE};
