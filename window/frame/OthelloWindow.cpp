@@ -122,6 +122,11 @@ void OthelloWindow::OnShown(wxShowEvent &event) {
   if (event.IsShown() && !placedOnScreen) {
     placedOnScreen = true;
     MoveToSavedPlace();
+    // A least size given before the frame is on the screen would shrink it to that size.
+    CallAfter([this] {
+      sizeRestored = true;
+      KeepLeastSize();
+    });
   }
   // Where the board lies on the screen is known once the frame is shown.
   ReportPlaces();
@@ -190,14 +195,11 @@ void OthelloWindow::KeepLeastSize() {
   leastClientSize = wxSize(least.width, least.height);
   // The frame's edges, menu bar, tool bar and status bar around the client area are known only
   // once the frame is on the screen: its least size follows them.
+  // The window manager holds the frame at that size or more; the frame's own size is never set
+  // here, as its client size is not to be trusted before the frame is on the screen.
   const wxSize frameLeast = ClientToWindowSize(leastClientSize);
-  if (frameLeast == GetMinSize())
-    return;
-  SetMinSize(frameLeast);
-  const wxSize size = leastClientSize;
-  const wxSize client = GetClientSize();
-  if (!fullScreen && !IsMaximized() && (client.x < size.x || client.y < size.y))
-    SetClientSize(client.x < size.x ? size.x : client.x, client.y < size.y ? size.y : client.y);
+  if (frameLeast != GetMinSize())
+    SetMinSize(frameLeast);
 }
 
 void OthelloWindow::ReportPlaces() {

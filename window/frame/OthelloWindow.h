@@ -167,7 +167,7 @@ class OthelloWindow : public wxFrame,
   int ColumnLeastHeight() const;
   void LayOut();
   // The frame never gets smaller than the client area in which nothing a player needs is out of
-  // reach; a frame smaller than that grows. Only once the settings have restored the user's size.
+  // reach. Only once the settings have restored the user's size, which it never shrinks.
   void KeepLeastSize();
   // Tells a program that drives the window from outside where the board and the Start button are.
   void ReportPlaces();
@@ -494,7 +494,8 @@ class OthelloWindow : public wxFrame,
   bool damagedSettingsUntold = false;
   // The frame has been shown and asked for its saved place.
   bool placedOnScreen = false;
-  // The settings have given the frame its size, and the least client size kept since.
+  // The frame is on the screen at the size the settings gave it, and the least client size kept
+  // since.
   bool sizeRestored = false;
   wxSize leastClientSize;
 
