@@ -1,10 +1,11 @@
 // The main window's status bar.
 #include "display/panels/OthelloStatusBar.h"
 
-#include <algorithm>
-
 #include <wx/image.h>
 #include <wx/statbmp.h>
+
+#include "display/AutomationReport.h"
+#include "display/panels/StatusFieldWidths.h"
 
 namespace {
 
@@ -12,8 +13,6 @@ namespace {
 // to stand out on a light bar.
 const wxSize MARK_PICTURE_SIZE(15, 16);
 const wxSize MARK_SIZE(14, 15);
-// Room a field keeps beside its text for its borders.
-constexpr int FIELD_MARGIN = 8;
 
 // The picture of a side-to-move mark: a black or a white square.
 wxBitmap CreateBitmap(bool black) {
@@ -35,14 +34,12 @@ wxBitmap CreateBitmap(bool black) {
 
 }  // namespace
 
-OthelloStatusBar::OthelloStatusBar(wxWindow *parent)
-    : wxStatusBar(parent, wxID_ANY, 0), clockTimer(this) {
-  int widths[STATUS_FIELD_COUNT];
-  for (int field = 0; field < STATUS_FIELD_COUNT; ++field)
-    widths[field] = FieldWidth(field);
-  SetFieldsCount(STATUS_FIELD_COUNT, widths);
+OthelloStatusBar::OthelloStatusBar(wxWindow *parent, const Language *language_)
+    : wxStatusBar(parent, wxID_ANY, 0), language(language_), clockTimer(this) {
+  SetFieldsCount(STATUS_FIELD_COUNT);
   blackIcon = new wxStaticBitmap(this, wxID_ANY, CreateBitmap(true));
   whiteIcon = new wxStaticBitmap(this, wxID_ANY, CreateBitmap(false));
+  FitFields();
   Bind(wxEVT_SIZE, &OthelloStatusBar::OnSize, this);
   Bind(wxEVT_TIMER, [this](wxTimerEvent &) { ShowClocks(); });
   clockTimer.Start(CLOCK_INTERVAL_MS);
@@ -50,13 +47,44 @@ OthelloStatusBar::OthelloStatusBar(wxWindow *parent)
 
 OthelloStatusBar::~OthelloStatusBar() { clockTimer.Stop(); }
 
-int OthelloStatusBar::FieldWidth(int field) const {
-  if (STATUS_FIELD_WIDTHS[field] < 0)
-    return -1;
-  int needed = 0;
-  if (*STATUS_FIELD_SAMPLES[field] != '\0')
-    needed = GetTextExtent(wxString("  ") + STATUS_FIELD_SAMPLES[field]).x + FromDIP(FIELD_MARGIN);
-  return std::max(FromDIP(STATUS_FIELD_WIDTHS[field]), needed);
+void OthelloStatusBar::SetLanguage(const Language *language_) {
+  language = language_;
+  FitFields();
+}
+
+int OthelloStatusBar::GetLeastWidth() const {
+  return StatusBarLeastWidth(*language, texts, Measures());
+}
+
+StatusBarMeasures OthelloStatusBar::Measures() const {
+  return {[this](const std::string &text) { return GetTextExtent(wxString::FromUTF8(text)).x; },
+          [this](int width) { return FromDIP(width); }};
+}
+
+void OthelloStatusBar::FitFields() {
+  const std::array<int, STATUS_FIELD_COUNT> widths =
+      StatusFieldWidths(*language, texts, Measures());
+  SetStatusWidths(STATUS_FIELD_COUNT, widths.data());
+  AdjustLayout();
+  ReportFields();
+}
+
+int OthelloStatusBar::FieldRoom(StatusField field) const {
+  // The field's share of the bar: its rectangle and the borders beside it.
+  wxRect rect;
+  return GetFieldRect(field, rect) ? rect.width + 2 * GetBorderX() : 0;
+}
+
+void OthelloStatusBar::ReportFields() const {
+  // Each field's room beside the room its widest text in the language needs.
+  wxString rooms;
+  for (int index = 0; index < STATUS_FIELD_COUNT; index++) {
+    const auto field = static_cast<StatusField>(index);
+    rooms += wxString::Format(
+        " %d/%d", FieldRoom(field),
+        texts.IsShown(field) ? StatusFieldWidestNeed(field, *language, Measures()) : 0);
+  }
+  ReportToAutomation("fields", rooms.Mid(1));
 }
 
 void OthelloStatusBar::SetOpeningName(const char *name) { SetText(FIELD_OPENING_NAME, name); }
@@ -76,17 +104,20 @@ void OthelloStatusBar::SetWhiteToMove(bool toMove) { whiteIcon->Show(toMove); }
 void OthelloStatusBar::ShowPrincipalVariation(bool on) {
   texts.ShowPrincipalVariation(on);
   ShowField(FIELD_PRINCIPAL_VARIATION);
+  FitFields();
 }
 
 void OthelloStatusBar::ShowScore(bool on) {
   texts.ShowScore(on);
   ShowField(FIELD_SCORE);
+  FitFields();
 }
 
 void OthelloStatusBar::ShowStatistics(bool on) {
   texts.ShowStatistics(on);
   for (StatusField field : {FIELD_SEARCH_DEPTH, FIELD_NODES_SEARCHED, FIELD_SEARCH_SPEED})
     ShowField(field);
+  FitFields();
 }
 
 void OthelloStatusBar::UpdateClocks(OthelloClock &clock) {
@@ -115,11 +146,18 @@ void OthelloStatusBar::SetText(StatusField field, const char *text) {
 }
 
 void OthelloStatusBar::ShowField(StatusField field) {
-  SetStatusText(wxString::FromUTF8(texts.FieldText(field)), field);
+  const std::string text = texts.FieldText(field);
+  SetStatusText(wxString::FromUTF8(text), field);
+  // The field's room beside the room its text needs, and the text.
+  ReportToAutomation("status", wxString::Format("%d %d %d ", field, FieldRoom(field),
+                                                StatusFieldNeed(text, Measures())) +
+                                   wxString::FromUTF8(text));
 }
 
 void OthelloStatusBar::OnSize(wxSizeEvent &event) {
   AdjustLayout();
   Refresh();
   event.Skip();
+  // The fields take their places from the new size once the bar has handled it.
+  CallAfter([this] { ReportFields(); });
 }

@@ -8,13 +8,22 @@
 
 #include "display/panels/StatusBarTexts.h"
 
+class Language;
 class OthelloClock;
+struct StatusBarMeasures;
 class wxStaticBitmap;
 
 class OthelloStatusBar : public wxStatusBar {
  public:
-  explicit OthelloStatusBar(wxWindow *parent);
+  // The fields are as wide as the texts of the language need.
+  OthelloStatusBar(wxWindow *parent, const Language *language);
   ~OthelloStatusBar() override;
+
+  // Widens or narrows the fields to the texts of the language.
+  void SetLanguage(const Language *language);
+  // The least width in which every field shown, the opening name's included, holds its longest
+  // text whole.
+  int GetLeastWidth() const;
 
   // Texts as UTF-8; each is shown at once when its field's switch is on.
   void SetOpeningName(const char *name);
@@ -28,7 +37,8 @@ class OthelloStatusBar : public wxStatusBar {
   void SetBlackToMove(bool toMove);
   void SetWhiteToMove(bool toMove);
 
-  // Switch fields on, showing their last text, or off, emptying them.
+  // Switch fields on, showing their last text, or off, emptying them and giving their room to the
+  // opening name.
   void ShowPrincipalVariation(bool on);
   void ShowScore(bool on);
   void ShowStatistics(bool on);
@@ -42,13 +52,19 @@ class OthelloStatusBar : public wxStatusBar {
  private:
   static constexpr int CLOCK_INTERVAL_MS = 250;
 
-  // The field's width in pixels: its standard width, or more where its usual texts need it.
-  int FieldWidth(int field) const;
+  StatusBarMeasures Measures() const;
+  // Gives every field the width its texts in the language need.
+  void FitFields();
+  // The width the field has in the bar as it is laid out now.
+  int FieldRoom(StatusField field) const;
+  // Tells a program that drives the window what room each field has and needs.
+  void ReportFields() const;
   void SetText(StatusField field, const char *text);
   void ShowField(StatusField field);
   void ShowClocks();
   void OnSize(wxSizeEvent &event);
 
+  const Language *language;
   StatusBarTexts texts;
   wxStaticBitmap *blackIcon;
   wxStaticBitmap *whiteIcon;

@@ -24,10 +24,6 @@ enum StatusField : int {
 // Field widths in pixels at the standard resolution; -1 takes the width left over.
 constexpr std::array<int, STATUS_FIELD_COUNT> STATUS_FIELD_WIDTHS = {-1, 130, 100, 25, 60,
                                                                      60, 17,  17,  55, 55};
-// The longest texts the fields usually show: a field is widened where its font needs more room
-// for them than its width gives. Empty for the fields whose width is enough in any case.
-constexpr std::array<const char *, STATUS_FIELD_COUNT> STATUS_FIELD_SAMPLES = {
-    "", "", "+64.00", "60", "999.9 Mn", "99999 kn/s", "", "", "1:00:00", "1:00:00"};
 
 // The texts of the opening name, principal variation, score and search statistics fields, and
 // the switches that show or hide them. Every text is kept behind two blanks, so that none
@@ -41,6 +37,8 @@ class StatusBarTexts {
   void SetText(StatusField field, const char *text);
   // What the field shows: its text while its switch is on, otherwise nothing.
   std::string FieldText(StatusField field) const;
+  // Whether the field's switch is on; the fields without a switch always are.
+  bool IsShown(StatusField field) const;
 
   void ShowPrincipalVariation(bool on) { showPrincipalVariation = on; }
   void ShowScore(bool on) { showScore = on; }
@@ -48,8 +46,6 @@ class StatusBarTexts {
   void ShowStatistics(bool on) { showStatistics = on; }
 
  private:
-  bool IsShown(StatusField field) const;
-
   std::array<std::string, FIELD_SEARCH_SPEED + 1> texts;
   bool showPrincipalVariation = false;
   bool showScore = true;

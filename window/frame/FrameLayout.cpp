@@ -3,12 +3,22 @@
 
 #include <algorithm>
 
+#include "display/board/BoardGeometry.h"
+
 namespace {
 
 // Pixels between the client area's edges, the board and the column.
 constexpr int MARGIN = 10;
 // The smallest board side and information panel height, whatever the client area.
 constexpr int SMALLEST_PANEL = 100;
+
+// The height of the column's top panel beside a board offered the client height: the board's own
+// height (its squares are never the smallest at 100 pixels or more) less the side-to-move panel.
+int ColumnRoom(int clientHeight, const LeastSizeNeeds &needs) {
+  const int square = LargestSquareSize(std::max(SMALLEST_PANEL, clientHeight - 2 * MARGIN), 1);
+  const int below = needs.sideToMoveShown ? square + needs.sideToMoveBorder : 0;
+  return BoardSizeFor(square) - below;
+}
 
 }  // namespace
 
@@ -37,4 +47,13 @@ ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, int clientHeig
   const int infoHeight =
       std::max(SMALLEST_PANEL, height - (sideToMoveShown ? sideToMoveHeight : 0));
   return {board.x + board.side + MARGIN, height, infoHeight, board.y + infoHeight};
+}
+
+ClientArea LeastClientArea(const LeastSizeNeeds &needs) {
+  const int width = std::max({needs.menuBarWidth, needs.toolBarWidth, needs.statusBarWidth,
+                              SMALLEST_PANEL + needs.columnWidth + 3 * MARGIN});
+  int height = std::max(SMALLEST_PANEL, needs.columnHeight) + 2 * MARGIN;
+  while (ColumnRoom(height, needs) < needs.columnHeight)
+    height++;
+  return {width, height};
 }

@@ -45,3 +45,22 @@ int RefittedClientWidth(ClientArea client, int oldColumnWidth, int newColumnWidt
 // panel takes the rest, at least 100 pixels.
 ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, int clientHeight,
                          bool sideToMoveShown, int sideToMoveHeight);
+
+// What must show whole in the least client area, in pixels.
+struct LeastSizeNeeds {
+  int menuBarWidth;
+  int toolBarWidth;
+  // The status bar's fields, the opening name's included, each with its longest text.
+  int statusBarWidth;
+  int columnWidth;
+  // The least height of the panel at the top of the column.
+  int columnHeight;
+  // The side-to-move panel below it, as high as a square of the board and its border.
+  bool sideToMoveShown;
+  int sideToMoveBorder;
+};
+
+// The least client area in which nothing a player needs is out of reach: the whole menu bar, tool
+// bar and status bar, the column beside the smallest board, and the column whole, the side-to-move
+// panel included, beside a board as high as the client area allows.
+ClientArea LeastClientArea(const LeastSizeNeeds &needs);

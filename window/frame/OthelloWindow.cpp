@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include <wx/app.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
 
 #include "display/AutomationReport.h"
 #include "display/board/OthelloBoardPanel.h"
@@ -17,6 +19,8 @@
 #include "model/OthelloProgram.h"
 #include "model/ProgramInfo.h"
 #include "model/ThorData.h"
+#include "window/commands/BarWidths.h"
+#include "window/commands/ToolBarReach.h"
 #include "window/frame/FrameLayout.h"
 
 namespace {
@@ -42,7 +46,7 @@ OthelloWindow::OthelloWindow(wxApp *application_, OthelloProgram *controller_)
       controller(controller_),
       destroyTimer(this) {
   SetAppIcon(this);
-  statusBar = new OthelloStatusBar(this);
+  statusBar = new OthelloStatusBar(this, currentLanguage);
   SetStatusBar(statusBar);
   CreateCommandSurface();
   // The textures are read now: a missing one ends the program before anything is shown.
@@ -76,6 +80,7 @@ void OthelloWindow::BindEvents() {
   Bind(wxEVT_CHAR_HOOK, &OthelloWindow::OnCharHook, this);
   Bind(wxEVT_BUTTON, &OthelloWindow::OnStartButton, this, ID_START_BUTTON);
   Bind(wxEVT_TIMER, &OthelloWindow::OnDestroyTimer, this, destroyTimer.GetId());
+  toolBar->Bind(wxEVT_SIZE, &OthelloWindow::OnToolBarSize, this);
 }
 
 void OthelloWindow::SetupWindow() {
@@ -98,6 +103,15 @@ void OthelloWindow::OnSize(wxSizeEvent &) {
   LayOut();
 }
 
+void OthelloWindow::OnToolBarSize(wxSizeEvent &event) {
+  event.Skip();
+  // The bar places its buttons once it has handled its new size.
+  CallAfter([this] {
+    const ToolsInReach reach = ToolBarReach(toolBar);
+    ReportToAutomation("tools", wxString::Format("%d %d", reach.shown, reach.count));
+  });
+}
+
 void OthelloWindow::OnMove(wxMoveEvent &event) {
   RememberGeometry();
   event.Skip();
@@ -108,6 +122,11 @@ void OthelloWindow::OnShown(wxShowEvent &event) {
   if (event.IsShown() && !placedOnScreen) {
     placedOnScreen = true;
     MoveToSavedPlace();
+    // A least size given before the frame is on the screen would shrink it to that size.
+    CallAfter([this] {
+      sizeRestored = true;
+      KeepLeastSize();
+    });
   }
   // Where the board lies on the screen is known once the frame is shown.
   ReportPlaces();
@@ -162,12 +181,31 @@ void OthelloWindow::LayOut() {
                       std::max(column.height, setupPanel->GetFittingSize().y));
   statusBar->AdjustLayout();
   infoPanel->Refresh();
+  KeepLeastSize();
   ReportPlaces();
+}
+
+void OthelloWindow::KeepLeastSize() {
+  if (!sizeRestored)
+    return;
+  const int square = sideToMovePanel->GetSquareSize();
+  const ClientArea least = LeastClientArea(
+      {NaturalWidth(GetMenuBar()), NaturalWidth(toolBar), statusBar->GetLeastWidth(), ColumnWidth(),
+       ColumnLeastHeight(), SideToMoveShown(), sideToMovePanel->GetSize().y - square});
+  leastClientSize = wxSize(least.width, least.height);
+  // The frame's edges, menu bar, tool bar and status bar around the client area are known only
+  // once the frame is on the screen: its least size follows them.
+  // The window manager holds the frame at that size or more; the frame's own size is never set
+  // here, as its client size is not to be trusted before the frame is on the screen.
+  const wxSize frameLeast = ClientToWindowSize(leastClientSize);
+  if (frameLeast != GetMinSize())
+    SetMinSize(frameLeast);
 }
 
 void OthelloWindow::ReportPlaces() {
   // The client area and the panels on the screen (a hidden panel as 0 0 0 0), the information
-  // panel's frame style and the least height the column's panel needs to show whole.
+  // panel's frame style, the least height the column's panel needs to show whole and the least
+  // client size the frame keeps.
   const auto place = [](const wxRect &rect) {
     return wxString::Format(" %d %d %d %d", rect.x, rect.y, rect.width, rect.height);
   };
@@ -178,7 +216,8 @@ void OthelloWindow::ReportPlaces() {
       "layout", place(wxRect(ClientToScreen(wxPoint(0, 0)), GetClientSize())).Mid(1) +
                     place(shown(boardPanel)) + place(shown(infoPanel)) +
                     place(shown(sideToMovePanel)) + place(shown(setupPanel)) +
-                    wxString::Format(" %ld %d", infoPanel->GetFrameStyle(), ColumnLeastHeight()));
+                    wxString::Format(" %ld %d %d %d", infoPanel->GetFrameStyle(),
+                                     ColumnLeastHeight(), leastClientSize.x, leastClientSize.y));
   const wxRect a1 = boardPanel->GetSquareRect(SquareType(1, 1));
   const wxRect b1 = boardPanel->GetSquareRect(SquareType(1, 2));
   const wxPoint centre = ScreenCentre(boardPanel, a1);

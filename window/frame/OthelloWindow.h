@@ -151,6 +151,8 @@ class OthelloWindow : public wxFrame,
   void BindEvents();
   void OnSize(wxSizeEvent &event);
   void OnMove(wxMoveEvent &event);
+  // Tells a program that drives the window how many tool bar buttons the bar shows.
+  void OnToolBarSize(wxSizeEvent &event);
   void OnMouseMove(wxMouseEvent &event);
   void OnShown(wxShowEvent &event);
   // Asks for the place the settings gave the frame, where a window manager placed it elsewhere.
@@ -164,6 +166,9 @@ class OthelloWindow : public wxFrame,
   // The height the information panel (or the set-up panel, in its place) needs to show whole.
   int ColumnLeastHeight() const;
   void LayOut();
+  // The frame never gets smaller than the client area in which nothing a player needs is out of
+  // reach. Only once the settings have restored the user's size, which it never shrinks.
+  void KeepLeastSize();
   // Tells a program that drives the window from outside where the board and the Start button are.
   void ReportPlaces();
 
@@ -491,6 +496,10 @@ class OthelloWindow : public wxFrame,
   bool damagedSettingsUntold = false;
   // The frame has been shown and asked for its saved place.
   bool placedOnScreen = false;
+  // The frame is on the screen at the size the settings gave it, and the least client size kept
+  // since.
+  bool sizeRestored = false;
+  wxSize leastClientSize;
 
   // Set from the beginning of construction to its end: the layout waits until then.
   bool constructing = true;

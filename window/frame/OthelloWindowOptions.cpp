@@ -223,6 +223,7 @@ void OthelloWindow::ViewMovesAction() {
 void OthelloWindow::ViewScoresAction() {
   menus.Check(ID_VIEW_SCORES, options.viewScores);
   statusBar->ShowScore(options.viewScores);
+  KeepLeastSize();
 }
 
 void OthelloWindow::MarkLastAction() {
@@ -233,11 +234,13 @@ void OthelloWindow::MarkLastAction() {
 void OthelloWindow::ShowPrincipalAction() {
   menus.Check(ID_SHOW_PRINCIPAL, options.showPrincipalVariation);
   statusBar->ShowPrincipalVariation(options.showPrincipalVariation);
+  KeepLeastSize();
 }
 
 void OthelloWindow::ShowStatisticsAction() {
   menus.Check(ID_SHOW_STATISTICS, options.showStatistics);
   statusBar->ShowStatistics(options.showStatistics);
+  KeepLeastSize();
 }
 
 void OthelloWindow::ShowMoveCountAction() {
@@ -326,6 +329,7 @@ void OthelloWindow::LanguageAction() {
   const int oldColumnWidth = ColumnWidth();
   infoPanel->SetLanguage(currentLanguage);
   setupPanel->SetLanguage(currentLanguage);
+  statusBar->SetLanguage(currentLanguage);
   // The column takes the width of the new labels; a frame fitted to its board stays fitted.
   const wxSize client = GetClientSize();
   const int width = fullScreen || IsMaximized()

@@ -4,9 +4,12 @@
 #include <wx/statbmp.h>
 
 #include "PanelTest.h"
+#include "display/panels/StatusFieldWidths.h"
 #include "model/OthelloClock.h"
+#include "support/InterfaceLanguages.h"
 #include "support/gui/GuiEvents.h"
 #include "support/gui/Screenshot.h"
+#include "texts/TextSlot.h"
 
 namespace {
 
@@ -16,7 +19,7 @@ class OthelloStatusBarTest : public PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
-    bar = new OthelloStatusBar(frame);
+    bar = new OthelloStatusBar(frame, &english);
     frame->SetStatusBar(bar);
     ResizeFrame(760, 500);
   }
@@ -31,6 +34,7 @@ class OthelloStatusBarTest : public PanelTest {
   }
   std::string Field(StatusField field) const { return bar->GetStatusText(field).utf8_string(); }
 
+  const English english;
   OthelloStatusBar *bar = nullptr;
   // The clocks the bar shows: they outlive it, whose timer reads them until the frame is gone.
   OthelloClock clock, unlimited;
@@ -38,16 +42,39 @@ class OthelloStatusBarTest : public PanelTest {
 
 }  // namespace
 
-TEST_F(OthelloStatusBarTest, TenFieldsOfFixedWidthsButTheOpeningName) {
+TEST_F(OthelloStatusBarTest, EveryFieldHoldsItsLongestTextsInTheBarsFontInEveryLanguage) {
   ASSERT_EQ(bar->GetFieldsCount(), STATUS_FIELD_COUNT);
-  EXPECT_EQ(bar->GetStatusWidth(FIELD_OPENING_NAME), -1);
-  for (int field = 1; field < STATUS_FIELD_COUNT; ++field) {
-    const int width = bar->GetStatusWidth(field);
-    EXPECT_GE(width, bar->FromDIP(STATUS_FIELD_WIDTHS[field])) << field;
-    // Widened only as far as the usual texts need.
-    EXPECT_GT(width, bar->GetTextExtent(wxString("  ") + STATUS_FIELD_SAMPLES[field]).x) << field;
+  const StatusBarMeasures measures = {
+      [this](const std::string &text) { return bar->GetTextExtent(wxString::FromUTF8(text)).x; },
+      [this](int width) { return bar->FromDIP(width); }};
+  bar->ShowPrincipalVariation(true);
+  bar->ShowStatistics(true);
+  const auto languages = InterfaceLanguages();
+  for (const auto &language : languages) {
+    const std::string name = language->Text(TXT_SUBMENU_LANGUAGE).utf8_string();
+    bar->SetLanguage(language.get());
+    // A frame as wide as the bar's least width: the opening name's field holds every name too.
+    ResizeFrame(bar->GetLeastWidth(), 300);
+    ASSERT_EQ(bar->GetSize().x, bar->GetLeastWidth()) << name;
+    EXPECT_EQ(bar->GetStatusWidth(FIELD_OPENING_NAME), -1) << name;
+    for (int field = 0; field < STATUS_FIELD_COUNT; ++field) {
+      // The field's share of the bar: its rectangle and the borders beside it.
+      wxRect rect;
+      ASSERT_TRUE(bar->GetFieldRect(field, rect));
+      rect.Inflate(bar->GetBorderX(), 0);
+      if (field != FIELD_OPENING_NAME) {
+        EXPECT_GE(bar->GetStatusWidth(field), bar->FromDIP(STATUS_FIELD_WIDTHS[field])) << name << " " << field;
+      }
+      EXPECT_GE(rect.width, StatusFieldWidestNeed(static_cast<StatusField>(field), *language, measures))
+          << name << " " << field;
+    }
   }
-  EXPECT_EQ(bar->GetStatusWidth(FIELD_PRINCIPAL_VARIATION), bar->FromDIP(130));
+  // The languages go before the bar.
+  bar->SetLanguage(&english);
+  // Switched off, a field takes no room.
+  bar->ShowStatistics(false);
+  EXPECT_EQ(bar->GetStatusWidth(FIELD_NODES_SEARCHED), 0);
+  EXPECT_GT(bar->GetStatusWidth(FIELD_SCORE), 0);
 }
 
 TEST_F(OthelloStatusBarTest, TextsShowWhileTheirSwitchIsOn) {

@@ -44,12 +44,13 @@ struct Rect {
 };
 
 // The program's "layout" report: the client area and the board, information, side-to-move and
-// set-up panels on the screen, the information panel's frame style and the least height the
-// column's panel needs.
+// set-up panels on the screen, the information panel's frame style, the least height the
+// column's panel needs and the least client size the frame keeps.
 struct Layout {
   Rect client, board, info, toMove, setup;
   long infoFrame = 0;
   int least = 0;
+  int leastWidth = 0, leastHeight = 0;
 
   // The information panel, or the set-up panel in its place.
   const Rect &Column() const { return info.Shown() ? info : setup; }
@@ -60,7 +61,7 @@ Layout LayoutOf(const std::string &report) {
   Layout layout;
   for (Rect *rect : {&layout.client, &layout.board, &layout.info, &layout.toMove, &layout.setup})
     in >> rect->x >> rect->y >> rect->width >> rect->height;
-  in >> layout.infoFrame >> layout.least;
+  in >> layout.infoFrame >> layout.least >> layout.leastWidth >> layout.leastHeight;
   return layout;
 }
 
@@ -100,6 +101,41 @@ testing::AssertionResult Whole(const Layout &l) {
 // ends at the margin: no empty band beside or below them.
 bool Fitted(const Layout &l) {
   return l.board.height >= l.client.height - 3 * MARGIN && l.Column().Right() == l.client.Right() - MARGIN;
+}
+
+// Whether the window is at the least size it keeps.
+bool AtTheLeastSize(const Layout &l) {
+  return l.leastWidth > 0 && l.client.width == l.leastWidth && l.client.height == l.leastHeight;
+}
+
+// Every tool bar button on the bar, none in its overflow menu, as the program's last "tools"
+// report tells.
+testing::AssertionResult EveryToolShown(const RunningProgram &program) {
+  const std::vector<std::string> reports = program.Reports("tools");
+  if (reports.empty())
+    return testing::AssertionFailure() << "no tool bar reported";
+  std::istringstream in(reports.back());
+  int shown = 0, count = 0;
+  in >> shown >> count;
+  if (count == 0 || shown != count)
+    return testing::AssertionFailure() << shown << " of " << count << " tool bar buttons shown";
+  return testing::AssertionSuccess();
+}
+
+// Every status bar field as wide as its longest text in the language needs, the opening name's
+// included, as the program's last "fields" report ("room/need" for each field) tells.
+testing::AssertionResult EveryFieldWhole(const RunningProgram &program) {
+  const std::vector<std::string> reports = program.Reports("fields");
+  if (reports.empty())
+    return testing::AssertionFailure() << "no status bar fields reported";
+  std::istringstream in(reports.back());
+  std::string field;
+  for (int index = 0; in >> field; index++) {
+    const std::size_t slash = field.find('/');
+    if (std::stoi(field.substr(0, slash)) < std::stoi(field.substr(slash + 1)))
+      return testing::AssertionFailure() << "status bar field " << index << " cut: " << reports.back();
+  }
+  return testing::AssertionSuccess();
 }
 
 // Waits until the program's layout, one laid out after the first `after`, holds the condition as
@@ -257,6 +293,9 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
     // The frame fitted at the first start stays fitted to the language's column.
     const Layout first = WaitForLayout(program, name + " at the first size", Fitted, layouts);
     ShootMainWindow(program, name + "-first-size");
+    EXPECT_TRUE(Eventually(5s, [&] { return EveryToolShown(program) && EveryFieldWhole(program); }))
+        << name << " at the first size: " << EveryToolShown(program).message() << " "
+        << EveryFieldWhole(program).message();
     const Screenshot before = program.TakeScreenshot("before-full-screen");
 
     ChooseCommand(program, ID_FULL_SCREEN, state, language);
@@ -293,8 +332,16 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
     // A small window: the column whole all the same, as high as the client area.
     const auto [width, height] = program.Size(main);
     program.Resize(main, SMALL_WIDTH, SMALL_HEIGHT);
-    WaitForLayout(program, name + " small", [&](const Layout &l) { return l.client.width < first.client.width; });
+    WaitForLayout(program, name + " small", [&](const Layout &l) { return l.client.height < first.client.height; });
     ShootMainWindow(program, name + "-small");
+    // Asked for less, the window keeps its least size, at which the whole tool bar, every status
+    // bar field and the column show whole.
+    program.Resize(main, SMALL_WIDTH / 2, SMALL_HEIGHT / 2);
+    WaitForLayout(program, name + " at the least size", AtTheLeastSize);
+    ShootMainWindow(program, name + "-least-size");
+    EXPECT_TRUE(Eventually(5s, [&] { return EveryToolShown(program) && EveryFieldWhole(program); }))
+        << name << " at the least size: " << EveryToolShown(program).message() << " "
+        << EveryFieldWhole(program).message();
     // Back to the first size, which the next language fits again.
     program.Resize(main, width, height);
     WaitForLayout(program, name + " at the first size again", Fitted);
@@ -317,6 +364,41 @@ TEST(Layout, TheSavedPlaceComesBackUnderAWindowManager) {
   EXPECT_EQ(program.Quit(), 0);
   const ScreenRect saved = ParseSettings(program.HomeFile("kvorna.ini"), {"/", 2025, {}}).settings.geometry;
   EXPECT_EQ(saved, settings.geometry);
+}
+
+TEST(Layout, TheScoreOfASolveForcedToMoveShowsWhole) {
+  const WindowManager manager;
+  // Solving exactly without the book: the engine searches until it is forced to move, and its
+  // move has no score but that of a search stopped early, the score field's longest text.
+  RunningProgram::Start start;
+  start.homeFiles["kvorna.ini"] = DeepSearchSettings();
+  RunningProgram program(start);
+  const WindowId main = program.MainWindow();
+  program.Key(main, "ctrl+w");
+  ASSERT_TRUE(Ran(program, ID_SWITCH_COLORS, 0));
+  const std::size_t seen = program.Reports("readiness").size();
+  program.ClickStart();
+  ASSERT_TRUE(program.WaitForReport("readiness", "2", 20s, seen));
+  const std::size_t shown = program.Reports("status").size();
+  program.Key(main, "ctrl+i");
+  // The score the forced move leaves in the field ("2 room need text").
+  const std::string incomplete = English().Text(TXT_INCOMPLETE_SEARCH).utf8_string();
+  std::optional<std::string> score;
+  EXPECT_TRUE(Eventually(30s, [&] {
+    const std::vector<std::string> reports = program.Reports("status");
+    for (std::size_t i = shown; i < reports.size(); i++)
+      if (reports[i].starts_with("2 ") && reports[i].ends_with(incomplete))
+        score = reports[i];
+    return score.has_value();
+  })) << "no incomplete search shown";
+  if (score) {
+    std::istringstream in(*score);
+    int field = 0, room = 0, need = 0;
+    in >> field >> room >> need;
+    EXPECT_GE(room, need) << *score;
+  }
+  ShootMainWindow(program, "forced-solve");
+  EXPECT_EQ(program.Quit(), 0);
 }
 
 namespace {

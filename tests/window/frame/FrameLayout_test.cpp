@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "display/board/BoardGeometry.h"
+
 namespace {
 
 struct BoardCase {
@@ -74,6 +76,43 @@ TEST(FrameLayoutTest, ColumnFollowsTheBoardsFinalHeightOrTakesTheClientHeight) {
   const ColumnPlace cramped = LayOutColumn({10, 10, 150}, 150, 170, true, 100);
   EXPECT_EQ(cramped.infoHeight, 100);
   EXPECT_EQ(cramped.sideToMoveY, 110);
+}
+
+// The information panel's height in a client area of the given size, laid out as the window lays it out: the board
+// panel ends at its board's size, the side-to-move panel below the column is a square high and its border.
+int InfoHeightIn(int clientWidth, int clientHeight, const LeastSizeNeeds &needs) {
+  const BoardArea board = LayOutBoard(clientWidth, clientHeight, needs.columnWidth, false);
+  const int square = LargestSquareSize(board.side, 7);
+  return LayOutColumn(board, BoardSizeFor(square), clientHeight, needs.sideToMoveShown, square + needs.sideToMoveBorder)
+      .infoHeight;
+}
+
+TEST(FrameLayoutTest, TheLeastSizeShowsTheToolBarTheStatusBarAndTheWholeColumn) {
+  const struct {
+    const char *name;
+    LeastSizeNeeds needs;
+    int width;
+  } cases[] = {
+      {"the tool bar decides", {640, 731, 520, 250, 380, true, 20}, 731},
+      {"the menu bar decides", {771, 731, 520, 250, 380, true, 20}, 771},
+      {"the status bar decides", {640, 731, 812, 250, 380, true, 20}, 812},
+      {"the column beside the smallest board decides", {300, 300, 280, 286, 380, false, 20}, 416},
+      {"a low column", {640, 731, 520, 250, 60, false, 20}, 731},
+      {"a high column in a game", {640, 731, 520, 250, 511, true, 24}, 731},
+      {"a high column elsewhere", {640, 731, 520, 250, 511, false, 24}, 731},
+  };
+  for (const auto &c : cases) {
+    const ClientArea least = LeastClientArea(c.needs);
+    EXPECT_EQ(least.width, c.width) << c.name;
+    // The column shows whole at the least height however wide the window, and would be cut one
+    // pixel lower in a window wide enough for the board to take the whole height.
+    for (const int width : {least.width, least.width + 150, 2000})
+      EXPECT_GE(InfoHeightIn(width, least.height, c.needs), c.needs.columnHeight) << c.name;
+    if (c.needs.columnHeight > 100)
+      EXPECT_LT(InfoHeightIn(2000, least.height - 1, c.needs), c.needs.columnHeight) << c.name;
+    else
+      EXPECT_EQ(least.height, 120) << c.name;
+  }
 }
 
 }  // namespace
