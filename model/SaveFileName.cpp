@@ -43,8 +43,9 @@ std::optional<std::string> PathToSave(
     const std::string &chosen, std::span<const std::string_view> extensions,
     const std::function<bool(const wxString &question)> &replace) {
   const SaveName name = NameForSaving(chosen, extensions);
+  // Only a file would be replaced: a pipe or a folder of the name is refused by the write itself.
   std::error_code error;
-  if (name.extensionAdded && std::filesystem::exists(name.path, error) &&
+  if (name.extensionAdded && std::filesystem::is_regular_file(name.path, error) &&
       !replace(ReplaceQuestion(wxString::FromUTF8(name.path))))
     return std::nullopt;
   return name.path;

@@ -24,8 +24,8 @@ SaveName NameForSaving(const std::string &chosen, std::span<const std::string_vi
 // The question before a save replaces a file the chooser did not ask about.
 wxString ReplaceQuestion(const wxString &path);
 
-// The path a save writes to, as NameForSaving names it. When the extension was added and a file of
-// that name exists, the chooser asked about the other name only, so `replace` is asked with
+// The path a save writes to, as NameForSaving names it. When the extension was added and a regular
+// file of that name exists, the chooser asked about the other name only, so `replace` is asked with
 // ReplaceQuestion first; nothing when it answers no.
 std::optional<std::string> PathToSave(const std::string &chosen,
                                       std::span<const std::string_view> extensions,

@@ -3,6 +3,7 @@
 #include "model/SaveFileName.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <vector>
 
@@ -53,6 +54,9 @@ TEST(SaveFileName, AsksBeforeTheAddedExtensionReplacesAFileOnly) {
   asked.clear();
   EXPECT_EQ(PathToSave(folder.path("old.htm"), HTML, answer(false)), folder.path("old.htm"));
   EXPECT_EQ(PathToSave(folder.path("new"), HTML, answer(false)), folder.path("new.htm"));
+  // A pipe is no file to replace: the write refuses it with its own message.
+  ASSERT_EQ(::mkfifo(folder.path("pipe.htm").c_str(), 0600), 0);
+  EXPECT_EQ(PathToSave(folder.path("pipe"), HTML, answer(false)), folder.path("pipe.htm"));
   EXPECT_TRUE(asked.empty());
 }
 

@@ -200,6 +200,9 @@ TEST(FileCommands, ANameTypedOverTheOfferedOneIsWrittenWithItsExtension) {
   const CommandState shown = IdleState(GAME_MODE, game);
 
   ChooseCommand(program, ID_EXPORT_GAME_HTML, shown);
+  const std::optional<WindowId> chooser = program.FindWindow("Export game as HTML");
+  ASSERT_TRUE(chooser);
+  program.TakeSettledScreenshot("offered-name", *chooser);
   TypeFileName(program, "Export game as HTML", (out / "page.html").string());
   AnswerBox(program, "HTML options", "Return");
   EXPECT_NE(WrittenFile(out / "page.html").find("Trelvane"), std::string::npos);
