@@ -37,21 +37,13 @@ void append_to_error_log(const char *message) {
   }
 }
 
-// Messages are UTF-8 as a rule; bytes that are not are shown as Latin-1 rather than dropped.
-wxString message_text(const char *message) {
-  wxString text = wxString::FromUTF8(message);
-  if (text.empty() && message[0] != '\0')
-    text = wxString::From8BitData(message);
-  return text;
-}
-
 void report_formatted(ReportKind kind, const char *format, std::va_list arguments) {
   char message[message_buffer_size];
   std::vsnprintf(message, sizeof message, format, arguments);
   append_to_error_log(message);
   const int caption_slot = kind == ReportKind::Fatal ? TXT_FATAL_ERROR : TXT_WARNING;
   const wxString caption = wxString("Gvorna: ") + CurrentLanguage().Text(caption_slot);
-  current_presenter(message_text(message), caption, kind);
+  current_presenter(readable_text(message), caption, kind);
 }
 
 }  // namespace
@@ -88,9 +80,14 @@ void note_in_error_log(const char *format, ...) {
   append_to_error_log(message);
 }
 
+wxString readable_text(const std::string &bytes) {
+  const wxString text = wxString::FromUTF8(bytes.data(), bytes.size());
+  return text.empty() && !bytes.empty() ? wxString::From8BitData(bytes.data(), bytes.size()) : text;
+}
+
 wxString file_message(int textSlot, const std::string &place) {
   wxString message = CurrentLanguage().Text(textSlot);
-  const wxString name = wxString::FromUTF8(place);
+  const wxString name = readable_text(place);
   if (!message.Replace("%s", name, false))
     message = name + ": " + message;
   return message;

@@ -21,6 +21,10 @@ void warning_message(const char *format, ...) __attribute__((format(printf, 1, 2
 // itself.
 void note_in_error_log(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
+// Text that is UTF-8 as a rule; bytes that are not (a file name from another system) are shown as
+// Latin-1 rather than dropped.
+wxString readable_text(const std::string &bytes);
+
 // The current language's text of the slot naming a file, or a place in one ("game.sgf:3:7"): the
 // place stands where the text has "%s", or before the text with a colon when it has none. The
 // translated text is never used as a format.

@@ -40,12 +40,6 @@ std::vector<int> as_ints(const std::vector<bool> &selected) {
   return std::vector<int>(selected.begin(), selected.end());
 }
 
-// Paths are shown as UTF-8, or byte for byte when they are not.
-wxString path_text(const char *path) {
-  const wxString text = wxString::FromUTF8(path);
-  return text.empty() && path[0] != '\0' ? wxString::From8BitData(path) : text;
-}
-
 struct ConfigurationEntry {
   DbType type;
   std::string path;
@@ -54,14 +48,14 @@ struct ConfigurationEntry {
 // The databases a configuration file lists, up to its first bad line.
 struct Configuration {
   std::vector<ConfigurationEntry> entries;
-  bool corrupt = false;  // a bad line ended the reading
+  int badLine = 0;  // the number of the line that ended the reading, counted from 1; 0 for none
 };
 
 // A line "kind path": the kind word may go on with more letters, the path is everything after the
-// first blank.
+// first blank. A line that names no file is bad, as one without a blank is.
 std::optional<ConfigurationEntry> parse_configuration_line(const std::string &line) {
   const std::size_t blank = line.find(' ');
-  if (blank == std::string::npos)
+  if (blank == std::string::npos || blank + 1 == line.size())
     return std::nullopt;
   for (const DbType type : {PlayerDatabase, TournamentDatabase, GameDatabase})
     if (line.starts_with(kind_words[type]))
@@ -72,7 +66,7 @@ std::optional<ConfigurationEntry> parse_configuration_line(const std::string &li
 Configuration read_configuration(std::FILE *file) {
   Configuration configuration;
   char buffer[configuration_line_size];
-  while (std::fgets(buffer, sizeof buffer, file) != nullptr) {
+  for (int number = 1; std::fgets(buffer, sizeof buffer, file) != nullptr; number++) {
     std::string line(buffer);
     // The last line may lack its line end; a carriage return before it is no part of the path.
     if (line.ends_with('\n'))
@@ -82,7 +76,7 @@ Configuration read_configuration(std::FILE *file) {
       line.pop_back();
     const std::optional<ConfigurationEntry> entry = parse_configuration_line(line);
     if (tooLong || !entry) {
-      configuration.corrupt = true;
+      configuration.badLine = number;
       break;
     }
     configuration.entries.push_back(*entry);
@@ -108,7 +102,7 @@ void ThorData::SetLanguage(const Language *newLanguage) { language = newLanguage
 
 void ThorData::Warn(int slot, const char *path) const {
   const Language &texts = language != nullptr ? *language : CurrentLanguage();
-  const wxString text = wxString::Format(texts.Text(slot), path_text(path));
+  const wxString text = wxString::Format(texts.Text(slot), readable_text(path));
   if (gatheredWarnings != nullptr)
     gatheredWarnings->push_back(text);
   else
@@ -293,8 +287,10 @@ void ThorData::LoadDatabaseConfiguration(const char *path, const LoadProgress &p
   }
   if (progress)
     progress(total, total);
-  if (configuration.corrupt)
-    Warn(TXT_CONFIG_CORRUPT, path);
+  // Named as a place in the file, so that the user finds the line.
+  if (configuration.badLine != 0)
+    Warn(TXT_CONFIG_CORRUPT,
+         (std::string(path) + ":" + std::to_string(configuration.badLine)).c_str());
   gatheredWarnings = nullptr;
   if (!failures.empty()) {
     wxString report = failures.front();
@@ -302,6 +298,6 @@ void ThorData::LoadDatabaseConfiguration(const char *path, const LoadProgress &p
       report += "\n" + failures[i];
     warning_message("%s", report.utf8_str().data());
   }
-  if (!configuration.corrupt)
+  if (configuration.badLine == 0)
     ShowDatabaseList(window, *this);
 }

@@ -103,7 +103,9 @@ class ThorData {
   // of how many the file lists.
   using LoadProgress = std::function<void(int done, int total)>;
   // Loads every file a configuration lists, then shows the loaded databases. The files that could
-  // not be loaded are named together in one warning once the others are loaded.
+  // not be loaded are named together in one warning once the others are loaded. A bad line (one
+  // that names no file, among others) ends the reading, and the warning names the file and the
+  // line ("databases.cfg:3"); the databases are not shown then.
   void LoadDatabaseConfiguration(const char *path, const LoadProgress &progress = nullptr);
   // Writes one line per loaded file in load order.
   void SaveDatabaseConfiguration(const char *path);

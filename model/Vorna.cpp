@@ -26,6 +26,7 @@
 #include "engine/midgame.h"
 #include "engine/setup.h"
 #include "engine/timer.h"
+#include "storage/ReplacementLeftovers.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ Vorna::Vorna(OthelloProgram *program_) : program(program_), statistics(program_-
         bookPath.utf8_str().data(), book_nodes_forgotten);
   // Learning writes where the user may write, which need not be where the book was read.
   book_file_name = LearntBookPath().utf8_string();
+  // A copy of the program killed while it wrote the book left megabytes beside it.
+  RemoveLeftoverReplacements(book_file_name);
   global_setup(1, hashBits);
   setup_hash(1);
 }

@@ -2,6 +2,7 @@
 #include "FileReplacement.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,21 +11,14 @@
 #include <filesystem>
 
 #include "storage/RegularFile.h"
+#include "storage/ReplacementLeftovers.h"
+#include "storage/ReplacementNames.h"
 
 namespace {
 
 // Names tried for the new file before a write gives up: one is taken only when a file of an
 // earlier process with the same number was left behind.
 constexpr int NAME_ATTEMPTS = 100;
-
-// The file that writing to the path reaches: the end of a chain of symbolic links, or the path.
-std::string FinalPath(const std::string &path) {
-  std::error_code error;
-  if (!std::filesystem::is_symlink(path, error))
-    return path;
-  const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
-  return error ? path : resolved.string();
-}
 
 // Something other than a regular file is there: a directory, a device, a pipe or a socket, which
 // is neither written (a pipe would wait for a reader) nor replaced.
@@ -35,16 +29,20 @@ bool IsOtherThanFile(const std::string &path) {
 
 }  // namespace
 
-FileReplacement::FileReplacement(const std::string &path) : target(FinalPath(path)) {
+FileReplacement::FileReplacement(const std::string &path) : target(ReplacedFile(path)) {
   if (IsOtherThanFile(target))
     return;
+  RemoveLeftoverReplacements(target);
   CreateFresh();
 }
 
 bool FileReplacement::CreateFresh() {
   static std::atomic<unsigned> writes{0};
+  const std::filesystem::path place(target);
+  const std::string fileName = place.filename().string();
+  const std::size_t limit = NameLimit(place.parent_path());
   for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
-    fresh = target + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(writes++);
+    fresh = (place.parent_path() / ReplacementName(fileName, ::getpid(), writes++, limit)).string();
     // Only a file this write creates, never one someone left under the name, nor a link or a pipe;
     // the process's umask applies.
     const int descriptor =
@@ -55,6 +53,8 @@ bool FileReplacement::CreateFresh() {
       return false;
     }
     created = true;
+    // Held until the file is closed, so that no leftover removal takes a file being written.
+    ::flock(descriptor, LOCK_EX | LOCK_NB);
     file = ::fdopen(descriptor, "wb");
     if (file == nullptr)
       ::close(descriptor);

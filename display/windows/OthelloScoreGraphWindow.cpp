@@ -5,6 +5,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 #include <wx/numdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -20,6 +21,7 @@
 #include "display/windows/WindowIds.h"
 #include "display/windows/WindowWidth.h"
 #include "model/ErrorReport.h"
+#include "model/SaveFileName.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
@@ -168,11 +170,15 @@ void OthelloScoreGraphWindow::CreateControls() {
   column->SetSizeHints(this);
 }
 
-OthelloScoreGraphWindow::SaveQuestions OthelloScoreGraphWindow::DefaultQuestions() const {
+OthelloScoreGraphWindow::SaveQuestions OthelloScoreGraphWindow::DefaultQuestions() {
   SaveQuestions asked;
   asked.path = [](const wxString &message, const wxString &extension, const wxString &wildcard) {
     return wxFileSelector(message, wxEmptyString, wxEmptyString, extension, wildcard,
                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT, nullptr);
+  };
+  asked.replace = [this](const wxString &question) {
+    return wxMessageBox(question, "Gvorna: " + language->Text(TXT_CONFIRMATION),
+                        wxYES_NO | wxCENTRE | wxICON_QUESTION, this) == wxYES;
   };
   asked.size = [this] {
     return wxGetNumberFromUser(language->Text(TXT_SIZE_IN_POINTS), wxEmptyString,
@@ -192,32 +198,36 @@ void OthelloScoreGraphWindow::ClearWindow() {
   panel->UpdateImage();
 }
 
-wxString OthelloScoreGraphWindow::AskPath(int messageSlot, const wxString &extension,
-                                          const wxString &pattern) {
+std::optional<std::string> OthelloScoreGraphWindow::AskPath(int messageSlot,
+                                                            std::string_view extension) {
+  const wxString pattern = "*." + wxString::FromUTF8(extension.data(), extension.size());
   const wxString wildcard =
       "Gvorna " + language->Text(TXT_GRAPH_EXPORT) + " (" + pattern + ")|" + pattern;
-  return questions.path(language->Text(messageSlot), extension, wildcard);
+  const wxString path =
+      questions.path(language->Text(messageSlot), pattern.Mid(2).Upper(), wildcard);
+  if (path.empty())
+    return std::nullopt;
+  const std::string_view extensions[] = {extension};
+  return PathToSave(path.utf8_string(), extensions, questions.replace);
 }
 
 void OthelloScoreGraphWindow::OnSaveGraphPng(wxCommandEvent &) {
   const CloseGuard::Use use(closeGuard);
-  const wxString path = AskPath(TXT_SAVE_GRAPH_PNG, "PNG", "*.png");
-  if (path.empty())
-    return;
-  if (!panel->SaveAsPng(path.fn_str()))
-    warn_about_file(TXT_CANNOT_OPEN_FOR_WRITING, path.utf8_str());
+  const std::optional<std::string> path = AskPath(TXT_SAVE_GRAPH_PNG, "png");
+  if (path && !panel->SaveAsPng(path->c_str()))
+    warn_about_file(TXT_CANNOT_OPEN_FOR_WRITING, path->c_str());
 }
 
 void OthelloScoreGraphWindow::OnSaveGraphEps(wxCommandEvent &) {
   const CloseGuard::Use use(closeGuard);
-  const wxString path = AskPath(TXT_SAVE_GRAPH_EPS, "EPS", "*.eps");
-  if (path.empty())
+  const std::optional<std::string> path = AskPath(TXT_SAVE_GRAPH_EPS, "eps");
+  if (!path)
     return;
   const long size = questions.size();
   if (size < 0)
     return;
-  if (!panel->SaveAsEps(path.fn_str(), size))
-    warn_about_file(TXT_CANNOT_OPEN_FOR_WRITING, path.utf8_str());
+  if (!panel->SaveAsEps(path->c_str(), size))
+    warn_about_file(TXT_CANNOT_OPEN_FOR_WRITING, path->c_str());
 }
 
 void OthelloScoreGraphWindow::OnCloseWindow(wxCloseEvent &) {

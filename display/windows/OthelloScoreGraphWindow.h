@@ -3,6 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include <wx/bitmap.h>
 #include <wx/frame.h>
@@ -47,13 +50,16 @@ class ScoreGraphPanel : public wxPanel {
 
 class OthelloScoreGraphWindow : public wxFrame {
  public:
-  // The questions the save buttons ask; the file selector and the number entry by default, other
-  // answers in the tests. A path question answers an empty text for Cancel, a size question -1.
+  // The questions the save buttons ask; the file selector, the number entry and a yes-or-no box
+  // by default, other answers in the tests. A path question answers an empty text for Cancel, a
+  // size question -1; the replace question comes when the extension added to the name chosen
+  // names a file, and answers true to replace it.
   struct SaveQuestions {
     std::function<wxString(const wxString &message, const wxString &extension,
                            const wxString &wildcard)>
         path;
     std::function<long()> size;
+    std::function<bool(const wxString &question)> replace;
   };
 
   // A frame of the parent, not yet shown, with no score known.
@@ -71,8 +77,9 @@ class OthelloScoreGraphWindow : public wxFrame {
 
  private:
   void CreateControls();
-  SaveQuestions DefaultQuestions() const;
-  wxString AskPath(int messageSlot, const wxString &extension, const wxString &pattern);
+  SaveQuestions DefaultQuestions();
+  // The file chosen with the extension given, which the chooser lists; nothing when cancelled.
+  std::optional<std::string> AskPath(int messageSlot, std::string_view extension);
 
   void OnCloseWindow(wxCloseEvent &event);
   void OnSaveGraphPng(wxCommandEvent &event);

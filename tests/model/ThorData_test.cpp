@@ -288,12 +288,14 @@ TEST_F(ThorDataTest, ConfigurationLinesAreReadUpToTheFirstBadOne) {
   const Case cases[] = {
       {"kind word with more letters", "gamefile " + games_1990 + "\n", true, "", true},
       {"empty line", "game " + games_1990 + "\n\ngame " + games_1980 + "\n", true,
-       english_with_path(TXT_CONFIG_CORRUPT, cfg), false},
-      {"line without a blank", "game\n", false, english_with_path(TXT_CONFIG_CORRUPT, cfg), false},
+       english_with_path(TXT_CONFIG_CORRUPT, cfg + ":2"), false},
+      {"line without a blank", "game\n", false, english_with_path(TXT_CONFIG_CORRUPT, cfg + ":1"), false},
+      {"line that names no file", "game " + games_1990 + "\nplayer \r\ngame " + games_1980 + "\n", true,
+       english_with_path(TXT_CONFIG_CORRUPT, cfg + ":2"), false},
       {"unknown kind", "games " + games_1990 + "\nbook " + games_1980 + "\n", true,
-       english_with_path(TXT_CONFIG_CORRUPT, cfg), false},
+       english_with_path(TXT_CONFIG_CORRUPT, cfg + ":2"), false},
       {"line too long", "game " + long_path + "\ngame " + games_1990 + "\n", false,
-       english_with_path(TXT_CONFIG_CORRUPT, cfg), false},
+       english_with_path(TXT_CONFIG_CORRUPT, cfg + ":1"), false},
       {"path after two blanks begins with a blank", "game  " + games_1990 + "\n", false,
        english_with_path(TXT_CANNOT_OPEN_FOR_READING, " " + games_1990), true},
   };
@@ -339,7 +341,7 @@ TEST_F(ThorDataTest, ConfigurationLoadsTheRestAndNamesEveryFileThatFailedInOneWa
   EXPECT_FALSE(second.AnyGameDatabaseLoaded());
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0], english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing) + "\n" +
-                             english_with_path(TXT_CONFIG_CORRUPT, cfg));
+                             english_with_path(TXT_CONFIG_CORRUPT, cfg + ":2"));
   EXPECT_TRUE(shown_lists.empty());
 
   // Loading single databases still reports each at once.

@@ -8,10 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "storage/ReplacementLeftovers.h"
+#include "storage/ReplacementNames.h"
 #include "support/ScratchDirectory.h"
 
 namespace {
@@ -102,6 +105,105 @@ TEST(FileReplacement, TwoProcessesWritingAtOnceLeaveOneWholeFile) {
   const std::string last = scratch.read("book.bin");
   EXPECT_TRUE(last == mine || last == theirs);
   EXPECT_EQ(scratch.entries(), std::vector<std::string>{"book.bin"});
+}
+
+TEST(FileReplacement, NamesAsLongAsTheFileSystemTakesAreWritten) {
+  ScratchDirectory scratch;
+  for (const std::size_t length : {std::size_t{200}, std::size_t{244}, NameLimit(scratch.root())}) {
+    const std::string name(length, 'n');
+    ASSERT_TRUE(ReplaceFile(scratch.path(name), "first")) << length;
+    ASSERT_TRUE(ReplaceFile(scratch.path(name), "second")) << length;
+    EXPECT_EQ(scratch.read(name), "second");
+    EXPECT_EQ(scratch.entries(), std::vector<std::string>{name});
+    std::filesystem::remove(scratch.path(name));
+  }
+}
+
+// A copy of the program in another process that holds a write of the file open until it is told
+// to end it, or is killed.
+class OtherWriter {
+ public:
+  explicit OtherWriter(const std::string &path) {
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    EXPECT_EQ(::pipe(finish), 0);
+    process = ::fork();
+    if (process == 0) {
+      {
+        FileReplacement replacement(path);
+        std::fputs("half a book", replacement.File());
+        std::fflush(replacement.File());
+        (void)!::write(ready[1], "r", 1);
+        char ignored;
+        (void)!::read(finish[0], &ignored, 1);
+      }
+      ::_exit(0);
+    }
+    char answer = 0;
+    EXPECT_EQ(::read(ready[0], &answer, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+  }
+  ~OtherWriter() { End(); }
+
+  pid_t Process() const { return process; }
+  // Lets the write end (its new file goes with it), or kills the process in the middle of it.
+  void End() { Stop(false); }
+  void Kill() { Stop(true); }
+
+ private:
+  void Stop(bool kill) {
+    if (process <= 0)
+      return;
+    if (kill)
+      ::kill(process, SIGKILL);
+    (void)!::write(finish[1], "f", 1);
+    ::waitpid(process, nullptr, 0);
+    ::close(finish[0]);
+    ::close(finish[1]);
+    process = -1;
+  }
+
+  int finish[2] = {-1, -1};
+  pid_t process = -1;
+};
+
+TEST(FileReplacement, LeftoversOfKilledWritersGoAndWritesUnderWayStay) {
+  ScratchDirectory scratch;
+  const std::string path = scratch.write("book.bin", "old");
+  const std::string longName(NameLimit(scratch.root()), 'b');
+  const std::string longPath = scratch.write(longName, "old");
+
+  // Killed in the middle of their writes: their new files stay behind until the next write.
+  for (const std::string &target : {path, longPath}) {
+    OtherWriter killed(target);
+    killed.Kill();
+  }
+  EXPECT_EQ(scratch.entries().size(), 4u);
+  ASSERT_TRUE(ReplaceFile(path, "new"));
+  ASSERT_TRUE(ReplaceFile(longPath, "new"));
+  EXPECT_EQ(scratch.entries(), (std::vector<std::string>{longName, "book.bin"}));
+
+  // A copy of the program writing now keeps its new file.
+  OtherWriter writing(path);
+  ASSERT_TRUE(ReplaceFile(path, "mine"));
+  EXPECT_EQ(scratch.read("book.bin"), "mine");
+  EXPECT_EQ(scratch.entries().size(), 3u);
+  // So does an unlocked file whose writer's number a running process has, which may be that
+  // writer on a file system without locks.
+  const std::string running = ReplacementName("book.bin", writing.Process(), 7, NameLimit(scratch.root()));
+  scratch.write(running, "kept");
+  // One of this process's number that no write of this process holds was left by an earlier
+  // process that had the number.
+  const std::string earlier = ReplacementName("book.bin", ::getpid(), 999999, NameLimit(scratch.root()));
+  scratch.write(earlier, "gone");
+  RemoveLeftoverReplacements(path);
+  EXPECT_TRUE(std::filesystem::exists(scratch.path(running)));
+  EXPECT_FALSE(std::filesystem::exists(scratch.path(earlier)));
+  EXPECT_EQ(scratch.entries().size(), 4u);
+  writing.End();
+  std::filesystem::remove(scratch.path(running));
+  EXPECT_EQ(scratch.entries(), (std::vector<std::string>{longName, "book.bin"}));
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include <wx/msgdlg.h>
 #include <wx/weakref.h>
@@ -18,6 +21,7 @@
 #include "model/ProgramGlobals.h"
 #include "model/ProgramInfo.h"
 #include "window/AssertionLogger.h"
+#include "window/app/CommandLine.h"
 #include "window/app/ProgramDirectories.h"
 #include "window/dialogs/DatabaseListDialog.h"
 #include "window/frame/OthelloWindow.h"
@@ -88,8 +92,11 @@ bool Kvorna::OnInit() {
   mainWindow->Show();
   // Loaded once the event loop runs, so that the window is on the screen and painted before the
   // game's first notices and boxes.
-  if (argc > 1) {
-    const wxString game = FromPath(ArgumentPath(argv[1].utf8_string(), startDirectory));
+  std::vector<std::string> converted;
+  for (int i = 1; i < argc; i++)
+    converted.push_back(argv[i].utf8_string());
+  if (const std::optional<std::string> argument = GameArgument(KeptArguments(), converted)) {
+    const std::string game = ArgumentPath(*argument, startDirectory).string();
     const wxWeakRef<OthelloWindow> window(mainWindow);
     CallAfter([window, game] {
       if (window)

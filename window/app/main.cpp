@@ -1,4 +1,15 @@
-// The program's entry point: the GUI library runs the application object.
+// The program's entry point: the command line is kept as the system gave it, then the GUI library
+// runs the application object with the arguments that are text.
+#include <vector>
+
+#include "window/app/CommandLine.h"
 #include "window/app/Kvorna.h"
 
-wxIMPLEMENT_APP(Kvorna);
+wxIMPLEMENT_APP_NO_MAIN(Kvorna);
+
+int main(int argc, char **argv) {
+  KeepCommandLine(argc, argv);
+  std::vector<char *> text = TextArguments(argc, argv);
+  int textCount = static_cast<int>(text.size()) - 1;
+  return wxEntry(textCount, text.data());
+}

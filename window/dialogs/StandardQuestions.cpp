@@ -15,6 +15,11 @@ wxString StandardQuestions::AskFile(const FileQuestion &question) {
       question.saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
   wxFileDialog dialog(parent, question.message, question.directory, question.defaultName,
                       question.wildcard, style);
+  // The library adds the first listed extension to the name offered, and the chooser then selects
+  // the name without it, so a name typed over the selection kept that extension ("game.html.htm").
+  // Offered again, the name stands alone and is selected whole; the program adds the extension.
+  if (!question.defaultName.empty())
+    dialog.SetFilename(question.defaultName);
   return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 

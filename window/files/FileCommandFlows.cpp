@@ -4,8 +4,7 @@
 
 #include <filesystem>
 
-#include <wx/filefn.h>
-
+#include "model/SaveFileName.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 #include "window/commands/CommandId.h"
@@ -13,25 +12,20 @@
 
 namespace {
 
-// The extension a command's files carry, from its chooser's first pattern ("*.txt;*.TXT" gives
-// ".txt"); empty when it lists every file.
-wxString FirstExtension(const FileSelector &selector) {
-  const wxString pattern = selector.wildcard.AfterFirst('|').BeforeFirst(';');
-  return pattern.StartsWith("*.") ? pattern.Mid(1) : wxString();
-}
-
-// The name a save chooser offers: the game's file name, with the export's extension so that
-// accepting it makes a file the system recognises. The directory is the remembered one.
+// The name a save chooser offers: the game's file name without an extension. The chooser selects
+// an offered name up to its extension, so that a name typed over it would keep the extension
+// offered ("game.html" becoming "game.html.htm"); the extension is added once the name is chosen.
 wxString OfferedName(const FileSelector &selector, const std::string &baseName) {
   if (!selector.offersBaseName || baseName.empty())
     return {};
-  return wxString::FromUTF8(std::filesystem::path(baseName).filename().string()) +
-         FirstExtension(selector);
+  return wxString::FromUTF8(std::filesystem::path(baseName).filename().string());
 }
 
-// Asks the chooser; the directory of a chosen file is remembered in its group.
+// Asks the chooser; the directory of a chosen file is remembered in its group. A saved name gets
+// its extension, and the user is asked before that name replaces a file.
 std::optional<std::string> AskFile(const FileSelector &selector, UserQuestions &questions,
-                                   Settings &options, const std::string &baseName) {
+                                   const Language &language, Settings &options,
+                                   const std::string &baseName) {
   std::string &directory = DirectoryOf(selector.group, options);
   const wxString path =
       questions.AskFile({selector.message, selector.wildcard, wxString::FromUTF8(directory),
@@ -40,7 +34,9 @@ std::optional<std::string> AskFile(const FileSelector &selector, UserQuestions &
     return std::nullopt;
   const std::string chosen = path.utf8_string();
   directory = std::filesystem::path(chosen).parent_path().string();
-  return chosen;
+  if (!selector.saving)
+    return chosen;
+  return SavePathOf(chosen, selector.extensions, questions, language);
 }
 
 // The file and its size, the first questions of the picture and diagram exports.
@@ -91,25 +87,23 @@ std::string &DirectoryOf(FileGroup group, Settings &options) {
   return options.exportDirectory;
 }
 
+std::optional<std::string> SavePathOf(const std::string &chosen,
+                                      std::span<const std::string_view> extensions,
+                                      UserQuestions &questions, const Language &language) {
+  return PathToSave(chosen, extensions, [&](const wxString &question) {
+    return questions.AskYesNo(question, OverwriteCaption(language));
+  });
+}
+
 std::optional<std::string> AskCommandFile(int commandId, UserQuestions &questions,
                                           const Language &language, Settings &options,
                                           const std::string &baseName) {
-  return AskFile(FileSelectorOf(commandId, language), questions, options, baseName);
+  return AskFile(FileSelectorOf(commandId, language), questions, language, options, baseName);
 }
 
 std::optional<std::string> AskSaveAsFile(UserQuestions &questions, const Language &language,
                                          Settings &options) {
-  const std::optional<std::string> chosen =
-      AskCommandFile(ID_SAVE_GAME_AS, questions, language, options, "");
-  if (!chosen)
-    return std::nullopt;
-  // The chooser asked about the name as typed, not about the name with the extension.
-  const NativeSavePath save = WithNativeExtension(*chosen);
-  const wxString path = wxString::FromUTF8(save.path);
-  if (save.extensionAdded && wxFileExists(path) &&
-      !questions.AskYesNo(OverwriteQuestion(path), OverwriteCaption(language)))
-    return std::nullopt;
-  return save.path;
+  return AskCommandFile(ID_SAVE_GAME_AS, questions, language, options, "");
 }
 
 std::optional<HtmlExport> AskHtmlExport(UserQuestions &questions, const Language &language,

@@ -5,8 +5,6 @@
 #include <cassert>
 #include <initializer_list>
 
-#include <wx/intl.h>
-
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 #include "window/commands/CommandId.h"
@@ -15,7 +13,6 @@
 namespace {
 
 constexpr const char *PROGRAM_LABEL = "Gvorna ";
-constexpr const char *NATIVE_EXTENSION = ".kvn";
 
 // A file chooser as the command table describes it: the message's slots (the second, when given,
 // after a blank), the label's slot and whether "Gvorna " precedes it, the extensions listed.
@@ -172,8 +169,12 @@ FileSelector FileSelectorOf(int commandId, const Language &language) {
     wxString message = language.Text(spec.messageSlot);
     if (spec.messageSecondSlot != 0)
       message += " " + language.Text(spec.messageSecondSlot);
-    return {StripAmps(message), Wildcard(spec, language), spec.group, spec.saving,
-            spec.offersBaseName};
+    std::vector<std::string_view> extensions;
+    for (const char *extension : spec.extensions)
+      if (extension != nullptr)
+        extensions.emplace_back(extension);
+    return {StripAmps(message), Wildcard(spec, language), spec.group,
+            spec.saving,        spec.offersBaseName,      extensions};
   }
   assert(false && "a command that asks for a file");
   return {};
@@ -201,17 +202,4 @@ ChoiceQuestion FrameTypeQuestion(const Language &language) {
            language.Text(TXT_NO_FRAME)}};
 }
 
-wxString OverwriteQuestion(const wxString &path) {
-  // The GUI library's own wording, translated by its catalogue where one is installed.
-  return wxString::Format(
-      wxGetTranslation("File '%s' already exists, do you really want to overwrite it?"), path);
-}
-
 wxString OverwriteCaption(const Language &language) { return Caption(language, TXT_CONFIRMATION); }
-
-NativeSavePath WithNativeExtension(const std::string &chosen) {
-  if (chosen.find(NATIVE_EXTENSION) != std::string::npos ||
-      chosen.find(".KVN") != std::string::npos)
-    return {chosen, false};
-  return {chosen + NATIVE_EXTENSION, true};
-}

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "window/dialogs/UserQuestions.h"
 
@@ -18,6 +20,8 @@ struct FileSelector {
   bool saving;
   // Offers the game's file name without its native extension as the name to save under.
   bool offersBaseName;
+  // The extensions the chooser lists; the first is added to a saved name that carries none.
+  std::vector<std::string_view> extensions;
 };
 
 // The chooser of a command that asks for a file: load, save as, the imports and the exports.
@@ -37,14 +41,5 @@ NumberQuestion FirstMoveQuestion(const Language &language);
 // Lower-case coordinates, upper-case coordinates or no frame: FrameType's order.
 ChoiceQuestion FrameTypeQuestion(const Language &language);
 
-// The question before a save replaces a file the chooser did not ask about.
-wxString OverwriteQuestion(const wxString &path);
+// The caption of the question before a save replaces a file the chooser did not ask about.
 wxString OverwriteCaption(const Language &language);
-
-// A game file's name as saved: the native extension ".kvn" is added unless the name holds ".kvn"
-// or ".KVN" anywhere, so that "game.kvn.bak" is kept as typed.
-struct NativeSavePath {
-  std::string path;
-  bool extensionAdded;
-};
-NativeSavePath WithNativeExtension(const std::string &chosen);

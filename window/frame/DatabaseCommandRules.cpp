@@ -46,17 +46,31 @@ DatabaseSelector DatabaseSelectorOf(DatabaseFile file, const Language &language)
   switch (file) {
     case DatabaseFile::GameDatabases:
       return {StripAmps(language.Text(TXT_LOAD_GAME_DATABASE)),
-              Wildcard(language.Text(TXT_THOR_GAME_DATABASES), "wtb"), false, true};
+              Wildcard(language.Text(TXT_THOR_GAME_DATABASES), "wtb"),
+              false,
+              true,
+              {"wtb"}};
     case DatabaseFile::PlayerDatabase:
       return {StripAmps(language.Text(TXT_LOAD_PLAYER_DATABASE)),
-              Wildcard(language.Text(TXT_THOR_PLAYER_DATABASES), "jou"), false, false};
+              Wildcard(language.Text(TXT_THOR_PLAYER_DATABASES), "jou"),
+              false,
+              false,
+              {"jou"}};
     case DatabaseFile::TournamentDatabase:
       return {StripAmps(language.Text(TXT_LOAD_TOURNAMENT_DATABASE)),
-              Wildcard(language.Text(TXT_THOR_TOURNAMENT_DATABASES), "trn"), false, false};
+              Wildcard(language.Text(TXT_THOR_TOURNAMENT_DATABASES), "trn"),
+              false,
+              false,
+              {"trn"}};
     case DatabaseFile::LoadedConfiguration:
-      return {StripAmps(language.Text(TXT_LOAD_DATABASE_CONFIG)), configurations, false, false};
+      return {StripAmps(language.Text(TXT_LOAD_DATABASE_CONFIG)),
+              configurations,
+              false,
+              false,
+              {"cfg"}};
     case DatabaseFile::SavedConfiguration:
-      return {StripAmps(language.Text(TXT_SAVE_DATABASE_CONFIG)), configurations, true, false};
+      return {
+          StripAmps(language.Text(TXT_SAVE_DATABASE_CONFIG)), configurations, true, false, {"cfg"}};
   }
   return {};
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -35,6 +37,8 @@ struct DatabaseSelector {
   wxString wildcard;  // label and pattern pairs, extensions in both cases, no "|" at the end
   bool saving;        // a save chooser asks before it overwrites
   bool several;       // several files may be chosen
+  // The extension listed; added to a saved name that carries none.
+  std::vector<std::string_view> extensions;
 };
 
 DatabaseSelector DatabaseSelectorOf(DatabaseFile file, const Language &language);

@@ -91,8 +91,8 @@ void OthelloWindow::SetupWindow() {
   boardPanel->SetFocus();
 }
 
-void OthelloWindow::OpenGameFile(const wxString &path) {
-  controller->OpenGameFile(path.utf8_str().data());
+void OthelloWindow::OpenGameFile(const std::string &path) {
+  controller->OpenGameFile(path.c_str());
 }
 
 void OthelloWindow::OnSize(wxSizeEvent &) {

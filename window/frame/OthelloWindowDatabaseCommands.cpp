@@ -15,6 +15,7 @@
 #include "window/dialogs/SortOrderDialog.h"
 #include "window/dialogs/TournamentSelectionDialog.h"
 #include "window/dialogs/YearSelectionDialog.h"
+#include "window/files/FileCommandFlows.h"
 
 namespace {
 
@@ -128,8 +129,12 @@ void OthelloWindow::OnLoadDbConfig(wxCommandEvent &) {
 }
 
 void OthelloWindow::OnSaveDbConfig(wxCommandEvent &) {
+  const DatabaseSelector selector =
+      DatabaseSelectorOf(DatabaseFile::SavedConfiguration, *currentLanguage);
   for (const wxString &path : AskDatabaseFiles(DatabaseFile::SavedConfiguration))
-    thorData->SaveDatabaseConfiguration(PathBytes(path).c_str());
+    if (const auto saved =
+            SavePathOf(PathBytes(path), selector.extensions, *questions, *currentLanguage))
+      thorData->SaveDatabaseConfiguration(saved->c_str());
 }
 
 void OthelloWindow::OnDisplayLoaded(wxCommandEvent &) {

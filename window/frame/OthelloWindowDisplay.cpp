@@ -17,6 +17,7 @@
 #include "display/panels/PanelIds.h"
 #include "display/panels/SideToMovePanel.h"
 #include "model/ComputerStats.h"
+#include "model/ErrorReport.h"
 #include "model/OthelloProgram.h"
 #include "model/SessionHistory.h"
 #include "texts/TextSlot.h"
@@ -39,14 +40,6 @@ constexpr int VARIATION_TEXT_SIZE = 128;
 // so that an idle handler that always asks for more cannot hold the controller.
 constexpr int MOST_DISPATCH_ROUNDS = 20;
 
-// A text from the controller: UTF-8 as a rule, its bytes kept as they are otherwise.
-wxString FromController(const char *text) {
-  wxString converted = wxString::FromUTF8(text);
-  if (converted.empty() && text[0] != '\0')
-    converted = wxString::From8BitData(text);
-  return converted;
-}
-
 }  // namespace
 
 void OthelloWindow::SetGame(const OthelloGame &game) {
@@ -54,7 +47,7 @@ void OthelloWindow::SetGame(const OthelloGame &game) {
   gamesShown++;
 }
 
-void OthelloWindow::SetTitle(const char *text) { wxFrame::SetTitle(FromController(text)); }
+void OthelloWindow::SetTitle(const char *text) { wxFrame::SetTitle(readable_text(text)); }
 
 void OthelloWindow::SetReadiness(InterfaceStatus status) {
   boardPanel->Listening(true);

@@ -90,6 +90,10 @@ class ScoreGraphWindowTest : public SideWindowTest {
       return wxString::FromUTF8(path);
     };
     answers.size = [size] { return size; };
+    answers.replace = [this](const wxString &question) {
+      asked.push_back(question.utf8_string());
+      return replaceAnswer;
+    };
     window->SetSaveQuestions(answers);
   }
 
@@ -109,6 +113,7 @@ class ScoreGraphWindowTest : public SideWindowTest {
 
   OthelloScoreGraphWindow *window = nullptr;
   std::vector<std::string> asked;
+  bool replaceAnswer = false;
   ScratchDirectory folder;
 };
 
@@ -189,6 +194,30 @@ TEST_F(ScoreGraphWindowTest, SavesPngAndEps) {
   EXPECT_EQ(eps.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
   const std::string box = "%%HiResBoundingBox: 0 0 360.0 " + EpsNumber(360.0 * size.y / size.x, 1).Text() + "\n";
   EXPECT_NE(eps.find(box), std::string::npos) << box;
+}
+
+TEST_F(ScoreGraphWindowTest, ANameWithoutItsExtensionGetsItAndReplacesAFileOnlyWhenAllowed) {
+  Answer(folder.path("graph"));
+  Press(ID_SAVE_GRAPH_PNG);
+  EXPECT_TRUE(wxImage(wxString::FromUTF8(folder.path("graph.png")), wxBITMAP_TYPE_PNG).IsOk());
+  EXPECT_EQ(asked.size(), 1u) << "nothing to replace, nothing asked";
+
+  // The chooser asked about "graph" only: the window asks about "graph.png".
+  folder.write("graph.eps", "kept");
+  Answer(folder.path("graph"));
+  Press(ID_SAVE_GRAPH_EPS);
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_NE(asked[2].find(folder.path("graph.eps")), std::string::npos) << asked[2];
+  EXPECT_EQ(FileText(folder.path("graph.eps")), "kept");
+  replaceAnswer = true;
+  Press(ID_SAVE_GRAPH_EPS);
+  EXPECT_EQ(FileText(folder.path("graph.eps")).rfind("%!PS-Adobe-3.0", 0), 0u);
+
+  // Typed in capitals, the extension is the kind's.
+  Answer(folder.path("CAPITALS.PNG"));
+  Press(ID_SAVE_GRAPH_PNG);
+  EXPECT_TRUE(std::ifstream(folder.path("CAPITALS.PNG")).good());
+  EXPECT_FALSE(std::ifstream(folder.path("CAPITALS.PNG.png")).good());
 }
 
 TEST_F(ScoreGraphWindowTest, CancelledAndFailedSaves) {

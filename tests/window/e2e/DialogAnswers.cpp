@@ -31,8 +31,12 @@ void ChooseCommand(const RunningProgram &program, int commandId, const CommandSt
 }
 
 void AnswerFile(const RunningProgram &program, const std::string &title, const std::string &path) {
+  program.Key(WaitFor(program, title), "ctrl+a");
+  TypeFileName(program, title, path);
+}
+
+void TypeFileName(const RunningProgram &program, const std::string &title, const std::string &path) {
   const WindowId chooser = WaitFor(program, title);
-  program.Key(chooser, "ctrl+a");
   // The name typed with one character more, taken back: the chooser completes a name from its
   // folder only while it is typed, and the answer is the name as typed ("kept" for "kept.kvn").
   program.Type(chooser, path + "~");

@@ -18,6 +18,8 @@ void ChooseCommand(const RunningProgram &program, int commandId, const CommandSt
 // test when it does not come.
 // The GTK file chooser takes a typed absolute path over its name field, then Return.
 void AnswerFile(const RunningProgram &program, const std::string &title, const std::string &path);
+// The path typed as a user types it, over the part of the offered name the chooser selected.
+void TypeFileName(const RunningProgram &program, const std::string &title, const std::string &path);
 // A number entry: the number typed over the value offered, then Return.
 void AnswerNumber(const RunningProgram &program, const std::string &title, int value);
 // A list: the entry so many steps below the first, then Return.

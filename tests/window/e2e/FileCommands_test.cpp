@@ -114,8 +114,8 @@ TEST(FileCommands, EveryExportWritesItsFile) {
   EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
 
   ChooseCommand(program, ID_EXPORT_GAME_SGF, shown);
-  AnswerFile(program, "Export game as SGF", (out / "game").string());  // written as named
-  const std::string sgf = WrittenFile(out / "game");
+  AnswerFile(program, "Export game as SGF", (out / "game").string());  // the extension is added
+  const std::string sgf = WrittenFile(out / "game.sgf");
   EXPECT_EQ(sgf.rfind("(;GM[2]FF[4]", 0), 0u) << sgf;
   int played = 0;
   for (int n = 1; n <= game.GetNumberOfMoves(); n++)
@@ -184,6 +184,34 @@ TEST(FileCommands, EveryExportWritesItsFile) {
   const int pngWidth = PictureWidth(WrittenFile(out / "board.png"));
   EXPECT_GT(pngWidth, LARGEST_PICTURE_PIXELS / 2);
   EXPECT_LE(pngWidth, LARGEST_PICTURE_PIXELS);
+
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// The chooser offers the game's name and selects it whole: a name typed over it is the name the
+// export writes, its own extension kept and a missing one added.
+TEST(FileCommands, ANameTypedOverTheOfferedOneIsWrittenWithItsExtension) {
+  const OthelloGame game = FullGame();
+  RunningProgram program(StartWith(game));
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  const fs::path out = program.Scratch() / "exports";
+  fs::create_directories(out);
+  const CommandState shown = IdleState(GAME_MODE, game);
+
+  ChooseCommand(program, ID_EXPORT_GAME_HTML, shown);
+  const std::optional<WindowId> chooser = program.FindWindow("Export game as HTML");
+  ASSERT_TRUE(chooser);
+  program.TakeSettledScreenshot("offered-name", *chooser);
+  TypeFileName(program, "Export game as HTML", (out / "page.html").string());
+  AnswerBox(program, "HTML options", "Return");
+  EXPECT_NE(WrittenFile(out / "page.html").find("Trelvane"), std::string::npos);
+  ChooseCommand(program, ID_EXPORT_GAME_TEXT, shown);
+  TypeFileName(program, "Export game as text", (out / "notes").string());
+  EXPECT_FALSE(WrittenFile(out / "notes.txt").empty());
+  program.TakeScreenshot("typed-names");
+  EXPECT_FALSE(fs::exists(out / "page.html.htm"));
+  EXPECT_FALSE(fs::exists(out / "notes"));
 
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");

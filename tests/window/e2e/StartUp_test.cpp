@@ -55,6 +55,25 @@ TEST(StartUp, AMissingGameIsReportedAndANewGameStays) {
   EXPECT_EQ(program.Quit(), 0);
 }
 
+// A name that is not UTF-8, as other systems write names, reaches the program byte for byte: the
+// game loads, its name shows with those bytes as Latin-1, and the program quits when asked.
+TEST(StartUp, AGameWhoseNameIsNotTextIsLoaded) {
+  const std::string name = "game-\xff\xfe.kvn";
+  RunningProgram::Start start;
+  start.startFiles[name] = FileOf(ShortGame());
+  start.arguments = {name};
+  RunningProgram program(start);
+
+  EXPECT_TRUE(program.WaitForBoard(StateOf(ShortGame().GetBoard()))) << program.BoardState();
+  const std::string shown = (program.Scratch() / "game-\xc3\xbf\xc3\xbe.kvn").string();
+  EXPECT_TRUE(program.WaitForTitle("Gvorna: " + shown)) << program.Title(program.MainWindow());
+  program.TakeScreenshot("foreign-name");
+  EXPECT_EQ(program.ErrorOutput().find("couldn't be converted"), std::string::npos) << program.ErrorOutput();
+
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
 // SGF and PGN files are imported as the File menu imports them; a pipe is refused at once.
 TEST(StartUp, AnSgfGameIsImportedAndAPipeRefused) {
   RunningProgram::Start start;

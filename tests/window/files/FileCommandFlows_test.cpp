@@ -14,6 +14,7 @@
 #include "texts/English.h"
 #include "texts/Francais.h"
 #include "window/commands/CommandId.h"
+#include "window/frame/DatabaseCommandRules.h"
 #include "window/settings/Settings.h"
 
 namespace {
@@ -111,23 +112,44 @@ TEST(FileSelectors, MessagesWildcardsAndGroupsOfEveryCommand) {
   EXPECT_TRUE(FileSelectorOf(ID_IMPORT_SGF, french).wildcard.StartsWith(french.Text(186) + " (*.sgf)|"));
 }
 
-TEST(FileSelectors, ANativeExtensionIsAddedUnlessTheNameHoldsOne) {
+TEST(FileSelectors, EverySaveAndExportAddsItsFirstExtensionToANameThatCarriesNone) {
   const struct {
+    int id;
     const char *chosen;
     const char *saved;
   } cases[] = {
-      {"/g/game", "/g/game.kvn"},
-      {"/g/game.kvn", "/g/game.kvn"},
-      {"/g/GAME.KVN", "/g/GAME.KVN"},
-      {"/g/game.kvn.bak", "/g/game.kvn.bak"},  // held anywhere: a backup name stays
-      {"/g/old.kvn/game", "/g/old.kvn/game"},  // a plain test of the text, directory included
-      {"/g/game.Kvn", "/g/game.Kvn.kvn"},      // mixed case is not the extension
-      {"/g/game.txt", "/g/game.txt.kvn"},
+      {ID_SAVE_GAME_AS, "/g/game", "/g/game.kvn"},
+      {ID_SAVE_GAME_AS, "/g/game.kvn", "/g/game.kvn"},
+      {ID_SAVE_GAME_AS, "/g/GAME.KVN", "/g/GAME.KVN"},
+      {ID_SAVE_GAME_AS, "/g/game.Kvn", "/g/game.Kvn"},
+      {ID_SAVE_GAME_AS, "/g/game.kvn.bak", "/g/game.kvn.bak"},  // a backup name stays
+      {ID_SAVE_GAME_AS, "/g/game.txt", "/g/game.txt.kvn"},
+      {ID_EXPORT_GAME_TEXT, "/x/game", "/x/game.txt"},
+      {ID_EXPORT_GAME_TEXT, "/x/game.TXT", "/x/game.TXT"},
+      {ID_EXPORT_GAME_SGF, "/x/game", "/x/game.sgf"},
+      {ID_EXPORT_GAME_SGF, "/x/game.Sgf", "/x/game.Sgf"},
+      {ID_EXPORT_GAME_HTML, "/x/game", "/x/game.htm"},
+      {ID_EXPORT_GAME_HTML, "/x/game.html", "/x/game.html"},  // the second extension is kept too
+      {ID_EXPORT_GAME_HTML, "/x/game.HTM", "/x/game.HTM"},
+      {ID_EXPORT_GAME_HTML, "/x/game.sgf", "/x/game.sgf.htm"},
+      {ID_EXPORT_GAME_EPS, "/x/game", "/x/game.eps"},
+      {ID_EXPORT_GAME_PNG, "/x/game.png", "/x/game.png"},
+      {ID_EXPORT_BOARD_EPS, "/x/board.EPS", "/x/board.EPS"},
+      {ID_EXPORT_BOARD_BMP, "/x/board", "/x/board.bmp"},
+      {ID_EXPORT_BOARD_BMP, "/x/board.png", "/x/board.png.bmp"},
+      {ID_EXPORT_BOARD_PNG, "/x/board", "/x/board.png"},
   };
   for (const auto &c : cases) {
-    const NativeSavePath save = WithNativeExtension(c.chosen);
-    EXPECT_EQ(save.path, c.saved);
-    EXPECT_EQ(save.extensionAdded, save.path != c.chosen);
+    Settings options = Directories();
+    ScriptedQuestions questions({wxString(c.chosen)});
+    EXPECT_EQ(AskCommandFile(c.id, questions, english, options, ""), c.saved) << c.chosen;
+    EXPECT_EQ(questions.asked.size(), 1u) << "no file to replace";
+  }
+  // Loads and imports take the name as it stands.
+  for (const int id : {ID_LOAD_GAME, ID_IMPORT_TEXT, ID_IMPORT_SGF, ID_IMPORT_PGN}) {
+    Settings options = Directories();
+    ScriptedQuestions questions({wxString("/i/game")});
+    EXPECT_EQ(AskCommandFile(id, questions, english, options, ""), "/i/game") << id;
   }
 }
 
@@ -147,16 +169,18 @@ TEST(FileCommandFlows, LoadAndImportsStartInTheirDirectoryAndRememberTheChosenOn
   EXPECT_EQ(options.exportDirectory, "/exports");
 }
 
-TEST(FileCommandFlows, ExportsOfferTheGamesNameWithTheirExtension) {
+TEST(FileCommandFlows, ExportsOfferTheGamesNameWithoutAnExtension) {
   Settings options = Directories();
   const struct {
     int id;
     std::string baseName;
     const char *offered;
   } cases[] = {
-      {ID_EXPORT_GAME_TEXT, "/games/final", "final.txt"},
-      {ID_EXPORT_GAME_HTML, "/games/final", "final.htm"},
-      {ID_EXPORT_BOARD_BMP, "/games/my game", "my game.bmp"},
+      // The chooser selects an offered name up to its extension, and a name typed over it would
+      // keep it: "game.html" typed over "final.htm" became "game.html.htm".
+      {ID_EXPORT_GAME_TEXT, "/games/final", "final"},
+      {ID_EXPORT_GAME_HTML, "/games/final", "final"},
+      {ID_EXPORT_BOARD_BMP, "/games/my game", "my game"},
       {ID_EXPORT_GAME_SGF, "", ""},  // a game without a native file name
   };
   for (const auto &c : cases) {
@@ -167,13 +191,13 @@ TEST(FileCommandFlows, ExportsOfferTheGamesNameWithTheirExtension) {
     EXPECT_EQ(questions.files[0].directory, "/exports");
     EXPECT_TRUE(questions.files[0].saving);
   }
-  // The name chosen is written as it stands, extension or not.
-  ScriptedQuestions questions({wxString("/out/plain")});
-  EXPECT_EQ(AskCommandFile(ID_EXPORT_GAME_SGF, questions, english, options, ""), "/out/plain");
+  // The offered name accepted gets the export's extension.
+  ScriptedQuestions questions({wxString("/out/final")});
+  EXPECT_EQ(AskCommandFile(ID_EXPORT_GAME_SGF, questions, english, options, "/games/final"), "/out/final.sgf");
   EXPECT_EQ(options.exportDirectory, "/out");
 }
 
-TEST(FileCommandFlows, SaveAsAsksBeforeTheAddedExtensionReplacesAFile) {
+TEST(FileCommandFlows, SavesAskBeforeTheAddedExtensionReplacesAFile) {
   const ScratchDirectory scratch;
   scratch.write("kept.kvn", "old");
   Settings options = Directories();
@@ -196,6 +220,19 @@ TEST(FileCommandFlows, SaveAsAsksBeforeTheAddedExtensionReplacesAFile) {
   }
   ScriptedQuestions cancelled({});
   EXPECT_FALSE(AskSaveAsFile(cancelled, english, options));
+
+  // Exports alike, and the database configuration.
+  scratch.write("page.htm", "old");
+  ScriptedQuestions page({wxString(scratch.path("page")), false});
+  EXPECT_FALSE(AskHtmlExport(page, english, options, ""));
+  EXPECT_EQ(page.asked.size(), 2u);
+  scratch.write("databases.cfg", "old");
+  ScriptedQuestions configuration({true});
+  const DatabaseSelector saved = DatabaseSelectorOf(DatabaseFile::SavedConfiguration, english);
+  EXPECT_EQ(SavePathOf(scratch.path("databases"), saved.extensions, configuration, english),
+            scratch.path("databases.cfg"));
+  ASSERT_EQ(configuration.asked.size(), 1u);
+  EXPECT_NE(configuration.asked[0].find(scratch.path("databases.cfg")), std::string::npos);
 }
 
 TEST(FileCommandFlows, GameEpsAsksSizeFrameBackgroundsAndFirstMoveInTurn) {
