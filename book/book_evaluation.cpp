@@ -105,6 +105,8 @@ bool evaluate_book_node(int node_number) {
   const BookSettings &s = book_settings;
   if (get_node_level(node_number) >= s.book_depth && current.alt_score != UNSET_SCORE)
     return true;
+  if (current.alt_score != UNSET_SCORE && !within_spans(current.alt_score, current.black_value))
+    return true;
   const int side = node_side_to_move(current);
   remove_coeffs(disks_played - 8);
   clear_panic_abort();

@@ -7,9 +7,9 @@
 #include "book_nodes.h"
 
 // Searches the alternative of the node whose position is on the engine board; the caller has
-// generated the moves of the node's side to move. Nodes already searched deep enough are left
-// alone. False when the search was
-// stopped (by the clock or the call-back): the node is then left as it was.
+// generated the moves of the node's side to move. Nodes already searched deep enough, and those
+// with an alternative whose values lie outside the eval and negamax spans, are left alone. False
+// when the search was stopped (by the clock or the call-back): the node is then left as it was.
 bool evaluate_book_node(int node_number);
 
 // Iterative-deepening search of the moves in list (count entries) for side to depth (at least 1),

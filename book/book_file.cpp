@@ -34,11 +34,11 @@ void announce(const char *what) {
 // The file the book in memory was last read from or written to, as it was then.
 FileStamp book_stamp;
 
-// The book's nodes in the file, with the file's stamp; false with the reason when the file cannot
-// be read or is not a sound book.
-bool decode_book_file(const char *file_name, bool binary, std::vector<BookNode> &nodes, std::string &error) {
+// The book's nodes as the file holds them, with the file's stamp; false with the reason when the
+// file cannot be read or is not a sound book.
+bool decode_book_file(const char *file_name, bool binary, std::vector<BookNode> &nodes, std::string &error,
+                      FileStamp &stamp) {
   std::vector<unsigned char> bytes;
-  FileStamp stamp;
   if (!read_whole_file(file_name, bytes, &stamp)) {
     error = std::string("Could not open database file '") + file_name + "'\n";
     return false;
@@ -49,22 +49,40 @@ bool decode_book_file(const char *file_name, bool binary, std::vector<BookNode> 
     error = error + ": " + file_name;
     return false;
   }
-  book_stamp = stamp;
   return true;
 }
 
-std::vector<BookNode> decoded_or_fail(const char *file_name, bool binary) {
+std::vector<BookNode> decoded_or_fail(const char *file_name, bool binary, FileStamp &stamp) {
   std::vector<BookNode> nodes;
   std::string error;
-  if (!decode_book_file(file_name, binary, nodes, error))
+  if (!decode_book_file(file_name, binary, nodes, error, stamp))
     fatal_error("%s", error.c_str());
   return nodes;
+}
+
+// Reads the book from the file into memory.
+void install_book_file(const char *file_name, bool binary) {
+  FileStamp stamp;
+  install_book_nodes(decoded_or_fail(file_name, binary, stamp));
+  book_stamp = stamp;
 }
 
 bool write_book_file(const char *file_name, std::string_view bytes) {
   if (!ReplaceFile(file_name, bytes))
     return false;
   book_stamp = stamp_of(file_name);
+  return true;
+}
+
+// Writes the nodes to the file in the text form, with the progress lines; false when it cannot.
+bool write_text_nodes(const char *file_name, const BookNode *nodes, int count) {
+  const long long start = time_now();
+  announce("Writing text database... ");
+  if (!ReplaceFile(file_name, encode_text_book(nodes, count))) {
+    std::printf("%s '%s'\n", "Could not create database file", file_name);
+    return false;
+  }
+  std::printf("done (took %d s)\n\n", seconds_since(start));
   return true;
 }
 
@@ -111,7 +129,7 @@ void install_book_nodes(std::vector<BookNode> nodes) {
 void read_binary_database(const char *file_name) {
   const long long start = time_now();
   announce("Reading binary opening database... ");
-  install_book_nodes(decoded_or_fail(file_name, true));
+  install_book_file(file_name, true);
   std::printf("done (took %d s)\n", seconds_since(start));
 }
 
@@ -132,26 +150,32 @@ bool reread_changed_book(const char *file_name) {
     return false;
   std::vector<BookNode> nodes;
   std::string error;
-  if (!decode_book_file(file_name, true, nodes, error))
+  FileStamp stamp;
+  if (!decode_book_file(file_name, true, nodes, error, stamp))
     return false;
   install_book_nodes(std::move(nodes));
+  book_stamp = stamp;
   return true;
 }
 
 void read_text_database(const char *file_name) {
   const long long start = time_now();
   announce("Reading text opening database... ");
-  install_book_nodes(decoded_or_fail(file_name, false));
+  install_book_file(file_name, false);
   std::printf("done (took %d s)\n\n", seconds_since(start));
 }
 
 bool write_text_database(const char *file_name) {
-  const long long start = time_now();
-  announce("Writing text database... ");
-  if (!write_book_file(file_name, encode_text_book(book.node.data(), book.book_size))) {
-    std::printf("%s '%s'\n", "Could not create database file", file_name);
+  if (!write_text_nodes(file_name, book.node.data(), book.book_size))
     return false;
-  }
-  std::printf("done (took %d s)\n\n", seconds_since(start));
+  book_stamp = stamp_of(file_name);
   return true;
+}
+
+int dump_text_database(const char *binary_name, const char *text_name) {
+  FileStamp stamp;
+  const std::vector<BookNode> nodes = decoded_or_fail(binary_name, true, stamp);
+  if (!write_text_nodes(text_name, nodes.data(), static_cast<int>(nodes.size())))
+    return -1;
+  return count_impossible_nodes(nodes);
 }

@@ -29,6 +29,13 @@ bool write_binary_database(const char *file_name);
 void read_text_database(const char *file_name);
 bool write_text_database(const char *file_name);
 
+// Writes the nodes of the binary book file binary_name to text_name in the text form as the file
+// holds them, values the program would forget included, and leaves the book in memory alone.
+// Returns the number of nodes holding values the program forgets when it reads the file, or -1
+// when the text file cannot be written; a file that cannot be read or is not a sound book ends
+// the program through fatal_error.
+int dump_text_database(const char *binary_name, const char *text_name);
+
 // Reads the binary book in file_name again when that file is not the one the book in memory was
 // last read from or written to, as after another copy of the program has learnt; a file that is
 // missing or cannot be read leaves the book in memory. True when the book was read again.

@@ -1,6 +1,7 @@
 // The book's node array and its open-addressing index on the first key, probed linearly.
 #include "book_nodes.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -156,4 +157,9 @@ bool forget_impossible_values(BookNode &book_node) {
     forgotten = true;
   }
   return forgotten;
+}
+
+int count_impossible_nodes(const std::vector<BookNode> &nodes) {
+  return static_cast<int>(
+      std::count_if(nodes.begin(), nodes.end(), [](BookNode copy) { return forget_impossible_values(copy); }));
 }

@@ -69,6 +69,9 @@ bool is_possible_alternative_score(int score);
 // without a possible result goes. True when anything was forgotten.
 bool forget_impossible_values(BookNode &book_node);
 
+// The number of nodes that hold values forget_impossible_values would forget.
+int count_impossible_nodes(const std::vector<BookNode> &nodes);
+
 // True when the node's values are known (a node whose value is UNSET_SCORE has none yet).
 constexpr bool has_value(const BookNode &book_node) {
   return book_node.black_value != UNSET_SCORE && book_node.white_value != UNSET_SCORE;

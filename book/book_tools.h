@@ -11,8 +11,8 @@
 // min_empties empty squares. Nodes and the final solve only.
 void build_tree(const char *file_name, int lines, int max_diff, int min_empties);
 
-// Searches the missing alternatives, and those searched less deep than the search depth, at most
-// batch_limit.
+// Searches the missing alternatives, and those searched less deep than the search depth within
+// the eval and negamax spans, at most batch_limit.
 void evaluate_tree();
 
 // Clears, at nodes from low to high moves played, the search depth (bit 1 of what), the WLD mark
@@ -23,7 +23,7 @@ void clear_tree(int low, int high, int what);
 void set_output_script_name(const char *file_name);
 
 // Solves (exactly when full, else win/loss/draw) the nodes with at most max_empty empty
-// squares, or writes them to the script.
+// squares within the eval and negamax spans, or writes them to the script.
 void correct_tree(int max_empty, int full);
 
 // Merges an outside solver's results (the script with each board line replaced by a result

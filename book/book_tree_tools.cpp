@@ -24,8 +24,14 @@ namespace {
 
 std::string script_name;
 
+bool node_within_spans(const BookNode &n) { return within_spans(n.alt_score, n.black_value); }
+
 void print_run_header(int relevant) {
   const BookSettings &s = book_settings;
+  if (s.eval_span_low > 0 || s.eval_span_high < NO_SPAN_LIMIT)
+    std::printf("Eval interval is [%.2f,%.2f]. ", s.eval_span_low / 128.0, s.eval_span_high / 128.0);
+  if (s.negamax_span_low > 0 || s.negamax_span_high < NO_SPAN_LIMIT)
+    std::printf("Negamax interval is [%.2f,%.2f]. ", s.negamax_span_low / 128.0, s.negamax_span_high / 128.0);
   if (s.batch_limit < relevant)
     std::printf("\nMax batch size is %d.", s.batch_limit);
   else
@@ -37,7 +43,7 @@ bool needs_evaluation(int i) {
   const BookNode &n = book.node[i];
   if (n.flags & NODE_SOLVED)
     return false;
-  return n.alt_score == UNSET_SCORE || get_node_level(i) < book_settings.book_depth;
+  return n.alt_score == UNSET_SCORE || (get_node_level(i) < book_settings.book_depth && node_within_spans(n));
 }
 
 void evaluate_node_walk(int node_number) {
@@ -104,7 +110,7 @@ void correct_node_walk(int node_number, std::string &path, const CorrectRun &run
   });
   const BookNode &n = book.node[node_number];
   const bool unsolved = run.full ? !(n.flags & NODE_EXACT_SOLVED) : !(n.flags & NODE_SOLVED);
-  if (60 - disks_played <= run.max_empty && unsolved) {
+  if (60 - disks_played <= run.max_empty && unsolved && node_within_spans(n)) {
     const int side = node_side_to_move(n);
     generate_all(side);
     if (run.script != nullptr)
@@ -239,7 +245,7 @@ void correct_tree(int max_empty, int full) {
   clear_book_run(0);
   int relevant = 0;
   for (int i = 0; i < book.book_size; i++)
-    relevant += get_node_level(i) < max_empty;
+    relevant += get_node_level(i) < max_empty && node_within_spans(book.node[i]);
   book_run.limit = std::min(relevant, book_settings.batch_limit);
   std::printf("Correcting <= %d empty ", max_empty);
   std::printf(full ? "(full solve). " : "(WLD solve). ");

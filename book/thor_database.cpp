@@ -117,6 +117,8 @@ void get_database_info(ThorDatabaseInfo *info) {
                    [](const ThorDatabaseInfo &a, const ThorDatabaseInfo &b) { return a.year < b.year; });
 }
 
+int get_thor_game_size() { return static_cast<int>(sizeof(ThorGame)); }
+
 void clear_thor_databases() {
   thor_databases.clear();
   database_count = 0;

@@ -67,5 +67,8 @@ int get_total_game_count();
 // caller provides get_database_count() entries.
 void get_database_info(ThorDatabaseInfo *info);
 
+// The size in bytes of one ThorGame.
+int get_thor_game_size();
+
 // Forgets every loaded game database.
 void clear_thor_databases();

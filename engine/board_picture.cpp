@@ -1,13 +1,17 @@
 // The board picture written to the engine log.
 #include "board_picture.h"
 
+#include <string>
+
 #include "constants.h"
 #include "globals.h"
 
 namespace {
 
 struct PictureData {
-  int seconds[3] = {0, 0, 0};  // [colour]
+  std::string names[3];  // [colour]
+  int seconds[3] = {0, 0, 0};
+  double evals[3] = {0.0, 0.0, 0.0};
   int current_row = 0;
 };
 
@@ -27,7 +31,8 @@ int count_discs(const int *position, int colour) {
 }
 
 int write_player(std::FILE *stream, int colour) {
-  return std::fprintf(stream, "%-9s", colour == BLACK_SQUARE ? "Black" : "White");
+  const int written = std::fprintf(stream, "%-9s", colour == BLACK_SQUARE ? "Black" : "White");
+  return written + std::fprintf(stream, "%s", picture.names[colour].c_str());
 }
 
 int write_clock(std::FILE *stream, int colour) {
@@ -35,24 +40,27 @@ int write_clock(std::FILE *stream, int colour) {
   return std::fprintf(stream, "         %02d:%02d", seconds / 60, seconds % 60);
 }
 
-int write_side_summary(std::FILE *stream, const int *position, int colour, int side) {
+int write_side_summary(std::FILE *stream, const int *position, int colour, int side, bool show_evals) {
   int written;
+  const double eval = picture.evals[colour];
   if (side == colour)
     written = std::fprintf(stream, "%s", colour == BLACK_SQUARE ? " (*)  " : " (O)  ");
+  else if (show_evals && eval != 0.0)
+    written = std::fprintf(stream, eval > 0.0 && eval <= 1.0 ? "%-6.2f" : "%+-6.2f", eval);
   else
     written = std::fprintf(stream, "      ");
   return written + std::fprintf(stream, "   %d %s", count_discs(position, colour), "discs");
 }
 
 // The text right of row row of the board; returns the number of characters written.
-int write_side_text(std::FILE *stream, int row, const int *position, int side, bool show_times) {
+int write_side_text(std::FILE *stream, int row, const int *position, int side, bool show_times, bool show_evals) {
   switch (row) {
     case 1: return write_player(stream, BLACK_SQUARE);
     case 2: return show_times ? write_clock(stream, BLACK_SQUARE) : 0;
-    case 3: return write_side_summary(stream, position, BLACK_SQUARE, side);
+    case 3: return write_side_summary(stream, position, BLACK_SQUARE, side, show_evals);
     case 5: return write_player(stream, WHITE_SQUARE);
     case 6: return show_times ? write_clock(stream, WHITE_SQUARE) : 0;
-    case 7: return write_side_summary(stream, position, WHITE_SQUARE, side);
+    case 7: return write_side_summary(stream, position, WHITE_SQUARE, side, show_evals);
     default: return 0;
   }
 }
@@ -84,8 +92,7 @@ void write_move_columns(std::FILE *stream, int row, int side) {
 
 }  // namespace
 
-void display_board(std::FILE *stream, const int *position, int side, int show_moves, int show_times,
-                   int /*show_evals*/) {
+void display_board(std::FILE *stream, const int *position, int side, int show_moves, int show_times, int show_evals) {
   std::fprintf(stream, "\n");
   std::fprintf(stream, "%s   a b c d e f g h\n", margin);
   std::fprintf(stream, "\n");
@@ -98,7 +105,7 @@ void display_board(std::FILE *stream, const int *position, int side, int show_mo
     }
     cells[15] = '\0';
     std::fprintf(stream, "%s%d  %s      ", margin, row, cells);
-    const int written = write_side_text(stream, row, position, side, show_times != 0);
+    const int written = write_side_text(stream, row, position, side, show_times != 0, show_evals != 0);
     if (show_moves) {
       const int padding = side_text_width - written;
       std::fprintf(stream, "%*s", padding > 0 ? padding : 0, "");
@@ -109,9 +116,19 @@ void display_board(std::FILE *stream, const int *position, int side, int show_mo
   std::fprintf(stream, "\n");
 }
 
+void set_names(const char *black_name, const char *white_name) {
+  picture.names[BLACK_SQUARE] = black_name != nullptr ? black_name : "";
+  picture.names[WHITE_SQUARE] = white_name != nullptr ? white_name : "";
+}
+
 void set_times(int black_seconds, int white_seconds) {
   picture.seconds[BLACK_SQUARE] = black_seconds;
   picture.seconds[WHITE_SQUARE] = white_seconds;
+}
+
+void set_evals(double black_eval, double white_eval) {
+  picture.evals[BLACK_SQUARE] = black_eval;
+  picture.evals[WHITE_SQUARE] = white_eval;
 }
 
 void set_move_list(const int * /*black_list*/, const int * /*white_list*/, int row) {

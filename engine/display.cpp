@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstring>
 
 #include "constants.h"
@@ -42,6 +43,7 @@ struct DisplayTiming {
   double last_display = 0.0;
   double interval = 1.0;
   double previous_interval = 0.0;
+  int smart = 1;  // zero: the status line is shown at every call, not only at the intervals
 };
 
 DisplayTiming timing;
@@ -131,7 +133,7 @@ void reset_buffer_display() {
 void display_buffers() {
   const double now = get_real_timer();
   const bool interval_reached = now - timing.last_display >= timing.interval;
-  if (interval_reached) {
+  if (interval_reached || !timing.smart) {
     display_status(stdout, 0);
     status_line.changed = false;
   }
@@ -143,6 +145,10 @@ void display_buffers() {
     timing.interval = next;
     timing.last_display = now;
   }
+}
+
+void toggle_smart_buffer_management(int flag) {
+  timing.smart = flag;
 }
 
 void display_move(std::FILE *stream, int move) {
@@ -163,4 +169,11 @@ void display_optimal_line(std::FILE *stream) {
     std::fprintf(stream, " ");
   }
   std::fprintf(stream, "\n");
+}
+
+int dumpch() {
+  const int c = std::getchar();
+  if (c == ' ')
+    std::exit(1);
+  return c;
 }

@@ -31,8 +31,14 @@ void reset_buffer_display();
 // During a search with echo: prints the lines at growing intervals (1, 1, 2, 3, 5, ... seconds).
 void display_buffers();
 
+// With the switch off display_buffers prints the status line at every call.
+void toggle_smart_buffer_management(int flag);
+
 // "--" for a pass, else the column letter and row digit.
 void display_move(std::FILE *stream, int move);
 
 // The completed principal variation, 25 moves to a line.
 void display_optimal_line(std::FILE *stream);
+
+// Reads one character from standard input; a blank ends the program with status 1.
+int dumpch();

@@ -34,6 +34,7 @@ constexpr int stopped_line_flags = SCORE_LOWER | SCORE_UPPER | SCORE_EXACT;
 
 int earliest_wld_solve;
 int earliest_full_solve;
+int output_mode = 1;  // nonzero: the solver's switched status reports are made
 
 bool stopped() {
   return is_panic_abort() || force_return;
@@ -43,8 +44,10 @@ int result_of(int score) {
   return score > 0 ? RESULT_WIN : (score < 0 ? RESULT_LOSS : RESULT_DRAW);
 }
 
+// A status report the output switch can silence.
 void report(int empties, int side, int selectivity_limit, int flags, const EvaluationType &eval) {
-  show_endgame_status(empties, side, selectivity_limit, flags, &eval);
+  if (output_mode)
+    show_endgame_status(empties, side, selectivity_limit, flags, &eval);
 }
 
 void print_abort(const char *what, const char *where) {
@@ -132,6 +135,7 @@ void setup_end() {
   reset_move_memory();
   earliest_wld_solve = 0;
   earliest_full_solve = 0;
+  output_mode = 1;
   build_ordering_tables();
 }
 
@@ -141,6 +145,10 @@ int get_earliest_wld_solve() {
 
 int get_earliest_full_solve() {
   return earliest_full_solve;
+}
+
+void set_output_mode(int mode) {
+  output_mode = mode;
 }
 
 void show_endgame_status(int empties, int side, int selectivity_limit, int flags, const EvaluationType *eval) {
@@ -207,7 +215,7 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
     }
     if (move != PASS_MOVE) {
       root_eval = eval_info->score / 128;
-      report(empties, side, 0, draw_flags, *eval_info);
+      show_endgame_status(empties, side, 0, draw_flags, eval_info);
       return move;
     }
     opening_source().seed_endgame_hash(9);
@@ -316,7 +324,7 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
     earliest_full_solve = std::max(earliest_full_solve, empties);
     eval_info->kind = EVAL_EXACT;
     eval_info->score = 128 * root_eval;
-    report(empties, side, 0, exact_line_flags, *eval_info);
+    show_endgame_status(empties, side, 0, exact_line_flags, eval_info);
   }
   if (echo || force_echo)
     display_status(stdout, 0);

@@ -21,6 +21,10 @@ void setup_end();
 int get_earliest_wld_solve();
 int get_earliest_full_solve();
 
+// Switches the solver's status reports during its searches (on at every new game); the reports of
+// a book answer and of a finished exact solve are always made.
+void set_output_mode(int mode);
+
 // Writes the solver's status line for eval with empties squares left; the line is rebuilt from the
 // table entries whose flags share a bit with flags and whose selectivity is at most the limit.
 void show_endgame_status(int empties, int side, int selectivity_limit, int flags, const EvaluationType *eval);

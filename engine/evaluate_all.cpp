@@ -60,14 +60,14 @@ EvaluationType finished_record(int side) {
 
 // The record of the move just made by side, searched at the given depths from the opponent's
 // side; a pass of the opponent lets side move again.
-EvaluationType search_reply(int side, int mid_level, int exact_level, int wld_level) {
+EvaluationType search_reply(int side, int use_book, int mid_level, int exact_level, int wld_level) {
   const int opponent = 2 - side;
   EvaluationType record;
   if (mid_level == 1) {
     evaluations.lo++;
     record = plain_record(EVAL_MIDGAME, pattern_evaluation(opponent), 0);
   } else {
-    compute_move(opponent, 0, 0, 0, 0, 0, mid_level - 1, exact_level - 1, wld_level - 1, 1, &record);
+    compute_move(opponent, 0, 0, 0, 0, use_book, mid_level - 1, exact_level - 1, wld_level - 1, 1, &record);
   }
   if (force_return || record.kind != EVAL_PASS) {
     record.score = -record.score;
@@ -79,7 +79,7 @@ EvaluationType search_reply(int side, int mid_level, int exact_level, int wld_le
     evaluations.lo++;
     return plain_record(EVAL_MIDGAME, pattern_evaluation(side), 0);
   }
-  compute_move(side, 0, 0, 0, 0, 0, mid_level - 1, exact_level - 1, wld_level - 1, 1, &record);
+  compute_move(side, 0, 0, 0, 0, use_book, mid_level - 1, exact_level - 1, wld_level - 1, 1, &record);
   return record.kind == EVAL_PASS ? finished_record(side) : record;
 }
 
@@ -114,7 +114,7 @@ void order_unsearched(Evaluation &evaluation, const int *moves, int move_total, 
       continue;
     evaluation.unsearched[evaluation.unsearched_count++] = UnsearchedMove{move, {0, 0}};
     make_move(side, move, 1);
-    evals[ply][move] = search_reply(side, depth, 0, 0).score;
+    evals[ply][move] = search_reply(side, 0, depth, 0, 0).score;
     unmake_move(side, move);
   }
   std::stable_sort(
@@ -132,7 +132,7 @@ bool evaluation_pass(Evaluation &evaluation, bool first_pass, int mid_level, int
     set_hash_transformation(unsearched.masks[0], unsearched.masks[1]);
     set_prefix_move(move);
     make_move(side, move, 1);
-    const EvaluationType record = search_reply(side, mid_level, exact_level, wld_level);
+    const EvaluationType record = search_reply(side, 0, mid_level, exact_level, wld_level);
     unmake_move(side, move);
     if (force_return) {
       if (first_pass)
@@ -305,4 +305,42 @@ int extended_compute_move(int side, int book_only, int use_book, int mid, int ex
   raise_reported_depth();
   set_prefix_move(0);
   return evaluation.result;
+}
+
+void perform_extended_solve(int side, int move, int use_book, int exact_flag) {
+  // Without the flag no exact depth is given, so the endgame is solved for win, loss or draw only.
+  const int exact = exact_flag ? 60 : 0;
+  start_evaluation(side);
+  evaluated_count = 1;
+  ScoredMoveType &given = evaluated[0];
+  given = ScoredMoveType{plain_record(EVAL_NONE, 0, 0), side, move, 1, {move}};
+  set_prefix_move(move);
+  negate_current_eval(1);
+  make_move(side, move, 1);
+  const EvaluationType record = search_reply(side, use_book, 60, exact, 60);
+  if (force_return) {
+    given.eval = plain_record(EVAL_NONE, 0, 0);
+  } else {
+    given.eval = record;
+    given.pv_depth = std::min(pv_depth[0], 59) + 1;
+    std::copy(pv[0], pv[0] + given.pv_depth - 1, given.pv + 1);
+  }
+  unmake_move(side, move);
+  set_prefix_move(0);
+  negate_current_eval(0);
+  raise_reported_depth();
+  const int best = compute_move(side, 0, 0, 0, 0, use_book, 60, exact, 60, 1, &evaluated[1].eval);
+  if (!force_return && best != move) {
+    ScoredMoveType &found = evaluated[1];
+    found.side = side;
+    found.move = best;
+    found.pv_depth = std::min(pv_depth[0], 60);
+    std::copy(pv[0], pv[0] + found.pv_depth, found.pv);
+    evaluated_count = 2;
+    std::swap(evaluated[0], evaluated[1]);
+  }
+  std::copy(evaluated[0].pv, evaluated[0].pv + evaluated[0].pv_depth, pv[0]);
+  pv_depth[0] = evaluated[0].pv_depth;
+  set_current_eval(evaluated[0].eval);
+  switch_search_checks(1);
 }

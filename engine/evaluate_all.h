@@ -20,3 +20,7 @@ int extended_compute_move(int side, int book_only, int use_book, int mid, int ex
 // The number of moves evaluated so far, and a copy of entry index.
 int get_evaluated_count();
 ScoredMoveType get_evaluated(int index);
+
+// Solves the given move of side and the position's best move, exactly with exact_flag and for win,
+// loss or draw otherwise: entry 0 is the best move, and entry 1 the given one when it differs.
+void perform_extended_solve(int side, int move, int use_book, int exact_flag);

@@ -284,7 +284,7 @@ int compute_move(int side, int update, int time_left, int increment, int timed, 
                         (!timed && empties <= std::max(exact, wld)))) {
     driver.reported_depth = empties;
     clear_panic_abort();
-    choice.move = end_game(side, empties > exact ? 1 : 0, 0, use_book, 0, &choice.record);
+    choice.move = end_game(side, empties > exact ? 1 : 0, 0, use_book, driver_switches().komi, &choice.record);
     set_current_eval(choice.record);
     choice.source = Source::endgame;
     if (update)

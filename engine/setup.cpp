@@ -165,6 +165,10 @@ void set_forced_opening(const char *move_string) {
   switches.forced_opening = move_string != nullptr ? move_string : "";
 }
 
+void set_komi(int komi) {
+  switches.komi = komi;
+}
+
 const DriverSwitches &driver_switches() {
   return switches;
 }

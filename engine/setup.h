@@ -24,6 +24,9 @@ void toggle_thor_match_openings(int flag);
 // The move sequence the move choice follows while the position matches it (copied; null clears it).
 void set_forced_opening(const char *move_string);
 
+// The komi handed to the endgame solver with every solve of the move choice.
+void set_komi(int komi);
+
 // The switches as the move choice reads them.
 struct DriverSwitches {
   bool forced_opening_set = false;
@@ -31,6 +34,7 @@ struct DriverSwitches {
   int status_log = 1;
   int human_openings = 1;
   int thor_match_openings = 1;
+  int komi = 0;
 };
 
 const DriverSwitches &driver_switches();

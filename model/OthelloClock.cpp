@@ -62,6 +62,7 @@ void OthelloClock::GetStruct(_TimeStruct *state_) const { *state_ = state; }
 
 void OthelloClock::ResetBlackClock() { ResetSide(BLACK, WHITE); }
 void OthelloClock::ResetWhiteClock() { ResetSide(WHITE, BLACK); }
+void OthelloClock::AddBlackTime(long seconds) { AddTime(BLACK, seconds); }
 void OthelloClock::AddWhiteTime(long seconds) { AddTime(WHITE, seconds); }
 void OthelloClock::StartBlackClock() { Start(BLACK); }
 void OthelloClock::StopBlackClock() { Stop(BLACK, WHITE); }

@@ -43,6 +43,8 @@ class OthelloClock {
   // Takes a side's overrun back: extension and time-out flags removed, used time cleared.
   void ResetBlackClock();
   void ResetWhiteClock();
+  // Adds seconds to a side's allowance.
+  void AddBlackTime(long seconds);
   void AddWhiteTime(long seconds);
 
   void StartBlackClock();

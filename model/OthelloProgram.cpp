@@ -40,6 +40,8 @@ bool OthelloProgram::Searching() const {
   return work == EngineWork::MOVE || work == EngineWork::ALL_MOVES;
 }
 
+void OthelloProgram::DisplayWarningMessage(const char *text) { warning_message("%s", text); }
+
 void OthelloProgram::BeginSession() {
   noSessionYet = false;
   changeCount++;

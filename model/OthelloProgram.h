@@ -51,6 +51,9 @@ class OthelloProgram {
   // The main window's current text record, or nullptr while no window is registered.
   const Language *GetLanguage() const;
 
+  // Shows the text as a warning, taken literally rather than as a format.
+  void DisplayWarningMessage(const char *text);
+
   // Sessions.
   void InitGameSession();
   void InitPracticeSession();

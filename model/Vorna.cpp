@@ -213,6 +213,13 @@ OthelloMove Vorna::GetComputerMove(const OthelloBoard &position, ColorType side,
                      depth, statistics.GetMoveTime());
 }
 
+void Vorna::PonderMove(const OthelloBoard &position, ColorType &side) {
+  const OneSearch search(work, EngineWork::MOVE);
+  UpdateBoard(position, side);
+  pondering = true;
+  ponder_move(ConvertColor(side), useBook ? 1 : 0, midgameDepth, exactDepth, wldDepth);
+}
+
 void Vorna::SetSearchLevel(int midgame, int exact, int wld) {
   midgameDepth = midgame;
   exactDepth = exact;

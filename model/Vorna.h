@@ -108,6 +108,12 @@ class Vorna {
   std::string GetPrincipalVariation() const { return principalVariation; }
   std::string GetCurrentScore() const { return currentScore; }
 
+  // Thinking on the opponent's time: side is the opponent, about to move in the position; the
+  // engine thinks about its answer to each of its replies. The flag stays until StopPondering.
+  void PonderMove(const OthelloBoard &board, ColorType &side);
+  void StopPondering() { pondering = false; }
+  bool IsPondering() const { return pondering; }
+
  private:
   // The engine's principal variation as a variation text.
   static std::string EngineVariationText(bool quietPass);
@@ -167,4 +173,5 @@ class Vorna {
   int exactCorrection = 10;
   int wldCorrection = 12;
   bool hashResizePending = false;
+  bool pondering = false;
 };

@@ -43,7 +43,9 @@ const char *usage_text =
     "  endgame-stats DEPTH PROBABILITY MAX_DIFF FILE\n"
     "  statistics [full]                print the book's statistics\n"
     "  line black|white                 print the preferred line\n"
-    "  to-text FILE | from-text FILE    convert to and from the text form\n"
+    "  to-text FILE                     write the records as text as the file holds them, and\n"
+    "                                   count the nodes whose values the program refuses\n"
+    "  from-text FILE                   read the text form\n"
     "  compress FILE | unpack FILE      convert to and from the compressed form\n"
     "A book from a game list: new, import, evaluate DEPTH, minimax.\n";
 
@@ -68,19 +70,33 @@ double real(const std::string &text) {
   return value;
 }
 
+// Writes the book file's records as text as the file holds them, so that a damaged book shows its
+// damage, and says on standard error how many nodes hold values the program refuses.
+void dump_as_text(const std::string &book_name, const std::string &text_name) {
+  const int refused = dump_text_database(book_name.c_str(), text_name.c_str());
+  if (refused < 0)
+    std::exit(1);
+  if (refused == 0)
+    std::fprintf(stderr, "%s: no node holds values the program refuses\n", book_name.c_str());
+  else
+    std::fprintf(stderr, "%s: %d nodes hold values the program refuses: it reads them as unknown\n", book_name.c_str(),
+                 refused);
+}
+
 struct Command {
   std::size_t arguments;  // the least number of arguments
+  bool reads_book;        // the book is read into memory first
   bool writes_book;
   std::function<void(const std::vector<std::string> &)> run;
 };
 
 const std::map<std::string, Command> &commands() {
   static const std::map<std::string, Command> table = {
-      {"new", {0, true, [](const auto &) {}}},
+      {"new", {0, false, true, [](const auto &) {}}},
       {"import",
-       {4, true, [](const auto &a) { build_tree(a[0].c_str(), integer(a[1]), integer(a[2]), integer(a[3])); }}},
+       {4, true, true, [](const auto &a) { build_tree(a[0].c_str(), integer(a[1]), integer(a[2]), integer(a[3])); }}},
       {"evaluate",
-       {1, true,
+       {1, true, true,
         [](const auto &a) {
           set_search_depth(integer(a[0]));
           if (a.size() > 1)
@@ -88,17 +104,17 @@ const std::map<std::string, Command> &commands() {
           evaluate_tree();
         }}},
       {"validate",
-       {1, true,
+       {1, true, true,
         [](const auto &a) {
           minimax_tree();
           set_search_depth(integer(a[0]));
           if (validate_tree() > 0)
             minimax_tree();
         }}},
-      {"minimax", {0, true, [](const auto &) { minimax_tree(); }}},
-      {"clear", {3, true, [](const auto &a) { clear_tree(integer(a[0]), integer(a[1]), integer(a[2])); }}},
+      {"minimax", {0, true, true, [](const auto &) { minimax_tree(); }}},
+      {"clear", {3, true, true, [](const auto &a) { clear_tree(integer(a[0]), integer(a[1]), integer(a[2])); }}},
       {"correct",
-       {2, true,
+       {2, true, true,
         [](const auto &a) {
           if (a[1] != "full" && a[1] != "wld")
             usage();
@@ -106,32 +122,27 @@ const std::map<std::string, Command> &commands() {
             set_output_script_name(a[2].c_str());
           correct_tree(integer(a[0]), a[1] == "full");
         }}},
-      {"merge", {2, true, [](const auto &a) { merge_position_list(a[0].c_str(), a[1].c_str()); }}},
+      {"merge", {2, true, true, [](const auto &a) { merge_position_list(a[0].c_str(), a[1].c_str()); }}},
       {"export",
-       {1, false,
+       {1, true, false,
         [](const auto &a) {
           if (!export_tree(a[0].c_str()))
             std::exit(1);
         }}},
       {"restricted",
-       {3, false, [](const auto &a) { restricted_minimax_tree(integer(a[0]), integer(a[1]), a[2].c_str()); }}},
+       {3, true, false, [](const auto &a) { restricted_minimax_tree(integer(a[0]), integer(a[1]), a[2].c_str()); }}},
       {"midgame-stats",
-       {4, false,
+       {4, true, false,
         [](const auto &a) { generate_midgame_statistics(integer(a[0]), real(a[1]), integer(a[2]), a[3].c_str()); }}},
       {"endgame-stats",
-       {4, false,
+       {4, true, false,
         [](const auto &a) { generate_endgame_statistics(integer(a[0]), real(a[1]), integer(a[2]), a[3].c_str()); }}},
-      {"statistics", {0, false, [](const auto &a) { book_statistics(!a.empty() && a[0] == "full"); }}},
-      {"line", {1, false, [](const auto &a) { display_doubly_optimal_line(a[0] == "black" ? 0 : 2); }}},
-      {"to-text",
-       {1, false,
-        [](const auto &a) {
-          if (!write_text_database(a[0].c_str()))
-            std::exit(1);
-        }}},
-      {"from-text", {1, true, [](const auto &a) { read_text_database(a[0].c_str()); }}},
-      {"compress", {1, false, [](const auto &a) { write_compressed_database(a[0].c_str()); }}},
-      {"unpack", {1, false, [](const auto &a) { unpack_compressed_database(a[0].c_str(), a[1].c_str()); }}},
+      {"statistics", {0, true, false, [](const auto &a) { book_statistics(!a.empty() && a[0] == "full"); }}},
+      {"line", {1, true, false, [](const auto &a) { display_doubly_optimal_line(a[0] == "black" ? 0 : 2); }}},
+      {"to-text", {1, false, false, [](const auto &a) { dump_as_text(a.back(), a[0]); }}},
+      {"from-text", {1, false, true, [](const auto &a) { read_text_database(a[0].c_str()); }}},
+      {"compress", {1, true, false, [](const auto &a) { write_compressed_database(a[0].c_str()); }}},
+      {"unpack", {1, false, false, [](const auto &a) { unpack_compressed_database(a[0].c_str(), a.back().c_str()); }}},
   };
   return table;
 }
@@ -155,13 +166,14 @@ int main(int argc, char **argv) {
   std::vector<std::string> arguments(words.begin() + 2, words.end());
   if (arguments.size() < command.arguments)
     usage();
-  if (words[1] == "unpack")
+  // These two take the book file as their last argument.
+  if (words[1] == "unpack" || words[1] == "to-text")
     arguments.push_back(book_name);
   // The engine reads its coefficients from the directory; its log stays where the tool runs.
   set_coeff_directory(directory);
   install_book_opening_source();
   init_vbk(1);
-  if (words[1] != "new" && words[1] != "unpack" && words[1] != "from-text")
+  if (command.reads_book)
     read_binary_database(book_name.c_str());
   command.run(arguments);
   if (command.writes_book && !write_binary_database(book_name.c_str()))

@@ -11,6 +11,8 @@
 #include "ProgramFixture.h"
 #include "engine/eval_info.h"
 #include "engine/globals.h"
+#include "engine/pv.h"
+#include "engine/timer.h"
 #include "model/OthelloClock.h"
 
 namespace {
@@ -132,6 +134,30 @@ TEST_F(VornaTest, TimedLevelEvaluatesAtFixedDepthsWithAWarning) {
   EXPECT_TRUE(bookMoves == 0 || bookMoves == 4) << bookMoves;
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].rfind("Time dependent search depths not applicable", 0), 0u);
+}
+
+// Thinking on the opponent's time: every reply of the side to move is thought about, a stop request
+// left from an earlier search does not cut it short, and the adapter is free again afterwards
+// while the pondering flag stays until it is stopped.
+TEST_F(VornaTest, PondersTheAnswerToEveryReply) {
+  const OthelloGame start;
+  ColorType opponent = BLACK_COLOR;
+  force_return = 1;
+  vorna->PonderMove(start.GetBoard(), opponent);
+  EXPECT_TRUE(vorna->IsPondering());
+  EXPECT_EQ(vorna->CurrentWork(), EngineWork::IDLE);
+  EXPECT_EQ(force_return, 0);
+  EXPECT_EQ(get_ponder_move(), 0);
+  for (int row = 1; row <= 8; row++)
+    for (int column = 1; column <= 8; column++)
+      if (start.ValidMove(OthelloMove(SquareType(row, column), BLACK_COLOR))) {
+        EXPECT_GE(ponder_depth[SquareType(row, column).GetIndex()], 1) << row << column;
+      }
+  // The line is the likeliest reply followed by the engine's answer to it.
+  ASSERT_GE(pv_depth[0], 2);
+  EXPECT_TRUE(start.ValidMove(OthelloMove(SquareType(pv[0][0]), BLACK_COLOR)));
+  vorna->StopPondering();
+  EXPECT_FALSE(vorna->IsPondering());
 }
 
 TEST_F(VornaTest, StabilityBoardKeepsOnlyStableDiscs) {

@@ -14,11 +14,13 @@
 #include "engine/constants.h"
 #include "engine/counter.h"
 #include "engine/endsearch.h"
+#include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/hash.h"
 #include "engine/midgame.h"
 #include "engine/moves.h"
 #include "engine/pv.h"
+#include "engine/setup.h"
 #include "engine_setup.h"
 #include "support/reference_othello.h"
 #include "test_position.h"
@@ -142,6 +144,32 @@ TEST(EndgameBenchmark, RecordedScoresAreTheSolversOwn) {
   EXPECT_EQ(solved, 3);
   // The solver's signature: the node count changes only when the search does.
   EXPECT_EQ(searched, 7139701.0);
+}
+
+// The komi is handed to the solver, which takes it and still reports the plain disc difference,
+// whether it is called directly or by the move choice.
+TEST_F(EndgameDriver, KomiLeavesTheExactScoreAsItIs) {
+  struct KomiRestored {
+    ~KomiRestored() { set_komi(0); }
+  } restored;
+  for (const auto &[cells, side] : random_game_positions(2, 52, 52, 31)) {
+    const int exact = reference::exact_score(board_of(cells), side);
+    for (const int komi : {-7, 0, 4}) {
+      SCOPED_TRACE(testing::Message() << cells << " komi " << komi);
+      place_position(cells, side);
+      EvaluationType eval{};
+      end_game(side, 0, 0, 0, komi, &eval);
+      EXPECT_EQ(eval.score, 128 * exact);
+
+      set_komi(komi);
+      EXPECT_EQ(driver_switches().komi, komi);
+      place_position(cells, side);
+      compute_move(side, 1, 10000000, 0, 0, 0, 4, 64, 64, 1, &eval);
+      EXPECT_EQ(eval.kind, EVAL_EXACT);
+      EXPECT_EQ(eval.score, 128 * exact);
+      EXPECT_EQ(board_text(), cells);
+    }
+  }
 }
 
 TEST_F(EndgameDriver, ClampedSearchScoresWithinTheBoard) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/eval_info.h"
 #include "engine/globals.h"
 #include "engine/hash.h"
 #include "engine/moves.h"
@@ -52,6 +53,48 @@ TEST_F(EvaluateAll, SolvedEndgameScoresEveryMoveExactlyBestFirst) {
     }
     EXPECT_EQ(best, get_evaluated(0).move);
   }
+}
+
+// The solve of one move and of the position: the best move first, the given one after it when it
+// differs, each with its exact score, or with its result only without the exact flag.
+TEST_F(EvaluateAll, ExtendedSolveScoresTheGivenMoveAndTheBest) {
+  int given_not_best = 0;
+  for (const auto &[cells, side] : random_game_positions(3, 52, 52, 43)) {
+    const reference::Board position = board_of(cells);
+    const int exact = reference::exact_score(position, side);
+    place_position(cells, side);
+    generate_all(side);
+    const std::vector<int> moves(move_list[disks_played], move_list[disks_played] + move_count[disks_played]);
+    for (const int exact_flag : {1, 0}) {
+      for (const int given : {moves.front(), moves.back()}) {
+        SCOPED_TRACE(testing::Message() << cells << " move " << given << " exact " << exact_flag);
+        reference::Board after = position;
+        ASSERT_GT(reference::play(after, given, side), 0);
+        const int given_score = -reference::exact_score(after, 2 - side);
+        place_position(cells, side);
+        perform_extended_solve(side, given, 0, exact_flag);
+        EXPECT_EQ(board_text(), cells);
+        const int count = get_evaluated_count();
+        ASSERT_TRUE(count == 1 || count == 2);
+        const ScoredMoveType best = get_evaluated(0);
+        const ScoredMoveType solved = get_evaluated(count - 1);
+        EXPECT_EQ(count == 1, best.move == given);
+        given_not_best += count == 2;
+        EXPECT_EQ(solved.move, given);
+        EXPECT_EQ(solved.pv[0], given);
+        EXPECT_EQ(best.pv[0], best.move);
+        EXPECT_EQ(get_current_eval().score, best.eval.score);
+        for (const auto &[entry, score] : {std::pair{best, exact}, std::pair{solved, given_score}}) {
+          EXPECT_EQ(entry.eval.kind, exact_flag ? EVAL_EXACT : EVAL_WLD);
+          EXPECT_EQ(entry.eval.result, score > 0 ? RESULT_WIN : (score < 0 ? RESULT_LOSS : RESULT_DRAW));
+          if (exact_flag) {
+            EXPECT_EQ(entry.eval.score, 128 * score) << entry.move;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(given_not_best, 0);
 }
 
 TEST_F(EvaluateAll, ShallowMidgameEvaluationListsEveryMove) {

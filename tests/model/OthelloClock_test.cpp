@@ -150,6 +150,26 @@ TEST_F(OthelloClockTest, ResetSideTakesOverrunBack) {
   EXPECT_EQ(BlackText(clock), " 1:00");
 }
 
+// Added time goes to the one side's allowance, running or not, and a thinking span that would
+// have overrun the old allowance stays within the new one.
+TEST_F(OthelloClockTest, AddedTimeExtendsOneSidesAllowance) {
+  OthelloClock clock;
+  clock.ResetClock(60, 90);
+  clock.StartBlackClock();
+  now += 50;
+  clock.AddBlackTime(30);
+  EXPECT_EQ(clock.BlackSecondsLeft(), 40);
+  EXPECT_EQ(clock.WhiteSecondsLeft(), 90);
+  now += 30;
+  clock.StopBlackClock();
+  EXPECT_FALSE(clock.BlackTimedOut());
+  EXPECT_EQ(BlackText(clock), " 0:10");
+  BlackThinks(clock, 15);
+  EXPECT_TRUE(clock.BlackTimedOut());
+  EXPECT_TRUE(clock.BlackTimedOutFirst());
+  EXPECT_FALSE(clock.WhiteTimedOut());
+}
+
 TEST_F(OthelloClockTest, StateCopiesOutAndIn) {
   OthelloClock clock;
   clock.ResetClock(60, 90);
