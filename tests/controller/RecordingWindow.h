@@ -16,7 +16,7 @@
 
 class OthelloProgram;
 
-class RecordingWindow : public DisplayInterface {
+class RecordingWindow final : public DisplayInterface {
  public:
   using Action = std::function<void()>;
 

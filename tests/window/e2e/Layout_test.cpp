@@ -280,7 +280,10 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
   const WindowId main = program.MainWindow();
   const auto languages = InterfaceLanguages();
   const CommandState state = IdleState(GAME_MODE, OthelloGame());
-  const auto [screenWidth, screenHeight] = program.ScreenSize();
+  // Plain names, not a structured binding: a lambda below captures them.
+  const std::pair<int, int> screen = program.ScreenSize();
+  const int screenWidth = screen.first;
+  const int screenHeight = screen.second;
   // A first start: the frame as wide as the board filling its height and the column need.
   WaitForLayout(program, "first start", Fitted);
   program.Move(main, 40, 40);
