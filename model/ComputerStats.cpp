@@ -1,6 +1,8 @@
 // Search statistics: elapsed time, speed and the status bar's texts.
 #include "ComputerStats.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "texts/Language.h"
@@ -82,7 +84,10 @@ void ComputerStats::UpdateStatistics(int depth_, double nodes_) {
   const double seconds = thinking ? ElapsedTime() : moveTime;
   depth = depth_;
   nodes = nodes_;
-  speed = seconds > SHORTEST_TIMED_SEARCH ? static_cast<int>(nodes / seconds) : 0;
+  // A speed beyond an int (a huge count in a short time) is shown as the largest one.
+  speed = seconds > SHORTEST_TIMED_SEARCH
+              ? static_cast<int>(std::min(nodes / seconds, double{INT_MAX}))
+              : 0;
 }
 
 void ComputerStats::StopMove() {
