@@ -17,9 +17,6 @@
 
 namespace {
 
-// A midgame depth that makes every search reach the engine's call-back before it ends.
-constexpr int DEEP = 24;
-
 class BookValues : public ProgramFixture {
  protected:
   void SetUp() override {

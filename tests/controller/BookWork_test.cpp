@@ -12,9 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A midgame depth that makes every search reach the engine's call-back before it ends.
-constexpr int DEEP = 24;
-
 class BookWork : public ProgramFixture {
  protected:
   // The book's time stamp set far back, so that any rewrite shows.

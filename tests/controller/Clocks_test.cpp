@@ -11,8 +11,6 @@
 
 namespace {
 
-// A midgame depth that makes every search reach the engine's call-back before it ends.
-constexpr int DEEP = 24;
 constexpr int TWO_MINUTES = 120;
 
 double fakeSeconds = 0;

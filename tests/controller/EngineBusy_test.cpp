@@ -11,9 +11,6 @@
 
 namespace {
 
-// A midgame depth that makes every search reach the engine's call-back before it ends.
-constexpr int DEEP = 24;
-
 struct UserAction {
   const char *name;
   std::function<void(OthelloProgram &)> act;

@@ -21,8 +21,7 @@
 
 namespace {
 
-// Depths at which searches call back: every search of play and analysis, most of learning's.
-constexpr int DEEP = 24;
+// A learning depth at which most of learning's searches call back.
 constexpr int LEARNING_DEPTH = 10;
 constexpr int STEPS = 16;
 

@@ -15,6 +15,10 @@
 #include "model/OthelloProgram.h"
 #include "support/ScratchDirectory.h"
 
+// A midgame depth that makes every search reach the engine's call-back (every 100000 nodes) before
+// it ends, even with an evaluation that orders the moves well; the tests cut such searches short.
+inline constexpr int DEEP = 24;
+
 // A fresh working directory, also the home directory, with the engine's data files; reports
 // are recorded instead of shown.
 class EngineDirectory : public ::testing::Test {

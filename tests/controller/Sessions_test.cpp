@@ -12,10 +12,6 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// A midgame depth that makes every search reach the engine's call-back (every 100000 nodes) before
-// it ends, even with an evaluation that orders the moves well; the tests cut the searches short.
-constexpr int DEEP = 24;
-
 class Sessions : public ProgramFixture {
  protected:
   // The numbers of the UpdateAnalysis calls, in order.

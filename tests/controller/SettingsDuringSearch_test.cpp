@@ -10,9 +10,6 @@
 
 namespace {
 
-// A midgame depth that makes every search reach the engine's call-back before it ends.
-constexpr int DEEP = 24;
-
 class SettingsDuringSearch : public ProgramFixture {
  protected:
   // How many evaluations of all moves began (each first clears the list on screen).

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int border = 15;
 constexpr int width = 400;
 constexpr int height = 300;
 
@@ -29,8 +28,8 @@ DatabaseListDialog::DatabaseListDialog(wxWindow *parent, const Language &languag
   wxButton *ok = CreateOkButton();
 
   auto *column = new wxBoxSizer(wxVERTICAL);
-  column->Add(list, wxSizerFlags(1).Expand().Border(wxALL, Pixels(border)));
-  column->Add(ok, wxSizerFlags().Centre().Border(wxALL, Pixels(border)));
+  column->Add(list, wxSizerFlags(1).Expand().Border(wxALL, Pixels(DIALOG_BORDER)));
+  column->Add(ok, wxSizerFlags().Centre().Border(wxALL, Pixels(DIALOG_BORDER)));
   FinishLayout(column);
   SetSize(FromDIP(wxSize(width, height)));
   CentreOnParent();

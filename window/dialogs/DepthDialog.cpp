@@ -8,12 +8,6 @@
 #include "display/panels/Font.h"
 #include "texts/TextSlot.h"
 
-namespace {
-
-constexpr int border = 15;
-
-}  // namespace
-
 DepthDialog::DepthDialog(wxWindow *parent, const Language &language, int titleSlot,
                          DepthTriple depths)
     : ModalDialog(parent, language, titleSlot), result(depths) {
@@ -24,11 +18,11 @@ DepthDialog::DepthDialog(wxWindow *parent, const Language &language, int titleSl
   for (int i = 0; i < 3; i++) {
     wxWindow *label = CreateLabel(Text(labels[i]), font);
     spins[i] = CreateSpin(lowest_depth, highest_depth, values[i]);
-    AddLabelled(spinRow, label, spins[i], Pixels(border));
+    AddLabelled(spinRow, label, spins[i], Pixels(DIALOG_BORDER));
   }
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(spinRow, wxSizerFlags().Centre());
-  column->Add(CreateOkCancelRow(Pixels(border)), wxSizerFlags().Centre());
+  column->Add(CreateOkCancelRow(Pixels(DIALOG_BORDER)), wxSizerFlags().Centre());
   FinishLayout(column);
 
   spins[1]->Bind(wxEVT_SPINCTRL, &DepthDialog::OnExactSpin, this);

@@ -9,12 +9,6 @@
 
 #include "model/BoundedText.h"
 
-namespace {
-
-constexpr int border = 15;
-
-}  // namespace
-
 FreeTextDialog::FreeTextDialog(wxWindow *parent, const Language &language, int titleSlot,
                                const wxString &text, int limit)
     : ModalDialog(parent, language, titleSlot, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
@@ -23,8 +17,8 @@ FreeTextDialog::FreeTextDialog(wxWindow *parent, const Language &language, int t
   field = new wxTextCtrl(this, wxID_ANY, text, wxDefaultPosition, FromDIP(wxSize(355, 150)),
                          wxTE_MULTILINE | wxHSCROLL);
   auto *column = new wxBoxSizer(wxVERTICAL);
-  column->Add(field, wxSizerFlags(1).Expand().Border(wxALL, Pixels(border)));
-  column->Add(CreateOkCancelRow(Pixels(border)), wxSizerFlags().Centre());
+  column->Add(field, wxSizerFlags(1).Expand().Border(wxALL, Pixels(DIALOG_BORDER)));
+  column->Add(CreateOkCancelRow(Pixels(DIALOG_BORDER)), wxSizerFlags().Centre());
   FinishLayout(column);
   field->SetFocus();
 

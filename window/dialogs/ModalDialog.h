@@ -13,6 +13,9 @@ class wxFont;
 class wxSizer;
 class wxSpinCtrl;
 
+// The margin most dialogs keep around their controls, before scaling to the screen.
+inline constexpr int DIALOG_BORDER = 15;
+
 class ModalDialog : public EndsOnce<wxDialog> {
  protected:
   // A dialog of the parent titled "Gvorna: " and the text of the slot. It has a close box, which

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int border = 15;
 constexpr int choice_width = 200;
 
 }  // namespace
@@ -37,9 +36,9 @@ OpeningSelectionDialog::OpeningSelectionDialog(wxWindow *parent, const Language 
                   Font(10, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
 
   auto *column = new wxBoxSizer(wxVERTICAL);
-  column->Add(question, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, Pixels(border)));
-  column->Add(choice, wxSizerFlags().Expand().Border(wxALL, Pixels(border)));
-  column->Add(CreateOkCancelRow(Pixels(border)), wxSizerFlags().Centre());
+  column->Add(question, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, Pixels(DIALOG_BORDER)));
+  column->Add(choice, wxSizerFlags().Expand().Border(wxALL, Pixels(DIALOG_BORDER)));
+  column->Add(CreateOkCancelRow(Pixels(DIALOG_BORDER)), wxSizerFlags().Centre());
   FinishLayout(column);
 
   Bind(wxEVT_BUTTON, &OpeningSelectionDialog::OnOK, this, wxID_OK);

@@ -10,12 +10,6 @@
 #include "texts/TextSlot.h"
 #include "window/dialogs/TimeAllowance.h"
 
-namespace {
-
-constexpr int border = 15;
-
-}  // namespace
-
 TimeLimitDialog::TimeLimitDialog(wxWindow *parent, const Language &language,
                                  TimeAllowances allowances)
     : ModalDialog(parent, language, TXT_TIME_LIMITS), result(allowances) {
@@ -30,12 +24,14 @@ TimeLimitDialog::TimeLimitDialog(wxWindow *parent, const Language &language,
   fairGameBox->SetValue(true);
 
   auto *spinRow = new wxBoxSizer(wxHORIZONTAL);
-  AddLabelled(spinRow, blackLabel, blackSpin, Pixels(border), CreateLabel(Text(TXT_MINUTES), font));
-  AddLabelled(spinRow, whiteLabel, whiteSpin, Pixels(border), CreateLabel(Text(TXT_MINUTES), font));
+  AddLabelled(spinRow, blackLabel, blackSpin, Pixels(DIALOG_BORDER),
+              CreateLabel(Text(TXT_MINUTES), font));
+  AddLabelled(spinRow, whiteLabel, whiteSpin, Pixels(DIALOG_BORDER),
+              CreateLabel(Text(TXT_MINUTES), font));
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(spinRow, wxSizerFlags().Centre());
   column->Add(fairGameBox, wxSizerFlags().Centre());
-  column->Add(CreateOkCancelRow(Pixels(border)), wxSizerFlags().Centre());
+  column->Add(CreateOkCancelRow(Pixels(DIALOG_BORDER)), wxSizerFlags().Centre());
   FinishLayout(column);
 
   blackSpin->Bind(wxEVT_SPINCTRL, &TimeLimitDialog::OnBlackTimeSpin, this);

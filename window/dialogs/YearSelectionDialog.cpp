@@ -9,12 +9,6 @@
 #include "model/ThorData.h"
 #include "texts/TextSlot.h"
 
-namespace {
-
-constexpr int border = 15;
-
-}  // namespace
-
 YearSelectionDialog::YearSelectionDialog(wxWindow *parent, const Language &language,
                                          const ThorData &data)
     : ModalDialog(parent, language, TXT_YEAR_RESTRICTIONS_CAPTION),
@@ -27,11 +21,11 @@ YearSelectionDialog::YearSelectionDialog(wxWindow *parent, const Language &langu
   lastYearSpin = CreateSpin(earliest_thor_year, latest_thor_year, years.last);
 
   auto *spinRow = new wxBoxSizer(wxHORIZONTAL);
-  AddLabelled(spinRow, firstLabel, firstYearSpin, Pixels(border));
-  AddLabelled(spinRow, lastLabel, lastYearSpin, Pixels(border));
+  AddLabelled(spinRow, firstLabel, firstYearSpin, Pixels(DIALOG_BORDER));
+  AddLabelled(spinRow, lastLabel, lastYearSpin, Pixels(DIALOG_BORDER));
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(spinRow, wxSizerFlags().Centre());
-  column->Add(CreateOkCancelRow(Pixels(border)), wxSizerFlags().Centre());
+  column->Add(CreateOkCancelRow(Pixels(DIALOG_BORDER)), wxSizerFlags().Centre());
   FinishLayout(column);
 
   firstYearSpin->Bind(wxEVT_SPINCTRL, &YearSelectionDialog::OnFirstYearSpin, this);
