@@ -285,12 +285,14 @@ TEST(SessionCommands, GameInformationIsKeptOnOkAndDroppedOnCancel) {
 }
 
 TEST(HelpCommands, TheAboutBoxAndTheHelpPageInTheDesktopsViewer) {
-  // A viewer that records how it was called and ends as its status file says.
+  // A viewer that records how it was called and ends as its status file says. It reads the status
+  // first: once the call is recorded, a status written for the next call cannot change this one.
   RunningProgram::Start start;
   start.programsOnPath["xdg-open"] =
       "#!/bin/sh\n"
+      "status=$(cat \"$0.status\" 2>/dev/null || echo 0)\n"
       "printf '%s\\n' \"$#\" \"$@\" >> \"$0.calls\"\n"
-      "exit \"$(cat \"$0.status\" 2>/dev/null || echo 0)\"\n";
+      "exit \"$status\"\n";
   RunningProgram program(start);
   const fs::path viewer = program.Scratch() / "bin" / "xdg-open";
   const CommandState shown = IdleState(GAME_MODE, OthelloGame());
