@@ -101,6 +101,8 @@ void OthelloWindow::OnSize(wxSizeEvent &) {
     return;
   RememberGeometry();
   LayOut();
+  if (placedOnScreen && !sizeRestored)
+    CallAfter([this] { StartKeepingLeastSize(); });
 }
 
 void OthelloWindow::OnToolBarSize(wxSizeEvent &event) {
@@ -123,10 +125,7 @@ void OthelloWindow::OnShown(wxShowEvent &event) {
     placedOnScreen = true;
     MoveToSavedPlace();
     // A least size given before the frame is on the screen would shrink it to that size.
-    CallAfter([this] {
-      sizeRestored = true;
-      KeepLeastSize();
-    });
+    CallAfter([this] { StartKeepingLeastSize(); });
   }
   // Where the board lies on the screen is known once the frame is shown.
   ReportPlaces();
@@ -141,6 +140,18 @@ void OthelloWindow::MoveToSavedPlace() {
     return;
   Move(place + wxPoint(1, 0));
   Move(place);
+}
+
+void OthelloWindow::StartKeepingLeastSize() {
+  if (sizeRestored || !placedOnScreen)
+    return;
+  // A slow window manager leaves a new frame a moment at the size it was made at, a pixel or two,
+  // and a least size set then would bring the frame down to that size: the next size does.
+  const wxSize client = GetClientSize();
+  if (client.x <= 2 || client.y <= 2)
+    return;
+  sizeRestored = true;
+  KeepLeastSize();
 }
 
 void OthelloWindow::RememberGeometry() {

@@ -169,6 +169,8 @@ class OthelloWindow : public wxFrame,
   // The frame never gets smaller than the client area in which nothing a player needs is out of
   // reach. Only once the settings have restored the user's size, which it never shrinks.
   void KeepLeastSize();
+  // Once the frame is on the screen at its size, it keeps its least size from then on.
+  void StartKeepingLeastSize();
   // Tells a program that drives the window from outside where the board and the Start button are.
   void ReportPlaces();
 

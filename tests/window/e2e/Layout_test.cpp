@@ -352,8 +352,12 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
   EXPECT_EQ(program.Quit(), 0);
 }
 
-TEST(Layout, TheSavedPlaceComesBackUnderAWindowManager) {
-  const WindowManager manager;
+namespace {
+
+// The frame at the place and size the settings saved, inside the window manager's decorations,
+// and the same place and size saved again.
+void ExpectTheSavedPlaceBack(WindowManager::Pace pace) {
+  const WindowManager manager(pace);
   Settings settings = DefaultSettings({"/", 2025, {}});
   settings.geometry = {150, 120, 820, 620};
   RunningProgram::Start start;
@@ -367,6 +371,16 @@ TEST(Layout, TheSavedPlaceComesBackUnderAWindowManager) {
   EXPECT_EQ(program.Quit(), 0);
   const ScreenRect saved = ParseSettings(program.HomeFile("kvorna.ini"), {"/", 2025, {}}).settings.geometry;
   EXPECT_EQ(saved, settings.geometry);
+}
+
+}  // namespace
+
+TEST(Layout, TheSavedPlaceComesBackUnderAWindowManager) { ExpectTheSavedPlaceBack(WindowManager::Pace::Prompt); }
+
+// A window manager that answers late leaves a new frame a moment at the size it was made at, a
+// pixel or two; a least size set then would make that the frame's size.
+TEST(Layout, TheSavedSizeComesBackUnderAWindowManagerThatAnswersLate) {
+  ExpectTheSavedPlaceBack(WindowManager::Pace::Sluggish);
 }
 
 TEST(Layout, TheScoreOfASolveForcedToMoveShowsWhole) {

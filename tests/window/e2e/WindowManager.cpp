@@ -38,7 +38,7 @@ bool Managed() {
 
 }  // namespace
 
-WindowManager::WindowManager() {
+WindowManager::WindowManager(Pace pace) {
   pid = fork();
   if (pid == 0) {
     // Quiet: it says which menu files it misses.
@@ -50,9 +50,24 @@ WindowManager::WindowManager() {
   }
   if (!Eventually(20s, Managed))
     throw std::runtime_error("openbox did not start (scripts/install-deps installs it)");
+  if (pace == Pace::Sluggish)
+    holder = std::thread(&WindowManager::HoldBack, this);
+}
+
+void WindowManager::HoldBack() {
+  // Stopped for 100 ms, running for 20: a request waits up to a tenth of a second for an answer.
+  while (!ending) {
+    kill(pid, SIGSTOP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    kill(pid, SIGCONT);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 WindowManager::~WindowManager() {
+  ending = true;
+  if (holder.joinable())
+    holder.join();
   if (pid > 0) {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);

@@ -4,14 +4,24 @@
 
 #include <sys/types.h>
 
+#include <atomic>
+#include <thread>
+
 class WindowManager {
  public:
+  // A prompt one, or one that answers late, as on a loaded machine: held still most of the time.
+  enum class Pace { Prompt, Sluggish };
+
   // Starts it and waits until it manages the screen; throws when it does not.
-  WindowManager();
+  explicit WindowManager(Pace pace = Pace::Prompt);
   ~WindowManager();
   WindowManager(const WindowManager &) = delete;
   WindowManager &operator=(const WindowManager &) = delete;
 
  private:
+  void HoldBack();
+
   pid_t pid = -1;
+  std::atomic<bool> ending = false;
+  std::thread holder;
 };
