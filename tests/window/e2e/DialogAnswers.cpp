@@ -43,7 +43,8 @@ void TypeFileName(const RunningProgram &program, const std::string &title, const
   program.Key(chooser, "BackSpace");
   // A Return that comes before the chooser has read the folder typed does nothing. Return again,
   // each time after a longer wait, until the chooser has taken the name: it closes, or asks
-  // whether to replace the file.
+  // whether to replace the file. Each goes to the chooser alone: one that came as the chooser
+  // closed would otherwise answer the box the program shows next.
   const std::vector<WindowId> before = program.ShownDialogs();
   const auto taken = [&] {
     const std::vector<WindowId> dialogs = program.ShownDialogs();
@@ -51,7 +52,7 @@ void TypeFileName(const RunningProgram &program, const std::string &title, const
     return std::ranges::find(dialogs, chooser) == dialogs.end() || !std::ranges::all_of(dialogs, shownBefore);
   };
   for (std::chrono::milliseconds wait = 250ms; !taken() && wait <= 32s; wait *= 2) {
-    program.Key(chooser, "Return");
+    program.KeyToWindowOnly(chooser, "Return");
     Eventually(wait, taken);
   }
 }

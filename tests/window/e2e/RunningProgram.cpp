@@ -319,6 +319,10 @@ void RunningProgram::Keys(WindowId window, const std::vector<std::string> &keys)
   Run(command);
 }
 
+void RunningProgram::KeyToWindowOnly(WindowId window, const std::string &key) const {
+  Run({"xdotool", "key", "--window", std::to_string(window), key});
+}
+
 void RunningProgram::Type(WindowId window, const std::string &text) const {
   Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
   // The pause between characters is xdotool's typing pace, at which GTK takes every key.

@@ -107,6 +107,9 @@ class RunningProgram {
   // several in a row.
   void Key(WindowId window, const std::string &key) const;
   void Keys(WindowId window, const std::vector<std::string> &keys) const;
+  // The key sent to the window itself, not to whichever window has the focus when it arrives: for
+  // a key that may come as the window closes and another opens.
+  void KeyToWindowOnly(WindowId window, const std::string &key) const;
   // Text typed into the window after focusing it, character by character.
   void Type(WindowId window, const std::string &text) const;
   // A command chosen from the menu bar by its keys (MenuPaths.h): the first opens a menu, "Right"
