@@ -159,8 +159,9 @@ class RunningProgram {
   Screenshot CaptureWindow(WindowId window) const;
   // A picture of the window once it holds still: two captures in a row alike, so that a window
   // still drawing is not taken half drawn. Kept like the others; false when the window went on
-  // changing for the whole time.
-  bool TakeSettledScreenshot(const std::string &name, WindowId window, std::chrono::milliseconds within = 5s) const;
+  // changing for the whole time, which on a loaded machine, with a large window captured slowly,
+  // can take more than a few seconds to tell.
+  bool TakeSettledScreenshot(const std::string &name, WindowId window, std::chrono::milliseconds within = 20s) const;
   // The board as seen on the screen: 64 characters from a1 to h8 row by row, 'X' black, 'O'
   // white, '.' empty.
   std::string BoardState() const;
