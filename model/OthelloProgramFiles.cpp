@@ -27,8 +27,20 @@ void OthelloProgram::SetFileName(const std::string &name) {
   othelloWindow->SetTitle(title.c_str());
 }
 
+OthelloGame OthelloProgram::GameToSave() const {
+  if (!WalksReplayedGame(mode))
+    return currentGame;
+  // The position shown is only the beginning of the replayed game: the file keeps the whole of
+  // it, with the information as the user last edited it, rather than losing the moves to come.
+  OthelloGame whole = replayGame;
+  char info[OthelloGame::INFO_SIZE];
+  currentGame.GetGameInfo(info, sizeof info);
+  whole.SetGameInfo(info);
+  return whole;
+}
+
 bool OthelloProgram::SaveGame(const char *path) {
-  if (!currentGame.SaveGame(path)) {
+  if (!GameToSave().SaveGame(path)) {
     warn_about_file(TXT_CANNOT_OPEN_FOR_WRITING, path);
     return false;
   }
