@@ -47,6 +47,8 @@ void OthelloWindow::SetGame(const OthelloGame &game) {
   gamesShown++;
 }
 
+void OthelloWindow::SetMode(ModeType sessionMode) { mode = sessionMode; }
+
 void OthelloWindow::SetTitle(const char *text) { wxFrame::SetTitle(readable_text(text)); }
 
 void OthelloWindow::SetReadiness(InterfaceStatus status) {
