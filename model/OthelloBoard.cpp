@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "DisplayServices.h"
 #include "OthelloMove.h"
-#include "PictureWriters.h"
 #include "RecordBytes.h"
 
 namespace {
@@ -165,11 +165,11 @@ bool OthelloBoard::MakeMove(const OthelloMove &move) {
 }
 
 bool OthelloBoard::ExportBmpBoard(const char *path, int size) const {
-  return InstalledPictureWriters().bmpPosition(*this, path, size);
+  return InstalledDisplayServices().bmpPosition(*this, path, size);
 }
 
 bool OthelloBoard::ExportPngBoard(const char *path, int size) const {
-  return InstalledPictureWriters().pngPosition(*this, path, size);
+  return InstalledDisplayServices().pngPosition(*this, path, size);
 }
 
 bool OthelloBoard::FWrite(FILE *file) const {

@@ -57,7 +57,7 @@ class OthelloBoard {
   // Plays the move with all its flips; false, with the board unchanged, for an invalid move.
   bool MakeMove(const OthelloMove &move);
 
-  // Board pictures, through the installed picture writers.
+  // Board pictures, through the installed display services.
   bool ExportBmpBoard(const char *path, int size) const;
   bool ExportPngBoard(const char *path, int size) const;
 

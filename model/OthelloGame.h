@@ -130,7 +130,7 @@ class OthelloGame {
                       int pictureSize) const;
   bool ExportHtmlGameJava(const char *path, const char *pictureDirectory) const;
   bool ExportHtmlGameNoJava(const char *path, const char *pictureDirectory, int pictureSize) const;
-  // Pictures through the installed picture writers: the game with numbered moves, and the current
+  // Pictures through the installed display services: the game with numbered moves, and the current
   // position.
   bool ExportEpsGame(const char *path, int points, bool discBackground, int firstMove,
                      FrameType frame) const;

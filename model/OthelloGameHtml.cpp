@@ -8,10 +8,10 @@
 #include <string>
 #include <system_error>
 
+#include "DisplayServices.h"
 #include "ErrorReport.h"
 #include "GameReport.h"
 #include "HtmlText.h"
-#include "PictureWriters.h"
 #include "ProgramGlobals.h"
 #include "ProgramInfo.h"
 #include "storage/FileReplacement.h"
@@ -195,7 +195,7 @@ bool OthelloGame::ExportHtmlGame(const char *path, const char *pictureDirectory,
 bool OthelloGame::ExportHtmlGameNoJava(const char *path, const char *pictureDirectory,
                                        int pictureSize) const {
   const std::unique_ptr<HtmlBoardPictures> boardPictures =
-      InstalledPictureWriters().htmlBoardPictures();
+      InstalledDisplayServices().htmlBoardPictures();
   if (boardPictures == nullptr)
     return false;
   FileReplacement replacement(path);

@@ -205,6 +205,8 @@ class OthelloProgram {
   // What the user did while the engine worked, carried out once it has returned.
   enum PendingAction { NO_ACTION = 0, PENDING_MOVE = 1, PENDING_TAKE_BACK = 2 };
 
+  // The status bar shows the current game's clock, which lives as long as the controller.
+  void RegisterClock();
   // Common start of every session and of every replacement of the game: play may begin, nothing
   // remembered from before applies any more.
   void BeginSession();

@@ -125,7 +125,8 @@ void OthelloWindow::ClearStatusBar() {
   statusBar->SetWhiteToMove(false);
 }
 
-void OthelloWindow::UpdateClocks(OthelloClock &clock) { statusBar->UpdateClocks(clock); }
+// The status bar draws the clock the controller registered with it, which is the one given.
+void OthelloWindow::UpdateClocks(OthelloClock &) { statusBar->UpdateClocks(); }
 
 void OthelloWindow::UpdateComputerStats(ComputerStats &stats) {
   char depth[ComputerStats::TEXT_SIZE], nodes[ComputerStats::TEXT_SIZE],
