@@ -164,11 +164,11 @@ bool OthelloBoard::MakeMove(const OthelloMove &move) {
   return true;
 }
 
-bool OthelloBoard::ExportBmpBoard(const char *path, int size) const {
+bool OthelloBoard::ExportBmpBoard(const Language *, const char *path, int size) const {
   return InstalledDisplayServices().bmpPosition(*this, path, size);
 }
 
-bool OthelloBoard::ExportPngBoard(const char *path, int size) const {
+bool OthelloBoard::ExportPngBoard(const Language *, const char *path, int size) const {
   return InstalledDisplayServices().pngPosition(*this, path, size);
 }
 

@@ -137,8 +137,9 @@ class OthelloGame {
   bool ExportPngGame(const char *path, int pixels, int firstMove) const;
   bool ExportEpsBoard(const char *path, int points, bool lastMove, bool flippedDiscs,
                       FrameType frame) const;
-  bool ExportBmpBoard(const char *path, int pixels) const;
-  bool ExportPngBoard(const char *path, int pixels) const;
+  // The current board's pictures; the language is not used.
+  bool ExportBmpBoard(const Language *language, const char *path, int pixels) const;
+  bool ExportPngBoard(const Language *language, const char *path, int pixels) const;
 
  private:
   // Replaces the game by a replayed import (after a Reset) when it holds a legal game; otherwise

@@ -19,10 +19,10 @@ bool OthelloGame::ExportEpsBoard(const char *path, int points, bool lastMove, bo
                                                 frame) == 0;
 }
 
-bool OthelloGame::ExportBmpBoard(const char *path, int pixels) const {
-  return board.ExportBmpBoard(path, pixels);
+bool OthelloGame::ExportBmpBoard(const Language *language, const char *path, int pixels) const {
+  return board.ExportBmpBoard(language, path, pixels);
 }
 
-bool OthelloGame::ExportPngBoard(const char *path, int pixels) const {
-  return board.ExportPngBoard(path, pixels);
+bool OthelloGame::ExportPngBoard(const Language *language, const char *path, int pixels) const {
+  return board.ExportPngBoard(language, path, pixels);
 }

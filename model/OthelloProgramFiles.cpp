@@ -156,11 +156,11 @@ bool OthelloProgram::ExportEpsBoard(const char *path, int points, bool lastMove,
 }
 
 bool OthelloProgram::ExportBmpBoard(const char *path, int pixels) {
-  return Exported(currentGame.ExportBmpBoard(path, pixels), path);
+  return Exported(currentGame.ExportBmpBoard(GetLanguage(), path, pixels), path);
 }
 
 bool OthelloProgram::ExportPngBoard(const char *path, int pixels) {
-  return Exported(currentGame.ExportPngBoard(path, pixels), path);
+  return Exported(currentGame.ExportPngBoard(GetLanguage(), path, pixels), path);
 }
 
 void OthelloProgram::TransposeInDownDiagonal() {
