@@ -238,7 +238,7 @@ std::FILE *prepare_move(int side, int update, int time_left, int increment) {
   return log;
 }
 
-// Steps 16 to 19: the log entry and the completed variation.
+// Steps 16 to 19: the log entry and the completed variation, also shown with echo and display_pv.
 void finish_move(int side, const Choice &choice, std::FILE *log) {
   clear_panic_abort();
   if (log != nullptr) {
@@ -252,6 +252,8 @@ void finish_move(int side, const Choice &choice, std::FILE *log) {
   }
   if (get_ponder_move() == 0) {
     complete_pv(side);
+    if (display_pv && echo)
+      display_optimal_line(stdout);
     if (log != nullptr)
       display_optimal_line(log);
   }

@@ -8,3 +8,4 @@ int white_moves[60];
 int score_sheet_row;
 int force_return;
 int echo;
+int display_pv;

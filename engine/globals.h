@@ -1,5 +1,5 @@
 // Engine globals that callers outside the search write before a search: the board, the ply,
-// the move columns of the log picture and the stop and echo switches.
+// the move columns of the log picture and the stop, echo and variation switches.
 #pragma once
 
 // The engine board: cells 0..99 form a 10 x 10 grid (cell 10 * row + column, rows and columns
@@ -21,3 +21,6 @@ extern int force_return;
 
 // Nonzero prints status lines, sweeps and principal variations on standard output (never set).
 extern int echo;
+
+// With echo, nonzero prints the completed principal variation after every move choice (never set).
+extern int display_pv;

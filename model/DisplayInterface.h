@@ -27,8 +27,8 @@ class DisplayInterface {
 
   // The status bar.
   virtual void ClearStatusBar() = 0;
-  // Shows the clock, which is always the controller's game clock: the window may keep it and
-  // redraw from it, since it outlives the window.
+  // Redraws the clocks at once. The clock is always the controller's game clock, which the
+  // controller registered with the status bar through the display services (DisplayServices.h).
   virtual void UpdateClocks(OthelloClock &clock) = 0;
   virtual void UpdateComputerStats(ComputerStats &stats) = 0;
   virtual void UpdatePrincipalVariation(const char *text) = 0;

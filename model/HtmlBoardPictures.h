@@ -3,7 +3,7 @@
 
 #include <string>
 
-// Made at square size 24 by the installed picture writers (PictureWriters.h): the board display
+// Made at square size 24 by the installed display services (DisplayServices.h): the board display
 // draws the pictures.
 class HtmlBoardPictures {
  public:

@@ -12,3 +12,9 @@ enum ModeType : int {
   SELF_PLAY_MODE = 6,
   SETUP_MODE = 7,
 };
+
+// A replay, an analysis and a retrograde analysis walk through the replayed game: the game shown
+// is its beginning, and the replayed game goes on past it.
+constexpr bool WalksReplayedGame(ModeType mode) {
+  return mode == REPLAY_MODE || mode == ANALYSIS_MODE || mode == RETROGRADE_MODE;
+}

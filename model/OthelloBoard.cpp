@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "DisplayServices.h"
 #include "OthelloMove.h"
-#include "PictureWriters.h"
 #include "RecordBytes.h"
 
 namespace {
@@ -164,12 +164,12 @@ bool OthelloBoard::MakeMove(const OthelloMove &move) {
   return true;
 }
 
-bool OthelloBoard::ExportBmpBoard(const char *path, int size) const {
-  return InstalledPictureWriters().bmpPosition(*this, path, size);
+bool OthelloBoard::ExportBmpBoard(const Language *, const char *path, int size) const {
+  return InstalledDisplayServices().bmpPosition(*this, path, size);
 }
 
-bool OthelloBoard::ExportPngBoard(const char *path, int size) const {
-  return InstalledPictureWriters().pngPosition(*this, path, size);
+bool OthelloBoard::ExportPngBoard(const Language *, const char *path, int size) const {
+  return InstalledDisplayServices().pngPosition(*this, path, size);
 }
 
 bool OthelloBoard::FWrite(FILE *file) const {

@@ -8,6 +8,7 @@
 #include "PieceType.h"
 #include "SquareType.h"
 
+class Language;
 class OthelloMove;
 
 // 100 cells indexed 10 * row + column; rows and columns 0 and 9 form an always-empty ring round
@@ -57,9 +58,10 @@ class OthelloBoard {
   // Plays the move with all its flips; false, with the board unchanged, for an invalid move.
   bool MakeMove(const OthelloMove &move);
 
-  // Board pictures, through the installed picture writers.
-  bool ExportBmpBoard(const char *path, int size) const;
-  bool ExportPngBoard(const char *path, int size) const;
+  // Board pictures, through the installed display services. The language is not used: a board
+  // picture holds no words.
+  bool ExportBmpBoard(const Language *language, const char *path, int size) const;
+  bool ExportPngBoard(const Language *language, const char *path, int size) const;
 
   // Writes the board image; true when all of it was written.
   bool FWrite(FILE *file) const;

@@ -130,15 +130,16 @@ class OthelloGame {
                       int pictureSize) const;
   bool ExportHtmlGameJava(const char *path, const char *pictureDirectory) const;
   bool ExportHtmlGameNoJava(const char *path, const char *pictureDirectory, int pictureSize) const;
-  // Pictures through the installed picture writers: the game with numbered moves, and the current
+  // Pictures through the installed display services: the game with numbered moves, and the current
   // position.
   bool ExportEpsGame(const char *path, int points, bool discBackground, int firstMove,
                      FrameType frame) const;
   bool ExportPngGame(const char *path, int pixels, int firstMove) const;
   bool ExportEpsBoard(const char *path, int points, bool lastMove, bool flippedDiscs,
                       FrameType frame) const;
-  bool ExportBmpBoard(const char *path, int pixels) const;
-  bool ExportPngBoard(const char *path, int pixels) const;
+  // The current board's pictures; the language is not used.
+  bool ExportBmpBoard(const Language *language, const char *path, int pixels) const;
+  bool ExportPngBoard(const Language *language, const char *path, int pixels) const;
 
  private:
   // Replaces the game by a replayed import (after a Reset) when it holds a legal game; otherwise

@@ -8,10 +8,10 @@
 #include <string>
 #include <system_error>
 
+#include "DisplayServices.h"
 #include "ErrorReport.h"
 #include "GameReport.h"
 #include "HtmlText.h"
-#include "PictureWriters.h"
 #include "ProgramGlobals.h"
 #include "ProgramInfo.h"
 #include "storage/FileReplacement.h"
@@ -195,7 +195,7 @@ bool OthelloGame::ExportHtmlGame(const char *path, const char *pictureDirectory,
 bool OthelloGame::ExportHtmlGameNoJava(const char *path, const char *pictureDirectory,
                                        int pictureSize) const {
   const std::unique_ptr<HtmlBoardPictures> boardPictures =
-      InstalledPictureWriters().htmlBoardPictures();
+      InstalledDisplayServices().htmlBoardPictures();
   if (boardPictures == nullptr)
     return false;
   FileReplacement replacement(path);
@@ -261,7 +261,7 @@ void OthelloGame::WriteAppletFallback(std::FILE *out, const char *pagePath,
   std::fprintf(out, "<P>%s: %s</P>\n", html_escaped(text_of(TXT_PAGE_MOVE_SEQUENCE)).c_str(),
                moveList.c_str());
   const std::string picture = std::filesystem::path(pagePath).stem().string() + "-board.png";
-  if (ExportPngBoard((std::string(pictureDirectory) + "/" + picture).c_str(),
+  if (ExportPngBoard(&CurrentLanguage(), (std::string(pictureDirectory) + "/" + picture).c_str(),
                      FALLBACK_PICTURE_PIXELS))
     std::fprintf(out, "<P><IMG SRC=\"%s\" ALT=\"##:() - %d:%d\"></P>\n",
                  html_escaped(picture).c_str(), board.GetNumberOfBlackDiscs(),

@@ -2,11 +2,12 @@
 #include "OthelloProgram.h"
 
 #include "DisplayInterface.h"
+#include "DisplayServices.h"
 #include "ErrorReport.h"
 #include "ProgramAssert.h"
 #include "Vorna.h"
 
-OthelloProgram::OthelloProgram() : colorDraw(std::random_device{}()) {}
+OthelloProgram::OthelloProgram() : colorDraw(std::random_device{}()) { RegisterClock(); }
 
 OthelloProgram::~OthelloProgram() = default;
 
@@ -17,8 +18,6 @@ void OthelloProgram::InvariantFailed(int line) {
 void OthelloProgram::AddOthelloWindow(DisplayInterface *window) {
   othelloWindow = window;
   vorna = std::make_unique<Vorna>(this);
-  // The window shows the game's clock from now on; the clock lives as long as the controller.
-  othelloWindow->UpdateClocks(currentGame.GetClock());
 }
 
 void OthelloProgram::RemoveOthelloWindow() {
@@ -364,4 +363,11 @@ void OthelloProgram::SetWldCorrection(int depth) { vorna->SetWldCorrection(depth
 
 void OthelloProgram::SetPause(int pause_) { pause = pause_ != 0; }
 
-void OthelloProgram::SetGame(const OthelloGame &game) { currentGame = game; }
+void OthelloProgram::SetGame(const OthelloGame &game) {
+  currentGame = game;
+  RegisterClock();
+}
+
+void OthelloProgram::RegisterClock() {
+  InstalledDisplayServices().statusBarClock(currentGame.GetClock());
+}

@@ -142,6 +142,7 @@ class OthelloProgram {
   void SetFileName(const std::string &name);
   std::string GetFileName() const { return currentGame.GetFileName(); }
   std::string GetBaseFileName() const { return currentGame.GetBaseFileName(); }
+  // Writes the current game; in a replay or an analysis, the whole game being replayed.
   bool SaveGame(const char *path);
   bool LoadGame(const char *path);
   void ReleaseGame();
@@ -204,11 +205,16 @@ class OthelloProgram {
   // What the user did while the engine worked, carried out once it has returned.
   enum PendingAction { NO_ACTION = 0, PENDING_MOVE = 1, PENDING_TAKE_BACK = 2 };
 
+  // The status bar shows the current game's clock, which lives as long as the controller.
+  void RegisterClock();
   // Common start of every session and of every replacement of the game: play may begin, nothing
   // remembered from before applies any more.
   void BeginSession();
   // The main window's preparation for the game or practice session that play returns to.
   void ReturnToPlayingMode();
+  // The game a save writes: the current game, or in a replay or an analysis the whole replayed
+  // game.
+  OthelloGame GameToSave() const;
   // The continuation after a game was loaded or imported.
   void ContinueWithNewGame();
   // True when nothing changed the session or the game since the count was taken: a caller that

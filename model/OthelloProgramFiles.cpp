@@ -27,8 +27,20 @@ void OthelloProgram::SetFileName(const std::string &name) {
   othelloWindow->SetTitle(title.c_str());
 }
 
+OthelloGame OthelloProgram::GameToSave() const {
+  if (!WalksReplayedGame(mode))
+    return currentGame;
+  // The position shown is only the beginning of the replayed game: the file keeps the whole of
+  // it, with the information as the user last edited it, rather than losing the moves to come.
+  OthelloGame whole = replayGame;
+  char info[OthelloGame::INFO_SIZE];
+  currentGame.GetGameInfo(info, sizeof info);
+  whole.SetGameInfo(info);
+  return whole;
+}
+
 bool OthelloProgram::SaveGame(const char *path) {
-  if (!currentGame.SaveGame(path)) {
+  if (!GameToSave().SaveGame(path)) {
     warn_about_file(TXT_CANNOT_OPEN_FOR_WRITING, path);
     return false;
   }
@@ -144,11 +156,11 @@ bool OthelloProgram::ExportEpsBoard(const char *path, int points, bool lastMove,
 }
 
 bool OthelloProgram::ExportBmpBoard(const char *path, int pixels) {
-  return Exported(currentGame.ExportBmpBoard(path, pixels), path);
+  return Exported(currentGame.ExportBmpBoard(GetLanguage(), path, pixels), path);
 }
 
 bool OthelloProgram::ExportPngBoard(const char *path, int pixels) {
-  return Exported(currentGame.ExportPngBoard(path, pixels), path);
+  return Exported(currentGame.ExportPngBoard(GetLanguage(), path, pixels), path);
 }
 
 void OthelloProgram::TransposeInDownDiagonal() {

@@ -5,7 +5,7 @@
 
 SessionHistory HistoryOfSession(ModeType mode, const OthelloGame &shown,
                                 const OthelloGame &replayed, int mainLineLength) {
-  if (mode == REPLAY_MODE || mode == ANALYSIS_MODE || mode == RETROGRADE_MODE)
+  if (WalksReplayedGame(mode))
     return {replayed, shown.GetNumberOfMoves(), true};
   return {shown, mainLineLength, false};
 }

@@ -14,6 +14,9 @@ namespace {
 const wxSize MARK_PICTURE_SIZE(15, 16);
 const wxSize MARK_SIZE(14, 15);
 
+// The game clock the controller registered, shared by every status bar.
+OthelloClock *registeredClock = nullptr;
+
 // The picture of a side-to-move mark: a black or a white square.
 wxBitmap CreateBitmap(bool black) {
   // Transparent around the square, so that the bar shows through whatever its colour.
@@ -34,6 +37,8 @@ wxBitmap CreateBitmap(bool black) {
 
 }  // namespace
 
+void SetStatusBarClock(OthelloClock &clock) { registeredClock = &clock; }
+
 OthelloStatusBar::OthelloStatusBar(wxWindow *parent, const Language *language_)
     : wxStatusBar(parent, wxID_ANY, 0), language(language_), clockTimer(this) {
   SetFieldsCount(STATUS_FIELD_COUNT);
@@ -41,7 +46,7 @@ OthelloStatusBar::OthelloStatusBar(wxWindow *parent, const Language *language_)
   whiteIcon = new wxStaticBitmap(this, wxID_ANY, CreateBitmap(false));
   FitFields();
   Bind(wxEVT_SIZE, &OthelloStatusBar::OnSize, this);
-  Bind(wxEVT_TIMER, [this](wxTimerEvent &) { ShowClocks(); });
+  Bind(wxEVT_TIMER, [this](wxTimerEvent &) { UpdateClocks(); });
   clockTimer.Start(CLOCK_INTERVAL_MS);
 }
 
@@ -120,13 +125,8 @@ void OthelloStatusBar::ShowStatistics(bool on) {
   FitFields();
 }
 
-void OthelloStatusBar::UpdateClocks(OthelloClock &clock) {
-  shownClock = &clock;
-  ShowClocks();
-}
-
-void OthelloStatusBar::ShowClocks() {
-  const auto times = ClockFieldTexts(shownClock);
+void OthelloStatusBar::UpdateClocks() {
+  const auto times = ClockFieldTexts(registeredClock);
   SetStatusText(wxString::FromUTF8(times[0]), FIELD_BLACK_TIME);
   SetStatusText(wxString::FromUTF8(times[1]), FIELD_WHITE_TIME);
 }

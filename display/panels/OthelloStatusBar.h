@@ -1,6 +1,6 @@
 // The main window's status bar: opening name, principal variation, score, search statistics,
 // side-to-move marks and both clocks, the clocks redrawn four times a second from the game clock
-// the window was given.
+// the controller registered.
 #pragma once
 
 #include <wx/statusbr.h>
@@ -12,6 +12,10 @@ class Language;
 class OthelloClock;
 struct StatusBarMeasures;
 class wxStaticBitmap;
+
+// Registers the game clock whose remaining times every status bar shows from now on; the clock
+// must outlive them all. Before the first call the times are empty.
+void SetStatusBarClock(OthelloClock &clock);
 
 class OthelloStatusBar : public wxStatusBar {
  public:
@@ -43,9 +47,8 @@ class OthelloStatusBar : public wxStatusBar {
   void ShowScore(bool on);
   void ShowStatistics(bool on);
 
-  // Shows both remaining times of the clock, and from now on redraws them from it; the clock must
-  // outlive the status bar.
-  void UpdateClocks(OthelloClock &clock);
+  // Shows both remaining times of the registered clock now, as the timer does.
+  void UpdateClocks();
   // Puts the side-to-move marks into their fields.
   void AdjustLayout();
 
@@ -61,13 +64,11 @@ class OthelloStatusBar : public wxStatusBar {
   void ReportFields() const;
   void SetText(StatusField field, const char *text);
   void ShowField(StatusField field);
-  void ShowClocks();
   void OnSize(wxSizeEvent &event);
 
   const Language *language;
   StatusBarTexts texts;
   wxStaticBitmap *blackIcon;
   wxStaticBitmap *whiteIcon;
-  OthelloClock *shownClock = nullptr;
   wxTimer clockTimer;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ProgramFixture.h"
+#include "model/DisplayServices.h"
 #include "model/OthelloClock.h"
 
 namespace {
@@ -15,6 +16,10 @@ constexpr int TWO_MINUTES = 120;
 
 double fakeSeconds = 0;
 double FakeSeconds() { return fakeSeconds; }
+
+// The clock the status bar was last given.
+OthelloClock *statusBarClock = nullptr;
+void RecordStatusBarClock(OthelloClock &clock) { statusBarClock = &clock; }
 
 class Clocks : public ProgramFixture {
  protected:
@@ -31,6 +36,21 @@ class Clocks : public ProgramFixture {
   OthelloClock &Clock() { return program->GetGame().GetClock(); }
   bool AnyClockRuns() { return Clock().BlackTimeRunning() || Clock().WhiteTimeRunning(); }
 };
+
+// The status bar shows the game's clock: the controller hands it over through the display services
+// when it is made, before any window, and again when it replaces its game.
+TEST_F(Clocks, TheStatusBarIsGivenTheGamesClock) {
+  DisplayServices services;
+  services.statusBarClock = RecordStatusBarClock;
+  const DisplayServices previous = SetDisplayServices(services);
+  statusBarClock = nullptr;
+  OthelloProgram made;
+  EXPECT_EQ(statusBarClock, &made.GetGame().GetClock());
+  statusBarClock = nullptr;
+  program->SetGame(FinishedGame());
+  EXPECT_EQ(statusBarClock, &Clock());
+  SetDisplayServices(previous);
+}
 
 TEST_F(Clocks, NoClockRunsWhileTheGameWaitsForStart) {
   // Switching colours while the user thinks over the first move: the computer is now to move, and

@@ -136,6 +136,83 @@ TEST_F(Files, LoadingInReplayReturnsToAGameWaitingForStart) {
   EXPECT_FALSE(program->CanStepForward());
 }
 
+// Saved in a replay at any position, the file holds the whole replayed game, with the information
+// edited meanwhile; the title names the file as after any save. The exports write the position
+// shown, and a replay broken off is a game of its own, saved as it stands.
+TEST_F(Files, SavingInAReplayKeepsTheWholeGame) {
+  const std::vector<std::string> moves = {"f5", "d6", "c3", "d3", "c4", "f4"};
+  const auto saved = [](const char *path) {
+    OthelloGame game;
+    EXPECT_TRUE(game.LoadGame(path)) << path;
+    return game;
+  };
+  HumanGame(moves);
+  ASSERT_TRUE(program->SaveGame("game.kvn"));
+  program->InitReplaySession();
+  program->GotoMove(2);
+  program->GetGame().SetGameInfo("Club final");
+  ASSERT_TRUE(program->SaveGame(program->GetFileName().c_str()));
+  ASSERT_TRUE(program->SaveGame("copy.kvn"));
+  EXPECT_EQ(window->title, "Gvorna: copy.kvn");
+  for (const char *path : {"game.kvn", "copy.kvn"}) {
+    const OthelloGame game = saved(path);
+    EXPECT_EQ(game.GetNumberOfMoves(), 6) << path;
+    char info[OthelloGame::INFO_SIZE];
+    game.GetGameInfo(info, sizeof info);
+    EXPECT_STREQ(info, "Club final") << path;
+  }
+  EXPECT_EQ(program->GetMode(), REPLAY_MODE);
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 2);
+  ASSERT_TRUE(program->ExportSgfGame("shown.sgf"));
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 2);
+  OthelloGame exported;
+  ASSERT_TRUE(exported.ImportSgfGame("shown.sgf"));
+  EXPECT_EQ(exported.GetNumberOfMoves(), 2);
+
+  // The replay goes on after the save, and saves again whole.
+  program->StepForwardRequested();
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 3);
+  program->GotoFinalPositionRequested();
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 6);
+  program->GotoMove(4);
+  ASSERT_TRUE(program->SaveGame(program->GetFileName().c_str()));
+  EXPECT_EQ(saved("copy.kvn").GetNumberOfMoves(), 6);
+
+  program->BreakReplay();
+  ASSERT_EQ(program->GetMode(), GAME_MODE);
+  EXPECT_EQ(window->title, "Gvorna: copy.kvn");
+  ASSERT_TRUE(program->SaveGame(program->GetFileName().c_str()));
+  EXPECT_EQ(saved("copy.kvn").GetNumberOfMoves(), 4);
+  EXPECT_TRUE(warnings.empty());
+}
+
+// An analysis or a retrograde analysis walks the replayed game too: a save during the run writes
+// the whole of it, with the evaluations made so far.
+TEST_F(Files, SavingDuringTheAnalysisOfAReplayKeepsTheWholeGame) {
+  const struct {
+    void (OthelloProgram::*start)();
+    int evaluated;  // the move whose evaluation the save follows
+  } cases[] = {
+      {&OthelloProgram::InitAnalysisSession, 3},
+      {&OthelloProgram::InitRetrogradSession, 2},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.evaluated);
+    HumanGame({"f5", "d6", "c3", "d3", "c4", "f4"});
+    program->InitReplaySession();
+    program->GotoMove(2);
+    OthelloGame saved;
+    window->After("UpdateAnalysis(" + std::to_string(c.evaluated) + ")", [&] {
+      ASSERT_LT(program->GetGame().GetNumberOfMoves(), 6);
+      ASSERT_TRUE(program->SaveGame("analysed.kvn"));
+      ASSERT_TRUE(saved.LoadGame("analysed.kvn"));
+    });
+    (program.get()->*c.start)();
+    ASSERT_EQ(saved.GetNumberOfMoves(), 6);
+    EXPECT_GT(saved.GetMove(c.evaluated).GetEvalDepth(), 0);
+  }
+}
+
 TEST_F(Files, ReplayNavigation) {
   HumanGame({"f5", "d6", "c3", "d3", "c4"});
   std::filesystem::remove("foo.log");

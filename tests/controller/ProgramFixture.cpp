@@ -66,7 +66,7 @@ void ProgramFixture::StartProgram() {
   program->SetSearchLevel(2, 4, 4);
   program->SetMidgameRandomness(0);
   program->SetUseOpeningBook(false);
-  // The tests follow what the window is told from here on, not its registration (the game clock).
+  // The tests follow what the window is told from here on.
   window->ClearCalls();
 }
 

@@ -57,6 +57,23 @@ TEST(MoveChoice, LogShowsTheBoardTheMovesAndTheChoice) {
   EXPECT_NE(log.find("\nPV: "), std::string::npos);
 }
 
+// With echo the choice is shown on standard output; the completed variation only with display_pv.
+TEST(MoveChoice, EchoShowsTheVariationOnlyWithDisplayPv) {
+  EngineSetUp engine;
+  for (const int shown : {0, 1}) {
+    place_position(midgame_position, BLACK_SQUARE);
+    echo = 1;
+    display_pv = shown;
+    testing::internal::CaptureStdout();
+    choose(BLACK_SQUARE, 4);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    echo = 0;
+    display_pv = 0;
+    EXPECT_FALSE(printed.empty());
+    EXPECT_EQ(printed.find("PV: ") != std::string::npos, shown == 1) << printed;
+  }
+}
+
 TEST(MoveChoice, TheReportedScoreStaysWithinTheBoard) {
   EngineSetUp engine(Coefficients::shipped);
   // A position of a real game at 40 discs whose search at depth 12 estimates -71.3 discs: the

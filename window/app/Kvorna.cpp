@@ -14,7 +14,7 @@
 #include <wx/weakref.h>
 
 #include "display/AutomationReport.h"
-#include "display/pictures/DisplayPictureWriters.h"
+#include "display/BoardDisplayServices.h"
 #include "model/DatabaseListPresenter.h"
 #include "model/ErrorReport.h"
 #include "model/OthelloProgram.h"
@@ -72,8 +72,8 @@ bool Kvorna::OnInit() {
   SetReportPresenter(ShowReportBox);
   // Loading a database configuration ends by showing what loaded.
   SetDatabaseListPresenter(PresentDatabaseList);
-  // The game model's picture exports are drawn by the board display.
-  SetPictureWriters(DisplayPictureWriters());
+  // The game model's picture exports are drawn by the board display, and its clock shown there.
+  SetDisplayServices(BoardDisplayServices());
   SetVendorName(VENDOR_NAME);
   SetAppName(PROGRAM_TITLE);
 

@@ -87,6 +87,8 @@ class OthelloWindow : public wxFrame,
   // work as the controller's adapter tells it, else whether the window waits for the user.
   InterfaceStatus GetReadiness() const;
   ModeType GetMode() const { return mode; }
+  // Stores the mode; the session entries below (InitGame and the others) set it themselves.
+  void SetMode(ModeType sessionMode);
   void UpdateWindow(OthelloGame &game, bool quick) override;
   void ClearStatusBar() override;
   void UpdateClocks(OthelloClock &clock) override;

@@ -47,6 +47,8 @@ void OthelloWindow::SetGame(const OthelloGame &game) {
   gamesShown++;
 }
 
+void OthelloWindow::SetMode(ModeType sessionMode) { mode = sessionMode; }
+
 void OthelloWindow::SetTitle(const char *text) { wxFrame::SetTitle(readable_text(text)); }
 
 void OthelloWindow::SetReadiness(InterfaceStatus status) {
@@ -123,7 +125,8 @@ void OthelloWindow::ClearStatusBar() {
   statusBar->SetWhiteToMove(false);
 }
 
-void OthelloWindow::UpdateClocks(OthelloClock &clock) { statusBar->UpdateClocks(clock); }
+// The status bar draws the clock the controller registered with it, which is the one given.
+void OthelloWindow::UpdateClocks(OthelloClock &) { statusBar->UpdateClocks(); }
 
 void OthelloWindow::UpdateComputerStats(ComputerStats &stats) {
   char depth[ComputerStats::TEXT_SIZE], nodes[ComputerStats::TEXT_SIZE],

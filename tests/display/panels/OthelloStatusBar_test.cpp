@@ -15,6 +15,10 @@ namespace {
 
 double now = 0;
 
+// The clocks the bars show: registered for every status bar, they outlive them all, whose timers
+// read them until their frames are gone.
+OthelloClock timedClock, unlimitedClock;
+
 class OthelloStatusBarTest : public PanelTest {
  protected:
   void SetUp() override {
@@ -36,8 +40,6 @@ class OthelloStatusBarTest : public PanelTest {
 
   const English english;
   OthelloStatusBar *bar = nullptr;
-  // The clocks the bar shows: they outlive it, whose timer reads them until the frame is gone.
-  OthelloClock clock, unlimited;
 };
 
 }  // namespace
@@ -123,9 +125,10 @@ TEST_F(OthelloStatusBarTest, MarksSitInTheirFieldsAndFollowAResize) {
 TEST_F(OthelloStatusBarTest, ClocksTickFromTheRegisteredClock) {
   OthelloClock::SetTimeSource([] { return now; });
   now = 1000;
-  clock.ResetClock(300, 600);
-  bar->UpdateClocks(clock);
-  clock.StartBlackClock();
+  timedClock.ResetClock(300, 600);
+  SetStatusBarClock(timedClock);
+  bar->UpdateClocks();
+  timedClock.StartBlackClock();
   now += 61;
   EXPECT_TRUE(RunEventsUntil([this] { return Field(FIELD_BLACK_TIME) == "   3:59"; }));
   EXPECT_EQ(Field(FIELD_WHITE_TIME), "  10:00");
@@ -146,7 +149,8 @@ TEST_F(OthelloStatusBarTest, ClocksTickFromTheRegisteredClock) {
   bar->SetWhiteToMove(true);
   SaveScreenshot(bar, "status-bar-520");
 
-  bar->UpdateClocks(unlimited);
+  SetStatusBarClock(unlimitedClock);
+  bar->UpdateClocks();
   EXPECT_EQ(Field(FIELD_BLACK_TIME), "  ");
   EXPECT_EQ(Field(FIELD_WHITE_TIME), "  ");
   OthelloClock::SetTimeSource(nullptr);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "display/pictures/DisplayPictureWriters.h"
+#include "display/BoardDisplayServices.h"
 #include "display/renderer/Renderer.h"
 #include "model/ProgramGlobals.h"
 #include "texts/English.h"
@@ -20,10 +20,10 @@ ShippedRenderer::ShippedRenderer() : previous(theRenderer) {
   renderer = std::make_unique<Renderer>(&english);
   globalHomeDirectory = home;
   theRenderer = renderer.get();
-  previousWriters = SetPictureWriters(DisplayPictureWriters());
+  previousServices = SetDisplayServices(BoardDisplayServices());
 }
 
 ShippedRenderer::~ShippedRenderer() {
-  SetPictureWriters(previousWriters);
+  SetDisplayServices(previousServices);
   theRenderer = previous;
 }

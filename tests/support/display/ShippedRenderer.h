@@ -1,11 +1,11 @@
 // The renderer of the textures and glyphs shipped in the source tree's data/bitmaps, made the one
-// renderer of the program while the object lives; the display's picture writers are the game
+// renderer of the program while the object lives; the display's services are the game
 // model's meanwhile, as in the program.
 #pragma once
 
 #include <memory>
 
-#include "model/PictureWriters.h"
+#include "model/DisplayServices.h"
 
 class Renderer;
 
@@ -21,5 +21,5 @@ class ShippedRenderer {
  private:
   std::unique_ptr<Renderer> renderer;
   Renderer *previous;
-  PictureWriters previousWriters;
+  DisplayServices previousServices;
 };

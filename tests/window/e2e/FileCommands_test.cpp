@@ -1,6 +1,6 @@
 // The File menu of the real program, chosen from the menus with the questions answered at the
-// keyboard: a game loaded, replayed and analysed; every export written and checked; saving over
-// files; games entered as text and as a transcript; imports.
+// keyboard: a game loaded, replayed and analysed, and saved whole during its replay; every export
+// written and checked; saving over files; games entered as text and as a transcript; imports.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -91,6 +91,53 @@ TEST(FileCommands, ALoadedGameIsReplayedToItsEndAndAnalysed) {
   // The analysis window opens over the board without a window manager to place it.
   EXPECT_TRUE(program.FindWindow("Gvorna: Game analysis"));
   program.TakeScreenshot("analysed");
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// Saved while a loaded game is replayed, the file keeps the whole game, whatever position the
+// replay shows; the title names the file saved, and the replay goes on where it stood.
+TEST(FileCommands, SavingDuringAReplayKeepsTheWholeGame) {
+  const OthelloGame game = FullGame();
+  ASSERT_GT(game.GetNumberOfMoves(), 44);
+  RunningProgram::Start start;
+  start.startFiles["full game.kvn"] = FileOf(game);
+  RunningProgram program(start);
+  const WindowId main = program.MainWindow();
+  const fs::path file = program.Scratch() / "full game.kvn";
+  const auto holdsTheGame = [&game](const fs::path &path) {
+    OthelloGame saved;
+    return !WrittenFile(path).empty() && saved.LoadGame(path.c_str()) &&
+           saved.GetNumberOfMoves() == game.GetNumberOfMoves() && saved.GetBoard() == game.GetBoard();
+  };
+  const auto goToMove = [&](int moves) {
+    program.Key(main, "ctrl+g");
+    AnswerNumber(program, "Move number", moves);
+    EXPECT_TRUE(program.WaitForBoard(StateOf(Prefix(game, moves).GetBoard()))) << program.BoardState();
+  };
+
+  ChooseCommand(program, ID_LOAD_GAME, IdleState(GAME_MODE, OthelloGame()));
+  AnswerFile(program, "Load game", file.string());
+  EXPECT_TRUE(program.WaitForTitle("Gvorna: " + file.string()));
+  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
+  ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
+  EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+
+  goToMove(20);
+  fs::remove(file);
+  ChooseCommand(program, ID_SAVE_GAME, IdleState(REPLAY_MODE, Prefix(game, 20)));
+  EXPECT_TRUE(holdsTheGame(file));
+
+  goToMove(43);
+  const fs::path copy = program.Scratch() / "copy.kvn";
+  ChooseCommand(program, ID_SAVE_GAME_AS, IdleState(REPLAY_MODE, Prefix(game, 43)));
+  AnswerFile(program, "Save game as", copy.string());
+  EXPECT_TRUE(program.WaitForTitle("Gvorna: " + copy.string()));
+  EXPECT_TRUE(holdsTheGame(copy));
+  program.Key(main, "ctrl+f");
+  EXPECT_TRUE(program.WaitForBoard(StateOf(Prefix(game, 44).GetBoard()))) << program.BoardState();
+  program.TakeWindowScreenshot("replay-after-save");
+
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }

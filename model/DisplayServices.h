@@ -1,6 +1,7 @@
-// The picture files of positions and games as the game model sees them: the board display draws
-// them. The program installs the display's writers at start; without them (programs without
-// windows, tests of the model) every picture export fails and writes nothing.
+// What the game model uses of the board display: the picture files of positions and games, which
+// the display draws, and the status bar's clock. The program installs the display's services at
+// start; without them (programs without windows, tests of the model) every picture export fails
+// and writes nothing, and no clock is shown.
 #pragma once
 
 #include <memory>
@@ -9,9 +10,10 @@
 #include "HtmlBoardPictures.h"
 
 class OthelloBoard;
+class OthelloClock;
 class OthelloGame;
 
-struct PictureWriters {
+struct DisplayServices {
   // The position as a BMP or a PNG picture no wider than size pixels; true when all of it was
   // written.
   bool (*bmpPosition)(const OthelloBoard &board, const char *path, int size) = nullptr;
@@ -29,10 +31,13 @@ struct PictureWriters {
                      bool flippedDiscs, FrameType frame) = nullptr;
   // The square and frame pictures of an exported HTML page's boards; null when none are drawn.
   std::unique_ptr<HtmlBoardPictures> (*htmlBoardPictures)() = nullptr;
+  // The status bar shows the clock's remaining times from now on; the clock outlives the window.
+  void (*statusBarClock)(OthelloClock &clock) = nullptr;
 };
 
-// Installs the writers; one left null writes nothing and fails. Returns the previous writers.
-PictureWriters SetPictureWriters(const PictureWriters &writers);
+// Installs the services; one left null does nothing, and a writer then fails. Returns the previous
+// services.
+DisplayServices SetDisplayServices(const DisplayServices &services);
 
-// The installed writers, every one of them set.
-const PictureWriters &InstalledPictureWriters();
+// The installed services, every one of them set.
+const DisplayServices &InstalledDisplayServices();
