@@ -145,15 +145,15 @@ void OthelloSetupPanel::SetPiece(SquareType square) {
   ResetOpeningList(hadOpening);
 }
 
-void OthelloSetupPanel::SetBlack(SquareType square) { PutPiece(BLACK_PIECE, square); }
+void OthelloSetupPanel::SetBlack() { PutPiece(BLACK_PIECE); }
 
-void OthelloSetupPanel::SetWhite(SquareType square) { PutPiece(WHITE_PIECE, square); }
+void OthelloSetupPanel::SetWhite() { PutPiece(WHITE_PIECE); }
 
-void OthelloSetupPanel::SetEmpty(SquareType square) { PutPiece(EMPTY_PIECE, square); }
+void OthelloSetupPanel::SetEmpty() { PutPiece(EMPTY_PIECE); }
 
-void OthelloSetupPanel::PutPiece(PieceType type, SquareType square) {
+void OthelloSetupPanel::PutPiece(PieceType type) {
   ChooseDiscType(type);
-  SetPiece(square);
+  SetPiece(setup.GetCurrentSquare());
 }
 
 void OthelloSetupPanel::SetColor(ColorType color) {
@@ -178,6 +178,7 @@ void OthelloSetupPanel::ChooseDiscType(PieceType type) {
    : type == WHITE_PIECE ? whiteDiscButton
                          : eraseButton)
       ->SetValue(true);
+  ReportDiscType();
 }
 
 void OthelloSetupPanel::BoardChanged() { window->UpdateSetupBoardPanel(setup.GetBoard()); }
@@ -206,12 +207,17 @@ void OthelloSetupPanel::ReportControls() const {
       whiteToMoveButton, clearButton,     okButton,        cancelButton};
   wxString places;
   for (const wxWindow *control : controls) {
-    const wxRect area = control->GetClientRect();
-    const wxPoint centre =
-        control->ClientToScreen(wxPoint(area.x + area.width / 2, area.y + area.height / 2));
-    places += wxString::Format(" %d %d %d", control->GetId(), centre.x, centre.y);
+    const wxRect area = control->GetScreenRect();
+    places += wxString::Format(" %d %d %d %d %d", control->GetId(), area.x, area.y, area.width,
+                               area.height);
   }
   ReportToAutomation("setup", places.Mid(1));
+}
+
+void OthelloSetupPanel::ReportDiscType() const {
+  for (const wxRadioButton *button : {blackDiscButton, whiteDiscButton, eraseButton})
+    if (button->GetValue())
+      ReportToAutomation("disctype", wxString::Format("%d", button->GetId()));
 }
 
 void OthelloSetupPanel::OnClearButton(wxCommandEvent &) {
@@ -249,6 +255,7 @@ void OthelloSetupPanel::OnTypeGroup(wxCommandEvent &event) {
   setup.SetDiscType(id == ID_SETUP_BLACK_DISC   ? BLACK_PIECE
                     : id == ID_SETUP_WHITE_DISC ? WHITE_PIECE
                                                 : EMPTY_PIECE);
+  ReportDiscType();
 }
 
 void OthelloSetupPanel::OnMoveGroup(wxCommandEvent &event) {

@@ -22,12 +22,12 @@ class OthelloSetupPanel : public Panel {
   // Relabels every control; the opening list, its selection and the board stay.
   void SetLanguage(const Language *language);
   void SetBoard(const OthelloBoard &board);
-  // Puts the chosen disc type on the square (a board click or a key).
+  // Puts the chosen disc type on the square (a board click) and makes the square after it current.
   void SetPiece(SquareType square);
-  // The keys B, W and space: choose the disc type and put it on the square.
-  void SetBlack(SquareType square);
-  void SetWhite(SquareType square);
-  void SetEmpty(SquareType square);
+  // The keys B, W and space: choose the disc type and put it on the current square.
+  void SetBlack();
+  void SetWhite();
+  void SetEmpty();
   void SetColor(ColorType color);
   // Starts a set-up: the start position, black to move, black discs from a1 on, no opening.
   void Reset();
@@ -45,15 +45,16 @@ class OthelloSetupPanel : public Panel {
   void BuildOpeningList();
   // Chooses the disc type and checks its button.
   void ChooseDiscType(PieceType type);
-  void PutPiece(PieceType type, SquareType square);
+  void PutPiece(PieceType type);
   void BoardChanged();
   void ColorChanged();
   // Shows that the last change dropped the opening chosen before it, if it did.
   void ResetOpeningList(bool hadOpening);
 
-  // "setup" and every control's id and centre on the screen, for a program that drives the panel
-  // from outside.
+  // "setup" and every control's id and place on the screen, and "disctype" and the id of the
+  // disc-type button checked, for a program that drives the panel from outside.
   void ReportControls() const;
+  void ReportDiscType() const;
 
   void OnPaint(wxPaintEvent &event);
   void OnClearButton(wxCommandEvent &event);

@@ -213,8 +213,6 @@ class OthelloWindow : public wxFrame,
   // The keyboard cursor's step to the next square with a legal move.
   void ShiftSquare(SquareType square, bool forward);
   void OnArrowPressed(bool forward);
-  // The square a set-up key fills: the one under the pointer, else the next in reading order.
-  SquareType SetupKeySquare() const;
   void OnSpacePressed();
   void OnBPressed();
   void OnWPressed();

@@ -25,9 +25,13 @@ bool TakesTypedText(const wxWindow *window) {
 }
 
 // Where the focus lies among the frame's windows; a key from another top-level window can come
-// up to the frame when that window leaves it.
-KeyFocus FocusOf(const wxWindow *frame, const wxWindow *board) {
+// up to the frame when that window leaves it. GTK gives the focus to parts of some controls that
+// the library does not know, such as the arrow button of the opening list once its list has been
+// open: no window has the focus then, and the key comes up through the window that holds that part.
+KeyFocus FocusOf(const wxWindow *frame, const wxWindow *board, const wxKeyEvent &key) {
   const wxWindow *focus = wxWindow::FindFocus();
+  if (!focus)
+    focus = dynamic_cast<const wxWindow *>(key.GetEventObject());
   if (focus == board)
     return KeyFocus::BOARD;
   if (!focus || wxGetTopLevelParent(const_cast<wxWindow *>(focus)) != frame)
@@ -83,7 +87,7 @@ void OthelloWindow::RightButtonReleasedOnSquare(SquareType) {
 
 void OthelloWindow::OnCharHook(wxKeyEvent &event) {
   const BoardKey key =
-      BoardKeyFor(event.GetKeyCode(), event.GetModifiers(), mode, FocusOf(this, boardPanel));
+      BoardKeyFor(event.GetKeyCode(), event.GetModifiers(), mode, FocusOf(this, boardPanel, event));
   switch (key) {
     case BoardKey::CURSOR_BACK: return OnArrowPressed(false);
     case BoardKey::CURSOR_FORWARD: return OnArrowPressed(true);
@@ -112,25 +116,19 @@ void OthelloWindow::ShiftSquare(SquareType square, bool forward) {
   cursorPace.Start();
 }
 
-SquareType OthelloWindow::SetupKeySquare() const {
-  // With the pointer off the board the keys fill the squares one after another.
-  return boardPanel->IsFocusOnSquare() ? boardPanel->GetFocusSquare()
-                                       : setupPanel->GetSetup().GetCurrentSquare();
-}
-
 void OthelloWindow::OnSpacePressed() {
   if (mode == SETUP_MODE)
-    setupPanel->SetEmpty(SetupKeySquare());
+    setupPanel->SetEmpty();
   else if (boardPanel->IsFocusOnSquare())
     ProcessSquareSelection(boardPanel->GetFocusSquare());
 }
 
 void OthelloWindow::OnBPressed() {
   if (mode == SETUP_MODE)
-    setupPanel->SetBlack(SetupKeySquare());
+    setupPanel->SetBlack();
 }
 
 void OthelloWindow::OnWPressed() {
   if (mode == SETUP_MODE)
-    setupPanel->SetWhite(SetupKeySquare());
+    setupPanel->SetWhite();
 }

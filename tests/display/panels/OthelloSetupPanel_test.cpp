@@ -109,25 +109,30 @@ TEST_F(OthelloSetupPanelTest, ClicksAndKeysPlaceDiscs) {
   EXPECT_EQ(panel->GetSetup().GetDiscType(), WHITE_PIECE);
   panel->SetPiece(SquareType(3, 8));
   EXPECT_EQ(owner.shownBoard.GetPiece(SquareType(3, 8)), WHITE_PIECE);
-  // Without the pointer on the board the keys continue at the square after the clicked one.
+  // The keys go on at the square after the clicked one, each choosing its disc type.
   EXPECT_EQ(panel->GetSetup().GetCurrentSquare(), SquareType(4, 1));
-  panel->SetBlack(panel->GetSetup().GetCurrentSquare());
+  panel->SetBlack();
   EXPECT_EQ(owner.shownBoard.GetPiece(SquareType(4, 1)), BLACK_PIECE);
   EXPECT_TRUE(Checked(ID_SETUP_BLACK_DISC));
-  // A key with the pointer on a square fills that square.
-  panel->SetWhite(SquareType(1, 8));
-  EXPECT_EQ(owner.shownBoard.GetPiece(SquareType(1, 8)), WHITE_PIECE);
+  panel->SetWhite();
+  EXPECT_EQ(owner.shownBoard.GetPiece(SquareType(4, 2)), WHITE_PIECE);
   EXPECT_TRUE(Checked(ID_SETUP_WHITE_DISC));
-  panel->SetEmpty(SquareType(4, 1));
-  EXPECT_TRUE(Checked(ID_SETUP_ERASE_DISC));
-  EXPECT_EQ(owner.shownBoard.GetPiece(SquareType(4, 1)), EMPTY_PIECE);
+  panel->SetEmpty();
+  EXPECT_EQ(owner.shownBoard.GetPiece(SquareType(4, 3)), EMPTY_PIECE);
+  EXPECT_EQ(panel->GetSetup().GetCurrentSquare(), SquareType(4, 4));
+  // d4 keeps its disc and stays current, the erase button checked.
   const size_t reports = owner.calls.size();
-  panel->SetPiece(SquareType(4, 4));
+  panel->SetEmpty();
   EXPECT_EQ(owner.calls.size(), reports) << "a centre disc is not erased";
+  EXPECT_TRUE(Checked(ID_SETUP_ERASE_DISC));
+  EXPECT_EQ(panel->GetSetup().GetCurrentSquare(), SquareType(4, 4));
+  panel->SetBlack();
+  EXPECT_EQ(owner.shownBoard.GetPiece(SquareType(4, 4)), BLACK_PIECE);
 
   ClickOn(ControlOf<wxButton>(ID_SETUP_CLEAR));
   EXPECT_EQ(owner.shownBoard, OthelloBoard());
-  EXPECT_TRUE(Checked(ID_SETUP_ERASE_DISC)) << "Clear keeps the disc type";
+  EXPECT_TRUE(Checked(ID_SETUP_BLACK_DISC)) << "Clear keeps the disc type";
+  EXPECT_EQ(panel->GetSetup().GetCurrentSquare(), SquareType(4, 5)) << "and the current square";
 }
 
 TEST_F(OthelloSetupPanelTest, AnOpeningLastsUntilBoardOrSideChanges) {

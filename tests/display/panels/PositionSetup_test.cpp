@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "book/opname.h"
 
@@ -51,6 +52,41 @@ TEST(PositionSetup, TheNextSquareFollowsTheLastOneInReadingOrder) {
     EXPECT_EQ(setup.GetCurrentSquare(), c.next) << c.placed.row << "," << c.placed.column;
   }
   EXPECT_FALSE(setup.SetPiece(SquareType())) << "a pass is no square";
+}
+
+TEST(PositionSetup, KeysGoOnFromTheSquareAfterTheLastClick) {
+  // A click fills its own square; a key (b, w, space) chooses the disc type and fills the current
+  // square. Either makes the square after the filled one current; a refused erase moves nothing.
+  const SquareType key;
+  const struct {
+    SquareType clicked;  // the pass for a key
+    PieceType type;
+    bool placed;
+    SquareType current;
+  } steps[] = {
+      {{3, 8}, BLACK_PIECE, true, {4, 1}},  // h3, then a4
+      {key, WHITE_PIECE, true, {4, 2}},     // a4
+      {key, BLACK_PIECE, true, {4, 3}},     // b4
+      {key, BLACK_PIECE, true, {4, 4}},     // c4
+      {key, EMPTY_PIECE, false, {4, 4}},    // d4, a centre square, keeps its disc
+      {key, EMPTY_PIECE, false, {4, 4}},    // and again
+      {key, BLACK_PIECE, true, {4, 5}},     // d4 after all
+      {key, EMPTY_PIECE, false, {4, 5}},    // e4
+      {{8, 8}, WHITE_PIECE, true, {1, 1}},  // h8, then a1
+      {key, EMPTY_PIECE, true, {1, 2}},     // a1
+  };
+  PositionSetup setup;
+  OthelloBoard expected;
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const auto &step = steps[i];
+    const SquareType filled = step.clicked.IsPass() ? setup.GetCurrentSquare() : step.clicked;
+    setup.SetDiscType(step.type);
+    EXPECT_EQ(setup.SetPiece(filled), step.placed) << "step " << i;
+    if (step.placed)
+      expected.SetPiece(step.type, filled);
+    EXPECT_EQ(setup.GetBoard(), expected) << "step " << i;
+    EXPECT_EQ(setup.GetCurrentSquare(), step.current) << "step " << i;
+  }
 }
 
 TEST(PositionSetup, ClearGivesTheStartPositionKeepingTheRest) {

@@ -389,7 +389,9 @@ bool RunningProgram::CloseMenus() const {
 }
 
 int RunningProgram::MenusShown() const {
-  return static_cast<int>(ShownWindowsOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU").size());
+  // The list of a drop-down list is a menu of its own type.
+  return static_cast<int>(ShownWindowsOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU").size() +
+                          ShownWindowsOfType("_NET_WM_WINDOW_TYPE_COMBO").size());
 }
 
 void RunningProgram::KeyRepeated(WindowId window, const std::string &key, int times) const {

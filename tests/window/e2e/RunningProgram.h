@@ -121,7 +121,7 @@ class RunningProgram {
   bool OpenMenus(WindowId window, const std::vector<std::string> &keys) const;
   // Closes the menus open, innermost first; false when one stays open.
   bool CloseMenus() const;
-  // How many of the program's menus are on the screen.
+  // How many of the program's menus are on the screen, the open lists of drop-down lists among them.
   int MenusShown() const;
   // The key pressed again and again, as a held key repeats.
   void KeyRepeated(WindowId window, const std::string &key, int times) const;

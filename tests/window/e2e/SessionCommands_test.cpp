@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -37,6 +38,40 @@ bool BackToTheUser(const RunningProgram &program, std::size_t seen, std::chrono:
     const std::vector<std::string> states = program.Reports("readiness");
     return states.size() > seen && states.back() == "0";
   });
+}
+
+// Where a control of the set-up panel lies on the screen, found by its id where the panel last
+// reported it: left, top, width and height.
+std::array<int, 4> SetupControlArea(const RunningProgram &program, int id) {
+  EXPECT_TRUE(program.WaitForReport("setup", ""));
+  const std::vector<std::string> reports = program.Reports("setup");
+  std::istringstream places(reports.empty() ? "" : reports.back());
+  std::array<int, 4> area{};
+  for (int control = 0; places >> control >> area[0] >> area[1] >> area[2] >> area[3];)
+    if (control == id)
+      return area;
+  ADD_FAILURE() << "the set-up panel reported no control " << id;
+  return {};
+}
+
+void ClickSetupControl(const RunningProgram &program, int id) {
+  const auto [left, top, width, height] = SetupControlArea(program, id);
+  program.Click(left + width / 2, top + height / 2);
+}
+
+// Opens the opening list with its arrow button, at the list's right end, and chooses the first
+// opening in it by its keys, as GTK leaves the focus on that button afterwards.
+void ChooseFirstOpeningFromTheList(const RunningProgram &program) {
+  const auto [left, top, width, height] = SetupControlArea(program, ID_SETUP_OPENING);
+  program.Click(left + width - height / 2, top + height / 2);
+  ASSERT_TRUE(Eventually(20s, [&] { return program.MenusShown() == 1; })) << "the list did not open";
+  program.Keys(program.MainWindow(), {"Home", "Down", "Return"});
+}
+
+// The board with a square ("h1") changed.
+std::string WithPiece(std::string state, const std::string &square, char piece) {
+  state[(square[1] - '1') * 8 + (square[0] - 'a')] = piece;
+  return state;
 }
 
 TEST(SessionCommands, ReplayIsSteppedByMenusAndKeys) {
@@ -141,73 +176,53 @@ TEST(SessionCommands, SessionsStartFromTheGameMenu) {
   EXPECT_TRUE(Ran(program, ID_SETUP_BOARD));
   program.Key(program.MainWindow(), "ctrl+n");
   EXPECT_TRUE(program.WaitForReport("command", "22 refused"));
-  // Discs by click and by key: a key fills the square under the pointer, with Shift or without.
-  OthelloBoard setUp;
-  program.ClickSquare("a8");
-  setUp.SetPiece(BLACK_PIECE, SquareType(8, 1));
+  // Discs by click and by key: a key fills the square after the last one filled, with Shift or
+  // without, from h8 round to a1, wherever the pointer is.
+  std::string board = START_POSITION;
   const struct {
-    const char *square;
+    const char *click;
     const char *key;
-    PieceType piece;
-  } keyed[] = {{"h1", "w", WHITE_PIECE},
-               {"h2", "shift+b", BLACK_PIECE},
-               {"b8", "shift+w", WHITE_PIECE},
-               {"a8", "space", EMPTY_PIECE}};
-  for (const auto &k : keyed) {
-    program.PointAt(k.square);
-    program.Key(program.MainWindow(), k.key);
-    setUp.SetPiece(k.piece, SquareType(k.square[1] - '0', k.square[0] - 'a' + 1));
-    EXPECT_TRUE(program.WaitForBoard(StateOf(setUp))) << k.key << " on " << k.square << ": " << program.BoardState();
+    const char *filled;
+    char piece;
+  } steps[] = {{"g8", nullptr, "g8", 'X'},      {nullptr, "w", "h8", 'O'},  {nullptr, "shift+b", "a1", 'X'},
+               {nullptr, "shift+w", "b1", 'O'}, {"a1", nullptr, "a1", 'O'}, {nullptr, "space", "b1", '.'}};
+  for (const auto &step : steps) {
+    if (step.click)
+      program.ClickSquare(step.click);
+    else
+      program.Key(program.MainWindow(), step.key);
+    board = WithPiece(board, step.filled, step.piece);
+    EXPECT_TRUE(program.WaitForBoard(board)) << (step.click ? step.click : step.key) << ": " << program.BoardState();
   }
   program.TakeScreenshot("set-up");
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
-// Clicks a control of the set-up panel, found by its id where the panel last reported it.
-void ClickSetupControl(const RunningProgram &program, int id) {
-  ASSERT_TRUE(program.WaitForReport("setup", ""));
-  std::istringstream places(program.Reports("setup").back());
-  for (int control = 0, x = 0, y = 0; places >> control >> x >> y;)
-    if (control == id)
-      return program.Click(x, y);
-  FAIL() << "the set-up panel reported no control " << id;
-}
-
-// The board with a square ("h1") changed.
-std::string WithPiece(std::string state, const std::string &square, char piece) {
-  state[(square[1] - '1') * 8 + (square[0] - 'a')] = piece;
-  return state;
-}
-
 TEST(SessionCommands, SetUpKeysActWhicheverControlOfThePanelHasTheFocus) {
   RunningProgram program;
   ChooseCommand(program, ID_SETUP_BOARD, IdleState(GAME_MODE, OthelloGame()));
   ASSERT_TRUE(Ran(program, ID_SETUP_BOARD));
+  // Each key fills the square after the last one filled, a1 first.
+  const auto press = [&](std::string &board, const char *key, const char *square, char piece) {
+    program.Key(program.MainWindow(), key);
+    board = WithPiece(board, square, piece);
+    EXPECT_TRUE(program.WaitForBoard(board)) << key << " on " << square << ": " << program.BoardState();
+  };
 
   // A side-to-move button keeps the focus after its click; the keys still put discs.
   ClickSetupControl(program, ID_SETUP_WHITE_TO_MOVE);
-  program.PointAt("h1");
-  program.Key(program.MainWindow(), "w");
-  std::string board = WithPiece(START_POSITION, "h1", 'O');
-  EXPECT_TRUE(program.WaitForBoard(board)) << program.BoardState();
+  std::string board = START_POSITION;
+  press(board, "w", "a1", 'O');
 
-  // Clear, which puts back the start position, keeps the focus: space erases the square under the
-  // pointer and does not clear again.
+  // Clear, which puts back the start position, keeps the focus: space erases the current square
+  // and does not clear again, which the key after it would show.
   ClickSetupControl(program, ID_SETUP_CLEAR);
   board = START_POSITION;
   ASSERT_TRUE(program.WaitForBoard(board)) << program.BoardState();
-  const struct {
-    const char *square;
-    const char *key;
-    char piece;
-  } keyed[] = {{"h1", "w", 'O'}, {"a1", "shift+b", 'X'}, {"a1", "space", '.'}, {"b2", "b", 'X'}};
-  for (const auto &k : keyed) {
-    program.PointAt(k.square);
-    program.Key(program.MainWindow(), k.key);
-    board = WithPiece(board, k.square, k.piece);
-    EXPECT_TRUE(program.WaitForBoard(board)) << k.key << " on " << k.square << ": " << program.BoardState();
-  }
+  press(board, "w", "b1", 'O');
+  press(board, "space", "c1", '.');
+  press(board, "shift+b", "d1", 'X');
   program.TakeScreenshot("keys-after-clear");
 
   // The opening list keeps the focus once an opening is chosen in it with the arrow key; space no
@@ -218,19 +233,58 @@ TEST(SessionCommands, SetUpKeysActWhicheverControlOfThePanelHasTheFocus) {
   ASSERT_TRUE(firstOpening.ChooseOpening(OpeningChoices().at(1)));
   board = StateOf(firstOpening.GetBoard());
   ASSERT_TRUE(program.WaitForBoard(board)) << "the first opening was not chosen: " << program.BoardState();
-  const struct {
-    const char *square;
-    const char *key;
-    char piece;
-  } onOpening[] = {{"a1", "shift+w", 'O'}, {"a1", "space", '.'}, {"h8", "b", 'X'}};
-  for (const auto &k : onOpening) {
-    program.PointAt(k.square);
-    program.Key(program.MainWindow(), k.key);
-    board = WithPiece(board, k.square, k.piece);
-    EXPECT_TRUE(program.WaitForBoard(board)) << k.key << " on " << k.square << ": " << program.BoardState();
-  }
+  press(board, "shift+w", "e1", 'O');
+  press(board, "space", "f1", '.');
+  press(board, "b", "g1", 'X');
   EXPECT_EQ(program.MenusShown(), 0) << "space opened the opening list";
   program.TakeScreenshot("keys-after-opening");
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(SessionCommands, SetUpKeysFillTheSquaresAfterTheClickedOne) {
+  RunningProgram program;
+  ChooseCommand(program, ID_SETUP_BOARD, IdleState(GAME_MODE, OthelloGame()));
+  ASSERT_TRUE(Ran(program, ID_SETUP_BOARD));
+  PositionSetup firstOpening;
+  ASSERT_TRUE(firstOpening.ChooseOpening(OpeningChoices().at(1)));
+  // After a click on h3 the keys go on at a4, whatever has the focus then: the board, the
+  // opening list, or the list's arrow button once an opening has been chosen from it. The pointer
+  // stays where the last click left it.
+  const struct {
+    const char *focus;
+    void (*take)(const RunningProgram &);
+    std::string board;
+  } focused[] = {
+      {"board", [](const RunningProgram &) {}, WithPiece(START_POSITION, "h3", 'X')},
+      {"list", [](const RunningProgram &p) { ClickSetupControl(p, ID_SETUP_OPENING); },
+       WithPiece(START_POSITION, "h3", 'X')},
+      {"opening", ChooseFirstOpeningFromTheList, StateOf(firstOpening.GetBoard())},
+  };
+  for (const auto &f : focused) {
+    ClickSetupControl(program, ID_SETUP_CLEAR);
+    ClickSetupControl(program, ID_SETUP_BLACK_DISC);
+    program.ClickSquare("h3");
+    ASSERT_TRUE(program.WaitForBoard(WithPiece(START_POSITION, "h3", 'X'))) << f.focus << ": " << program.BoardState();
+    f.take(program);
+    ASSERT_TRUE(program.WaitForBoard(f.board)) << f.focus << ": " << program.BoardState();
+
+    const size_t discTypes = program.Reports("disctype").size();
+    program.Keys(program.MainWindow(), {"w", "b", "b", "space"});
+    std::string board = WithPiece(WithPiece(WithPiece(f.board, "a4", 'O'), "b4", 'X'), "c4", 'X');
+    EXPECT_TRUE(program.WaitForBoard(board)) << f.focus << ": " << program.BoardState();
+    // Space chose the erase button, and d4, a centre square, kept its disc.
+    EXPECT_TRUE(program.WaitForReport("disctype", std::to_string(ID_SETUP_ERASE_DISC), 20s, discTypes + 3)) << f.focus;
+    EXPECT_EQ(program.Reports("disctype").back(), std::to_string(ID_SETUP_ERASE_DISC)) << f.focus;
+    EXPECT_EQ(program.BoardState(), board) << f.focus;
+    program.TakeScreenshot(std::string("keys-on-") + f.focus);
+    // d4 is still the square the keys fill.
+    const bool blackOnD4 = board[3 * 8 + 3] == 'X';
+    program.Key(program.MainWindow(), blackOnD4 ? "w" : "b");
+    board = WithPiece(board, "d4", blackOnD4 ? 'O' : 'X');
+    EXPECT_TRUE(program.WaitForBoard(board)) << f.focus << ": " << program.BoardState();
+    EXPECT_EQ(program.MenusShown(), 0) << f.focus;
+  }
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
