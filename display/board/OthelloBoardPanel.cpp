@@ -38,6 +38,7 @@ OthelloBoardPanel::OthelloBoardPanel(wxWindow *parent, BoardPanelOwner *owner_,
   Bind(wxEVT_PAINT, &OthelloBoardPanel::OnPaint, this);
   Bind(wxEVT_SIZE, &OthelloBoardPanel::OnSize, this);
   Bind(wxEVT_MOTION, &OthelloBoardPanel::OnMouseMove, this);
+  Bind(wxEVT_LEAVE_WINDOW, &OthelloBoardPanel::OnMouseLeave, this);
   Bind(wxEVT_LEFT_DOWN, &OthelloBoardPanel::OnLeftDown, this);
   Bind(wxEVT_RIGHT_DOWN, &OthelloBoardPanel::OnRightDown, this);
   Bind(wxEVT_RIGHT_UP, &OthelloBoardPanel::OnRightUp, this);
@@ -205,6 +206,13 @@ void OthelloBoardPanel::OnMouseMove(wxMouseEvent &event) {
   focusSquare = square;
   if (peekMoveMade && !(square == peekSquare))
     owner->RightButtonReleasedOnSquare(square);
+}
+
+void OthelloBoardPanel::OnMouseLeave(wxMouseEvent &event) {
+  event.Skip();
+  // A pointer that leaves the board quickly has its last motion inside on a square: the keys that
+  // act on the square under the pointer must not act on that one once it is elsewhere.
+  focusOnSquare = false;
 }
 
 void OthelloBoardPanel::OnLeftDown(wxMouseEvent &event) {

@@ -92,6 +92,7 @@ class OthelloBoardPanel : public wxPanel {
   void OnPaint(wxPaintEvent &event);
   void OnSize(wxSizeEvent &event);
   void OnMouseMove(wxMouseEvent &event);
+  void OnMouseLeave(wxMouseEvent &event);
   void OnLeftDown(wxMouseEvent &event);
   void OnRightDown(wxMouseEvent &event);
   void OnRightUp(wxMouseEvent &event);

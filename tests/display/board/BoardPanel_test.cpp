@@ -200,6 +200,13 @@ TEST_F(BoardPanelTest, ButtonsOnSquaresReachTheOwner) {
   Mouse(wxEVT_MOTION, inFrame);
   EXPECT_FALSE(panel->IsFocusOnSquare());
   EXPECT_EQ(panel->GetFocusSquare(), h8);
+
+  // The pointer leaving the panel from a square is over no square, whatever its last motion saw.
+  Mouse(wxEVT_MOTION, Centre(d3));
+  EXPECT_TRUE(panel->IsFocusOnSquare());
+  Mouse(wxEVT_LEAVE_WINDOW, Centre(d3));
+  EXPECT_FALSE(panel->IsFocusOnSquare());
+  EXPECT_EQ(panel->GetFocusSquare(), d3);
 }
 
 TEST_F(BoardPanelTest, ARealClickThroughTheWindowSystem) {
