@@ -74,11 +74,11 @@ bool write_book_file(const char *file_name, std::string_view bytes) {
   return true;
 }
 
-// Writes the nodes to the file in the text form, with the progress lines; false when it cannot.
-bool write_text_nodes(const char *file_name, const BookNode *nodes, int count) {
+// Writes the text form to the file, with the progress lines; false when it cannot.
+bool write_text_file(const char *file_name, const std::string &text) {
   const long long start = time_now();
   announce("Writing text database... ");
-  if (!ReplaceFile(file_name, encode_text_book(nodes, count))) {
+  if (!ReplaceFile(file_name, text)) {
     std::printf("%s '%s'\n", "Could not create database file", file_name);
     return false;
   }
@@ -166,16 +166,22 @@ void read_text_database(const char *file_name) {
 }
 
 bool write_text_database(const char *file_name) {
-  if (!write_text_nodes(file_name, book.node.data(), book.book_size))
+  if (!write_text_file(file_name, encode_text_book(book.node.data(), book.book_size)))
     return false;
   book_stamp = stamp_of(file_name);
   return true;
 }
 
-int dump_text_database(const char *binary_name, const char *text_name) {
-  FileStamp stamp;
-  const std::vector<BookNode> nodes = decoded_or_fail(binary_name, true, stamp);
-  if (!write_text_nodes(text_name, nodes.data(), static_cast<int>(nodes.size())))
-    return -1;
-  return count_impossible_nodes(nodes);
+bool dump_text_database(const char *binary_name, const char *text_name, BookDamage &damage) {
+  std::vector<unsigned char> bytes;
+  RawBinaryBook raw;
+  if (!read_whole_file(binary_name, bytes))
+    fatal_error("%s '%s'\n", "Could not open database file", binary_name);
+  if (!read_binary_fields(bytes, raw))
+    fatal_error("Damaged book file: the node count is missing: %s", binary_name);
+  damage = BookDamage{header_fault(raw), {}, count_impossible_nodes(raw.records)};
+  for (std::size_t i = 0; i < raw.records.size(); i++)
+    if (std::string fault = numbered_node_fault(static_cast<long long>(i), raw.records[i]); !fault.empty())
+      damage.node_faults.push_back(std::move(fault));
+  return write_text_file(text_name, encode_text_fields(raw));
 }

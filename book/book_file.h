@@ -29,12 +29,21 @@ bool write_binary_database(const char *file_name);
 void read_text_database(const char *file_name);
 bool write_text_database(const char *file_name);
 
-// Writes the nodes of the binary book file binary_name to text_name in the text form as the file
-// holds them, values the program would forget included, and leaves the book in memory alone.
-// Returns the number of nodes holding values the program forgets when it reads the file, or -1
-// when the text file cannot be written; a file that cannot be read or is not a sound book ends
-// the program through fatal_error.
-int dump_text_database(const char *binary_name, const char *text_name);
+// What the program would refuse in a binary book file: the header fault and the numbered faults of
+// the nodes for which it refuses the whole file (book_format.h), and the number of nodes holding
+// values it forgets on reading (forget_impossible_values).
+struct BookDamage {
+  std::string header_fault;
+  std::vector<std::string> node_faults;
+  int forgotten_nodes = 0;
+};
+
+// Writes every record of the binary book file binary_name to text_name in the text form as the
+// file holds it, header values included, whatever the damage, and leaves the book in memory
+// alone; damage receives what the program would refuse. False when the text file cannot be
+// written; a file that cannot be read or is too short for a header ends the program through
+// fatal_error.
+bool dump_text_database(const char *binary_name, const char *text_name, BookDamage &damage);
 
 // Reads the binary book in file_name again when that file is not the one the book in memory was
 // last read from or written to, as after another copy of the program has learnt; a file that is

@@ -4,14 +4,11 @@
 #include <charconv>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "engine/constants.h"
 
 namespace {
-
-std::string node_error(long long number, const std::string &fault) {
-  return "node " + std::to_string(number) + ": " + fault;
-}
 
 // The whitespace-separated numbers of a text, each checked to be a whole integer.
 bool parse_numbers(const std::string &text, std::vector<long long> &numbers, std::string &error) {
@@ -59,6 +56,22 @@ bool node_from_numbers(const long long *fields, BookNode &book_node, std::string
   return true;
 }
 
+std::string text_header(int magic1, int magic2, long long count) {
+  return std::to_string(magic1) + "\n" + std::to_string(magic2) + "\n" + std::to_string(count) + "\n";
+}
+
+std::string text_records(const BookNode *nodes, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; i++) {
+    const BookNode &n = nodes[i];
+    for (int value :
+         {n.hash_val1, n.hash_val2, int{n.black_value}, int{n.white_value}, int{n.alt_move}, int{n.alt_score}})
+      text += std::to_string(value) + " ";
+    text += std::to_string(n.flags) + "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string node_fault(const BookNode &book_node) {
@@ -70,6 +83,11 @@ std::string node_fault(const BookNode &book_node) {
   if ((book_node.flags & NODE_BLACK_MOVES) && (book_node.flags & NODE_WHITE_MOVES))
     return "both sides to move";
   return {};
+}
+
+std::string numbered_node_fault(long long number, const BookNode &book_node) {
+  const std::string fault = node_fault(book_node);
+  return fault.empty() ? fault : "node " + std::to_string(number) + ": " + fault;
 }
 
 void put_int16(std::vector<unsigned char> &bytes, int value) {
@@ -114,26 +132,18 @@ std::vector<unsigned char> encode_binary_book(const BookNode *nodes, int count) 
   return bytes;
 }
 
-bool decode_binary_book(const std::vector<unsigned char> &bytes, std::vector<BookNode> &nodes, std::string &error) {
-  if (bytes.size() < 4 || get_int16(&bytes[0]) != BOOK_MAGIC1 || get_int16(&bytes[2]) != BOOK_MAGIC2) {
-    error = WRONG_CHECKSUM;
+bool read_binary_fields(const std::vector<unsigned char> &bytes, RawBinaryBook &raw) {
+  if (bytes.size() < BINARY_HEADER_SIZE)
     return false;
-  }
-  if (bytes.size() < BINARY_HEADER_SIZE) {
-    error = "Damaged book file: the node count is missing";
-    return false;
-  }
-  const long long count = get_int32(&bytes[4]);
-  const long long room = (static_cast<long long>(bytes.size()) - BINARY_HEADER_SIZE) / BINARY_NODE_SIZE;
-  if (count < 0 || count != room || (bytes.size() - BINARY_HEADER_SIZE) % BINARY_NODE_SIZE != 0) {
-    error = "Damaged book file: it announces " + std::to_string(count) + " nodes but holds " +
-            std::to_string(bytes.size() - BINARY_HEADER_SIZE) + " bytes of nodes";
-    return false;
-  }
-  nodes.resize(static_cast<std::size_t>(count));
-  for (long long i = 0; i < count; i++) {
-    const unsigned char *record = &bytes[BINARY_HEADER_SIZE + static_cast<std::size_t>(i) * BINARY_NODE_SIZE];
-    BookNode &n = nodes[static_cast<std::size_t>(i)];
+  raw.magic1 = get_int16(&bytes[0]);
+  raw.magic2 = get_int16(&bytes[2]);
+  raw.announced = get_int32(&bytes[4]);
+  const std::size_t held = (bytes.size() - BINARY_HEADER_SIZE) / BINARY_NODE_SIZE;
+  raw.trailing_bytes = (bytes.size() - BINARY_HEADER_SIZE) % BINARY_NODE_SIZE;
+  raw.records.resize(held);
+  for (std::size_t i = 0; i < held; i++) {
+    const unsigned char *record = &bytes[BINARY_HEADER_SIZE + i * BINARY_NODE_SIZE];
+    BookNode &n = raw.records[i];
     n.hash_val1 = get_int32(record);
     n.hash_val2 = get_int32(record + 4);
     n.black_value = static_cast<std::int16_t>(get_int16(record + 8));
@@ -141,25 +151,46 @@ bool decode_binary_book(const std::vector<unsigned char> &bytes, std::vector<Boo
     n.alt_move = static_cast<std::int16_t>(get_int16(record + 12));
     n.alt_score = static_cast<std::int16_t>(get_int16(record + 14));
     n.flags = static_cast<std::uint16_t>(get_uint16(record + 16));
-    if (const std::string fault = node_fault(n); !fault.empty()) {
-      error = "Damaged book file: " + node_error(i, fault);
-      return false;
-    }
   }
   return true;
 }
 
-std::string encode_text_book(const BookNode *nodes, int count) {
-  std::string text =
-      std::to_string(BOOK_MAGIC1) + "\n" + std::to_string(BOOK_MAGIC2) + "\n" + std::to_string(count) + "\n";
-  for (int i = 0; i < count; i++) {
-    const BookNode &n = nodes[i];
-    for (int value :
-         {n.hash_val1, n.hash_val2, int{n.black_value}, int{n.white_value}, int{n.alt_move}, int{n.alt_score}})
-      text += std::to_string(value) + " ";
-    text += std::to_string(n.flags) + "\n";
+std::string header_fault(const RawBinaryBook &raw) {
+  if (raw.magic1 != BOOK_MAGIC1 || raw.magic2 != BOOK_MAGIC2)
+    return WRONG_CHECKSUM;
+  if (raw.announced < 0 || raw.trailing_bytes != 0 || static_cast<std::size_t>(raw.announced) != raw.records.size())
+    return "Damaged book file: it announces " + std::to_string(raw.announced) + " nodes but holds " +
+           std::to_string(raw.records.size() * BINARY_NODE_SIZE + raw.trailing_bytes) + " bytes of nodes";
+  return {};
+}
+
+bool decode_binary_book(const std::vector<unsigned char> &bytes, std::vector<BookNode> &nodes, std::string &error) {
+  if (bytes.size() < 4 || get_int16(&bytes[0]) != BOOK_MAGIC1 || get_int16(&bytes[2]) != BOOK_MAGIC2) {
+    error = WRONG_CHECKSUM;
+    return false;
   }
-  return text;
+  RawBinaryBook raw;
+  if (!read_binary_fields(bytes, raw)) {
+    error = "Damaged book file: the node count is missing";
+    return false;
+  }
+  if (error = header_fault(raw); !error.empty())
+    return false;
+  for (std::size_t i = 0; i < raw.records.size(); i++)
+    if (const std::string fault = numbered_node_fault(static_cast<long long>(i), raw.records[i]); !fault.empty()) {
+      error = "Damaged book file: " + fault;
+      return false;
+    }
+  nodes = std::move(raw.records);
+  return true;
+}
+
+std::string encode_text_book(const BookNode *nodes, int count) {
+  return text_header(BOOK_MAGIC1, BOOK_MAGIC2, count) + text_records(nodes, static_cast<std::size_t>(count));
+}
+
+std::string encode_text_fields(const RawBinaryBook &raw) {
+  return text_header(raw.magic1, raw.magic2, raw.announced) + text_records(raw.records.data(), raw.records.size());
 }
 
 bool decode_text_book(const std::string &text, std::vector<BookNode> &nodes, std::string &error) {
@@ -187,9 +218,12 @@ bool decode_text_book(const std::string &text, std::vector<BookNode> &nodes, std
   for (long long i = 0; i < count; i++) {
     std::string fault;
     BookNode &n = nodes[static_cast<std::size_t>(i)];
-    if (!node_from_numbers(&numbers[3 + 7 * static_cast<std::size_t>(i)], n, fault) ||
-        !(fault = node_fault(n)).empty()) {
-      error = "Damaged book file: " + node_error(i, fault);
+    if (!node_from_numbers(&numbers[3 + 7 * static_cast<std::size_t>(i)], n, fault))
+      fault = "node " + std::to_string(i) + ": " + fault;
+    else
+      fault = numbered_node_fault(i, n);
+    if (!fault.empty()) {
+      error = "Damaged book file: " + fault;
       return false;
     }
   }

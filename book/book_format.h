@@ -2,6 +2,7 @@
 // everything a damaged file could get wrong before a single node is accepted.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,27 @@ inline constexpr const char *WRONG_CHECKSUM = "Wrong checksum, might be an old v
 // sides to move), or an empty string.
 std::string node_fault(const BookNode &book_node);
 
+// The same led by the node's number ("node 3: ..."), or an empty string.
+std::string numbered_node_fault(long long number, const BookNode &book_node);
+
+// A binary book file's fields as the file holds them, checked for nothing: the two leading values,
+// the node count it announces, every whole node record after the header and the bytes of a record
+// cut short at the end.
+struct RawBinaryBook {
+  int magic1 = 0;
+  int magic2 = 0;
+  long long announced = 0;
+  std::vector<BookNode> records;
+  std::size_t trailing_bytes = 0;
+};
+
+// Reads the fields whatever they hold; false when the bytes are too short for the header.
+bool read_binary_fields(const std::vector<unsigned char> &bytes, RawBinaryBook &raw);
+
+// Why the header makes the whole file unreadable (wrong leading values, a count that does not match
+// the records), or an empty string.
+std::string header_fault(const RawBinaryBook &raw);
+
 // The bytes of the binary form of count nodes.
 std::vector<unsigned char> encode_binary_book(const BookNode *nodes, int count);
 
@@ -31,6 +53,8 @@ bool decode_binary_book(const std::vector<unsigned char> &bytes, std::vector<Boo
 
 // The text form: the two values and the count on lines of their own, then a line per node.
 std::string encode_text_book(const BookNode *nodes, int count);
+// The text form of the fields as a binary file holds them, header values included.
+std::string encode_text_fields(const RawBinaryBook &raw);
 bool decode_text_book(const std::string &text, std::vector<BookNode> &nodes, std::string &error);
 
 // Little-endian fields shared by the binary and the compressed forms.

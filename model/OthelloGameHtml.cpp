@@ -15,6 +15,7 @@
 #include "ProgramGlobals.h"
 #include "ProgramInfo.h"
 #include "storage/FileReplacement.h"
+#include "storage/RegularFile.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
@@ -57,17 +58,34 @@ std::string picture_board(const OthelloBoard &board, SquareType lastMove) {
   return squares;
 }
 
-// Puts the applet archive from the home directory beside the page unless one is there already.
-void copy_applet_archive(const char *pagePath) {
-  const std::filesystem::path target =
-      std::filesystem::path(pagePath).parent_path() / APPLET_ARCHIVE;
-  std::error_code error;
-  if (std::filesystem::exists(target, error))
+// Puts the program's applet archive from the home directory beside the page, whole or not at all,
+// unless the file there already holds the same bytes: one that differs (cut short when a disk ran
+// full, or another archive) would break the page, and is replaced.
+void copy_applet_archive(const char *pagePath, ExportFaults &faults) {
+  const std::string source =
+      (std::filesystem::path(globalHomeDirectory.utf8_string()) / APPLET_ARCHIVE).string();
+  const std::string target =
+      (std::filesystem::path(pagePath).parent_path() / APPLET_ARCHIVE).string();
+  std::string archive;
+  if (!ReadRegularFile(source, archive)) {
+    faults.push_back({TXT_CANNOT_OPEN_FOR_READING, source});
     return;
-  const std::filesystem::path source =
-      std::filesystem::path(globalHomeDirectory.utf8_string()) / APPLET_ARCHIVE;
-  std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing,
-                             error);
+  }
+  std::error_code error;
+  std::string present;
+  if (std::filesystem::file_size(target, error) == archive.size() &&
+      ReadRegularFile(target, present) && present == archive)
+    return;
+  if (!ReplaceFile(target, archive))
+    faults.push_back({TXT_CANNOT_OPEN_FOR_WRITING, target});
+}
+
+// Puts the page in place; a page that cannot be is a fault of the export.
+bool commit_page(FileReplacement &replacement, const char *path, ExportFaults &faults) {
+  if (replacement.Commit())
+    return true;
+  faults.push_back({TXT_CANNOT_OPEN_FOR_WRITING, path});
+  return false;
 }
 
 // The largest square size from 8 up whose whole board picture fits in the picture size.
@@ -187,38 +205,48 @@ constexpr const char *js_eval_functions =
 }  // namespace
 
 bool OthelloGame::ExportHtmlGame(const char *path, const char *pictureDirectory, bool applet,
-                                 int pictureSize) const {
-  return applet ? ExportHtmlGameJava(path, pictureDirectory)
-                : ExportHtmlGameNoJava(path, pictureDirectory, pictureSize);
+                                 int pictureSize, ExportFaults *faults) const {
+  ExportFaults ignored;
+  ExportFaults &reported = faults != nullptr ? *faults : ignored;
+  return applet ? ExportHtmlGameJava(path, pictureDirectory, reported)
+                : ExportHtmlGameNoJava(path, pictureDirectory, pictureSize, reported);
 }
 
 bool OthelloGame::ExportHtmlGameNoJava(const char *path, const char *pictureDirectory,
-                                       int pictureSize) const {
+                                       int pictureSize, ExportFaults &faults) const {
   const std::unique_ptr<HtmlBoardPictures> boardPictures =
       InstalledDisplayServices().htmlBoardPictures();
-  if (boardPictures == nullptr)
-    return false;
   FileReplacement replacement(path);
   std::FILE *out = replacement.File();
-  if (out == nullptr)
+  if (boardPictures == nullptr || out == nullptr) {
+    faults.push_back({TXT_CANNOT_OPEN_FOR_WRITING, path});
     return false;
-  WriteHtmlHead(out, pictureDirectory, boardPictures.get(), pictureSize);
+  }
+  boardPictures->SetSquareSize(picture_square_size(*boardPictures, pictureSize));
+  const std::string unwritten =
+      boardPictures->CreateImageFiles(std::string(pictureDirectory) + "/");
+  if (!unwritten.empty())
+    faults.push_back({TXT_CANNOT_OPEN_FOR_WRITING, unwritten});
+  WriteHtmlHead(out, boardPictures.get());
   WriteHtmlAnalysis(out, true, true);
   WriteHtmlTail(out);
-  return replacement.Commit();
+  return commit_page(replacement, path, faults);
 }
 
-bool OthelloGame::ExportHtmlGameJava(const char *path, const char *pictureDirectory) const {
+bool OthelloGame::ExportHtmlGameJava(const char *path, const char *pictureDirectory,
+                                     ExportFaults &faults) const {
   FileReplacement replacement(path);
   std::FILE *out = replacement.File();
-  if (out == nullptr)
+  if (out == nullptr) {
+    faults.push_back({TXT_CANNOT_OPEN_FOR_WRITING, path});
     return false;
+  }
   std::string moveText;
   for (int n = 1; n <= GetNumberOfMoves(); ++n) {
     if (!GetMove(n).IsPass())
       moveText += GetMove(n).GetMoveString();
   }
-  WriteHtmlHead(out, pictureDirectory, nullptr, 0);
+  WriteHtmlHead(out, nullptr);
   std::fprintf(out,
                "<TABLE CELLSPACING=\"10\" CELLPADDING=\"2\" SUMMARY=\"\">\n"
                "<TR>\n"
@@ -232,8 +260,8 @@ bool OthelloGame::ExportHtmlGameJava(const char *path, const char *pictureDirect
                APPLET_ARCHIVE, html_escaped(moveText).c_str(),
                html_escaped(applet_board(startBoard)).c_str(),
                startColor == WHITE_COLOR ? "white" : "black");
-  copy_applet_archive(path);
-  WriteAppletFallback(out, path, pictureDirectory);
+  copy_applet_archive(path, faults);
+  WriteAppletFallback(out, path, pictureDirectory, faults);
   std::fputs("<PRE>\n", out);
   write_diagram_block(out, *this, html_escaped(text_of(TXT_PAGE_FIRST_MOVE)));
   std::fputs(
@@ -245,11 +273,11 @@ bool OthelloGame::ExportHtmlGameJava(const char *path, const char *pictureDirect
   WriteHtmlAnalysis(out, false, false);
   std::fputs("</TR>\n</TABLE>\n", out);
   WriteHtmlTail(out);
-  return replacement.Commit();
+  return commit_page(replacement, path, faults);
 }
 
 void OthelloGame::WriteAppletFallback(std::FILE *out, const char *pagePath,
-                                      const char *pictureDirectory) const {
+                                      const char *pictureDirectory, ExportFaults &faults) const {
   std::string moveList;
   for (int n = 1; n <= GetNumberOfMoves(); ++n) {
     if (GetMove(n).IsPass())
@@ -261,15 +289,16 @@ void OthelloGame::WriteAppletFallback(std::FILE *out, const char *pagePath,
   std::fprintf(out, "<P>%s: %s</P>\n", html_escaped(text_of(TXT_PAGE_MOVE_SEQUENCE)).c_str(),
                moveList.c_str());
   const std::string picture = std::filesystem::path(pagePath).stem().string() + "-board.png";
-  if (ExportPngBoard(&CurrentLanguage(), (std::string(pictureDirectory) + "/" + picture).c_str(),
-                     FALLBACK_PICTURE_PIXELS))
+  const std::string picturePath = std::string(pictureDirectory) + "/" + picture;
+  if (ExportPngBoard(&CurrentLanguage(), picturePath.c_str(), FALLBACK_PICTURE_PIXELS))
     std::fprintf(out, "<P><IMG SRC=\"%s\" ALT=\"##:() - %d:%d\"></P>\n",
                  html_escaped(picture).c_str(), board.GetNumberOfBlackDiscs(),
                  board.GetNumberOfWhiteDiscs());
+  else
+    faults.push_back({TXT_CANNOT_OPEN_FOR_WRITING, picturePath});
 }
 
-void OthelloGame::WriteHtmlHead(std::FILE *out, const char *pictureDirectory,
-                                HtmlBoardPictures *boardPictures, int pictureSize) const {
+void OthelloGame::WriteHtmlHead(std::FILE *out, const HtmlBoardPictures *boardPictures) const {
   std::fputs(
       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
       "<HTML>\n"
@@ -283,11 +312,8 @@ void OthelloGame::WriteHtmlHead(std::FILE *out, const char *pictureDirectory,
       "var data = \"<TR>\";\n"
       "\n",
       out);
-  if (boardPictures != nullptr) {
-    boardPictures->SetSquareSize(picture_square_size(*boardPictures, pictureSize));
-    boardPictures->CreateImageFiles(std::string(pictureDirectory) + "/");
+  if (boardPictures != nullptr)
     write_js_board_function(out, *boardPictures);
-  }
   std::fputs(js_eval_functions, out);
 
   std::fprintf(out, "<P>\n<EM>%s %s</EM><BR>\n",

@@ -159,6 +159,8 @@ class OthelloProgram {
   // Exports of the current game or position; a failure is reported with the path.
   bool ExportAsciiGame(const char *path);
   bool ExportSgfGame(const char *path);
+  // A web page reports each of its files that could not be written (page, applet archive,
+  // pictures) and fails when any could not.
   bool ExportHtmlGame(const char *path, const char *pictureDirectory, bool applet, int pictureSize);
   bool ExportEpsGame(const char *path, int points, bool discBackground, int firstMove,
                      FrameType frame);

@@ -138,7 +138,12 @@ bool OthelloProgram::ExportSgfGame(const char *path) {
 
 bool OthelloProgram::ExportHtmlGame(const char *path, const char *pictureDirectory, bool applet,
                                     int pictureSize) {
-  return Exported(currentGame.ExportHtmlGame(path, pictureDirectory, applet, pictureSize), path);
+  // The page, the applet archive and the pictures each fail on their own: each is named.
+  ExportFaults faults;
+  currentGame.ExportHtmlGame(path, pictureDirectory, applet, pictureSize, &faults);
+  for (const ExportFault &fault : faults)
+    warn_about_file(fault.textSlot, fault.path.c_str());
+  return faults.empty();
 }
 
 bool OthelloProgram::ExportEpsGame(const char *path, int points, bool discBackground, int firstMove,

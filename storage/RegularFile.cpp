@@ -52,3 +52,17 @@ std::FILE *OpenRegularFile(const char *path, const char *mode) {
     ::close(descriptor);
   return stream;
 }
+
+bool ReadRegularFile(const std::string &path, std::string &bytes) {
+  std::FILE *stream = OpenRegularFile(path.c_str(), "rb");
+  if (stream == nullptr)
+    return false;
+  bytes.clear();
+  char buffer[1 << 16];
+  std::size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
+    bytes.append(buffer, count);
+  const bool read = !std::ferror(stream);
+  std::fclose(stream);
+  return read;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 // The path opened with the open(2) flags (O_RDONLY, O_WRONLY | O_CREAT | O_TRUNC, ...; close on
 // exec is added), or -1 with errno set: EISDIR for a directory, EINVAL for anything else that is
@@ -13,3 +14,7 @@ int OpenRegularDescriptor(const char *path, int flags, unsigned permissions = 06
 // The same as a stream, in the fopen mode "r", "w" or "a", each with or without "b"; null with
 // errno set, EINVAL for a mode it does not know.
 std::FILE *OpenRegularFile(const char *path, const char *mode);
+
+// The whole contents of the file at the path when it is a regular file; false when it cannot be
+// opened or read.
+bool ReadRegularFile(const std::string &path, std::string &bytes);

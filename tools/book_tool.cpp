@@ -44,7 +44,7 @@ const char *usage_text =
     "  statistics [full]                print the book's statistics\n"
     "  line black|white                 print the preferred line\n"
     "  to-text FILE                     write the records as text as the file holds them, and\n"
-    "                                   count the nodes whose values the program refuses\n"
+    "                                   count the nodes the program refuses\n"
     "  from-text FILE                   read the text form\n"
     "  compress FILE | unpack FILE      convert to and from the compressed form\n"
     "A book from a game list: new, import, evaluate DEPTH, minimax.\n";
@@ -71,16 +71,26 @@ double real(const std::string &text) {
 }
 
 // Writes the book file's records as text as the file holds them, so that a damaged book shows its
-// damage, and says on standard error how many nodes hold values the program refuses.
+// damage whatever it is, and says on standard error what the program refuses in it: the file as a
+// whole, for its header or for the structure of a node (each such node named), and the nodes whose
+// values it reads as unknown.
 void dump_as_text(const std::string &book_name, const std::string &text_name) {
-  const int refused = dump_text_database(book_name.c_str(), text_name.c_str());
-  if (refused < 0)
+  BookDamage damage;
+  if (!dump_text_database(book_name.c_str(), text_name.c_str(), damage))
     std::exit(1);
-  if (refused == 0)
-    std::fprintf(stderr, "%s: no node holds values the program refuses\n", book_name.c_str());
-  else
-    std::fprintf(stderr, "%s: %d nodes hold values the program refuses: it reads them as unknown\n", book_name.c_str(),
-                 refused);
+  const char *book = book_name.c_str();
+  if (!damage.header_fault.empty())
+    std::fprintf(stderr, "%s: %s: the program refuses the file\n", book, damage.header_fault.c_str());
+  for (const std::string &fault : damage.node_faults)
+    std::fprintf(stderr, "%s: %s\n", book, fault.c_str());
+  if (!damage.node_faults.empty())
+    std::fprintf(stderr, "%s: %zu nodes are damaged in their structure: the program refuses the file\n", book,
+                 damage.node_faults.size());
+  if (damage.forgotten_nodes > 0)
+    std::fprintf(stderr, "%s: %d nodes hold values the program refuses: it reads them as unknown\n", book,
+                 damage.forgotten_nodes);
+  else if (damage.header_fault.empty() && damage.node_faults.empty())
+    std::fprintf(stderr, "%s: no node holds values the program refuses\n", book);
 }
 
 struct Command {

@@ -1,6 +1,8 @@
 // The pieces of an HTML board: the frame strips and pieces and the five kinds of square, cut
 // from one board picture and written as PNG files.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "display/board/OthelloBoardImage.h"
 #include "display/pictures/PictureFile.h"
@@ -53,26 +55,32 @@ RgbPicture OthelloBoardImage::HtmlSourcePicture() {
   return picture;
 }
 
-void OthelloBoardImage::CreateImageFiles(const std::string &directory) {
+std::string OthelloBoardImage::CreateImageFiles(const std::string &directory) {
   const RgbPicture full = HtmlSourcePicture();
   const int s = squareSize, f = frameThickness, B = boardSize;
-  const auto write = [&](const std::string &name, int x, int y, int w, int h) {
-    SavePng(full.Crop(x, y, w, h), directory + name);
+  struct Piece {
+    std::string name;
+    int x, y, w, h;
   };
-  write(GetNorthFileName(), 0, 0, B, f + 1);
+  std::vector<Piece> pieces = {{GetNorthFileName(), 0, 0, B, f + 1}};
   for (int row = 1; row <= 8; ++row) {
     const int top = f + 1 + (row - 1) * (s + 1);
-    write(GetWestFileName(row), 0, top, f + 1, s + 1);
-    write(GetEastFileName(row), B - f, top, f, s + 1);
+    pieces.push_back({GetWestFileName(row), 0, top, f + 1, s + 1});
+    pieces.push_back({GetEastFileName(row), B - f, top, f, s + 1});
   }
-  write(GetSouthFileName(), 0, B - f, B, f);
-  const auto square = [&](const std::string &name, int column) {
-    const wxPoint corner = SquareToPoint(SquareType(1, column));
-    write(name, corner.x, corner.y, s + 1, s + 1);
+  pieces.push_back({GetSouthFileName(), 0, B - f, B, f});
+  const std::pair<std::string, int> squares[] = {
+      {GetBlackFileName(), 1},     {GetWhiteFileName(), 2},     {GetEmptyFileName(), 3},
+      {GetBlackLastFileName(), 4}, {GetWhiteLastFileName(), 5},
   };
-  square(GetBlackFileName(), 1);
-  square(GetWhiteFileName(), 2);
-  square(GetEmptyFileName(), 3);
-  square(GetBlackLastFileName(), 4);
-  square(GetWhiteLastFileName(), 5);
+  for (const auto &[name, column] : squares) {
+    const wxPoint corner = SquareToPoint(SquareType(1, column));
+    pieces.push_back({name, corner.x, corner.y, s + 1, s + 1});
+  }
+  for (const Piece &piece : pieces) {
+    const std::string path = directory + piece.name;
+    if (!SavePng(full.Crop(piece.x, piece.y, piece.w, piece.h), path))
+      return path;
+  }
+  return {};
 }

@@ -1,7 +1,9 @@
 // HTML pages: golden applet and picture pages, the rows of games without moves, the applet archive
-// beside the page, the result line, and a page made from hostile texts that stays well-formed.
+// beside the page, the result line, a page made from hostile texts that stays well-formed, and the
+// files of an export that cannot be written, each named.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,11 +11,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ExportFixtures.h"
+#include "model/ErrorReport.h"
 #include "model/OthelloGame.h"
 #include "model/ProgramGlobals.h"
+#include "support/FileSizeLimit.h"
 #include "support/display/ShippedRenderer.h"
+#include "texts/TextSlot.h"
 
 namespace {
 
@@ -48,9 +54,20 @@ class HtmlExportTest : public ExportTest {
 
   std::string Page(const OthelloGame &game, bool applet, const std::string &name = "page.html") {
     const std::string path = Path(name);
-    EXPECT_TRUE(game.ExportHtmlGame(path.c_str(), Path("").c_str(), applet, 250));
+    ExportFaults faults;
+    EXPECT_TRUE(game.ExportHtmlGame(path.c_str(), Path("").c_str(), applet, 250, &faults));
+    EXPECT_EQ(Reports(faults), std::vector<std::string>{});
     return ReadFile(path);
   }
+
+  // The reports the controller shows for the faults.
+  static std::vector<std::string> Reports(const ExportFaults &faults) {
+    std::vector<std::string> reports;
+    for (const ExportFault &fault : faults)
+      reports.push_back(file_message(fault.textSlot, fault.path).utf8_string());
+    return reports;
+  }
+  static std::string Writing(const std::string &path) { return "Cannot open file " + path + " for writing."; }
 
   OthelloGame FromSgf(const std::string &sgf) const {
     const std::string path = Path("source.sgf");
@@ -113,10 +130,10 @@ TEST_F(HtmlExportTest, AppletArchiveLandsBesideThePage) {
   Page(game, true, "site/page.html");
   EXPECT_EQ(ReadFile(Path("site/Trelvane.jar")), "applet");
 
-  // An archive already there is kept.
-  std::ofstream(Path("site/Trelvane.jar")) << "ours";
+  // An archive that is not the program's own is replaced.
+  std::ofstream(Path("site/Trelvane.jar")) << "another";
   Page(game, true, "site/other.html");
-  EXPECT_EQ(ReadFile(Path("site/Trelvane.jar")), "ours");
+  EXPECT_EQ(ReadFile(Path("site/Trelvane.jar")), "applet");
 
   // A bare file name puts the page and the archive into the working directory.
   const std::filesystem::path previous = std::filesystem::current_path();
@@ -202,6 +219,81 @@ TEST_F(HtmlExportTest, AppletPageShowsTheGameWithoutTheApplet) {
   EXPECT_NE(fallback.find("<IMG SRC=\"club-board.png\" ALT=\"##:() - 15:0\">"), std::string::npos);
   const std::string picture = ReadFile(Path("club-board.png"));
   EXPECT_EQ(picture.substr(1, 3), "PNG");
+}
+
+// The applet archive is written whole or not at all: a copy that fails, as on a full disk, leaves
+// none and is named; a later export puts it in place over a stale one, and leaves one that is the
+// program's own alone.
+TEST_F(HtmlExportTest, AppletArchiveIsWholeOrAbsent) {
+  std::string archive;
+  for (int i = 0; archive.size() < 300000; ++i)
+    archive += std::to_string(i * 7919 % 104729);
+  std::ofstream(Path("home/Trelvane.jar"), std::ios::binary) << archive;
+  std::filesystem::create_directories(Path("site"));
+  const std::string page = Path("site/page.html");
+  const std::string jar = Path("site/Trelvane.jar");
+  const OthelloGame game = GoldenGame();
+  const auto exportPage = [&] {
+    ExportFaults faults;
+    EXPECT_TRUE(game.ExportHtmlGame(page.c_str(), Path("").c_str(), true, 250, &faults));
+    return Reports(faults);
+  };
+  {
+    // The page and its picture fit; the archive does not.
+    const FileSizeLimit fullDisk(archive.size() / 2);
+    EXPECT_EQ(exportPage(), std::vector<std::string>{Writing(jar)});
+  }
+  EXPECT_FALSE(std::filesystem::exists(jar));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("site")), {}), 1) << "only the page";
+
+  // A jar cut short by an earlier full disk is replaced.
+  std::ofstream(jar, std::ios::binary).close();
+  EXPECT_EQ(exportPage(), std::vector<std::string>{});
+  EXPECT_EQ(ReadFile(jar), archive);
+
+  // The program's own archive is left as it is: the same file, not written again.
+  struct stat before {};
+  ASSERT_EQ(::stat(jar.c_str(), &before), 0);
+  EXPECT_EQ(exportPage(), std::vector<std::string>{});
+  struct stat after {};
+  ASSERT_EQ(::stat(jar.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+
+  // Without the program's archive there is nothing to copy: the archive it lacks is named.
+  std::filesystem::remove(Path("home/Trelvane.jar"));
+  std::filesystem::remove(jar);
+  EXPECT_EQ(exportPage(), std::vector<std::string>{"Cannot open file " + Path("home/Trelvane.jar") + " for reading."});
+}
+
+// A part of the export that cannot be written is named, and the page is written without it: a
+// picture whose name passes the file system's 255 bytes, pictures into a directory that does not
+// exist, and a page that cannot be written.
+TEST_F(HtmlExportTest, PartsThatCannotBeWrittenAreNamed) {
+  const OthelloGame game = GoldenGame();
+  const std::string directory = std::filesystem::path(Path("page.html")).parent_path().string();
+  // 250 bytes with ".htm": the page's name fits, its picture's name does not.
+  const std::string stem(246, 'g');
+  const std::string longPage = directory + "/" + stem + ".htm";
+  ExportFaults faults;
+  EXPECT_TRUE(game.ExportHtmlGame(longPage.c_str(), directory.c_str(), true, 250, &faults));
+  EXPECT_EQ(Reports(faults), std::vector<std::string>{Writing(directory + "/" + stem + "-board.png")});
+  const std::string page = ReadFile(longPage);
+  EXPECT_NE(page.find("</HTML>"), std::string::npos);
+  EXPECT_EQ(page.find("-board.png"), std::string::npos) << "no picture that is not there";
+
+  const std::string missing = directory + "/missing";
+  faults.clear();
+  EXPECT_TRUE(game.ExportHtmlGame(Path("pictures.html").c_str(), missing.c_str(), false, 250, &faults));
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].textSlot, TXT_CANNOT_OPEN_FOR_WRITING);
+  EXPECT_EQ(faults[0].path.rfind(missing + "/", 0), 0u) << faults[0].path;
+  faults.clear();
+  EXPECT_TRUE(game.ExportHtmlGame(Path("applet.html").c_str(), missing.c_str(), true, 250, &faults));
+  EXPECT_EQ(Reports(faults), std::vector<std::string>{Writing(missing + "/applet-board.png")});
+
+  faults.clear();
+  EXPECT_FALSE(game.ExportHtmlGame((missing + "/page.html").c_str(), directory.c_str(), false, 250, &faults));
+  EXPECT_EQ(Reports(faults), std::vector<std::string>{Writing(missing + "/page.html")});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Opening only regular files: pipes, devices and directories are refused at once, without waiting
-// for the other end of a pipe, in every mode; regular files and links to them open as fopen would.
+// for the other end of a pipe, in every mode and by whole reads; regular files and links to them open as fopen would.
 #include "storage/RegularFile.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +68,8 @@ TEST(RegularFile, WhatIsNotARegularFileIsRefusedWithoutBlocking) {
     // A pipe without a reader cannot be opened for writing at all; a directory not either.
     for (const char *mode : {"w", "ab"})
       EXPECT_FALSE(Opens(c.path, mode)) << c.path << " " << mode;
+    std::string bytes;
+    EXPECT_FALSE(ReadRegularFile(c.path, bytes)) << c.path;
   }
   // With a reader at the other end, writing to the pipe is refused too.
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);

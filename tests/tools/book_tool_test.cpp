@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,8 +68,39 @@ TEST_F(BookTool, BuildsABookFromAGameList) {
   EXPECT_EQ(std::filesystem::file_size(path("unpacked.bin")), 8u + 18u * 10u);
 }
 
-// The text dump shows the values a damaged file holds, though the program forgets them on reading,
-// and counts the nodes that hold them; the book file itself stays as it was.
+// The header and the records of a text dump: the three header values, then seven fields a node.
+struct TextDump {
+  long long header[3] = {};
+  std::vector<std::vector<long long>> nodes;
+};
+
+TextDump read_dump(const std::string &text) {
+  std::istringstream input(text);
+  TextDump dump;
+  input >> dump.header[0] >> dump.header[1] >> dump.header[2];
+  for (std::vector<long long> fields(7);
+       input >> fields[0] >> fields[1] >> fields[2] >> fields[3] >> fields[4] >> fields[5] >> fields[6];)
+    dump.nodes.push_back(fields);
+  return dump;
+}
+
+// A 16-bit field of a node record changed in a binary book: its byte offset in the record (8 black
+// value, 10 white value, 12 best alternative, 14 its score, 16 flags) and the value written there.
+struct FieldDamage {
+  int node;
+  int offset;
+  int value;
+};
+
+struct BookDamageCase {
+  const char *what;
+  std::vector<FieldDamage> fields;
+  std::vector<std::string> reports;  // what standard error must say
+};
+
+// The text dump shows every record as a damaged file holds it, whatever the damage, and counts on
+// standard error what the program refuses: nodes whose structure makes it refuse the whole file,
+// and nodes whose values it forgets on reading. The book file itself stays as it was.
 TEST_F(BookTool, TextDumpShowsWhatTheFileHolds) {
   const std::string book = path("book.bin");
   std::ofstream(path("games.txt")) << "+d3-e3+f3-c3+b3-f4+f5-d6+d7 64\n";
@@ -79,47 +111,68 @@ TEST_F(BookTool, TextDumpShowsWhatTheFileHolds) {
   EXPECT_NE(errors(book + " to-text " + path("sound.txt"), status).find("no node holds values the program refuses"),
             std::string::npos);
   EXPECT_EQ(status, 0);
+  const std::string sound_bytes = file_text(book);
+  const TextDump sound = read_dump(file_text(path("sound.txt")));
+  ASSERT_EQ(sound.nodes.size(), 10u);
 
-  // A stopped search's value stored as node 1's alternative score and node 2's two values.
-  std::string bytes = file_text(book);
-  const auto put = [&bytes](int node, int field_offset, int value) {
-    const std::size_t at = 8 + 18 * static_cast<std::size_t>(node) + static_cast<std::size_t>(field_offset);
-    bytes[at] = static_cast<char>(value & 0xFF);
-    bytes[at + 1] = static_cast<char>((value >> 8) & 0xFF);
+  const BookDamageCase cases[] = {
+      {"a stopped search's value as an alternative's score and a node's two values",
+       {{1, 14, 27000}, {2, 8, 27000}, {2, 10, 27000}},
+       {"2 nodes hold values the program refuses: it reads them as unknown"}},
+      {"a best alternative off the board",
+       {{0, 12, 30000}},
+       {"node 0: best alternative 30000 is not a square",
+        "1 nodes are damaged in their structure: the program refuses the file"}},
+      {"a negative best alternative and a value beside it",
+       {{3, 12, -7}, {5, 14, -27000}},
+       {"node 3: best alternative -7 is not a square",
+        "1 nodes are damaged in their structure: the program refuses the file",
+        "1 nodes hold values the program refuses"}},
+      {"every flag bit set, depth bits included",
+       {{4, 16, 0xFFFF}, {6, 16, 0xFFFF}},
+       {"node 4: reserved flag bits are set", "node 6: reserved flag bits are set",
+        "2 nodes are damaged in their structure: the program refuses the file"}},
+      {"every depth bit set, which the program reads", {{7, 16, 0xFC01}}, {"no node holds values the program refuses"}},
   };
-  put(1, 14, 27000);
-  put(2, 8, 27000);
-  put(2, 10, 27000);
-  std::ofstream(book, std::ios::binary) << bytes;
+  for (const BookDamageCase &damage : cases) {
+    SCOPED_TRACE(damage.what);
+    std::string bytes = sound_bytes;
+    for (const FieldDamage &field : damage.fields) {
+      const std::size_t at = 8 + 18 * static_cast<std::size_t>(field.node) + static_cast<std::size_t>(field.offset);
+      bytes[at] = static_cast<char>(field.value & 0xFF);
+      bytes[at + 1] = static_cast<char>((field.value >> 8) & 0xFF);
+    }
+    std::ofstream(book, std::ios::binary | std::ios::trunc) << bytes;
 
+    const std::string report = errors(book + " to-text " + path("damaged.txt"), status);
+    EXPECT_EQ(status, 0) << report;
+    for (const std::string &expected : damage.reports)
+      EXPECT_NE(report.find(expected), std::string::npos) << report;
+    EXPECT_EQ(file_text(book), bytes);
+    const TextDump dump = read_dump(file_text(path("damaged.txt")));
+    ASSERT_EQ(dump.nodes.size(), sound.nodes.size());
+    std::vector<std::vector<long long>> expected = sound.nodes;
+    for (const FieldDamage &field : damage.fields) {
+      // Flags are written unsigned, the other fields as signed 16-bit numbers.
+      const long long value = field.offset == 16 ? field.value : static_cast<std::int16_t>(field.value);
+      expected[static_cast<std::size_t>(field.node)][static_cast<std::size_t>((field.offset - 8) / 2 + 2)] = value;
+    }
+    EXPECT_EQ(dump.nodes, expected);
+  }
+
+  // A header that does not match the records: the header is shown as it stands, the records too.
+  std::string bytes = sound_bytes;
+  bytes[4] = 11;
+  bytes += std::string(5, '\0');
+  std::ofstream(book, std::ios::binary | std::ios::trunc) << bytes;
   const std::string report = errors(book + " to-text " + path("damaged.txt"), status);
   EXPECT_EQ(status, 0);
-  EXPECT_NE(report.find("2 nodes hold values the program refuses"), std::string::npos) << report;
-  EXPECT_EQ(file_text(book), bytes);
-  std::istringstream text(file_text(path("damaged.txt")));
-  std::vector<std::vector<long long>> nodes;
-  long long header[3];
-  ASSERT_TRUE(text >> header[0] >> header[1] >> header[2]);
-  ASSERT_EQ(header[2], 10);
-  for (std::vector<long long> fields(7);
-       text >> fields[0] >> fields[1] >> fields[2] >> fields[3] >> fields[4] >> fields[5] >> fields[6];)
-    nodes.push_back(fields);
-  ASSERT_EQ(nodes.size(), 10u);
-  EXPECT_EQ(nodes[1][5], 27000);
-  EXPECT_EQ(nodes[2][2], 27000);
-  EXPECT_EQ(nodes[2][3], 27000);
-  // The rest is the sound book's dump.
-  std::istringstream sound(file_text(path("sound.txt")));
-  ASSERT_TRUE(sound >> header[0] >> header[1] >> header[2]);
-  for (std::size_t i = 0; i < nodes.size(); i++)
-    for (std::size_t field = 0; field < 7; field++) {
-      long long value = 0;
-      ASSERT_TRUE(sound >> value);
-      const bool damaged = (i == 1 && field == 5) || (i == 2 && (field == 2 || field == 3));
-      if (!damaged) {
-        EXPECT_EQ(nodes[i][field], value) << i << " " << field;
-      }
-    }
+  EXPECT_NE(report.find("it announces 11 nodes but holds 185 bytes of nodes: the program refuses the file"),
+            std::string::npos)
+      << report;
+  const TextDump dump = read_dump(file_text(path("damaged.txt")));
+  EXPECT_EQ(dump.header[2], 11);
+  EXPECT_EQ(dump.nodes, sound.nodes);
 }
 
 TEST_F(BookTool, EngineLogStaysWhereTheToolRuns) {

@@ -180,7 +180,10 @@ TEST_F(BoardImageTest, HtmlPiecesHaveTheirNamesAndFitTogether) {
 
   image.SetSquareSize(24);
   const ScratchDirectory scratch;
-  image.CreateImageFiles(scratch.root().string() + "/");
+  EXPECT_EQ(image.CreateImageFiles(scratch.root().string() + "/"), "");
+  // A directory that cannot be written: the first picture is named, and nothing is written.
+  const std::string missing = scratch.path("missing") + "/";
+  EXPECT_EQ(image.CreateImageFiles(missing), missing + image.GetNorthFileName());
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
     wxImage::AddHandler(new wxPNGHandler);
   const auto piece = [&](const std::string &name) {
