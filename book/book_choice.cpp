@@ -3,7 +3,6 @@
 #include "book.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "book_settings.h"
 #include "engine/callbacks.h"
@@ -13,6 +12,7 @@
 #include "engine/moves.h"
 #include "engine/myrandom.h"
 #include "engine/pv.h"
+#include "engine/standard_output.h"
 
 namespace {
 
@@ -202,7 +202,7 @@ void fill_move_alternatives(int side, int mask) {
       value = value_for(reached, side);
       flags = reached.flags;
       if (unwanted_draw(parent, reached, value, side)) {
-        std::printf("%c%c leads to an unwanted book draw\n", column_letter(move), row_digit(move));
+        print_output("%c%c leads to an unwanted book draw\n", column_letter(move), row_digit(move));
         continue;
       }
     } else if (mask == 0 && move == alternative) {
@@ -226,7 +226,7 @@ int get_book_move(int side, int update_slack, EvaluationType *eval_info) {
   BookSettings &s = book_settings;
   int slack = update_slack ? std::max(0, s.slack_limit - s.slack_used[side]) : 0;
   if (echo && candidates_listed > 0 && get_ponder_move() == 0) {
-    std::printf("Slack left is %.2f. ", slack / 128.0);
+    print_output("Slack left is %.2f. ", slack / 128.0);
     print_move_alternatives(side);
   }
   if (candidates_listed == 0)
@@ -261,27 +261,27 @@ void print_move_alternatives(int side) {
   if (value == AVOIDED_DRAW || value == -AVOIDED_DRAW)
     value = 0;
   value = strip_solved(value) * sign_of_side(side);
-  std::printf("Book score is ");
+  print_output("Book score is ");
   if (position.flags & NODE_EXACT_SOLVED)
-    std::printf("%+d (exact score).", value);
+    print_output("%+d (exact score).", value);
   else if (position.flags & NODE_WLD_SOLVED)
-    std::printf("%+d (W/L/D solved).", value);
+    print_output("%+d (W/L/D solved).", value);
   else
-    std::printf("%+.2f.", value / 128.0);
+    print_output("%+.2f.", value / 128.0);
   if (position.flags & NODE_PRIVATE)
-    std::printf(" Private node.");
-  std::printf("\n");
+    print_output(" Private node.");
+  print_output("\n");
   for (int i = 0; i < candidates_listed; i++) {
     const BookCandidate &c = candidate_array[i];
-    std::printf("   %c%c   ", column_letter(c.move), row_digit(c.move));
+    print_output("   %c%c   ", column_letter(c.move), row_digit(c.move));
     const int score = strip_solved(c.score);
     if (c.flags & NODE_EXACT_SOLVED)
-      std::printf("%+-6d  (exact score)", score);
+      print_output("%+-6d  (exact score)", score);
     else if (c.flags & NODE_WLD_SOLVED)
-      std::printf("%+-6d  (W/L/D solved)", score);
+      print_output("%+-6d  (W/L/D solved)", score);
     else
-      std::printf("%+-6.2f%s", score / 128.0, c.flags == NODE_LEAVES_BOOK ? "  (deviation)" : "");
-    std::printf("\n");
+      print_output("%+-6.2f%s", score / 128.0, c.flags == NODE_LEAVES_BOOK ? "  (deviation)" : "");
+    print_output("\n");
   }
 }
 

@@ -1,7 +1,6 @@
 // Book set-up and the binary and text book files.
 #include "book_file.h"
 
-#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "engine/callbacks.h"
 #include "engine/hash.h"
 #include "engine/setup.h"
+#include "engine/standard_output.h"
 #include "storage/FileReplacement.h"
 
 std::string book_file_name;
@@ -25,11 +25,6 @@ constexpr int READ_SPARE_NODES = 1000;
 
 // Hash bits of the transposition table when the book set-up starts the engine itself.
 constexpr int BOOK_ENGINE_HASH_BITS = 19;
-
-void announce(const char *what) {
-  std::fputs(what, stdout);
-  std::fflush(stdout);
-}
 
 // The file the book in memory was last read from or written to, as it was then.
 FileStamp book_stamp;
@@ -77,12 +72,12 @@ bool write_book_file(const char *file_name, std::string_view bytes) {
 // Writes the text form to the file, with the progress lines; false when it cannot.
 bool write_text_file(const char *file_name, const std::string &text) {
   const long long start = time_now();
-  announce("Writing text database... ");
+  print_output("Writing text database... ");
   if (!ReplaceFile(file_name, text)) {
-    std::printf("%s '%s'\n", "Could not create database file", file_name);
+    print_output("%s '%s'\n", "Could not create database file", file_name);
     return false;
   }
-  std::printf("done (took %d s)\n\n", seconds_since(start));
+  print_output("done (took %d s)\n\n", seconds_since(start));
   return true;
 }
 
@@ -128,20 +123,20 @@ void install_book_nodes(std::vector<BookNode> nodes) {
 
 void read_binary_database(const char *file_name) {
   const long long start = time_now();
-  announce("Reading binary opening database... ");
+  print_output("Reading binary opening database... ");
   install_book_file(file_name, true);
-  std::printf("done (took %d s)\n", seconds_since(start));
+  print_output("done (took %d s)\n", seconds_since(start));
 }
 
 bool write_binary_database(const char *file_name) {
   const long long start = time_now();
-  announce("Writing binary database... ");
+  print_output("Writing binary database... ");
   const std::vector<unsigned char> bytes = encode_binary_book(book.node.data(), book.book_size);
   if (!write_book_file(file_name, std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()))) {
-    std::printf("%s '%s'\n", "Could not create database file", file_name);
+    print_output("%s '%s'\n", "Could not create database file", file_name);
     return false;
   }
-  std::printf("done (took %d s)\n\n", seconds_since(start));
+  print_output("done (took %d s)\n\n", seconds_since(start));
   return true;
 }
 
@@ -160,9 +155,9 @@ bool reread_changed_book(const char *file_name) {
 
 void read_text_database(const char *file_name) {
   const long long start = time_now();
-  announce("Reading text opening database... ");
+  print_output("Reading text opening database... ");
   install_book_file(file_name, false);
-  std::printf("done (took %d s)\n\n", seconds_since(start));
+  print_output("done (took %d s)\n\n", seconds_since(start));
 }
 
 bool write_text_database(const char *file_name) {

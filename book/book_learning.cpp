@@ -21,6 +21,7 @@
 #include "engine/move_order.h"
 #include "engine/moves.h"
 #include "engine/setup.h"
+#include "engine/standard_output.h"
 #include "engine/timer.h"
 #include "storage/RegularFile.h"
 
@@ -47,10 +48,10 @@ void make_game_move(int index, int last, int length, const short *moves) {
   const int side = mover_of(moves[index]);
   const int square = square_of_move(moves[index]);
   if (!is_playable_square(square) || board[square] != EMPTY_SQUARE || !generate_specific(square, side)) {
-    std::printf("\ni=%d, side_to_move=%d, this_move=%d\n", index, side, square);
-    std::printf("last_move_number=%d, move_count=%d\n", last, length);
+    print_output("\ni=%d, side_to_move=%d, this_move=%d\n", index, side, square);
+    print_output("last_move_number=%d, move_count=%d\n", last, length);
     for (int i = 0; i < length; i++)
-      std::printf("%3d ", moves[i]);
+      print_output("%3d ", moves[i]);
     fatal_error("%s: %d\n", "Invalid move generated", square);
   }
   make_move(side, square, 1);
@@ -90,8 +91,7 @@ void update_path_node(int node_number, int index, int first_new, int game_move, 
       solve_node(node_number, side, 1);
   } else {
     if (!evaluating) {
-      std::printf("Evaluating: ");
-      std::fflush(stdout);
+      print_output("Evaluating: ");
       evaluating = true;
     }
     int h1, h2, orientation;
@@ -100,8 +100,7 @@ void update_path_node(int node_number, int index, int first_new, int game_move, 
       clear_node_level(node_number);
     generate_all(side);
     evaluate_book_node(node_number);
-    std::printf("|");
-    std::fflush(stdout);
+    print_output("|");
   }
   int black_score;
   int white_score;
@@ -110,7 +109,7 @@ void update_path_node(int node_number, int index, int first_new, int game_move, 
   if (!(current.flags & NODE_WLD_SOLVED) && current.alt_move == NO_ALTERNATIVE && current.alt_score == UNSET_SCORE) {
     generate_all(side);
     evaluate_book_node(node_number);
-    std::printf("-|-");
+    print_output("-|-");
     current.flags |= NODE_UNVISITED;
     negamax_node(node_number, &black_score, &white_score);
   }
@@ -196,7 +195,7 @@ void add_new_game(int length, const short *moves, int min_empties, int full_solv
       update_path_node(path[i], i, first_new, square_of_move(moves[i]), full_solve_empties, wld_solve_empties,
                        evaluating);
     }
-    std::printf("\n");
+    print_output("\n");
   }
   toggle_event_status(1);
   echo = saved_echo;

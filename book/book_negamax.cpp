@@ -2,7 +2,6 @@
 #include "book_negamax.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "book.h"
 #include "book_evaluation.h"
@@ -13,6 +12,7 @@
 #include "engine/constants.h"
 #include "engine/globals.h"
 #include "engine/moves.h"
+#include "engine/standard_output.h"
 
 namespace {
 
@@ -156,8 +156,7 @@ void negamax_node(int node_number, int *black_score, int *white_score) {
 }
 
 void minimax_tree() {
-  std::printf("Calculating minimax value... ");
-  std::fflush(stdout);
+  print_output("Calculating minimax value... ");
   reset_visit_marks();
   const long long start = time_now();
   mark_all_nodes();
@@ -167,5 +166,5 @@ void minimax_tree() {
     int white_score;
     negamax_node(root, &black_score, &white_score);
   }
-  std::printf("done (took %d s)\n\n", seconds_since(start));
+  print_output("done (took %d s)\n\n", seconds_since(start));
 }

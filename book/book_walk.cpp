@@ -1,7 +1,6 @@
 // Shared steps of the book's tree walks.
 #include "book_walk.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "book_nodes.h"
@@ -13,6 +12,7 @@
 #include "engine/move_order.h"
 #include "engine/moves.h"
 #include "engine/setup.h"
+#include "engine/standard_output.h"
 #include "engine/timer.h"
 
 BookRun book_run;
@@ -78,11 +78,10 @@ void show_book_progress(int count) {
   const long long next_tick = static_cast<long long>(book_run.limit) * (book_run.ticks + 1) / PROGRESS_TICKS;
   if (count >= next_tick) {
     book_run.ticks++;
-    std::putchar('|');
+    print_output("|");
     if (book_run.ticks % 5 == 0)
-      std::printf(" %d%% ", book_run.ticks * 4);
+      print_output(" %d%% ", book_run.ticks * 4);
   }
-  std::fflush(stdout);
 }
 
 bool follows_forces(const BookNode &parent, const BookNode &child) {

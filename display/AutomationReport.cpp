@@ -1,10 +1,11 @@
 // What the windows tell a program that drives them from outside.
 #include "display/AutomationReport.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include <wx/toplevel.h>
+
+#include "engine/standard_output.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ void ReportToAutomation(const char *topic, const wxString &text) {
     return;
   wxString line = text;
   line.Replace("\n", "\\n");
-  std::printf("%s %s\n", topic, line.utf8_str().data());
-  std::fflush(stdout);
+  // On a line of its own, also after a progress line the book left unfinished.
+  print_output_line("%s %s", topic, line.utf8_str().data());
 }
 
 void ReportPainted(const wxWindow *window) {

@@ -7,7 +7,8 @@ class wxWindow;
 
 // With the environment variable GVORNA_AUTOMATION set, writes one line "topic text" on the
 // standard output, the text's line breaks written as "\n": where the board lies on the screen, the
-// texts of the boxes shown. Nothing otherwise.
+// texts of the boxes shown. Each starts a line of its own, also after a progress line left
+// unfinished (engine/standard_output.h). Nothing otherwise.
 void ReportToAutomation(const char *topic, const wxString &text);
 
 // "painted" and the title of the window's top-level window: the window has painted itself, so a

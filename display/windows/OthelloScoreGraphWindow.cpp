@@ -5,7 +5,6 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
-#include <wx/msgdlg.h>
 #include <wx/numdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -13,6 +12,7 @@
 #include "display/AutomationReport.h"
 #include "display/panels/AppIcon.h"
 #include "display/panels/Font.h"
+#include "display/panels/ScreenFittedText.h"
 #include "display/pictures/PictureFile.h"
 #include "display/renderer/RgbPicture.h"
 #include "display/windows/ScoreGraphDrawing.h"
@@ -177,8 +177,8 @@ OthelloScoreGraphWindow::SaveQuestions OthelloScoreGraphWindow::DefaultQuestions
                           wxFD_SAVE | wxFD_OVERWRITE_PROMPT, nullptr);
   };
   asked.replace = [this](const wxString &question) {
-    return wxMessageBox(question, "Gvorna: " + language->Text(TXT_CONFIRMATION),
-                        wxYES_NO | wxCENTRE | wxICON_QUESTION, this) == wxYES;
+    return ShowMessageBox(question, "Gvorna: " + language->Text(TXT_CONFIRMATION),
+                          wxYES_NO | wxCENTRE | wxICON_QUESTION, this) == wxYES;
   };
   asked.size = [this] {
     return wxGetNumberFromUser(language->Text(TXT_SIZE_IN_POINTS), wxEmptyString,

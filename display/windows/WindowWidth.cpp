@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
-#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
+
+#include "display/panels/ScreenFittedText.h"
 
 int ClientWidthForLines(int clientWidth, int linesWidth, int screenWidth) {
   return std::max(clientWidth, std::min(linesWidth, screenWidth));
@@ -20,9 +21,7 @@ void GrowToFit(wxTopLevelWindow &window) {
 }
 
 void ShowLinesWhole(wxTopLevelWindow &window, int linesClientWidth) {
-  const int shown = wxDisplay::GetFromWindow(&window);
-  const wxRect screen =
-      wxDisplay(shown != wxNOT_FOUND ? static_cast<unsigned>(shown) : 0).GetClientArea();
+  const wxRect screen = ScreenAreaOf(&window);
   // The frame's own edges take part of the screen too.
   const int edges = window.GetSize().x - window.GetClientSize().x;
   const wxSize client = window.GetClientSize();

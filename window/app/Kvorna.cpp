@@ -10,11 +10,11 @@
 #include <system_error>
 #include <vector>
 
-#include <wx/msgdlg.h>
 #include <wx/weakref.h>
 
 #include "display/AutomationReport.h"
 #include "display/BoardDisplayServices.h"
+#include "display/panels/ScreenFittedText.h"
 #include "model/DatabaseListPresenter.h"
 #include "model/ErrorReport.h"
 #include "model/OthelloProgram.h"
@@ -38,7 +38,7 @@ void ShowReportBox(const wxString &message, const wxString &caption, ReportKind 
   if (parent != nullptr && !parent->IsShown())
     parent = nullptr;
   const long icon = kind == ReportKind::Fatal ? wxICON_HAND : wxICON_EXCLAMATION;
-  wxMessageBox(message, caption, wxOK | icon, parent);
+  ShowMessageBox(message, caption, wxOK | icon, parent);
 }
 
 std::string Environment(const char *name) {

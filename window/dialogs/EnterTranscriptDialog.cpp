@@ -5,12 +5,12 @@
 #include <utility>
 
 #include <wx/button.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "display/panels/Font.h"
+#include "display/panels/ScreenFittedText.h"
 #include "model/ErrorReport.h"
 #include "texts/TextSlot.h"
 
@@ -82,8 +82,8 @@ bool EnterTranscriptDialog::Verify() {
 
 void EnterTranscriptDialog::OnVerify(wxCommandEvent &) {
   if (Verify())
-    wxMessageBox(Text(TXT_TRANSCRIPT_VALID), "Gvorna: " + Text(TXT_GAME_VERIFICATION),
-                 wxOK | wxICON_INFORMATION, this);
+    ShowMessageBox(Text(TXT_TRANSCRIPT_VALID), "Gvorna: " + Text(TXT_GAME_VERIFICATION),
+                   wxOK | wxICON_INFORMATION, this);
 }
 
 void EnterTranscriptDialog::OnOK(wxCommandEvent &) {

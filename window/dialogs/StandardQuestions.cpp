@@ -5,10 +5,11 @@
 #include <wx/arrstr.h>
 #include <wx/choicdlg.h>
 #include <wx/filedlg.h>
-#include <wx/msgdlg.h>
 #include <wx/numdlg.h>
 
+#include "display/panels/ScreenFittedText.h"
 #include "window/dialogs/EndsOnce.h"
+#include "window/dialogs/WholeChoiceList.h"
 
 wxString StandardQuestions::AskFile(const FileQuestion &question) {
   const long style =
@@ -39,11 +40,12 @@ std::optional<int> StandardQuestions::AskChoice(const ChoiceQuestion &question) 
   for (const wxString &choice : question.choices)
     choices.Add(choice);
   EndsOnce<wxSingleChoiceDialog> dialog(parent, question.message, question.caption, choices);
+  ShowEveryChoiceWhole(dialog);
   if (dialog.ShowModal() != wxID_OK || dialog.GetSelection() < 0)
     return std::nullopt;
   return dialog.GetSelection();
 }
 
 bool StandardQuestions::AskYesNo(const wxString &message, const wxString &caption) {
-  return wxMessageBox(message, caption, wxYES_NO | wxCENTRE | wxICON_QUESTION, parent) == wxYES;
+  return ShowMessageBox(message, caption, wxYES_NO | wxCENTRE | wxICON_QUESTION, parent) == wxYES;
 }

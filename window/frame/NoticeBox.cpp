@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 
 #include "display/panels/Font.h"
+#include "display/panels/ScreenFittedText.h"
 #include "display/panels/TextField.h"
 
 namespace {
@@ -16,11 +17,14 @@ constexpr int NOTICE_MARGIN = 25;
 
 NoticeBox::NoticeBox(wxWindow *parent, const wxString &title, const wxString &text)
     : box(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxCAPTION) {
-  auto *label = new TextField(&box, text, wxDefaultPosition,
-                              Font(12, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-  // In a sizer, so that the box does not stretch its lone child over its whole client area.
+  const Font font(12, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+  // One label a line, the text broken to fit the screen; in a sizer, so that the box does not
+  // stretch a lone label over its whole client area.
+  auto *lines = new wxBoxSizer(wxVERTICAL);
+  for (const wxString &line : ScreenFittedLines(text, font, parent))
+    lines->Add(new TextField(&box, line, wxDefaultPosition, font));
   auto *sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(label, wxSizerFlags().Border(wxALL, box.FromDIP(NOTICE_MARGIN)));
+  sizer->Add(lines, wxSizerFlags().Border(wxALL, box.FromDIP(NOTICE_MARGIN)));
   box.SetSizerAndFit(sizer);
   box.CentreOnParent();
   box.Show();

@@ -3,8 +3,8 @@
 
 #include <wx/dialog.h>
 
-// A title and one line of text in a box without a close box, shown from construction to
-// destruction; it takes no input.
+// A title and a text, broken into lines that fit the screen, in a box without a close box, shown
+// from construction to destruction; it takes no input.
 class NoticeBox {
  public:
   NoticeBox(wxWindow *parent, const wxString &title, const wxString &text);

@@ -22,6 +22,7 @@
 #include "window/commands/BarWidths.h"
 #include "window/commands/ToolBarReach.h"
 #include "window/frame/FrameLayout.h"
+#include "window/frame/FrameShowing.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ void OthelloWindow::BindEvents() {
   Bind(wxEVT_BUTTON, &OthelloWindow::OnStartButton, this, ID_START_BUTTON);
   Bind(wxEVT_TIMER, &OthelloWindow::OnDestroyTimer, this, destroyTimer.GetId());
   toolBar->Bind(wxEVT_SIZE, &OthelloWindow::OnToolBarSize, this);
+  // A window manager that puts the frame into its decorations moves the board on the screen
+  // without a move or size event of the frame's own.
+  WhenPlacedOnScreen(*this, [this] { ReportNewPlace(); });
 }
 
 void OthelloWindow::SetupWindow() {
@@ -89,6 +93,8 @@ void OthelloWindow::SetupWindow() {
   InitializeSettings();
   controller->InitGameSession();
   boardPanel->SetFocus();
+  // Last before the frame is shown: the settings have given it its size.
+  LayOutFirstAtLeastSize(*this);
 }
 
 void OthelloWindow::OpenGameFile(const std::string &path) {
@@ -213,6 +219,13 @@ void OthelloWindow::KeepLeastSize() {
     SetMinSize(frameLeast);
 }
 
+void OthelloWindow::ReportNewPlace() {
+  if (!IsShown() || ClientToScreen(wxPoint(0, 0)) == reportedOrigin)
+    return;
+  Refresh();
+  ReportPlaces();
+}
+
 void OthelloWindow::ReportPlaces() {
   // The client area and the panels on the screen (a hidden panel as 0 0 0 0), the information
   // panel's frame style, the least height the column's panel needs to show whole and the least
@@ -223,10 +236,11 @@ void OthelloWindow::ReportPlaces() {
   const auto shown = [](const wxWindow *panel) {
     return panel->IsShown() ? panel->GetScreenRect() : wxRect();
   };
+  reportedOrigin = ClientToScreen(wxPoint(0, 0));
   ReportToAutomation(
-      "layout", place(wxRect(ClientToScreen(wxPoint(0, 0)), GetClientSize())).Mid(1) +
-                    place(shown(boardPanel)) + place(shown(infoPanel)) +
-                    place(shown(sideToMovePanel)) + place(shown(setupPanel)) +
+      "layout", place(wxRect(reportedOrigin, GetClientSize())).Mid(1) + place(shown(boardPanel)) +
+                    place(shown(infoPanel)) + place(shown(sideToMovePanel)) +
+                    place(shown(setupPanel)) +
                     wxString::Format(" %ld %d %d %d", infoPanel->GetFrameStyle(),
                                      ColumnLeastHeight(), leastClientSize.x, leastClientSize.y));
   const wxRect a1 = boardPanel->GetSquareRect(SquareType(1, 1));

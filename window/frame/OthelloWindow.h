@@ -175,6 +175,10 @@ class OthelloWindow : public wxFrame,
   void StartKeepingLeastSize();
   // Tells a program that drives the window from outside where the board and the Start button are.
   void ReportPlaces();
+  // The same once the window system has put the client area elsewhere on the screen without a
+  // new size (a window manager's decorations around a new frame, a move); painted again, so that
+  // a picture taken after the report shows the frame where it now is.
+  void ReportNewPlace();
 
   // Display helpers.
   // Keeps a copy of the game as the one shown; counted, so that a caller that let events run can
@@ -502,6 +506,8 @@ class OthelloWindow : public wxFrame,
   // since.
   bool sizeRestored = false;
   wxSize leastClientSize;
+  // Where the client area lay on the screen at the last report of the places.
+  wxPoint reportedOrigin;
 
   // Set from the beginning of construction to its end: the layout waits until then.
   bool constructing = true;

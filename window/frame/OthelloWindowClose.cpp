@@ -4,8 +4,8 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
-#include <wx/msgdlg.h>
 
+#include "display/panels/ScreenFittedText.h"
 #include "model/OthelloProgram.h"
 #include "texts/TextSlot.h"
 
@@ -48,8 +48,8 @@ bool OthelloWindow::CanClose() {
   if (!quitConfirmed) {
     askingToQuit = true;
     const int answer =
-        wxMessageBox(currentLanguage->Text(TXT_REALLY_QUIT),
-                     currentLanguage->Text(TXT_CONFIRMATION), wxYES_NO | wxCENTRE, this);
+        ShowMessageBox(currentLanguage->Text(TXT_REALLY_QUIT),
+                       currentLanguage->Text(TXT_CONFIRMATION), wxYES_NO | wxCENTRE, this);
     askingToQuit = false;
     quitConfirmed = answer == wxYES;
     if (!quitConfirmed)

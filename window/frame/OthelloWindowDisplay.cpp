@@ -6,7 +6,6 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "display/AutomationReport.h"
@@ -15,6 +14,7 @@
 #include "display/panels/OthelloSetupPanel.h"
 #include "display/panels/OthelloStatusBar.h"
 #include "display/panels/PanelIds.h"
+#include "display/panels/ScreenFittedText.h"
 #include "display/panels/SideToMovePanel.h"
 #include "model/ComputerStats.h"
 #include "model/ErrorReport.h"
@@ -282,7 +282,7 @@ void OthelloWindow::AskForPass() {
   if (mode == GAME_MODE) {
     const wxString &text = currentLanguage->Text(TXT_YOU_HAVE_TO_PASS);
     if (!options.automaticForcedMoves || !controller->GetForcedMovesEnabled())
-      wxMessageBox(text, "Gvorna: ", wxOK | wxICON_INFORMATION, this);
+      ShowMessageBox(text, "Gvorna: ", wxOK | wxICON_INFORMATION, this);
     else if (options.pause)
       ShowNotice(text);
   }
@@ -354,7 +354,7 @@ void OthelloWindow::AnnounceGameOver(OthelloGame &game, PlayerType black, Player
                                      displayedGame.GetClock(), black, white);
   const wxString caption = "Gvorna: " + currentLanguage->Text(TXT_GAME_OVER);
   ReportToAutomation("message", caption + ": " + text);
-  wxMessageBox(text, caption, wxOK | wxICON_INFORMATION, this);
+  ShowMessageBox(text, caption, wxOK | wxICON_INFORMATION, this);
 }
 
 void OthelloWindow::SleepingAction() {

@@ -7,6 +7,7 @@
 #include <wx/process.h>
 #include <wx/utils.h>
 
+#include "display/panels/ScreenFittedText.h"
 #include "model/ErrorReport.h"
 #include "model/OthelloProgram.h"
 #include "model/ProgramGlobals.h"
@@ -60,8 +61,9 @@ void OthelloWindow::BindHelpCommands() {
 
 void OthelloWindow::OnAbout(wxCommandEvent &) {
   const AboutTexts about = AboutBox(*currentLanguage, wxTheApp->GetVendorName());
-  wxMessageDialog box(this, about.heading, ABOUT_CAPTION, wxOK | wxICON_INFORMATION | wxCENTRE);
-  box.SetExtendedMessage(about.details);
+  wxMessageDialog box(this, ScreenFittedMessage(about.heading, this), ABOUT_CAPTION,
+                      wxOK | wxICON_INFORMATION | wxCENTRE);
+  box.SetExtendedMessage(ScreenFittedMessage(about.details, this));
   box.ShowModal();
 }
 

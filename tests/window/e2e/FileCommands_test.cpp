@@ -9,13 +9,20 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "DialogAnswers.h"
 #include "GameHelpers.h"
 #include "MenuPaths.h"
 #include "RunningProgram.h"
+#include "support/InterfaceLanguages.h"
+#include "texts/TextSlot.h"
 #include "window/commands/CommandId.h"
 #include "window/files/FileCommandQuestions.h"
+#include "window/settings/Settings.h"
+#include "window/settings/SettingsText.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +50,38 @@ int PictureWidth(const std::string &bytes) {
   if (bytes.compare(0, 2, "BM") == 0)
     return byte(18) | (byte(19) << 8) | (byte(20) << 16) | (byte(21) << 24);
   return -1;
+}
+
+// A window title as the harness's searches take it, an extended regular expression: the title's
+// own characters stand for themselves.
+std::string TitlePattern(const wxString &title) {
+  std::string pattern;
+  for (const char c : title.utf8_string()) {
+    if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos)
+      pattern += '\\';
+    pattern += c;
+  }
+  return pattern;
+}
+
+// Whether the window lies wholly on the screen, and with it every button it holds.
+testing::AssertionResult OnTheScreen(const RunningProgram &program, WindowId window) {
+  const auto [x, y] = program.Position(window);
+  const auto [width, height] = program.Size(window);
+  const auto [screenWidth, screenHeight] = program.ScreenSize();
+  if (x < 0 || y < 0 || x + width > screenWidth || y + height > screenHeight)
+    return testing::AssertionFailure() << "the window lies at " << x << "," << y << " and is " << width << "x" << height
+                                       << " on a screen of " << screenWidth << "x" << screenHeight;
+  return testing::AssertionSuccess();
+}
+
+// The last "choices" report: the height the list shows and the height of all its rows.
+std::pair<int, int> ChoiceListHeights(const RunningProgram &program) {
+  const std::vector<std::string> reports = program.Reports("choices");
+  std::pair<int, int> heights{0, 1};
+  if (!reports.empty())
+    std::istringstream(reports.back()) >> heights.first >> heights.second;
+  return heights;
 }
 
 // Waits until the file exists and has stopped growing.
@@ -301,6 +340,57 @@ TEST(FileCommands, PipesAndDamagedFilesAreRefusedOnceNamingTheFile) {
   EXPECT_TRUE(fs::is_fifo(pipe));
   EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
   EXPECT_EQ(program.Quit(), 0);
+}
+
+// A name the file system refuses (253 characters, past 255 bytes with ".kvn") is told in a box that
+// fits the screen, its path broken into lines, and the EPS export's list of frame types shows its
+// three choices whole; in English and in Finnish, whose texts are longer. The name comes from the
+// command line, which reports it in the same box as the File menu's commands do.
+TEST(FileCommands, BoxesAndChoiceListsFitTheScreen) {
+  const auto languages = InterfaceLanguages();
+  for (const int index : {0, 5}) {
+    const Language &language = *languages[index];
+    const std::string name = index == 0 ? "english" : "finnish";
+    SCOPED_TRACE(name);
+    Settings settings = DefaultSettings({"/", 2025, {}});
+    settings.languageId = ID_LANGUAGE_FIRST + index;
+    const std::string longName = std::string(253, 'n') + ".kvn";
+    RunningProgram::Start start;
+    start.homeFiles["kvorna.ini"] = FormatSettings(settings);
+    start.arguments = {longName};
+    RunningProgram program(start);
+    const CommandState newGame = IdleState(GAME_MODE, OthelloGame());
+
+    const std::string warningTitle = TitlePattern("Gvorna: " + language.Text(TXT_WARNING));
+    const std::optional<WindowId> warning = program.FindWindow(warningTitle);
+    ASSERT_TRUE(warning);
+    // The report keeps the message as the program words it, the path whole.
+    EXPECT_TRUE(program.WaitForReport("message", longName));
+    EXPECT_TRUE(program.TakeSettledScreenshot("long-name-" + name, *warning));
+    program.TakeScreenshot("long-name-screen-" + name);
+    EXPECT_TRUE(OnTheScreen(program, *warning));
+    AnswerBox(program, warningTitle, "Return");
+
+    const fs::path board = program.Scratch() / "board.eps";
+    ChooseCommand(program, ID_EXPORT_BOARD_EPS, newGame, language);
+    AnswerFile(program, TitlePattern(FileSelectorOf(ID_EXPORT_BOARD_EPS, language).message), board.string());
+    AnswerNumber(program, TitlePattern(DiagramSizeQuestion(language).caption), 144);
+    const std::string choiceTitle = TitlePattern(FrameTypeQuestion(language).caption);
+    const std::optional<WindowId> choices = program.FindWindow(choiceTitle);
+    ASSERT_TRUE(choices);
+    EXPECT_TRUE(Eventually(5s,
+                           [&] {
+                             const auto [given, needed] = ChoiceListHeights(program);
+                             return given >= needed;
+                           }))
+        << "the list shows " << ChoiceListHeights(program).first << " pixels of " << ChoiceListHeights(program).second;
+    EXPECT_TRUE(program.TakeSettledScreenshot("frame-types-" + name, *choices));
+    EXPECT_TRUE(OnTheScreen(program, *choices));
+    AnswerChoice(program, choiceTitle, 2);
+    AnswerBox(program, TitlePattern(FrameTypeQuestion(language).caption), "Escape");
+    EXPECT_NE(WrittenFile(board).find("%%BoundingBox: 0 0 144 144"), std::string::npos);
+    EXPECT_EQ(program.Quit(), 0);
+  }
 }
 
 TEST(FileCommands, SavingOverAFileAsksFirst) {

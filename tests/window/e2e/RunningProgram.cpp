@@ -195,6 +195,8 @@ RunningProgram::RunningProgram(const Start &start) {
     _exit(127);
   }
   setpgid(pid, pid);
+  if (!start.waitForMainWindow)
+    return;
   const std::string pidText = std::to_string(pid);
   const bool shown = Eventually(start.startWithin, [&] {
     const std::string found =

@@ -70,9 +70,12 @@ class RunningProgram {
     std::string programName = "gvorna";
     std::filesystem::path programHome;
     std::chrono::seconds startWithin = 60s;
+    // Whether the start waits for the main window; a program that fails before its window shows
+    // is watched through its boxes, reports and exit status instead.
+    bool waitForMainWindow = true;
   };
 
-  // Copies the staged home, starts the program and waits for its main window.
+  // Copies the staged home, starts the program and waits for its main window (unless told not to).
   explicit RunningProgram(const Start &start);
   RunningProgram() : RunningProgram(Start{}) {}
   // Kills the program if it still runs, and whatever its command started.

@@ -4,8 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameHelpers.h"
 #include "RunningProgram.h"
@@ -115,6 +117,23 @@ TEST(StartUp, PipesInThePlacesOfDataFilesHangNothing) {
   EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_TRUE(std::filesystem::is_fifo(program.Home() / "kvorna.ini"));
+}
+
+// A damaged opening book ends the program while it reads the book, with the progress line
+// "Reading binary opening database... " still open on the standard output: the fatal box's report
+// is a line of its own all the same, where a program driving the windows finds it.
+TEST(StartUp, AFatalBoxWhileTheBookIsReadIsReportedOnALineOfItsOwn) {
+  RunningProgram::Start start;
+  start.homeFiles["book.bin"] = "not a book";
+  start.waitForMainWindow = false;
+  RunningProgram program(start);
+  const std::optional<WindowId> box = program.FindWindow("Gvorna: Fatal error");
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(program.WaitForReport("message", "Gvorna: Fatal error: ", 20s));
+  const std::vector<std::string> lines = program.AllReports();
+  EXPECT_NE(std::ranges::find(lines, "Reading binary opening database... "), lines.end());
+  program.Key(*box, "Return");
+  EXPECT_EQ(program.WaitForExit(), 1);
 }
 
 TEST(ShutDown, TheQuitQuestionCanBeRefusedAndIsAskedAgain) {
