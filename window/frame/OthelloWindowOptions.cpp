@@ -336,7 +336,7 @@ void OthelloWindow::LanguageAction() {
                         ? client.x
                         : RefittedClientWidth({client.x, client.y}, oldColumnWidth, ColumnWidth());
   if (width != client.x)
-    SetClientSize(width, client.y);
+    GiveClientSize(width, client.y);
   LayOut();
   thorData->SetLanguage(currentLanguage);
   // The side windows follow, their lines included.
