@@ -325,7 +325,9 @@ void OthelloWindow::LanguageAction() {
   PopulateMenus();
   PopulateMenuBar();
   PopulateToolBar();
-  ReportMenuTitles();
+  // Told once the window is idle again: GTK takes new mnemonics into the keys its window looks up
+  // only when it is idle, and a menu key that comes before is lost.
+  CallAfter([this] { ReportMenuTitles(); });
   const int oldColumnWidth = ColumnWidth();
   infoPanel->SetLanguage(currentLanguage);
   setupPanel->SetLanguage(currentLanguage);
