@@ -57,3 +57,11 @@ ClientArea LeastClientArea(const LeastSizeNeeds &needs) {
     height++;
   return {width, height};
 }
+
+std::optional<ClientArea> OuterSizeToAskAgain(const FrameSizes &before, const FrameSizes &now,
+                                              bool outerSizeGiven) {
+  const bool onlyTheEdgesChanged = now.client == before.client && now.frame != before.frame;
+  if (!outerSizeGiven || !onlyTheEdgesChanged)
+    return std::nullopt;
+  return before.frame;
+}

@@ -2,6 +2,8 @@
 // right, both given the whole height of the client area.
 #pragma once
 
+#include <optional>
+
 // The square space the board panel is offered; the panel then shrinks to its board.
 struct BoardArea {
   int x;
@@ -25,6 +27,7 @@ struct ColumnPlace {
 struct ClientArea {
   int width;
   int height;
+  bool operator==(const ClientArea &) const = default;
 };
 
 // The board takes the client height, leaving the column its width; at least 100 pixels even when
@@ -64,3 +67,19 @@ struct LeastSizeNeeds {
 // bar and status bar, the column beside the smallest board, and the column whole, the side-to-move
 // panel included, beside a board as high as the client area allows.
 ClientArea LeastClientArea(const LeastSizeNeeds &needs);
+
+// A frame's outer size, its decorations and bars included, and its client area's, as a size event
+// finds them.
+struct FrameSizes {
+  ClientArea frame;
+  ClientArea client;
+};
+
+// The outer size the frame asks for again after a size event. A window manager that tells a new
+// frame's decorations only once it is on the screen (one that answers later than the library
+// waits) leaves the library keeping the client area: the frame grows around it by its
+// decorations. A frame that was given its outer size (the one saved) takes it back; one given a
+// client size (fitted to the board) keeps its client area; any other change is the user's or the
+// window manager's and stays.
+std::optional<ClientArea> OuterSizeToAskAgain(const FrameSizes &before, const FrameSizes &now,
+                                              bool outerSizeGiven);

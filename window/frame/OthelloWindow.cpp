@@ -2,6 +2,7 @@
 #include "window/frame/OthelloWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/menu.h>
@@ -103,7 +104,7 @@ void OthelloWindow::OpenGameFile(const std::string &path) {
 
 void OthelloWindow::OnSize(wxSizeEvent &) {
   // Not skipped: the frame's own handler would stretch a lone child over the client area.
-  if (constructing)
+  if (constructing || AskAgainForOuterSize())
     return;
   RememberGeometry();
   LayOut();
@@ -158,6 +159,30 @@ void OthelloWindow::StartKeepingLeastSize() {
     return;
   sizeRestored = true;
   KeepLeastSize();
+}
+
+void OthelloWindow::GiveOuterSize(int x, int y, int width, int height) {
+  outerSizeGiven = true;
+  SetSize(x, y, width, height);
+}
+
+void OthelloWindow::GiveClientSize(int width, int height) {
+  outerSizeGiven = false;
+  SetClientSize(width, height);
+}
+
+bool OthelloWindow::AskAgainForOuterSize() {
+  // The library waits a second for the window manager to tell a new frame's decorations before it
+  // shows the frame; told later, they grow the frame around its client area, and the size saved at
+  // the end would come back that much bigger at every start.
+  const FrameSizes before = std::exchange(
+      lastSizes, {{GetSize().x, GetSize().y}, {GetClientSize().x, GetClientSize().y}});
+  if (IsMaximized() || IsFullScreen() || IsIconized())
+    return false;
+  const std::optional<ClientArea> size = OuterSizeToAskAgain(before, lastSizes, outerSizeGiven);
+  if (size)
+    SetSize(size->width, size->height);
+  return size.has_value();
 }
 
 void OthelloWindow::RememberGeometry() {

@@ -35,6 +35,7 @@
 #include "window/commands/OptionTables.h"
 #include "window/dialogs/StandardQuestions.h"
 #include "window/frame/DatabaseCommandRules.h"
+#include "window/frame/FrameLayout.h"
 #include "window/frame/ModalBoxWatch.h"
 #include "window/settings/Settings.h"
 
@@ -162,6 +163,14 @@ class OthelloWindow : public wxFrame,
   // The frame's position and size, kept for the settings while it is neither maximised nor in
   // full screen.
   void RememberGeometry();
+  // The size the program gives the frame: its outer size (the saved place and size) or its client
+  // area's (fitted to the board). The frame keeps the one given last when the window manager tells
+  // its decorations late.
+  void GiveOuterSize(int x, int y, int width, int height);
+  void GiveClientSize(int width, int height);
+  // After a size event in which only the frame's edges changed: asks again for the outer size it
+  // was given; whether it did.
+  bool AskAgainForOuterSize();
   // The width of the column beside the board: what the information or the set-up panel needs,
   // whichever needs more.
   int ColumnWidth() const;
@@ -508,6 +517,10 @@ class OthelloWindow : public wxFrame,
   wxSize leastClientSize;
   // Where the client area lay on the screen at the last report of the places.
   wxPoint reportedOrigin;
+  // The sizes the last size event found, and whether the size the program gave the frame last was
+  // its outer size.
+  FrameSizes lastSizes{};
+  bool outerSizeGiven = false;
 
   // Set from the beginning of construction to its end: the layout waits until then.
   bool constructing = true;

@@ -325,7 +325,9 @@ void OthelloWindow::LanguageAction() {
   PopulateMenus();
   PopulateMenuBar();
   PopulateToolBar();
-  ReportMenuTitles();
+  // Told once the window is idle again: GTK takes new mnemonics into the keys its window looks up
+  // only when it is idle, and a menu key that comes before is lost.
+  CallAfter([this] { ReportMenuTitles(); });
   const int oldColumnWidth = ColumnWidth();
   infoPanel->SetLanguage(currentLanguage);
   setupPanel->SetLanguage(currentLanguage);
@@ -336,7 +338,7 @@ void OthelloWindow::LanguageAction() {
                         ? client.x
                         : RefittedClientWidth({client.x, client.y}, oldColumnWidth, ColumnWidth());
   if (width != client.x)
-    SetClientSize(width, client.y);
+    GiveClientSize(width, client.y);
   LayOut();
   thorData->SetLanguage(currentLanguage);
   // The side windows follow, their lines included.

@@ -172,6 +172,7 @@ TEST(Commands, LanguageLevelAndAnimationAreRestoredAtTheNextStart) {
   again.homeFiles["kvorna.ini"] = settings;
   RunningProgram program(again);
   // The menus come up in Japanese; the level and the animation are written back unchanged.
+  ASSERT_TRUE(program.WaitForReport("menus", MenuTitles(japanese)));
   EXPECT_EQ(program.Reports("menus").front(), MenuTitles(japanese));
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("kvorna.ini"), settings);

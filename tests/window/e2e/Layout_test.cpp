@@ -354,8 +354,8 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
 
 namespace {
 
-// The frame at the place and size the settings saved, inside the window manager's decorations,
-// and the same place and size saved again.
+// The frame at the place and size the settings saved, its decorations included, and the same place
+// and size saved again.
 void ExpectTheSavedPlaceBack(WindowManager::Pace pace) {
   const WindowManager manager(pace);
   Settings settings = DefaultSettings({"/", 2025, {}});
@@ -368,6 +368,11 @@ void ExpectTheSavedPlaceBack(WindowManager::Pace pace) {
     return l.client.x >= 150 && l.client.x <= 160 && l.client.y >= 120 && l.client.y <= 250;
   });
   EXPECT_GE(layout.client.width, 800);
+  std::optional<std::pair<int, int>> size;
+  EXPECT_TRUE(Eventually(20s, [&] {
+    size = program.DecoratedSize(program.MainWindow());
+    return size == std::pair(820, 620);
+  })) << (size ? std::to_string(size->first) + "x" + std::to_string(size->second) : "no decorations");
   EXPECT_EQ(program.Quit(), 0);
   const ScreenRect saved = ParseSettings(program.HomeFile("kvorna.ini"), {"/", 2025, {}}).settings.geometry;
   EXPECT_EQ(saved, settings.geometry);
@@ -381,6 +386,13 @@ TEST(Layout, TheSavedPlaceComesBackUnderAWindowManager) { ExpectTheSavedPlaceBac
 // pixel or two; a least size set then would make that the frame's size.
 TEST(Layout, TheSavedSizeComesBackUnderAWindowManagerThatAnswersLate) {
   ExpectTheSavedPlaceBack(WindowManager::Pace::Sluggish);
+}
+
+// One that tells a new frame its decorations only once the program has shown the frame without
+// them: the frame grew around its client area by its decorations, and came back that much bigger
+// at every start.
+TEST(Layout, TheSavedSizeComesBackUnderAWindowManagerThatTellsTheDecorationsTooLate) {
+  ExpectTheSavedPlaceBack(WindowManager::Pace::TooLate);
 }
 
 namespace {

@@ -450,6 +450,30 @@ std::pair<int, int> RunningProgram::Size(WindowId window) const {
   return {attributes.width, attributes.height};
 }
 
+std::optional<std::pair<int, int>> RunningProgram::DecoratedSize(WindowId window) const {
+  const QuietDisplay display;
+  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char *data = nullptr;
+  if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) !=
+          Success ||
+      data == nullptr)
+    return std::nullopt;
+  std::optional<std::pair<int, int>> edges;
+  if (count == 4) {
+    // Left, right, top and bottom.
+    const long *sides = reinterpret_cast<const long *>(data);
+    edges = std::pair(static_cast<int>(sides[0] + sides[1]), static_cast<int>(sides[2] + sides[3]));
+  }
+  XFree(data);
+  if (!edges)
+    return std::nullopt;
+  const auto [width, height] = Size(window);
+  return std::pair(width + edges->first, height + edges->second);
+}
+
 std::pair<int, int> RunningProgram::ScreenSize() const {
   const QuietDisplay display;
   return {DisplayWidth(static_cast<Display *>(display), DefaultScreen(static_cast<Display *>(display))),

@@ -139,6 +139,9 @@ class RunningProgram {
   void Resize(WindowId window, int width, int height) const;
   // A window's outer width and height, and the screen's.
   std::pair<int, int> Size(WindowId window) const;
+  // A window's width and height with the window manager's decorations around it; none until the
+  // window manager has told the window what they are.
+  std::optional<std::pair<int, int>> DecoratedSize(WindowId window) const;
   std::pair<int, int> ScreenSize() const;
   void ClickSquare(const std::string &square, int button = 1) const;
   // Clicks the information panel's "Start game!" button.

@@ -2,6 +2,7 @@
 #include "WindowManager.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,23 +18,88 @@
 
 namespace {
 
-// Whether a window manager has announced itself on the root window, as the desktop standards ask.
-bool Managed() {
-  Display *display = XOpenDisplay(nullptr);
-  if (display == nullptr)
-    return false;
-  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+// Asks the window manager, on the root window as the desktop standards say, what decorations it
+// would give the window.
+void AskForDecorations(Display *display, Window window) {
+  XEvent question{};
+  question.xclient.type = ClientMessage;
+  question.xclient.window = window;
+  question.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+  question.xclient.format = 32;
+  XSendEvent(display, DefaultRootWindow(display), False, SubstructureNotifyMask | SubstructureRedirectMask, &question);
+  XFlush(display);
+}
+
+bool DecorationsTold(Display *display, Window window) {
   Atom type;
   int format;
   unsigned long count, after;
   unsigned char *data = nullptr;
-  const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
-                                        &format, &count, &after, &data) == Success &&
-                     data != nullptr && count == 1;
+  const bool told = XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                                       XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+                    data != nullptr && count == 4;
   if (data != nullptr)
     XFree(data);
+  return told;
+}
+
+// Whether a window manager answers, within the time, a window's question about its decorations:
+// once it does, it has started and serves the windows (its announcement on the root window comes
+// earlier, while it is still setting itself up).
+bool Answers(std::chrono::milliseconds within) {
+  Display *display = XOpenDisplay(nullptr);
+  if (display == nullptr)
+    return false;
+  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  const bool answered = Eventually(within, [&] {
+    if (DecorationsTold(display, window))
+      return true;
+    // Asked again until it listens: a question sent before it did is lost.
+    AskForDecorations(display, window);
+    return false;
+  });
+  XDestroyWindow(display, window);
   XCloseDisplay(display);
-  return found;
+  return answered;
+}
+
+// In the holding process: the window manager stopped until a new frame has asked it for its
+// decorations and the program, left without an answer (the GUI library waits a second for it),
+// has shown the frame all the same, which sets the frame's hints for the window manager; a minute
+// at most. Writes a byte on `watching` once it watches and the window manager is stopped.
+void HoldWhileAFrameWaits(pid_t manager, int watching) {
+  // A frame gone before it is watched is no reason to end the holding.
+  XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+  Display *display = XOpenDisplay(nullptr);
+  if (display == nullptr)
+    return;
+  const Atom question = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+  // The question goes to the root window, where whoever watches it sees it too.
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  XSync(display, False);
+  kill(manager, SIGSTOP);
+  if (write(watching, "", 1) != 1)
+    return;
+  Window frame = None;
+  bool shown = false;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  pollfd connection{ConnectionNumber(display), POLLIN, 0};
+  while (!shown && std::chrono::steady_clock::now() < end) {
+    if (XPending(display) == 0) {
+      poll(&connection, 1, 100);
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == ClientMessage && event.xclient.message_type == question && frame == None) {
+      frame = event.xclient.window;
+      XSelectInput(display, frame, PropertyChangeMask);
+    } else if (event.type == PropertyNotify && event.xproperty.window == frame) {
+      shown = true;
+    }
+  }
+  kill(manager, SIGCONT);
+  XCloseDisplay(display);
 }
 
 }  // namespace
@@ -48,10 +114,30 @@ WindowManager::WindowManager(Pace pace) {
     execlp("openbox", "openbox", "--sm-disable", static_cast<char *>(nullptr));
     _exit(127);
   }
-  if (!Eventually(20s, Managed))
+  if (!Answers(20s))
     throw std::runtime_error("openbox did not start (scripts/install-deps installs it)");
   if (pace == Pace::Sluggish)
     holder = std::thread(&WindowManager::HoldBack, this);
+  if (pace == Pace::TooLate)
+    HoldUntilAFrameIsShownUnanswered();
+}
+
+void WindowManager::HoldUntilAFrameIsShownUnanswered() {
+  int watching[2];
+  if (pipe(watching) != 0)
+    throw std::runtime_error("cannot hold the window manager back");
+  tooLateHolder = fork();
+  if (tooLateHolder == 0) {
+    close(watching[0]);
+    HoldWhileAFrameWaits(pid, watching[1]);
+    _exit(0);
+  }
+  close(watching[1]);
+  char byte;
+  const bool held = read(watching[0], &byte, 1) == 1;
+  close(watching[0]);
+  if (!held)
+    throw std::runtime_error("cannot hold the window manager back");
 }
 
 void WindowManager::HoldBack() {
@@ -68,6 +154,11 @@ WindowManager::~WindowManager() {
   ending = true;
   if (holder.joinable())
     holder.join();
+  if (tooLateHolder > 0) {
+    kill(tooLateHolder, SIGTERM);
+    waitpid(tooLateHolder, nullptr, 0);
+    kill(pid, SIGCONT);
+  }
   if (pid > 0) {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "display/board/BoardGeometry.h"
 
@@ -113,6 +114,27 @@ TEST(FrameLayoutTest, TheLeastSizeShowsTheToolBarTheStatusBarAndTheWholeColumn) 
     else
       EXPECT_EQ(least.height, 120) << c.name;
   }
+}
+
+// The size events a window manager brings about under openbox (decorations 1, 1, 20 and 5 pixels
+// wide) at a start with the saved size 820 x 620.
+TEST(FrameLayoutTest, OnlyAFrameGivenItsOuterSizeTakesItBackFromDecorationsToldLate) {
+  const FrameSizes shown = {{820, 620}, {820, 537}};
+  const FrameSizes grown = {{822, 645}, {820, 537}};
+  const struct {
+    const char *name;
+    FrameSizes before, now;
+    bool outerSizeGiven;
+    std::optional<ClientArea> askedFor;
+  } cases[] = {
+      {"decorations told once the frame is shown", shown, grown, true, ClientArea{820, 620}},
+      {"the same, with the client area fitted to the board", shown, grown, false, std::nullopt},
+      {"decorations told before, the client area shrinks", shown, {{820, 620}, {818, 512}}, true, std::nullopt},
+      {"the user's size", {{820, 620}, {818, 512}}, {{900, 700}, {898, 592}}, true, std::nullopt},
+      {"nothing changed", grown, grown, true, std::nullopt},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(OuterSizeToAskAgain(c.before, c.now, c.outerSizeGiven), c.askedFor) << c.name;
 }
 
 }  // namespace
