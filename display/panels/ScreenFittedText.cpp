@@ -26,7 +26,8 @@ wxRect ScreenAreaOf(const wxWindow *window) {
   return wxDisplay(index == wxNOT_FOUND ? 0U : static_cast<unsigned>(index)).GetClientArea();
 }
 
-std::vector<wxString> ScreenFittedLines(const wxString &text, const wxFont &font, const wxWindow *window) {
+std::vector<wxString> ScreenFittedLines(const wxString &text, const wxFont &font,
+                                        const wxWindow *window) {
   return Fitted(text, font, window, BreakBoxText);
 }
 

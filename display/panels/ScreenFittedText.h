@@ -17,7 +17,8 @@ wxRect ScreenAreaOf(const wxWindow *window);
 
 // The lines of the text in the font, none wider than a box over the window's screen allows (the
 // main screen without a window).
-std::vector<wxString> ScreenFittedLines(const wxString &text, const wxFont &font, const wxWindow *window);
+std::vector<wxString> ScreenFittedLines(const wxString &text, const wxFont &font,
+                                        const wxWindow *window);
 
 // The text as a message box shows it, in the box's own font, its lines joined by line ends.
 wxString ScreenFittedMessage(const wxString &text, const wxWindow *window);

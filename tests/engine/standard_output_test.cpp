@@ -24,9 +24,13 @@ TEST(StandardOutput, AReportStartsALineOfItsOwnAfterAnyProgress) {
     const char *report;
     const char *expected;
   } cases[] = {
-      {"after a piece of a line", {"Reading binary opening database... "}, "message Gvorna: Fatal error: book.bin",
+      {"after a piece of a line",
+       {"Reading binary opening database... "},
+       "message Gvorna: Fatal error: book.bin",
        "Reading binary opening database... \nmessage Gvorna: Fatal error: book.bin\n"},
-      {"after a finished line", {"Reading binary opening database... ", "done (took 0 s)\n"}, "readiness 1",
+      {"after a finished line",
+       {"Reading binary opening database... ", "done (took 0 s)\n"},
+       "readiness 1",
        "Reading binary opening database... done (took 0 s)\nreadiness 1\n"},
       {"after several pieces", {"Evaluating: ", "|", "|"}, "message x", "Evaluating: ||\nmessage x\n"},
       {"a piece that writes nothing changes nothing", {"done\n", ""}, "board 1 2 3", "done\nboard 1 2 3\n"},

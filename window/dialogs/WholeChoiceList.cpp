@@ -33,7 +33,8 @@ void GrowToRows(wxListBox &list, GtkAdjustment *rows) {
   auto *dialog = dynamic_cast<wxDialog *>(wxGetTopLevelParent(&list));
   if (needed <= shown || dialog == nullptr || dialog->GetSizer() == nullptr)
     return;
-  const int height = std::min(list.GetSize().GetHeight() + needed - shown, ScreenAreaOf(dialog).GetHeight() / 2);
+  const int height =
+      std::min(list.GetSize().GetHeight() + needed - shown, ScreenAreaOf(dialog).GetHeight() / 2);
   if (height <= list.GetSize().GetHeight())
     return;
   list.SetMinSize(wxSize(list.GetMinSize().GetWidth(), height));

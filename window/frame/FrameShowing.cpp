@@ -47,5 +47,6 @@ void WhenPlacedOnScreen(wxTopLevelWindow &frame, std::function<void()> placed) {
   if (widget == nullptr)
     return;
   g_signal_connect_data(widget, "configure-event", G_CALLBACK(OnConfigure),
-                        new Placement{&frame, std::move(placed)}, ForgetPlacement, GConnectFlags(0));
+                        new Placement{&frame, std::move(placed)}, ForgetPlacement,
+                        GConnectFlags(0));
 }
