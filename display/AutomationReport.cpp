@@ -7,17 +7,13 @@
 
 #include "engine/standard_output.h"
 
-namespace {
-
-bool Wanted() {
+bool AutomationReportsWanted() {
   static const bool wanted = std::getenv("GVORNA_AUTOMATION") != nullptr;
   return wanted;
 }
 
-}  // namespace
-
 void ReportToAutomation(const char *topic, const wxString &text) {
-  if (!Wanted())
+  if (!AutomationReportsWanted())
     return;
   wxString line = text;
   line.Replace("\n", "\\n");
@@ -26,7 +22,7 @@ void ReportToAutomation(const char *topic, const wxString &text) {
 }
 
 void ReportPainted(const wxWindow *window) {
-  if (!Wanted())
+  if (!AutomationReportsWanted())
     return;
   if (const auto *top = dynamic_cast<const wxTopLevelWindow *>(
           wxGetTopLevelParent(const_cast<wxWindow *>(window))))

@@ -11,6 +11,10 @@ class wxWindow;
 // unfinished (engine/standard_output.h). Nothing otherwise.
 void ReportToAutomation(const char *topic, const wxString &text);
 
+// Whether the reports are wanted: a report that must first measure the screen measures nothing
+// otherwise.
+bool AutomationReportsWanted();
+
 // "painted" and the title of the window's top-level window: the window has painted itself, so a
 // screenshot now shows what it shows.
 void ReportPainted(const wxWindow *window);

@@ -202,6 +202,8 @@ void OthelloSetupPanel::OnPaint(wxPaintEvent &) {
 }
 
 void OthelloSetupPanel::ReportControls() const {
+  if (!AutomationReportsWanted() || !IsShownOnScreen())
+    return;
   const std::initializer_list<const wxWindow *> controls = {
       openingChoice,     blackDiscButton, whiteDiscButton, eraseButton, blackToMoveButton,
       whiteToMoveButton, clearButton,     okButton,        cancelButton};

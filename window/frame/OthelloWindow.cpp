@@ -252,6 +252,9 @@ void OthelloWindow::ReportNewPlace() {
 }
 
 void OthelloWindow::ReportPlaces() {
+  // Before the frame is shown it has no place on the screen to measure.
+  if (!AutomationReportsWanted() || !IsShown())
+    return;
   // The client area and the panels on the screen (a hidden panel as 0 0 0 0), the information
   // panel's frame style, the least height the column's panel needs to show whole and the least
   // client size the frame keeps.
