@@ -1,32 +1,28 @@
-// The name a save or an export writes under. The GTK file chooser adds no extension, and a name it
-// offers with one has only its stem selected, so typing over it keeps the offered extension: the
-// program offers names without one and decides here what is added.
+// The name "Save game as" writes a game under. The file chooser adds no extension, so the native
+// one is added to a name typed without it; every other save and export writes exactly the name
+// chosen.
 #pragma once
 
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 
 #include <wx/string.h>
 
-// The name chosen with the file kind's extension: kept as typed when its file name ends in one of
-// the kind's extensions, or holds one before a further extension (a backup such as
-// "game.kvn.bak"), in any letter case; otherwise the first extension is added. Extensions are
-// given without their dot.
+// The name chosen, with ".kvn" appended unless the file's own name holds ".kvn" or ".KVN"
+// anywhere, so that a backup name such as "game.kvn.bak" stays as typed; other letter cases do
+// not count ("game.Kvn" becomes "game.Kvn.kvn"), nor does a folder's name.
 struct SaveName {
   std::string path;
   bool extensionAdded;
 };
-SaveName NameForSaving(const std::string &chosen, std::span<const std::string_view> extensions);
+SaveName NameForSaving(const std::string &chosen);
 
 // The question before a save replaces a file the chooser did not ask about.
-wxString ReplaceQuestion(const wxString &path);
+wxString ReplaceQuestion(const std::string &path);
 
-// The path a save writes to, as NameForSaving names it. When the extension was added and a regular
-// file of that name exists, the chooser asked about the other name only, so `replace` is asked with
-// ReplaceQuestion first; nothing when it answers no.
+// The path a game is saved to, as NameForSaving names it. When the extension was added and a
+// regular file of that name exists, the chooser asked about the other name only, so `replace` is
+// asked with ReplaceQuestion first; nothing when it answers no.
 std::optional<std::string> PathToSave(const std::string &chosen,
-                                      std::span<const std::string_view> extensions,
                                       const std::function<bool(const wxString &question)> &replace);

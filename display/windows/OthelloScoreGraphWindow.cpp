@@ -1,6 +1,8 @@
 // The score graph window and the panel that draws the graph.
 #include "display/windows/OthelloScoreGraphWindow.h"
 
+#include <vector>
+
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
@@ -10,9 +12,9 @@
 #include <wx/sizer.h>
 
 #include "display/AutomationReport.h"
+#include "display/FileChooser.h"
 #include "display/panels/AppIcon.h"
 #include "display/panels/Font.h"
-#include "display/panels/ScreenFittedText.h"
 #include "display/pictures/PictureFile.h"
 #include "display/renderer/RgbPicture.h"
 #include "display/windows/ScoreGraphDrawing.h"
@@ -21,7 +23,6 @@
 #include "display/windows/WindowIds.h"
 #include "display/windows/WindowWidth.h"
 #include "model/ErrorReport.h"
-#include "model/SaveFileName.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
@@ -170,15 +171,13 @@ void OthelloScoreGraphWindow::CreateControls() {
   column->SetSizeHints(this);
 }
 
-OthelloScoreGraphWindow::SaveQuestions OthelloScoreGraphWindow::DefaultQuestions() {
+OthelloScoreGraphWindow::SaveQuestions OthelloScoreGraphWindow::DefaultQuestions() const {
   SaveQuestions asked;
-  asked.path = [](const wxString &message, const wxString &extension, const wxString &wildcard) {
-    return wxFileSelector(message, wxEmptyString, wxEmptyString, extension, wildcard,
-                          wxFD_SAVE | wxFD_OVERWRITE_PROMPT, nullptr);
-  };
-  asked.replace = [this](const wxString &question) {
-    return ShowMessageBox(question, "Gvorna: " + language->Text(TXT_CONFIRMATION),
-                          wxYES_NO | wxCENTRE | wxICON_QUESTION, this) == wxYES;
+  // No start folder: the chooser starts in its own.
+  asked.path = [](const wxString &message, const wxString &wildcard) {
+    const std::vector<std::string> paths =
+        ChooseFiles(nullptr, {message, wildcard, "", "", wxFD_SAVE | wxFD_OVERWRITE_PROMPT});
+    return paths.empty() ? std::string() : paths.front();
   };
   asked.size = [this] {
     return wxGetNumberFromUser(language->Text(TXT_SIZE_IN_POINTS), wxEmptyString,
@@ -199,16 +198,14 @@ void OthelloScoreGraphWindow::ClearWindow() {
 }
 
 std::optional<std::string> OthelloScoreGraphWindow::AskPath(int messageSlot,
-                                                            std::string_view extension) {
-  const wxString pattern = "*." + wxString::FromUTF8(extension.data(), extension.size());
+                                                            const wxString &extension) {
+  const wxString pattern = "*." + extension;
   const wxString wildcard =
       "Gvorna " + language->Text(TXT_GRAPH_EXPORT) + " (" + pattern + ")|" + pattern;
-  const wxString path =
-      questions.path(language->Text(messageSlot), pattern.Mid(2).Upper(), wildcard);
+  std::string path = questions.path(language->Text(messageSlot), wildcard);
   if (path.empty())
     return std::nullopt;
-  const std::string_view extensions[] = {extension};
-  return PathToSave(path.utf8_string(), extensions, questions.replace);
+  return path;
 }
 
 void OthelloScoreGraphWindow::OnSaveGraphPng(wxCommandEvent &) {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include <wx/bitmap.h>
 #include <wx/frame.h>
@@ -50,16 +49,12 @@ class ScoreGraphPanel : public wxPanel {
 
 class OthelloScoreGraphWindow : public wxFrame {
  public:
-  // The questions the save buttons ask; the file selector, the number entry and a yes-or-no box
-  // by default, other answers in the tests. A path question answers an empty text for Cancel, a
-  // size question -1; the replace question comes when the extension added to the name chosen
-  // names a file, and answers true to replace it.
+  // The questions the save buttons ask; the file chooser and the number entry by default, other
+  // answers in the tests. A path question answers the path's bytes, empty for Cancel; a size
+  // question -1 for Cancel.
   struct SaveQuestions {
-    std::function<wxString(const wxString &message, const wxString &extension,
-                           const wxString &wildcard)>
-        path;
+    std::function<std::string(const wxString &message, const wxString &wildcard)> path;
     std::function<long()> size;
-    std::function<bool(const wxString &question)> replace;
   };
 
   // A frame of the parent, not yet shown, with no score known.
@@ -77,9 +72,10 @@ class OthelloScoreGraphWindow : public wxFrame {
 
  private:
   void CreateControls();
-  SaveQuestions DefaultQuestions();
-  // The file chosen with the extension given, which the chooser lists; nothing when cancelled.
-  std::optional<std::string> AskPath(int messageSlot, std::string_view extension);
+  SaveQuestions DefaultQuestions() const;
+  // The file chosen, as bytes, exactly as chosen; the chooser lists the files of the extension
+  // given. Nothing when cancelled.
+  std::optional<std::string> AskPath(int messageSlot, const wxString &extension);
 
   void OnCloseWindow(wxCloseEvent &event);
   void OnSaveGraphPng(wxCommandEvent &event);

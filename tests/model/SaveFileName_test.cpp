@@ -1,4 +1,4 @@
-// The names saves and exports write under: which names keep what was typed, which get the kind's
+// The names games are saved under: which names keep what was typed, which get the native
 // extension, and when the user is asked before the name with the extension replaces a file.
 #include "model/SaveFileName.h"
 
@@ -11,25 +11,27 @@
 
 namespace {
 
-const std::string_view HTML[] = {"htm", "html"};
-
-TEST(SaveFileName, KeepsANameEndingInAnyOfTheExtensionsAndAddsTheFirstOtherwise) {
+TEST(SaveFileName, AddsTheNativeExtensionUnlessTheFilesNameHoldsItInSmallOrCapitalLetters) {
   const struct {
     const char *chosen;
     const char *saved;
   } cases[] = {
-      {"/p/game", "/p/game.htm"},
-      {"/p/game.htm", "/p/game.htm"},
-      {"/p/game.html", "/p/game.html"},
-      {"/p/Game.HtMl", "/p/Game.HtMl"},
-      {"/p/game.html.old", "/p/game.html.old"},  // a backup of a page
-      {"/p/game.htmx", "/p/game.htmx.htm"},
-      {"/p/my.pages/game", "/p/my.pages/game.htm"},  // only the file's own name counts
-      {"/p/site.html/game", "/p/site.html/game.htm"},
-      {"game", "game.htm"},
+      {"/g/game", "/g/game.kvn"},
+      {"/g/game.kvn", "/g/game.kvn"},
+      {"/g/game.KVN", "/g/game.KVN"},
+      {"/g/GAME.KVN", "/g/GAME.KVN"},
+      {"/g/game.kvn.bak", "/g/game.kvn.bak"},  // a backup name stays
+      {"/g/game.KVN.old", "/g/game.KVN.old"},
+      {"/g/game.Kvn", "/g/game.Kvn.kvn"},  // mixed case does not count
+      {"/g/game.kVN", "/g/game.kVN.kvn"},
+      {"/g/game.txt", "/g/game.txt.kvn"},
+      {"/g/x.kvn/game", "/g/x.kvn/game.kvn"},  // only the file's own name counts
+      {"/g/X.KVN/game", "/g/X.KVN/game.kvn"},
+      {"game", "game.kvn"},
+      {"/g/caf\xe9", "/g/caf\xe9.kvn"},  // bytes that are not UTF-8 stay as they are
   };
   for (const auto &c : cases) {
-    const SaveName name = NameForSaving(c.chosen, HTML);
+    const SaveName name = NameForSaving(c.chosen);
     EXPECT_EQ(name.path, c.saved) << c.chosen;
     EXPECT_EQ(name.extensionAdded, name.path != c.chosen) << c.chosen;
   }
@@ -37,7 +39,7 @@ TEST(SaveFileName, KeepsANameEndingInAnyOfTheExtensionsAndAddsTheFirstOtherwise)
 
 TEST(SaveFileName, AsksBeforeTheAddedExtensionReplacesAFileOnly) {
   const ScratchDirectory folder;
-  folder.write("old.htm", "old");
+  folder.write("old.kvn", "old");
   std::vector<std::string> asked;
   const auto answer = [&asked](bool replace) {
     return [&asked, replace](const wxString &question) {
@@ -45,19 +47,25 @@ TEST(SaveFileName, AsksBeforeTheAddedExtensionReplacesAFileOnly) {
       return replace;
     };
   };
-  EXPECT_EQ(PathToSave(folder.path("old"), HTML, answer(false)), std::nullopt);
+  EXPECT_EQ(PathToSave(folder.path("old"), answer(false)), std::nullopt);
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_NE(asked[0].find(folder.path("old.htm")), std::string::npos) << asked[0];
-  EXPECT_EQ(PathToSave(folder.path("old"), HTML, answer(true)), folder.path("old.htm"));
+  EXPECT_NE(asked[0].find(folder.path("old.kvn")), std::string::npos) << asked[0];
+  EXPECT_EQ(PathToSave(folder.path("old"), answer(true)), folder.path("old.kvn"));
 
   // The chooser asked already about a name typed whole, and nothing is replaced by a new one.
   asked.clear();
-  EXPECT_EQ(PathToSave(folder.path("old.htm"), HTML, answer(false)), folder.path("old.htm"));
-  EXPECT_EQ(PathToSave(folder.path("new"), HTML, answer(false)), folder.path("new.htm"));
+  EXPECT_EQ(PathToSave(folder.path("old.kvn"), answer(false)), folder.path("old.kvn"));
+  EXPECT_EQ(PathToSave(folder.path("new"), answer(false)), folder.path("new.kvn"));
   // A pipe is no file to replace: the write refuses it with its own message.
-  ASSERT_EQ(::mkfifo(folder.path("pipe.htm").c_str(), 0600), 0);
-  EXPECT_EQ(PathToSave(folder.path("pipe"), HTML, answer(false)), folder.path("pipe.htm"));
+  ASSERT_EQ(::mkfifo(folder.path("pipe.kvn").c_str(), 0600), 0);
+  EXPECT_EQ(PathToSave(folder.path("pipe"), answer(false)), folder.path("pipe.kvn"));
   EXPECT_TRUE(asked.empty());
+
+  // A name in another encoding is asked about as its letters.
+  folder.write("caf\xe9.kvn", "old");
+  EXPECT_EQ(PathToSave(folder.path("caf\xe9"), answer(false)), std::nullopt);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].find("caf\xc3\xa9.kvn"), std::string::npos) << asked[0];
 }
 
 }  // namespace

@@ -7,21 +7,18 @@
 #include <wx/filedlg.h>
 #include <wx/numdlg.h>
 
+#include "display/FileChooser.h"
 #include "display/panels/ScreenFittedText.h"
 #include "window/dialogs/EndsOnce.h"
 #include "window/dialogs/WholeChoiceList.h"
 
-wxString StandardQuestions::AskFile(const FileQuestion &question) {
+std::string StandardQuestions::AskFile(const FileQuestion &question) {
   const long style =
       question.saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-  wxFileDialog dialog(parent, question.message, question.directory, question.defaultName,
-                      question.wildcard, style);
-  // The library adds the first listed extension to the name offered, and the chooser then selects
-  // the name without it, so a name typed over the selection kept that extension ("game.html.htm").
-  // Offered again, the name stands alone and is selected whole; the program adds the extension.
-  if (!question.defaultName.empty())
-    dialog.SetFilename(question.defaultName);
-  return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+  const std::vector<std::string> paths = ChooseFiles(
+      parent,
+      {question.message, question.wildcard, question.directory, question.defaultName, style});
+  return paths.empty() ? std::string() : paths.front();
 }
 
 std::optional<int> StandardQuestions::AskNumber(const NumberQuestion &question) {

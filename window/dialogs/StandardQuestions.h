@@ -10,7 +10,7 @@ class StandardQuestions : public UserQuestions {
   // The dialogs are modal over the parent and centred on it.
   explicit StandardQuestions(wxWindow *parent_) : parent(parent_) {}
 
-  wxString AskFile(const FileQuestion &question) override;
+  std::string AskFile(const FileQuestion &question) override;
   std::optional<int> AskNumber(const NumberQuestion &question) override;
   std::optional<int> AskChoice(const ChoiceQuestion &question) override;
   bool AskYesNo(const wxString &message, const wxString &caption) override;

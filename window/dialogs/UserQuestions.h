@@ -3,17 +3,19 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
 
-// A file chooser: what it asks for, which files it lists and how it ends.
+// A file chooser: what it asks for, which files it lists and how it ends. Paths are bytes, as the
+// file system holds them.
 struct FileQuestion {
   wxString message;
   // Label and pattern pairs separated by "|", without a "|" at the end.
   wxString wildcard;
-  wxString directory;
-  wxString defaultName;
+  std::string directory;
+  std::string defaultName;
   // A save question asks before overwriting an existing file; an open question takes only an
   // existing file.
   bool saving = false;
@@ -39,8 +41,8 @@ class UserQuestions {
  public:
   virtual ~UserQuestions() = default;
 
-  // The path chosen, or empty when the user cancelled.
-  virtual wxString AskFile(const FileQuestion &question) = 0;
+  // The path chosen, as bytes, or empty when the user cancelled.
+  virtual std::string AskFile(const FileQuestion &question) = 0;
   // The number entered, always within the range; nothing when the user cancelled.
   virtual std::optional<int> AskNumber(const NumberQuestion &question) = 0;
   // The index of the entry chosen; nothing when the user cancelled.

@@ -12,31 +12,30 @@
 
 namespace {
 
-// The name a save chooser offers: the game's file name without an extension. The chooser selects
-// an offered name up to its extension, so that a name typed over it would keep the extension
-// offered ("game.html" becoming "game.html.htm"); the extension is added once the name is chosen.
-wxString OfferedName(const FileSelector &selector, const std::string &baseName) {
+// The name an export's chooser offers: the game's file name without its native extension, and
+// without a folder, which the chooser takes from the export directory.
+std::string OfferedName(const FileSelector &selector, const std::string &baseName) {
   if (!selector.offersBaseName || baseName.empty())
     return {};
-  return wxString::FromUTF8(std::filesystem::path(baseName).filename().string());
+  return std::filesystem::path(baseName).filename().string();
 }
 
-// Asks the chooser; the directory of a chosen file is remembered in its group. A saved name gets
-// its extension, and the user is asked before that name replaces a file.
+// Asks the chooser; the directory of a chosen file is remembered in its group. A game saved gets
+// the native extension, and the user is asked before that name replaces a file.
 std::optional<std::string> AskFile(const FileSelector &selector, UserQuestions &questions,
                                    const Language &language, Settings &options,
                                    const std::string &baseName) {
   std::string &directory = DirectoryOf(selector.group, options);
-  const wxString path =
-      questions.AskFile({selector.message, selector.wildcard, wxString::FromUTF8(directory),
-                         OfferedName(selector, baseName), selector.saving});
-  if (path.empty())
+  const std::string chosen = questions.AskFile({selector.message, selector.wildcard, directory,
+                                                OfferedName(selector, baseName), selector.saving});
+  if (chosen.empty())
     return std::nullopt;
-  const std::string chosen = path.utf8_string();
   directory = std::filesystem::path(chosen).parent_path().string();
-  if (!selector.saving)
+  if (!selector.addsNativeExtension)
     return chosen;
-  return SavePathOf(chosen, selector.extensions, questions, language);
+  return PathToSave(chosen, [&](const wxString &question) {
+    return questions.AskYesNo(question, OverwriteCaption(language));
+  });
 }
 
 // The file and its size, the first questions of the picture and diagram exports.
@@ -85,14 +84,6 @@ std::string &DirectoryOf(FileGroup group, Settings &options) {
     case FileGroup::Exports: break;
   }
   return options.exportDirectory;
-}
-
-std::optional<std::string> SavePathOf(const std::string &chosen,
-                                      std::span<const std::string_view> extensions,
-                                      UserQuestions &questions, const Language &language) {
-  return PathToSave(chosen, extensions, [&](const wxString &question) {
-    return questions.AskYesNo(question, OverwriteCaption(language));
-  });
 }
 
 std::optional<std::string> AskCommandFile(int commandId, UserQuestions &questions,

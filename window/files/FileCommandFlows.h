@@ -4,9 +4,7 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 
 #include "model/FrameType.h"
 #include "window/files/FileCommandQuestions.h"
@@ -16,19 +14,16 @@ struct Settings;
 // The remembered directory of the group, as the settings keep it.
 std::string &DirectoryOf(FileGroup group, Settings &options);
 
-// The path a save writes to: the name chosen with its extension (model/SaveFileName.h); when the
-// extension was added and names a file, the user is asked before it is replaced.
-std::optional<std::string> SavePathOf(const std::string &chosen,
-                                      std::span<const std::string_view> extensions,
-                                      UserQuestions &questions, const Language &language);
-
-// The file of a load, import or export that asks nothing more (text, SGF), as UTF-8; the game's
-// base name is offered where the command saves, and a saved name is a SavePathOf.
+// The file of a command that asks nothing more (load, save as, the imports, the text and SGF
+// exports), as bytes: exactly as chosen, but for the native extension save as adds. The name of
+// the game's file without its native extension (its base name) is offered where the command
+// exports.
 std::optional<std::string> AskCommandFile(int commandId, UserQuestions &questions,
                                           const Language &language, Settings &options,
                                           const std::string &baseName);
 
-// The file a game is saved under, with the native extension.
+// The file a game is saved under, with the native extension added as model/SaveFileName.h says;
+// when the added extension names a file, the user is asked before it is replaced.
 std::optional<std::string> AskSaveAsFile(UserQuestions &questions, const Language &language,
                                          Settings &options);
 

@@ -169,12 +169,9 @@ FileSelector FileSelectorOf(int commandId, const Language &language) {
     wxString message = language.Text(spec.messageSlot);
     if (spec.messageSecondSlot != 0)
       message += " " + language.Text(spec.messageSecondSlot);
-    std::vector<std::string_view> extensions;
-    for (const char *extension : spec.extensions)
-      if (extension != nullptr)
-        extensions.emplace_back(extension);
+    const bool savesGame = spec.group == FileGroup::Games && spec.saving;
     return {StripAmps(message), Wildcard(spec, language), spec.group,
-            spec.saving,        spec.offersBaseName,      extensions};
+            spec.saving,        spec.offersBaseName,      savesGame};
   }
   assert(false && "a command that asks for a file");
   return {};

@@ -2,10 +2,6 @@
 // lists, where it starts) and the export options, in the user's language.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "window/dialogs/UserQuestions.h"
 
 class Language;
@@ -20,8 +16,9 @@ struct FileSelector {
   bool saving;
   // Offers the game's file name without its native extension as the name to save under.
   bool offersBaseName;
-  // The extensions the chooser lists; the first is added to a saved name that carries none.
-  std::vector<std::string_view> extensions;
+  // Save as: the native extension is added to a name that holds none. Every other chooser's name
+  // is used exactly as chosen.
+  bool addsNativeExtension;
 };
 
 // The chooser of a command that asks for a file: load, save as, the imports and the exports.
@@ -41,5 +38,6 @@ NumberQuestion FirstMoveQuestion(const Language &language);
 // Lower-case coordinates, upper-case coordinates or no frame: FrameType's order.
 ChoiceQuestion FrameTypeQuestion(const Language &language);
 
-// The caption of the question before a save replaces a file the chooser did not ask about.
+// The caption of the question before a game saved with the native extension added replaces a
+// file the chooser did not ask about.
 wxString OverwriteCaption(const Language &language);

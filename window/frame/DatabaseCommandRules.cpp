@@ -1,7 +1,7 @@
 // The decisions of the Database and Book Learning menus' commands.
 #include "window/frame/DatabaseCommandRules.h"
 
-#include <wx/filename.h>
+#include <filesystem>
 
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
@@ -46,36 +46,24 @@ DatabaseSelector DatabaseSelectorOf(DatabaseFile file, const Language &language)
   switch (file) {
     case DatabaseFile::GameDatabases:
       return {StripAmps(language.Text(TXT_LOAD_GAME_DATABASE)),
-              Wildcard(language.Text(TXT_THOR_GAME_DATABASES), "wtb"),
-              false,
-              true,
-              {"wtb"}};
+              Wildcard(language.Text(TXT_THOR_GAME_DATABASES), "wtb"), false, true};
     case DatabaseFile::PlayerDatabase:
       return {StripAmps(language.Text(TXT_LOAD_PLAYER_DATABASE)),
-              Wildcard(language.Text(TXT_THOR_PLAYER_DATABASES), "jou"),
-              false,
-              false,
-              {"jou"}};
+              Wildcard(language.Text(TXT_THOR_PLAYER_DATABASES), "jou"), false, false};
     case DatabaseFile::TournamentDatabase:
       return {StripAmps(language.Text(TXT_LOAD_TOURNAMENT_DATABASE)),
-              Wildcard(language.Text(TXT_THOR_TOURNAMENT_DATABASES), "trn"),
-              false,
-              false,
-              {"trn"}};
+              Wildcard(language.Text(TXT_THOR_TOURNAMENT_DATABASES), "trn"), false, false};
     case DatabaseFile::LoadedConfiguration:
-      return {StripAmps(language.Text(TXT_LOAD_DATABASE_CONFIG)),
-              configurations,
-              false,
-              false,
-              {"cfg"}};
+      return {StripAmps(language.Text(TXT_LOAD_DATABASE_CONFIG)), configurations, false, false};
     case DatabaseFile::SavedConfiguration:
-      return {
-          StripAmps(language.Text(TXT_SAVE_DATABASE_CONFIG)), configurations, true, false, {"cfg"}};
+      return {StripAmps(language.Text(TXT_SAVE_DATABASE_CONFIG)), configurations, true, false};
   }
   return {};
 }
 
-wxString DatabaseDirectoryOf(const wxString &path) { return wxFileName(path).GetPath(); }
+std::string DatabaseDirectoryOf(const std::string &path) {
+  return std::filesystem::path(path).parent_path().string();
+}
 
 WaitBoxTexts WaitBoxOf(BookTask task, const Language &language) {
   const bool learning = task == BookTask::Learn;

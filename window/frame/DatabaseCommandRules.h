@@ -4,8 +4,7 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
-#include <vector>
+#include <string>
 
 #include <wx/string.h>
 
@@ -37,14 +36,12 @@ struct DatabaseSelector {
   wxString wildcard;  // label and pattern pairs, extensions in both cases, no "|" at the end
   bool saving;        // a save chooser asks before it overwrites
   bool several;       // several files may be chosen
-  // The extension listed; added to a saved name that carries none.
-  std::vector<std::string_view> extensions;
 };
 
 DatabaseSelector DatabaseSelectorOf(DatabaseFile file, const Language &language);
 
-// The directory part of a chosen file's path, where the next database chooser starts.
-wxString DatabaseDirectoryOf(const wxString &path);
+// The directory part of a chosen file's path, where the next database chooser starts; as bytes.
+std::string DatabaseDirectoryOf(const std::string &path);
 
 // The wait box shown while the book is learnt or negamaxed.
 enum class BookTask { Learn, Negamax };

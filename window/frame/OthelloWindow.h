@@ -352,8 +352,9 @@ class OthelloWindow : public wxFrame,
   template <typename Dialog>
   void AskDatabaseFilter(const std::function<void(const Dialog &)> &apply);
   void OnListFirst(wxCommandEvent &event);
-  // The files the user chose, none when cancelled; the database directory follows the choice.
-  std::vector<wxString> AskDatabaseFiles(DatabaseFile file);
+  // The files the user chose, as bytes, none when cancelled; the database directory follows the
+  // choice.
+  std::vector<std::string> AskDatabaseFiles(DatabaseFile file);
   // Completes the Database menu once game, player and tournament databases are all loaded.
   void UpdateDatabaseMenu();
   // The database window searches the position shown: on request, or after every change when it

@@ -4,10 +4,12 @@
 #include "window/frame/OthelloWindow.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/filedlg.h>
 
+#include "display/FileChooser.h"
 #include "model/ThorData.h"
 #include "window/dialogs/DatabaseListDialog.h"
 #include "window/dialogs/LoadingProgress.h"
@@ -15,13 +17,6 @@
 #include "window/dialogs/SortOrderDialog.h"
 #include "window/dialogs/TournamentSelectionDialog.h"
 #include "window/dialogs/YearSelectionDialog.h"
-#include "window/files/FileCommandFlows.h"
-
-namespace {
-
-std::string PathBytes(const wxString &path) { return path.utf8_string(); }
-
-}  // namespace
 
 void OthelloWindow::BindDatabaseCommands() {
   commands.Add(ID_LOOKUP_THIS, &OthelloWindow::OnLookUpThis);
@@ -65,33 +60,29 @@ void OthelloWindow::AlwaysLookupAction() { menus.Check(ID_LOOKUP_ALL, lookUpAllP
 
 // --- Loading ---
 
-std::vector<wxString> OthelloWindow::AskDatabaseFiles(DatabaseFile file) {
+std::vector<std::string> OthelloWindow::AskDatabaseFiles(DatabaseFile file) {
   const DatabaseSelector selector = DatabaseSelectorOf(file, *currentLanguage);
   long style =
       selector.saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
   if (selector.several)
     style |= wxFD_MULTIPLE;
-  wxFileDialog dialog(this, selector.message, wxString::FromUTF8(options.databaseDirectory),
-                      wxEmptyString, selector.wildcard, style);
-  if (dialog.ShowModal() != wxID_OK)
-    return {};
-  wxArrayString paths;
-  dialog.GetPaths(paths);
+  const std::vector<std::string> paths = ChooseFiles(
+      this, {selector.message, selector.wildcard, options.databaseDirectory, "", style});
   if (!paths.empty())
-    options.databaseDirectory = PathBytes(DatabaseDirectoryOf(paths.back()));
-  return {paths.begin(), paths.end()};
+    options.databaseDirectory = DatabaseDirectoryOf(paths.back());
+  return paths;
 }
 
 void OthelloWindow::OnLoadGameDb(wxCommandEvent &) {
   const wxWeakRef<wxWindow> keyboard(FindFocus());
-  const std::vector<wxString> paths = AskDatabaseFiles(DatabaseFile::GameDatabases);
+  const std::vector<std::string> paths = AskDatabaseFiles(DatabaseFile::GameDatabases);
   const int total = static_cast<int>(paths.size());
   const wxString title =
       "Gvorna: " + DatabaseSelectorOf(DatabaseFile::GameDatabases, *currentLanguage).message;
   LoadingProgress progress(this, title, total, keyboard);
   for (int i = 0; i < total; i++) {
     progress.Show(i, total);
-    thorData->LoadGameDatabase(PathBytes(paths[i]).c_str());
+    thorData->LoadGameDatabase(paths[i].c_str());
   }
   progress.Show(total, total);
   // One look-up once all are loaded shows what a look-up after each would end with.
@@ -101,24 +92,24 @@ void OthelloWindow::OnLoadGameDb(wxCommandEvent &) {
 }
 
 void OthelloWindow::OnLoadPlayerDb(wxCommandEvent &) {
-  for (const wxString &path : AskDatabaseFiles(DatabaseFile::PlayerDatabase))
-    thorData->LoadPlayerDatabase(PathBytes(path).c_str());
+  for (const std::string &path : AskDatabaseFiles(DatabaseFile::PlayerDatabase))
+    thorData->LoadPlayerDatabase(path.c_str());
   UpdateDatabaseMenu();
 }
 
 void OthelloWindow::OnLoadTourneyDb(wxCommandEvent &) {
-  for (const wxString &path : AskDatabaseFiles(DatabaseFile::TournamentDatabase))
-    thorData->LoadTournamentDatabase(PathBytes(path).c_str());
+  for (const std::string &path : AskDatabaseFiles(DatabaseFile::TournamentDatabase))
+    thorData->LoadTournamentDatabase(path.c_str());
   UpdateDatabaseMenu();
 }
 
 void OthelloWindow::OnLoadDbConfig(wxCommandEvent &) {
   const wxWeakRef<wxWindow> keyboard(FindFocus());
-  for (const wxString &path : AskDatabaseFiles(DatabaseFile::LoadedConfiguration)) {
+  for (const std::string &path : AskDatabaseFiles(DatabaseFile::LoadedConfiguration)) {
     const DatabaseSelector selector =
         DatabaseSelectorOf(DatabaseFile::LoadedConfiguration, *currentLanguage);
     std::unique_ptr<LoadingProgress> progress;
-    thorData->LoadDatabaseConfiguration(PathBytes(path).c_str(), [&](int done, int total) {
+    thorData->LoadDatabaseConfiguration(path.c_str(), [&](int done, int total) {
       if (!progress)
         progress =
             std::make_unique<LoadingProgress>(this, "Gvorna: " + selector.message, total, keyboard);
@@ -129,12 +120,8 @@ void OthelloWindow::OnLoadDbConfig(wxCommandEvent &) {
 }
 
 void OthelloWindow::OnSaveDbConfig(wxCommandEvent &) {
-  const DatabaseSelector selector =
-      DatabaseSelectorOf(DatabaseFile::SavedConfiguration, *currentLanguage);
-  for (const wxString &path : AskDatabaseFiles(DatabaseFile::SavedConfiguration))
-    if (const auto saved =
-            SavePathOf(PathBytes(path), selector.extensions, *questions, *currentLanguage))
-      thorData->SaveDatabaseConfiguration(saved->c_str());
+  for (const std::string &path : AskDatabaseFiles(DatabaseFile::SavedConfiguration))
+    thorData->SaveDatabaseConfiguration(path.c_str());
 }
 
 void OthelloWindow::OnDisplayLoaded(wxCommandEvent &) {

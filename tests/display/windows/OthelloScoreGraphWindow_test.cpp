@@ -85,15 +85,11 @@ class ScoreGraphWindowTest : public SideWindowTest {
   // Answers the save buttons' questions with the path and the size.
   void Answer(const std::string &path, long size = 288) {
     OthelloScoreGraphWindow::SaveQuestions answers;
-    answers.path = [path, this](const wxString &message, const wxString &extension, const wxString &wildcard) {
-      asked.push_back((message + "|" + extension + "|" + wildcard).utf8_string());
-      return wxString::FromUTF8(path);
+    answers.path = [path, this](const wxString &message, const wxString &wildcard) {
+      asked.push_back((message + "|" + wildcard).utf8_string());
+      return path;
     };
     answers.size = [size] { return size; };
-    answers.replace = [this](const wxString &question) {
-      asked.push_back(question.utf8_string());
-      return replaceAnswer;
-    };
     window->SetSaveQuestions(answers);
   }
 
@@ -113,7 +109,6 @@ class ScoreGraphWindowTest : public SideWindowTest {
 
   OthelloScoreGraphWindow *window = nullptr;
   std::vector<std::string> asked;
-  bool replaceAnswer = false;
   ScratchDirectory folder;
 };
 
@@ -182,42 +177,32 @@ TEST_F(ScoreGraphWindowTest, SavesPngAndEps) {
   Answer(folder.path("graph.png"));
   Press(ID_SAVE_GRAPH_PNG);
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0], "Save graph as PNG|PNG|Gvorna Graph Export (*.png)|*.png");
+  EXPECT_EQ(asked[0], "Save graph as PNG|Gvorna Graph Export (*.png)|*.png");
   wxImage saved(wxString::FromUTF8(folder.path("graph.png")), wxBITMAP_TYPE_PNG);
   ASSERT_TRUE(saved.IsOk());
   EXPECT_EQ(DifferentPixels(saved, window->GetPanel()->RenderGraph(size.x, size.y)), 0);
 
   Answer(folder.path("graph.eps"), 360);
   Press(ID_SAVE_GRAPH_EPS);
-  EXPECT_EQ(asked[1], "Save graph as EPS |EPS|Gvorna Graph Export (*.eps)|*.eps");
+  EXPECT_EQ(asked[1], "Save graph as EPS |Gvorna Graph Export (*.eps)|*.eps");
   const std::string eps = FileText(folder.path("graph.eps"));
   EXPECT_EQ(eps.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
   const std::string box = "%%HiResBoundingBox: 0 0 360.0 " + EpsNumber(360.0 * size.y / size.x, 1).Text() + "\n";
   EXPECT_NE(eps.find(box), std::string::npos) << box;
 }
 
-TEST_F(ScoreGraphWindowTest, ANameWithoutItsExtensionGetsItAndReplacesAFileOnlyWhenAllowed) {
+// No extension is added: the graph is written under the name chosen, also one whose bytes are
+// not UTF-8 (file names in Latin-1).
+TEST_F(ScoreGraphWindowTest, TheGraphIsWrittenUnderExactlyTheNameChosen) {
   Answer(folder.path("graph"));
   Press(ID_SAVE_GRAPH_PNG);
-  EXPECT_TRUE(wxImage(wxString::FromUTF8(folder.path("graph.png")), wxBITMAP_TYPE_PNG).IsOk());
-  EXPECT_EQ(asked.size(), 1u) << "nothing to replace, nothing asked";
+  EXPECT_TRUE(wxImage(wxString::FromUTF8(folder.path("graph")), wxBITMAP_TYPE_PNG).IsOk());
+  EXPECT_FALSE(std::ifstream(folder.path("graph.png")).good());
 
-  // The chooser asked about "graph" only: the window asks about "graph.png".
-  folder.write("graph.eps", "kept");
-  Answer(folder.path("graph"));
+  Answer(folder.path("gr\xe4ph"));
   Press(ID_SAVE_GRAPH_EPS);
-  ASSERT_EQ(asked.size(), 3u);
-  EXPECT_NE(asked[2].find(folder.path("graph.eps")), std::string::npos) << asked[2];
-  EXPECT_EQ(FileText(folder.path("graph.eps")), "kept");
-  replaceAnswer = true;
-  Press(ID_SAVE_GRAPH_EPS);
-  EXPECT_EQ(FileText(folder.path("graph.eps")).rfind("%!PS-Adobe-3.0", 0), 0u);
-
-  // Typed in capitals, the extension is the kind's.
-  Answer(folder.path("CAPITALS.PNG"));
-  Press(ID_SAVE_GRAPH_PNG);
-  EXPECT_TRUE(std::ifstream(folder.path("CAPITALS.PNG")).good());
-  EXPECT_FALSE(std::ifstream(folder.path("CAPITALS.PNG.png")).good());
+  EXPECT_EQ(FileText(folder.path("gr\xe4ph")).rfind("%!PS-Adobe-3.0", 0), 0u);
+  EXPECT_FALSE(std::ifstream(folder.path("gr\xe4ph.eps")).good());
 }
 
 TEST_F(ScoreGraphWindowTest, CancelledAndFailedSaves) {

@@ -200,7 +200,7 @@ TEST(FileCommands, EveryExportWritesItsFile) {
   EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
 
   ChooseCommand(program, ID_EXPORT_GAME_SGF, shown);
-  AnswerFile(program, "Export game as SGF", (out / "game").string());  // the extension is added
+  AnswerFile(program, "Export game as SGF", (out / "game.sgf").string());
   const std::string sgf = WrittenFile(out / "game.sgf");
   EXPECT_EQ(sgf.rfind("(;GM[2]FF[4]", 0), 0u) << sgf;
   int played = 0;
@@ -276,8 +276,8 @@ TEST(FileCommands, EveryExportWritesItsFile) {
 }
 
 // The chooser offers the game's name and selects it whole: a name typed over it is the name the
-// export writes, its own extension kept and a missing one added.
-TEST(FileCommands, ANameTypedOverTheOfferedOneIsWrittenWithItsExtension) {
+// export writes, as typed, with no extension added.
+TEST(FileCommands, AnExportWritesExactlyTheNameTyped) {
   const OthelloGame game = FullGame();
   RunningProgram program(StartWith(game));
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
@@ -293,14 +293,92 @@ TEST(FileCommands, ANameTypedOverTheOfferedOneIsWrittenWithItsExtension) {
   AnswerBox(program, "HTML options", "Return");
   EXPECT_NE(WrittenFile(out / "page.html").find("Trelvane"), std::string::npos);
   ChooseCommand(program, ID_EXPORT_GAME_TEXT, shown);
-  TypeFileName(program, "Export game as text", (out / "notes").string());
-  EXPECT_FALSE(WrittenFile(out / "notes.txt").empty());
+  TypeFileName(program, "Export game as text", (out / "report").string());
+  EXPECT_FALSE(WrittenFile(out / "report").empty());
   program.TakeScreenshot("typed-names");
   EXPECT_FALSE(fs::exists(out / "page.html.htm"));
-  EXPECT_FALSE(fs::exists(out / "notes"));
+  EXPECT_FALSE(fs::exists(out / "report.txt"));
 
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// With file names in a legacy encoding the chooser's names are bytes that are not UTF-8: a game
+// saved under such a name through the chooser is written under those very bytes, the native
+// extension added to them, and loaded back from them.
+TEST(FileCommands, NamesInALegacyEncodingAreSavedAndLoadedByTheirBytes) {
+  const OthelloGame game = GameOf("f5d6c3");
+  RunningProgram::Start start = StartWith(game);
+  start.environment["G_FILENAME_ENCODING"] = "ISO-8859-1";
+  RunningProgram program(start);
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  const struct {
+    const char *typed;  // UTF-8, as the user types it
+    const char *bytes;  // the file's name on the disk, in Latin-1
+  } cases[] = {
+      {"caf\xc3\xa9.kvn", "caf\xe9.kvn"},
+      // Typed without the extension, which is added to the bytes.
+      {"game-\xc3\xbf\xc3\xbe", "game-\xff\xfe.kvn"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.typed);
+    const fs::path written = program.Scratch() / c.bytes;
+    ChooseCommand(program, ID_SAVE_GAME_AS, IdleState(GAME_MODE, game));
+    AnswerFile(program, "Save game as", (program.Scratch() / c.typed).string());
+    ASSERT_FALSE(WrittenFile(written).empty());
+    OthelloGame saved;
+    ASSERT_TRUE(saved.LoadGame(written.c_str()));
+    EXPECT_EQ(saved.GetNumberOfMoves(), game.GetNumberOfMoves());
+    // The title shows the name's Latin-1 bytes as the letters they stand for.
+    const std::string shown =
+        (program.Scratch() / c.typed).string() + (fs::path(c.typed).extension().empty() ? ".kvn" : "");
+    EXPECT_TRUE(program.WaitForTitle("Gvorna: " + shown)) << program.Title(program.MainWindow());
+
+    ChooseCommand(program, ID_NEW_GAME, IdleState(GAME_MODE, game));
+    EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+    ChooseCommand(program, ID_LOAD_GAME, IdleState(GAME_MODE, OthelloGame()));
+    AnswerFile(program, "Load game", shown);
+    EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
+    EXPECT_TRUE(program.WaitForTitle("Gvorna: " + shown)) << program.Title(program.MainWindow());
+  }
+  // Nothing was written under the names' UTF-8 bytes.
+  for (const fs::directory_entry &entry : fs::directory_iterator(program.Scratch()))
+    EXPECT_EQ(entry.path().filename().string().find("\xc3"), std::string::npos) << entry.path();
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// A save or an export into a folder where nothing can be written says so, naming the file: also
+// under a name in a legacy encoding, which the chooser once gave back as nothing.
+TEST(FileCommands, ASaveWhereNothingCanBeWrittenSaysSo) {
+  const OthelloGame game = GameOf("f5d6c3");
+  RunningProgram::Start start = StartWith(game);
+  start.environment["G_FILENAME_ENCODING"] = "ISO-8859-1";
+  RunningProgram program(start);
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  // Not even the superuser writes files into /proc.
+  const struct {
+    int command;
+    const char *chooser;
+    std::string typed;
+    std::string named;
+  } cases[] = {
+      {ID_SAVE_GAME_AS, "Save game as", "/proc/game", "/proc/game.kvn"},
+      {ID_SAVE_GAME_AS, "Save game as", "/proc/caf\xc3\xa9", "/proc/caf\xc3\xa9.kvn"},
+      {ID_EXPORT_GAME_TEXT, "Export game as text", "/proc/report", "/proc/report"},
+      {ID_EXPORT_BOARD_PNG, "Export board as PNG", "/proc/caf\xc3\xa9", "/proc/caf\xc3\xa9"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.chooser);
+    const std::size_t before = program.Reports("message").size();
+    ChooseCommand(program, c.command, IdleState(GAME_MODE, game));
+    AnswerFile(program, c.chooser, c.typed);
+    if (c.command == ID_EXPORT_BOARD_PNG)
+      AnswerNumber(program, "Gvorna: Choose size", 300);
+    EXPECT_TRUE(program.WaitForReport("message", "Cannot open file " + c.named + " for writing.", 20s, before));
+    AnswerBox(program, "Gvorna: Warning", "Return");
+  }
+  EXPECT_EQ(program.Quit(), 0);
 }
 
 // Every File menu command that reads or writes a path refuses a pipe at once, and a damaged game

@@ -187,6 +187,8 @@ RunningProgram::RunningProgram(const Start &start) {
     setenv("PATH", searchPath.c_str(), 1);
     setenv("GVORNA_AUTOMATION", "1", 1);
     setenv("GVORNA_FATAL_ASSERTIONS", "1", 1);
+    for (const auto &[name, value] : start.environment)
+      setenv(name.c_str(), value.c_str(), 1);
     std::vector<char *> argv;
     for (const std::string &argument : command)
       argv.push_back(const_cast<char *>(argument.c_str()));
@@ -327,8 +329,31 @@ void RunningProgram::KeyToWindowOnly(WindowId window, const std::string &key) co
 
 void RunningProgram::Type(WindowId window, const std::string &text) const {
   Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
-  // The pause between characters is xdotool's typing pace, at which GTK takes every key.
-  Run({"xdotool", "type", "--delay", "20", "--clearmodifiers", text});
+  const auto beyondAscii = [](unsigned char byte) { return byte >= 0x80; };
+  for (auto at = text.begin(); at != text.end();) {
+    const auto letter = std::find_if(at, text.end(), beyondAscii);
+    // The pause between characters is xdotool's typing pace, at which GTK takes every key.
+    if (letter != at)
+      Run({"xdotool", "type", "--delay", "20", "--clearmodifiers", "--", std::string(at, letter)});
+    if (letter == text.end())
+      break;
+    // xdotool types a letter beyond ASCII on a key it maps for it at that moment, which GTK learns
+    // of too late and drops the letter: such a letter goes through GTK's own entry of a code
+    // (Ctrl+Shift+U, the code in hexadecimal, a blank). Its UTF-8 bytes give the code.
+    const auto lead = static_cast<unsigned char>(*letter);
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    unsigned code = lead & (0x7F >> length);
+    for (int i = 1; i < length && letter + i != text.end(); i++)
+      code = (code << 6) | (static_cast<unsigned char>(letter[i]) & 0x3F);
+    std::ostringstream hex;
+    hex << std::hex << code;
+    std::vector<std::string> keys = {"ctrl+shift+u"};
+    for (const char digit : hex.str())
+      keys.emplace_back(1, digit);
+    keys.emplace_back("space");
+    Keys(window, keys);
+    at = letter + std::min<std::ptrdiff_t>(length, text.end() - letter);
+  }
 }
 
 void RunningProgram::ChooseFromMenus(WindowId window, const std::vector<std::string> &keys) const {

@@ -61,6 +61,8 @@ class RunningProgram {
     // Scripts put on the search path ahead of the system's programs, by name (a stand-in for a
     // desktop helper that records how the program called it, say).
     std::map<std::string, std::string> programsOnPath;
+    // Variables set in the program's environment, by name (G_FILENAME_ENCODING, say).
+    std::map<std::string, std::string> environment;
 
     // Instead of the staged program: a command that ends by running the program in its process
     // (such as a clone's scripts/run, which builds it first), the directory the program lies in
@@ -113,7 +115,8 @@ class RunningProgram {
   // The key sent to the window itself, not to whichever window has the focus when it arrives: for
   // a key that may come as the window closes and another opens.
   void KeyToWindowOnly(WindowId window, const std::string &key) const;
-  // Text typed into the window after focusing it, character by character.
+  // Text typed into the window after focusing it, character by character; letters beyond ASCII
+  // (the text is UTF-8) through GTK's entry of a letter by its code.
   void Type(WindowId window, const std::string &text) const;
   // A command chosen from the menu bar by its keys (MenuPaths.h): the first opens a menu, "Right"
   // a submenu, and each key after those waits until the menu it opened is on the screen; the

@@ -1,6 +1,6 @@
 // The File menu's questions without a display: each command's chooser, the order of the export
-// questions and where a cancel ends them, the directories remembered, the native extension of a
-// saved game and the question before it replaces a file.
+// questions and where a cancel ends them, the directories remembered, the names used as chosen
+// but for the native extension of a saved game, and the question before it replaces a file.
 #include "window/files/FileCommandFlows.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 #include "texts/English.h"
 #include "texts/Francais.h"
 #include "window/commands/CommandId.h"
-#include "window/frame/DatabaseCommandRules.h"
 #include "window/settings/Settings.h"
 
 namespace {
@@ -23,13 +22,13 @@ namespace {
 // "yes/no" with the message. A question beyond the script is cancelled.
 class ScriptedQuestions : public UserQuestions {
  public:
-  using Answer = std::variant<wxString, int, bool>;
+  using Answer = std::variant<std::string, int, bool>;
   explicit ScriptedQuestions(std::vector<Answer> script) : answers(script.begin(), script.end()) {}
 
-  wxString AskFile(const FileQuestion &question) override {
+  std::string AskFile(const FileQuestion &question) override {
     files.push_back(question);
     asked.push_back("file");
-    return Next<wxString>().value_or("");
+    return Next<std::string>().value_or("");
   }
   std::optional<int> AskNumber(const NumberQuestion &question) override {
     numbers.push_back(question);
@@ -112,50 +111,47 @@ TEST(FileSelectors, MessagesWildcardsAndGroupsOfEveryCommand) {
   EXPECT_TRUE(FileSelectorOf(ID_IMPORT_SGF, french).wildcard.StartsWith(french.Text(186) + " (*.sgf)|"));
 }
 
-TEST(FileSelectors, EverySaveAndExportAddsItsFirstExtensionToANameThatCarriesNone) {
+TEST(FileSelectors, SaveAsAddsTheNativeExtensionAndEveryOtherCommandTakesTheNameAsChosen) {
   const struct {
     int id;
     const char *chosen;
-    const char *saved;
+    const char *used;
   } cases[] = {
       {ID_SAVE_GAME_AS, "/g/game", "/g/game.kvn"},
       {ID_SAVE_GAME_AS, "/g/game.kvn", "/g/game.kvn"},
-      {ID_SAVE_GAME_AS, "/g/GAME.KVN", "/g/GAME.KVN"},
-      {ID_SAVE_GAME_AS, "/g/game.Kvn", "/g/game.Kvn"},
+      {ID_SAVE_GAME_AS, "/g/game.KVN", "/g/game.KVN"},
       {ID_SAVE_GAME_AS, "/g/game.kvn.bak", "/g/game.kvn.bak"},  // a backup name stays
-      {ID_SAVE_GAME_AS, "/g/game.txt", "/g/game.txt.kvn"},
-      {ID_EXPORT_GAME_TEXT, "/x/game", "/x/game.txt"},
-      {ID_EXPORT_GAME_TEXT, "/x/game.TXT", "/x/game.TXT"},
-      {ID_EXPORT_GAME_SGF, "/x/game", "/x/game.sgf"},
-      {ID_EXPORT_GAME_SGF, "/x/game.Sgf", "/x/game.Sgf"},
-      {ID_EXPORT_GAME_HTML, "/x/game", "/x/game.htm"},
-      {ID_EXPORT_GAME_HTML, "/x/game.html", "/x/game.html"},  // the second extension is kept too
-      {ID_EXPORT_GAME_HTML, "/x/game.HTM", "/x/game.HTM"},
-      {ID_EXPORT_GAME_HTML, "/x/game.sgf", "/x/game.sgf.htm"},
-      {ID_EXPORT_GAME_EPS, "/x/game", "/x/game.eps"},
-      {ID_EXPORT_GAME_PNG, "/x/game.png", "/x/game.png"},
+      {ID_SAVE_GAME_AS, "/g/game.Kvn", "/g/game.Kvn.kvn"},
+      {ID_SAVE_GAME_AS, "/g/x.kvn/game", "/g/x.kvn/game.kvn"},
+      {ID_EXPORT_GAME_TEXT, "/x/report", "/x/report"},
+      {ID_EXPORT_GAME_SGF, "/x/game", "/x/game"},
+      {ID_EXPORT_GAME_HTML, "/x/game.html", "/x/game.html"},
+      {ID_EXPORT_GAME_HTML, "/x/game.sgf", "/x/game.sgf"},
+      {ID_EXPORT_GAME_EPS, "/x/game", "/x/game"},
+      {ID_EXPORT_GAME_PNG, "/x/game.kvn", "/x/game.kvn"},
       {ID_EXPORT_BOARD_EPS, "/x/board.EPS", "/x/board.EPS"},
-      {ID_EXPORT_BOARD_BMP, "/x/board", "/x/board.bmp"},
-      {ID_EXPORT_BOARD_BMP, "/x/board.png", "/x/board.png.bmp"},
-      {ID_EXPORT_BOARD_PNG, "/x/board", "/x/board.png"},
+      {ID_EXPORT_BOARD_BMP, "/x/board", "/x/board"},
+      {ID_EXPORT_BOARD_PNG, "/x/board.bmp", "/x/board.bmp"},
+      {ID_LOAD_GAME, "/i/game", "/i/game"},
+      {ID_IMPORT_TEXT, "/i/game", "/i/game"},
+      {ID_IMPORT_SGF, "/i/game", "/i/game"},
+      {ID_IMPORT_PGN, "/i/game", "/i/game"},
+      // A name whose bytes are not UTF-8 (file names in Latin-1) is used by its bytes.
+      {ID_SAVE_GAME_AS, "/g/caf\xe9", "/g/caf\xe9.kvn"},
+      {ID_LOAD_GAME, "/g/game-\xff\xfe.kvn", "/g/game-\xff\xfe.kvn"},
+      {ID_EXPORT_GAME_TEXT, "/x/caf\xe9", "/x/caf\xe9"},
   };
   for (const auto &c : cases) {
     Settings options = Directories();
-    ScriptedQuestions questions({wxString(c.chosen)});
-    EXPECT_EQ(AskCommandFile(c.id, questions, english, options, ""), c.saved) << c.chosen;
+    ScriptedQuestions questions({std::string(c.chosen)});
+    EXPECT_EQ(AskCommandFile(c.id, questions, english, options, ""), c.used) << c.chosen;
     EXPECT_EQ(questions.asked.size(), 1u) << "no file to replace";
-  }
-  // Loads and imports take the name as it stands.
-  for (const int id : {ID_LOAD_GAME, ID_IMPORT_TEXT, ID_IMPORT_SGF, ID_IMPORT_PGN}) {
-    Settings options = Directories();
-    ScriptedQuestions questions({wxString("/i/game")});
-    EXPECT_EQ(AskCommandFile(id, questions, english, options, ""), "/i/game") << id;
   }
 }
 
 TEST(FileCommandFlows, LoadAndImportsStartInTheirDirectoryAndRememberTheChosenOne) {
   Settings options = Directories();
-  ScriptedQuestions questions({wxString("/elsewhere/game.kvn")});
+  ScriptedQuestions questions({std::string("/elsewhere/game.kvn")});
   EXPECT_EQ(AskCommandFile(ID_LOAD_GAME, questions, english, options, "/games/base"), "/elsewhere/game.kvn");
   ASSERT_EQ(questions.files.size(), 1u);
   EXPECT_EQ(questions.files[0].directory, "/games");
@@ -191,10 +187,17 @@ TEST(FileCommandFlows, ExportsOfferTheGamesNameWithoutAnExtension) {
     EXPECT_EQ(questions.files[0].directory, "/exports");
     EXPECT_TRUE(questions.files[0].saving);
   }
-  // The offered name accepted gets the export's extension.
-  ScriptedQuestions questions({wxString("/out/final")});
-  EXPECT_EQ(AskCommandFile(ID_EXPORT_GAME_SGF, questions, english, options, "/games/final"), "/out/final.sgf");
+  // The offered name accepted is written as it stands.
+  ScriptedQuestions questions({std::string("/out/final")});
+  EXPECT_EQ(AskCommandFile(ID_EXPORT_GAME_SGF, questions, english, options, "/games/final"), "/out/final");
   EXPECT_EQ(options.exportDirectory, "/out");
+  // A name in another encoding is offered and remembered by its bytes.
+  options.exportDirectory = "/caf\xe9";
+  ScriptedQuestions foreign({std::string("/caf\xe9/game-\xff")});
+  EXPECT_TRUE(AskCommandFile(ID_EXPORT_GAME_TEXT, foreign, english, options, "/games/game-\xff"));
+  EXPECT_EQ(foreign.files[0].directory, "/caf\xe9");
+  EXPECT_EQ(foreign.files[0].defaultName, "game-\xff");
+  EXPECT_EQ(options.exportDirectory, "/caf\xe9");
 }
 
 TEST(FileCommandFlows, SavesAskBeforeTheAddedExtensionReplacesAFile) {
@@ -203,41 +206,36 @@ TEST(FileCommandFlows, SavesAskBeforeTheAddedExtensionReplacesAFile) {
   Settings options = Directories();
 
   // The chooser asked about "kept" only: the program asks about "kept.kvn".
-  ScriptedQuestions refused({wxString(scratch.path("kept")), false});
+  ScriptedQuestions refused({std::string(scratch.path("kept")), false});
   EXPECT_FALSE(AskSaveAsFile(refused, english, options));
   ASSERT_EQ(refused.asked.size(), 2u);
   EXPECT_NE(refused.asked[1].find(scratch.path("kept.kvn")), std::string::npos) << refused.asked[1];
 
-  ScriptedQuestions accepted({wxString(scratch.path("kept")), true});
+  ScriptedQuestions accepted({std::string(scratch.path("kept")), true});
   EXPECT_EQ(AskSaveAsFile(accepted, english, options), scratch.path("kept.kvn"));
   EXPECT_EQ(options.gameDirectory, scratch.root().string());
 
   // No question where the chooser asked already or nothing is replaced.
   for (const char *name : {"kept.kvn", "new"}) {
-    ScriptedQuestions questions({wxString(scratch.path(name))});
+    ScriptedQuestions questions({std::string(scratch.path(name))});
     EXPECT_TRUE(AskSaveAsFile(questions, english, options));
     EXPECT_EQ(questions.asked.size(), 1u) << name;
   }
   ScriptedQuestions cancelled({});
   EXPECT_FALSE(AskSaveAsFile(cancelled, english, options));
 
-  // Exports alike, and the database configuration.
+  // An export adds nothing to the name, so the chooser asked about the file it writes: the
+  // next question is the export's own.
   scratch.write("page.htm", "old");
-  ScriptedQuestions page({wxString(scratch.path("page")), false});
-  EXPECT_FALSE(AskHtmlExport(page, english, options, ""));
-  EXPECT_EQ(page.asked.size(), 2u);
-  scratch.write("databases.cfg", "old");
-  ScriptedQuestions configuration({true});
-  const DatabaseSelector saved = DatabaseSelectorOf(DatabaseFile::SavedConfiguration, english);
-  EXPECT_EQ(SavePathOf(scratch.path("databases"), saved.extensions, configuration, english),
-            scratch.path("databases.cfg"));
-  ASSERT_EQ(configuration.asked.size(), 1u);
-  EXPECT_NE(configuration.asked[0].find(scratch.path("databases.cfg")), std::string::npos);
+  ScriptedQuestions page({std::string(scratch.path("page")), false});
+  const std::optional<HtmlExport> exported = AskHtmlExport(page, english, options, "");
+  EXPECT_EQ(page.asked[1], "yes/no " + english.Text(189).utf8_string());
+  EXPECT_FALSE(exported) << "the size question cancelled";
 }
 
 TEST(FileCommandFlows, GameEpsAsksSizeFrameBackgroundsAndFirstMoveInTurn) {
   Settings options = Directories();
-  ScriptedQuestions questions({wxString("/out/game.eps"), 200, 1, true, 21});
+  ScriptedQuestions questions({std::string("/out/game.eps"), 200, 1, true, 21});
   const std::optional<GameEpsExport> eps = AskGameEpsExport(questions, english, options, "");
   ASSERT_TRUE(eps);
   EXPECT_EQ(eps->path, "/out/game.eps");
@@ -252,7 +250,7 @@ TEST(FileCommandFlows, GameEpsAsksSizeFrameBackgroundsAndFirstMoveInTurn) {
 
 TEST(FileCommandFlows, ACancelledOptionEndsTheExportButTheDirectoryIsRemembered) {
   using Answers = std::vector<ScriptedQuestions::Answer>;
-  const wxString file("/chosen/picture");
+  const std::string file("/chosen/picture");
   // Each script stops at a different question, which is then cancelled.
   const std::vector<Answers> scripts = {{file}, {file, 144}, {file, 144, 0, false}};
   for (const Answers &script : scripts) {
@@ -275,7 +273,7 @@ TEST(FileCommandFlows, ACancelledOptionEndsTheExportButTheDirectoryIsRemembered)
 
 TEST(FileCommandFlows, BoardEpsAsksAboutFlippedDiscsOnlyAfterMarkingTheLastMove) {
   Settings options = Directories();
-  ScriptedQuestions no({wxString("/out/b.eps"), 144, 2, false});
+  ScriptedQuestions no({std::string("/out/b.eps"), 144, 2, false});
   const std::optional<BoardEpsExport> plain = AskBoardEpsExport(no, english, options, "");
   ASSERT_TRUE(plain);
   EXPECT_FALSE(plain->markLastMove);
@@ -283,7 +281,7 @@ TEST(FileCommandFlows, BoardEpsAsksAboutFlippedDiscsOnlyAfterMarkingTheLastMove)
   EXPECT_EQ(plain->frame, FRAME_NONE);
   EXPECT_EQ(no.asked.size(), 4u);
 
-  ScriptedQuestions yes({wxString("/out/b.eps"), 144, 0, true, true});
+  ScriptedQuestions yes({std::string("/out/b.eps"), 144, 0, true, true});
   const std::optional<BoardEpsExport> marked = AskBoardEpsExport(yes, english, options, "");
   ASSERT_TRUE(marked);
   EXPECT_TRUE(marked->markLastMove && marked->markFlippedDiscs);
@@ -292,7 +290,7 @@ TEST(FileCommandFlows, BoardEpsAsksAboutFlippedDiscsOnlyAfterMarkingTheLastMove)
 
 TEST(FileCommandFlows, HtmlWithTheAppletAsksNoSizeAndPicturesGoBesideThePage) {
   Settings options = Directories();
-  ScriptedQuestions applet({wxString("/site/game.html"), true});
+  ScriptedQuestions applet({std::string("/site/game.html"), true});
   const std::optional<HtmlExport> compact = AskHtmlExport(applet, english, options, "");
   ASSERT_TRUE(compact);
   EXPECT_TRUE(compact->applet);
@@ -300,21 +298,21 @@ TEST(FileCommandFlows, HtmlWithTheAppletAsksNoSizeAndPicturesGoBesideThePage) {
   EXPECT_EQ(compact->pictureDirectory, "/site");
   EXPECT_EQ(applet.asked.size(), 2u);
 
-  ScriptedQuestions diagrams({wxString("/pages/game.html"), false, 250});
+  ScriptedQuestions diagrams({std::string("/pages/game.html"), false, 250});
   const std::optional<HtmlExport> page = AskHtmlExport(diagrams, english, options, "");
   ASSERT_TRUE(page);
   EXPECT_FALSE(page->applet);
   EXPECT_EQ(page->pixels, 250);
   EXPECT_EQ(page->pictureDirectory, "/pages");
 
-  ScriptedQuestions cancelled({wxString("/cancelled/game.html"), false});
+  ScriptedQuestions cancelled({std::string("/cancelled/game.html"), false});
   EXPECT_FALSE(AskHtmlExport(cancelled, english, options, ""));
   EXPECT_EQ(options.exportDirectory, "/cancelled");
 }
 
 TEST(FileCommandFlows, SizesRefuseZeroAndStayBelowPicturesThatHoldUpTheWindow) {
   Settings options = Directories();
-  ScriptedQuestions questions({wxString("/out/p.png"), 300, 1});
+  ScriptedQuestions questions({std::string("/out/p.png"), 300, 1});
   AskGamePngExport(questions, english, options, "");
   ASSERT_EQ(questions.numbers.size(), 2u);
   const NumberQuestion &pixels = questions.numbers[0];

@@ -1,0 +1,31 @@
+// The file chooser's paths read and set by their bytes.
+#include "display/FileChooser.h"
+
+#include <gtk/gtk.h>
+
+#include <wx/filedlg.h>
+
+std::vector<std::string> ChooseFiles(wxWindow *parent, const FileChoice &choice) {
+  // Shown in the chooser as the file system's encoding spells it, which the chooser spells back.
+  const wxString offered(choice.offeredName.c_str(), *wxConvFileName);
+  wxFileDialog dialog(parent, choice.message, wxEmptyString, offered, choice.wildcard,
+                      choice.style);
+  GtkFileChooser *chooser = GTK_FILE_CHOOSER(dialog.GetHandle());
+  if (!choice.directory.empty())
+    gtk_file_chooser_set_current_folder(chooser, choice.directory.c_str());
+  // The library adds the first listed extension to the name offered, and the chooser then selects
+  // the name without it, so a name typed over the selection kept that extension ("game.html.htm").
+  // Offered again, the name stands alone and is selected whole.
+  if (!offered.empty())
+    dialog.SetFilename(offered);
+  std::vector<std::string> paths;
+  if (dialog.ShowModal() != wxID_OK)
+    return paths;
+  GSList *names = gtk_file_chooser_get_filenames(chooser);
+  for (GSList *name = names; name != nullptr; name = name->next) {
+    paths.emplace_back(static_cast<const char *>(name->data));
+    g_free(name->data);
+  }
+  g_slist_free(names);
+  return paths;
+}

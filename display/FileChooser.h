@@ -1,0 +1,27 @@
+// The GUI library's file chooser with its paths as the file system holds them. The library reads
+// and writes the chooser's paths as UTF-8, so a name in another encoding (file names in Latin-1
+// under G_FILENAME_ENCODING, or a file from another system) came back empty, as if cancelled: the
+// paths are taken from the chooser itself, byte for byte.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <wx/string.h>
+
+class wxWindow;
+
+struct FileChoice {
+  wxString message;
+  // Label and pattern pairs separated by "|", without a "|" at the end.
+  wxString wildcard;
+  // The folder the chooser starts in, as bytes; empty for the chooser's own choice.
+  std::string directory;
+  // The name offered to save under, as bytes, without a folder; empty for none.
+  std::string offeredName;
+  // The GUI library's file dialog style: opening or saving, one file or several.
+  long style = 0;
+};
+
+// The paths chosen, as bytes, in the chooser's order; none when the user cancelled.
+std::vector<std::string> ChooseFiles(wxWindow *parent, const FileChoice &choice);
