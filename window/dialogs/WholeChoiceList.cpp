@@ -25,6 +25,14 @@ wxListBox *ListOf(const wxDialog &dialog) {
   return nullptr;
 }
 
+// When the list's vertical scroll bar shows; the horizontal one stays as the library made it.
+void SetVerticalScrollBar(wxListBox &list, GtkPolicyType policy) {
+  auto *scrolled = GTK_SCROLLED_WINDOW(list.GetHandle());
+  GtkPolicyType across = GTK_POLICY_NEVER;
+  gtk_scrolled_window_get_policy(scrolled, &across, nullptr);
+  gtk_scrolled_window_set_policy(scrolled, across, policy);
+}
+
 // The list's vertical scrolling: its page is the height shown, its range the height of all rows.
 void GrowToRows(wxListBox &list, GtkAdjustment *rows) {
   const int shown = static_cast<int>(std::lround(gtk_adjustment_get_page_size(rows)));
@@ -33,8 +41,12 @@ void GrowToRows(wxListBox &list, GtkAdjustment *rows) {
   auto *dialog = dynamic_cast<wxDialog *>(wxGetTopLevelParent(&list));
   if (needed <= shown || dialog == nullptr || dialog->GetSizer() == nullptr)
     return;
-  const int height =
-      std::min(list.GetSize().GetHeight() + needed - shown, ScreenAreaOf(dialog).GetHeight() / 2);
+  const int wanted = list.GetSize().GetHeight() + needed - shown;
+  const int most = ScreenAreaOf(dialog).GetHeight() / 2;
+  // Rows beyond half the screen are scrolled to; the list is then high enough for its scroll bar.
+  if (wanted > most)
+    SetVerticalScrollBar(list, GTK_POLICY_AUTOMATIC);
+  const int height = std::min(wanted, most);
   if (height <= list.GetSize().GetHeight())
     return;
   list.SetMinSize(wxSize(list.GetMinSize().GetWidth(), height));
@@ -55,6 +67,10 @@ void ShowEveryChoiceWhole(wxDialog &dialog) {
   wxListBox *list = ListOf(dialog);
   if (list == nullptr || !GTK_IS_SCROLLED_WINDOW(list->GetHandle()))
     return;
+  // The library keeps the scroll bar shown in a list it makes lower than the scroll bar needs,
+  // which GTK reports as a critical when it first lays the list out: none until the rows are laid
+  // out and the list has grown to them.
+  SetVerticalScrollBar(*list, GTK_POLICY_NEVER);
   GtkAdjustment *rows = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(list->GetHandle()));
   g_signal_connect_data(rows, "changed", G_CALLBACK(OnRowsChanged), new ListRef(list), ForgetList,
                         GConnectFlags(0));

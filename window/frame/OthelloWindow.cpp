@@ -245,8 +245,9 @@ void OthelloWindow::KeepLeastSize() {
 }
 
 void OthelloWindow::ReportNewPlace() {
-  if (!IsShown() || ClientToScreen(wxPoint(0, 0)) == reportedOrigin)
+  if (!AutomationReportsWanted() || !IsShown() || ClientToScreen(wxPoint(0, 0)) == reportedOrigin)
     return;
+  // Painted again, so that a screenshot taken once it is reported shows the window in its place.
   Refresh();
   ReportPlaces();
 }

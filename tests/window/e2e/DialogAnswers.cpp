@@ -20,6 +20,12 @@ WindowId WaitFor(const RunningProgram &program, const std::string &title) {
   return window.value_or(0);
 }
 
+// Until an answered window has gone, the next keys would still reach it, and the next question
+// may bear its title (the EPS export's choice list and its yes or no question do).
+void ExpectClosed(const RunningProgram &program, WindowId window, const std::string &title) {
+  EXPECT_TRUE(program.WaitForWindowToClose(window, 20s)) << "the window \"" << title << "\" stayed";
+}
+
 }  // namespace
 
 void ChooseCommand(const RunningProgram &program, int commandId, const CommandState &state) {
@@ -62,6 +68,7 @@ void AnswerNumber(const RunningProgram &program, const std::string &title, int v
   program.Key(entry, "ctrl+a");
   program.Type(entry, std::to_string(value));
   program.Key(entry, "Return");
+  ExpectClosed(program, entry, title);
 }
 
 void AnswerChoice(const RunningProgram &program, const std::string &title, int index) {
@@ -69,11 +76,11 @@ void AnswerChoice(const RunningProgram &program, const std::string &title, int i
   for (int step = 0; step < index; step++)
     program.Key(list, "Down");
   program.Key(list, "Return");
+  ExpectClosed(program, list, title);
 }
 
 void AnswerBox(const RunningProgram &program, const std::string &title, const std::string &key) {
   const WindowId box = WaitFor(program, title);
   program.Key(box, key);
-  // Until it has gone, the next keys would still reach the box.
-  EXPECT_TRUE(program.WaitForWindowToClose(box, 20s)) << "the box \"" << title << "\" stayed";
+  ExpectClosed(program, box, title);
 }

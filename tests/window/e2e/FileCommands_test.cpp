@@ -303,14 +303,23 @@ TEST(FileCommands, AnExportWritesExactlyTheNameTyped) {
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
+namespace {
+
+// A start with the game loaded, on a system whose file names are in a legacy encoding (Latin-1).
+RunningProgram::Start StartWithLegacyNames(const OthelloGame &game) {
+  RunningProgram::Start start = StartWith(game);
+  start.environment["G_FILENAME_ENCODING"] = "ISO-8859-1";
+  return start;
+}
+
+}  // namespace
+
 // With file names in a legacy encoding the chooser's names are bytes that are not UTF-8: a game
 // saved under such a name through the chooser is written under those very bytes, the native
 // extension added to them, and loaded back from them.
 TEST(FileCommands, NamesInALegacyEncodingAreSavedAndLoadedByTheirBytes) {
   const OthelloGame game = GameOf("f5d6c3");
-  RunningProgram::Start start = StartWith(game);
-  start.environment["G_FILENAME_ENCODING"] = "ISO-8859-1";
-  RunningProgram program(start);
+  RunningProgram program(StartWithLegacyNames(game));
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
   const struct {
     const char *typed;  // UTF-8, as the user types it
@@ -352,9 +361,7 @@ TEST(FileCommands, NamesInALegacyEncodingAreSavedAndLoadedByTheirBytes) {
 // under a name in a legacy encoding, which the chooser once gave back as nothing.
 TEST(FileCommands, ASaveWhereNothingCanBeWrittenSaysSo) {
   const OthelloGame game = GameOf("f5d6c3");
-  RunningProgram::Start start = StartWith(game);
-  start.environment["G_FILENAME_ENCODING"] = "ISO-8859-1";
-  RunningProgram program(start);
+  RunningProgram program(StartWithLegacyNames(game));
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
   // Not even the superuser writes files into /proc.
   const struct {
@@ -467,6 +474,8 @@ TEST(FileCommands, BoxesAndChoiceListsFitTheScreen) {
     AnswerChoice(program, choiceTitle, 2);
     AnswerBox(program, TitlePattern(FrameTypeQuestion(language).caption), "Escape");
     EXPECT_NE(WrittenFile(board).find("%%BoundingBox: 0 0 144 144"), std::string::npos);
+    // Nor does GTK find the list too low for its scroll bar.
+    EXPECT_EQ(program.GtkComplaints(), "");
     EXPECT_EQ(program.Quit(), 0);
   }
 }

@@ -395,21 +395,6 @@ TEST(Layout, TheSavedSizeComesBackUnderAWindowManagerThatTellsTheDecorationsTooL
   ExpectTheSavedPlaceBack(WindowManager::Pace::TooLate);
 }
 
-namespace {
-
-// The lines of the program's standard error in which GTK or GLib complains (a critical or a
-// warning), such as GTK's about a bar given less room than it needs.
-std::string GtkComplaints(const std::string &errors) {
-  std::istringstream lines(errors);
-  std::string complaints;
-  for (std::string line; std::getline(lines, line);)
-    if (line.find("-CRITICAL **") != std::string::npos || line.find("-WARNING **") != std::string::npos)
-      complaints += line + "\n";
-  return complaints;
-}
-
-}  // namespace
-
 // A start at the saved size under a window manager once had GTK lay out the menu bar and the tool
 // bar two pixels wide, and complain on every start; nor may the least size give them too little, in
 // a language whose bars are narrow (Japanese) or wide (Finnish).
@@ -424,11 +409,11 @@ TEST(Layout, GtkLaysOutTheBarsWithoutComplaintAtTheStartAndAtTheLeastSize) {
     start.homeFiles["kvorna.ini"] = FormatSettings(settings);
     RunningProgram program(start);
     WaitForLayout(program, name + " at the saved size", [](const Layout &l) { return l.client.width >= 800; });
-    EXPECT_EQ(GtkComplaints(program.ErrorOutput()), "") << name << " at the start";
+    EXPECT_EQ(program.GtkComplaints(), "") << name << " at the start";
     program.Resize(program.MainWindow(), SMALL_WIDTH / 2, SMALL_HEIGHT / 2);
     WaitForLayout(program, name + " at the least size", AtTheLeastSize);
     ShootMainWindow(program, name + "-least-size-from-saved");
-    EXPECT_EQ(GtkComplaints(program.ErrorOutput()), "") << name << " at the least size";
+    EXPECT_EQ(program.GtkComplaints(), "") << name << " at the least size";
     EXPECT_EQ(program.Quit(), 0);
   }
 }

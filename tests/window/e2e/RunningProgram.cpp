@@ -21,6 +21,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include "XProperty.h"
 
 namespace fs = std::filesystem;
 
@@ -122,6 +125,23 @@ class QuietDisplay {
   Display *display;
   XErrorHandler previous;
 };
+
+// Whether the keyboard's focus lies in the window or in a window inside it.
+bool HasFocus(Display *display, Window window) {
+  Window focus = None;
+  int revert = 0;
+  XGetInputFocus(display, &focus, &revert);
+  while (focus != None && focus != PointerRoot && focus != window) {
+    Window root = None, parent = None, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, focus, &root, &parent, &children, &count) == 0)
+      return false;
+    if (children != nullptr)
+      XFree(children);
+    focus = parent == root ? None : parent;
+  }
+  return focus == window;
+}
 
 Screenshot ReadPpm(const fs::path &file) {
   std::ifstream in(file, std::ios::binary);
@@ -267,23 +287,11 @@ std::optional<WindowId> RunningProgram::FindOtherWindow(std::chrono::millisecond
 
 std::vector<WindowId> RunningProgram::ShownWindowsOfType(const char *windowType) const {
   const QuietDisplay display;
-  const Atom type = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
-  const Atom wanted = XInternAtom(display, windowType, False);
+  const long wanted = static_cast<long>(XInternAtom(display, windowType, False));
   std::vector<WindowId> windows;
-  for (const WindowId id : ShownWindows()) {
-    Atom actualType;
-    int format;
-    unsigned long count, after;
-    unsigned char *data = nullptr;
-    if (XGetWindowProperty(display, id, type, 0, 16, False, XA_ATOM, &actualType, &format, &count, &after, &data) !=
-            Success ||
-        data == nullptr)
-      continue;
-    const Atom *atoms = reinterpret_cast<const Atom *>(data);
-    if (std::find(atoms, atoms + count, wanted) != atoms + count)
+  for (const WindowId id : ShownWindows())
+    if (std::ranges::count(WindowProperty(display, id, "_NET_WM_WINDOW_TYPE", XA_ATOM, 16), wanted) > 0)
       windows.push_back(id);
-    XFree(data);
-  }
   return windows;
 }
 
@@ -324,7 +332,18 @@ void RunningProgram::Keys(WindowId window, const std::vector<std::string> &keys)
 }
 
 void RunningProgram::KeyToWindowOnly(WindowId window, const std::string &key) const {
-  Run({"xdotool", "key", "--window", std::to_string(window), key});
+  // xdotool types a key for the window with the focus on the keyboard itself, and the focus may
+  // have moved on before the key arrives: one meant for a closing chooser reached the box opened
+  // after it. With the server held, the key is typed only while the window has the focus. (The
+  // chooser ignores keys sent to it as events.)
+  const QuietDisplay display;
+  XGrabServer(display);
+  if (HasFocus(display, window)) {
+    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(key.c_str()));
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+  }
+  XUngrabServer(display);
 }
 
 void RunningProgram::Type(WindowId window, const std::string &text) const {
@@ -477,26 +496,12 @@ std::pair<int, int> RunningProgram::Size(WindowId window) const {
 
 std::optional<std::pair<int, int>> RunningProgram::DecoratedSize(WindowId window) const {
   const QuietDisplay display;
-  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-  Atom type;
-  int format;
-  unsigned long count, after;
-  unsigned char *data = nullptr;
-  if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after, &data) !=
-          Success ||
-      data == nullptr)
-    return std::nullopt;
-  std::optional<std::pair<int, int>> edges;
-  if (count == 4) {
-    // Left, right, top and bottom.
-    const long *sides = reinterpret_cast<const long *>(data);
-    edges = std::pair(static_cast<int>(sides[0] + sides[1]), static_cast<int>(sides[2] + sides[3]));
-  }
-  XFree(data);
-  if (!edges)
+  // Left, right, top and bottom.
+  const std::vector<long> sides = WindowProperty(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+  if (sides.size() != 4)
     return std::nullopt;
   const auto [width, height] = Size(window);
-  return std::pair(width + edges->first, height + edges->second);
+  return std::pair(width + static_cast<int>(sides[0] + sides[1]), height + static_cast<int>(sides[2] + sides[3]));
 }
 
 std::pair<int, int> RunningProgram::ScreenSize() const {
@@ -672,6 +677,15 @@ std::string RunningProgram::ErrorOutput() const {
   std::ostringstream contents;
   contents << in.rdbuf();
   return contents.str();
+}
+
+std::string RunningProgram::GtkComplaints() const {
+  std::istringstream lines(ErrorOutput());
+  std::string complaints;
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("-CRITICAL **") != std::string::npos || line.find("-WARNING **") != std::string::npos)
+      complaints += line + "\n";
+  return complaints;
 }
 
 std::optional<int> RunningProgram::WaitForExit(std::chrono::milliseconds within) {

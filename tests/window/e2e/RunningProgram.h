@@ -188,6 +188,9 @@ class RunningProgram {
 
   // What the program wrote on its standard error stream: the sanitizers' reports among others.
   std::string ErrorOutput() const;
+  // The lines of the standard error in which GTK or GLib complains (a critical or a warning), such
+  // as GTK's about a widget given less room than it needs.
+  std::string GtkComplaints() const;
 
   // The program's exit status once it has ended, or nullopt if it still runs after the time.
   std::optional<int> WaitForExit(std::chrono::milliseconds within = 30s);

@@ -16,6 +16,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include "XProperty.h"
+
 namespace {
 
 // Asks the window manager, on the root window as the desktop standards say, what decorations it
@@ -31,16 +33,7 @@ void AskForDecorations(Display *display, Window window) {
 }
 
 bool DecorationsTold(Display *display, Window window) {
-  Atom type;
-  int format;
-  unsigned long count, after;
-  unsigned char *data = nullptr;
-  const bool told = XGetWindowProperty(display, window, XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False,
-                                       XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
-                    data != nullptr && count == 4;
-  if (data != nullptr)
-    XFree(data);
-  return told;
+  return WindowProperty(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4).size() == 4;
 }
 
 // Whether a window manager answers, within the time, a window's question about its decorations:
