@@ -126,6 +126,32 @@ class QuietDisplay {
   XErrorHandler previous;
 };
 
+// The name of a key that types the letter (a Unicode code), which is given a spare key of its own
+// for the rest of the run when the keyboard has none. xdotool puts such a letter on a spare key for
+// the moment of its key press alone, and GTK, which reads the keyboard's map only as it handles
+// the key, found the letter gone and dropped it; GTK's own entry of a letter by its code
+// (Ctrl+Shift+U) was in its turn dropped whenever the file chooser completed a name meanwhile.
+std::string KeyForLetter(unsigned code) {
+  const KeySym keysym = code <= 0xFF ? code : 0x01000000 | code;
+  const QuietDisplay display;
+  if (XKeysymToKeycode(display, keysym) == 0) {
+    int first = 0, last = 0, perKey = 0;
+    XDisplayKeycodes(display, &first, &last);
+    KeySym *map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perKey);
+    // From the last key down: xdotool takes the first spare key it finds for its own letters.
+    for (int key = last; key >= first; key--) {
+      const KeySym *symbols = map + (key - first) * perKey;
+      if (std::all_of(symbols, symbols + perKey, [](KeySym symbol) { return symbol == NoSymbol; })) {
+        KeySym unshiftedAndShifted[] = {keysym, keysym};
+        XChangeKeyboardMapping(display, key, 2, unshiftedAndShifted, 1);
+        break;
+      }
+    }
+    XFree(map);
+  }
+  return XKeysymToString(keysym);
+}
+
 // Whether the keyboard's focus lies in the window or in a window inside it.
 bool HasFocus(Display *display, Window window) {
   Window focus = None;
@@ -356,21 +382,13 @@ void RunningProgram::Type(WindowId window, const std::string &text) const {
       Run({"xdotool", "type", "--delay", "20", "--clearmodifiers", "--", std::string(at, letter)});
     if (letter == text.end())
       break;
-    // xdotool types a letter beyond ASCII on a key it maps for it at that moment, which GTK learns
-    // of too late and drops the letter: such a letter goes through GTK's own entry of a code
-    // (Ctrl+Shift+U, the code in hexadecimal, a blank). Its UTF-8 bytes give the code.
+    // A letter beyond ASCII is typed on a key of its own. Its UTF-8 bytes give its code.
     const auto lead = static_cast<unsigned char>(*letter);
     const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
     unsigned code = lead & (0x7F >> length);
     for (int i = 1; i < length && letter + i != text.end(); i++)
       code = (code << 6) | (static_cast<unsigned char>(letter[i]) & 0x3F);
-    std::ostringstream hex;
-    hex << std::hex << code;
-    std::vector<std::string> keys = {"ctrl+shift+u"};
-    for (const char digit : hex.str())
-      keys.emplace_back(1, digit);
-    keys.emplace_back("space");
-    Keys(window, keys);
+    Run({"xdotool", "key", "--clearmodifiers", KeyForLetter(code)});
     at = letter + std::min<std::ptrdiff_t>(length, text.end() - letter);
   }
 }

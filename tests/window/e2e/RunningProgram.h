@@ -116,7 +116,7 @@ class RunningProgram {
   // a key that may come as the window closes and another opens.
   void KeyToWindowOnly(WindowId window, const std::string &key) const;
   // Text typed into the window after focusing it, character by character; letters beyond ASCII
-  // (the text is UTF-8) through GTK's entry of a letter by its code.
+  // (the text is UTF-8) each on a key of its own.
   void Type(WindowId window, const std::string &text) const;
   // A command chosen from the menu bar by its keys (MenuPaths.h): the first opens a menu, "Right"
   // a submenu, and each key after those waits until the menu it opened is on the screen; the
