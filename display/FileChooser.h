@@ -19,8 +19,10 @@ struct FileChoice {
   std::string directory;
   // The name offered to save under, as bytes, without a folder; empty for none.
   std::string offeredName;
-  // The GUI library's file dialog style: opening or saving, one file or several.
-  long style = 0;
+  // A save chooser asks before it replaces a file; an open chooser takes only existing files, and
+  // several of them when asked to.
+  bool saving = false;
+  bool several = false;
 };
 
 // The paths chosen, as bytes, in the chooser's order; none when the user cancelled.

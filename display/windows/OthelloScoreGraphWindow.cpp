@@ -6,7 +6,6 @@
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
-#include <wx/filedlg.h>
 #include <wx/numdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -176,7 +175,7 @@ OthelloScoreGraphWindow::SaveQuestions OthelloScoreGraphWindow::DefaultQuestions
   // No start folder: the chooser starts in its own.
   asked.path = [](const wxString &message, const wxString &wildcard) {
     const std::vector<std::string> paths =
-        ChooseFiles(nullptr, {message, wildcard, "", "", wxFD_SAVE | wxFD_OVERWRITE_PROMPT});
+        ChooseFiles(nullptr, {.message = message, .wildcard = wildcard, .saving = true});
     return paths.empty() ? std::string() : paths.front();
   };
   asked.size = [this] {

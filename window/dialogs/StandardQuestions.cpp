@@ -4,7 +4,6 @@
 
 #include <wx/arrstr.h>
 #include <wx/choicdlg.h>
-#include <wx/filedlg.h>
 #include <wx/numdlg.h>
 
 #include "display/FileChooser.h"
@@ -13,11 +12,9 @@
 #include "window/dialogs/WholeChoiceList.h"
 
 std::string StandardQuestions::AskFile(const FileQuestion &question) {
-  const long style =
-      question.saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-  const std::vector<std::string> paths = ChooseFiles(
-      parent,
-      {question.message, question.wildcard, question.directory, question.defaultName, style});
+  const std::vector<std::string> paths =
+      ChooseFiles(parent, {question.message, question.wildcard, question.directory,
+                           question.defaultName, question.saving});
   return paths.empty() ? std::string() : paths.front();
 }
 

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <wx/filedlg.h>
-
 #include "display/FileChooser.h"
 #include "model/ThorData.h"
 #include "window/dialogs/DatabaseListDialog.h"
@@ -62,12 +60,9 @@ void OthelloWindow::AlwaysLookupAction() { menus.Check(ID_LOOKUP_ALL, lookUpAllP
 
 std::vector<std::string> OthelloWindow::AskDatabaseFiles(DatabaseFile file) {
   const DatabaseSelector selector = DatabaseSelectorOf(file, *currentLanguage);
-  long style =
-      selector.saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-  if (selector.several)
-    style |= wxFD_MULTIPLE;
-  const std::vector<std::string> paths = ChooseFiles(
-      this, {selector.message, selector.wildcard, options.databaseDirectory, "", style});
+  const std::vector<std::string> paths =
+      ChooseFiles(this, {selector.message, selector.wildcard, options.databaseDirectory, "",
+                         selector.saving, selector.several});
   if (!paths.empty())
     options.databaseDirectory = DatabaseDirectoryOf(paths.back());
   return paths;
