@@ -39,11 +39,7 @@ bool read_whole_file(const char *file_name, std::vector<unsigned char> &bytes, F
   if (stamp != nullptr)
     *stamp = ::fstat(fileno(stream), &status) == 0 ? stamp_from(status) : FileStamp{};
   bytes.clear();
-  unsigned char buffer[1 << 16];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
-    bytes.insert(bytes.end(), buffer, buffer + count);
-  const bool ok = !std::ferror(stream);
+  const bool ok = ReadRest(stream, bytes);
   std::fclose(stream);
   return ok;
 }

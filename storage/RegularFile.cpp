@@ -58,11 +58,7 @@ bool ReadRegularFile(const std::string &path, std::string &bytes) {
   if (stream == nullptr)
     return false;
   bytes.clear();
-  char buffer[1 << 16];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, stream)) > 0)
-    bytes.append(buffer, count);
-  const bool read = !std::ferror(stream);
+  const bool read = ReadRest(stream, bytes);
   std::fclose(stream);
   return read;
 }

@@ -15,6 +15,16 @@ int OpenRegularDescriptor(const char *path, int flags, unsigned permissions = 06
 // errno set, EINVAL for a mode it does not know.
 std::FILE *OpenRegularFile(const char *path, const char *mode);
 
+// Appends what is left of the stream to the bytes (a std::string or a vector of bytes); false on a
+// read error.
+template <typename Bytes>
+bool ReadRest(std::FILE *stream, Bytes &bytes) {
+  typename Bytes::value_type buffer[1 << 16];
+  for (std::size_t count; (count = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
+    bytes.insert(bytes.end(), buffer, buffer + count);
+  return !std::ferror(stream);
+}
+
 // The whole contents of the file at the path when it is a regular file; false when it cannot be
 // opened or read.
 bool ReadRegularFile(const std::string &path, std::string &bytes);
