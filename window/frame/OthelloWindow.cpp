@@ -177,7 +177,7 @@ bool OthelloWindow::AskAgainForOuterSize() {
   // the end would come back that much bigger at every start.
   const FrameSizes before = std::exchange(
       lastSizes, {{GetSize().x, GetSize().y}, {GetClientSize().x, GetClientSize().y}});
-  if (IsMaximized() || IsFullScreen() || IsIconized())
+  if (!InOwnGeometry())
     return false;
   const std::optional<ClientArea> size = OuterSizeToAskAgain(before, lastSizes, outerSizeGiven);
   if (size)
@@ -185,8 +185,12 @@ bool OthelloWindow::AskAgainForOuterSize() {
   return size.has_value();
 }
 
+bool OthelloWindow::InOwnGeometry() const {
+  return !IsMaximized() && !IsFullScreen() && !IsIconized();
+}
+
 void OthelloWindow::RememberGeometry() {
-  if (IsMaximized() || IsFullScreen() || IsIconized())
+  if (!InOwnGeometry())
     return;
   GetPosition(&options.geometry.x, &options.geometry.y);
   GetSize(&options.geometry.width, &options.geometry.height);

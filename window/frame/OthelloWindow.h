@@ -160,8 +160,9 @@ class OthelloWindow : public wxFrame,
   void OnShown(wxShowEvent &event);
   // Asks for the place the settings gave the frame, where a window manager placed it elsewhere.
   void MoveToSavedPlace();
-  // The frame's position and size, kept for the settings while it is neither maximised nor in
-  // full screen.
+  // Whether the frame has its own place and size: neither maximised, in full screen nor iconised.
+  bool InOwnGeometry() const;
+  // The frame's position and size, kept for the settings while it has its own.
   void RememberGeometry();
   // The size the program gives the frame: its outer size (the saved place and size) or its client
   // area's (fitted to the board). The frame keeps the one given last when the window manager tells
