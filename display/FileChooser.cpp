@@ -31,3 +31,8 @@ std::vector<std::string> ChooseFiles(wxWindow *parent, const FileChoice &choice)
   g_slist_free(names);
   return paths;
 }
+
+wxString FileFilter(const wxString &label, const wxString &extension) {
+  const wxString lower = "*." + extension;
+  return label + " (" + lower + ")|" + lower + ";*." + extension.Upper();
+}

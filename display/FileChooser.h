@@ -17,7 +17,8 @@ struct FileChoice {
   wxString wildcard;
   // The folder the chooser starts in, as bytes; empty for the chooser's own choice.
   std::string directory;
-  // The name offered to save under, as bytes, without a folder; empty for none.
+  // The name offered to save under, as bytes, without a folder (the library asserts on a name
+  // that holds one); empty for none.
   std::string offeredName;
   // A save chooser asks before it replaces a file; an open chooser takes only existing files, and
   // several of them when asked to.
@@ -27,3 +28,9 @@ struct FileChoice {
 
 // The paths chosen, as bytes, in the chooser's order; none when the user cancelled.
 std::vector<std::string> ChooseFiles(wxWindow *parent, const FileChoice &choice);
+
+// One kind of file in a chooser's wildcard, "Label (*.ext)|*.ext;*.EXT", from the extension in
+// lower case. GTK matches patterns by letter case, so a file named in capitals (the Thor archive's
+// WTHOR.JOU, a game from another system) is listed only by a pattern in capitals. Kinds are joined
+// by "|", and none ends the wildcard: the library asserts on a "|" at the end.
+wxString FileFilter(const wxString &label, const wxString &extension);

@@ -198,9 +198,7 @@ void OthelloScoreGraphWindow::ClearWindow() {
 
 std::optional<std::string> OthelloScoreGraphWindow::AskPath(int messageSlot,
                                                             const wxString &extension) {
-  const wxString pattern = "*." + extension;
-  const wxString wildcard =
-      "Gvorna " + language->Text(TXT_GRAPH_EXPORT) + " (" + pattern + ")|" + pattern;
+  const wxString wildcard = FileFilter("Gvorna " + language->Text(TXT_GRAPH_EXPORT), extension);
   std::string path = questions.path(language->Text(messageSlot), wildcard);
   if (path.empty())
     return std::nullopt;
