@@ -9,8 +9,6 @@
 
 #include <wx/string.h>
 
-class wxWindow;
-
 struct FileChoice {
   wxString message;
   // Label and pattern pairs separated by "|", without a "|" at the end.
@@ -26,8 +24,10 @@ struct FileChoice {
   bool several = false;
 };
 
-// The paths chosen, as bytes, in the chooser's order; none when the user cancelled.
-std::vector<std::string> ChooseFiles(wxWindow *parent, const FileChoice &choice);
+// The paths chosen, as bytes, in the chooser's order; none when the user cancelled. The chooser is
+// given no parent: the library makes it modal over the active window, or else the main window, and
+// the window manager centres it there.
+std::vector<std::string> ChooseFiles(const FileChoice &choice);
 
 // One kind of file in a chooser's wildcard, "Label (*.ext)|*.ext;*.EXT", from the extension in
 // lower case. GTK matches patterns by letter case, so a file named in capitals (the Thor archive's

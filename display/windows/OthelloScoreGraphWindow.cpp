@@ -175,7 +175,7 @@ OthelloScoreGraphWindow::SaveQuestions OthelloScoreGraphWindow::DefaultQuestions
   // No start folder: the chooser starts in its own.
   asked.path = [](const wxString &message, const wxString &wildcard) {
     const std::vector<std::string> paths =
-        ChooseFiles(nullptr, {.message = message, .wildcard = wildcard, .saving = true});
+        ChooseFiles({.message = message, .wildcard = wildcard, .saving = true});
     return paths.empty() ? std::string() : paths.front();
   };
   asked.size = [this] {
