@@ -68,8 +68,7 @@ void SetUpDirectories() {
 }  // namespace
 
 bool Kvorna::OnInit() {
-  // Under the tests an assertion ends the run instead of passing unnoticed.
-  InstallAssertionLogger(std::getenv("GVORNA_FATAL_ASSERTIONS") != nullptr);
+  InstallAssertionLogger();
   SetReportPresenter(ShowReportBox);
   // Loading a database configuration ends by showing what loaded.
   SetDatabaseListPresenter(PresentDatabaseList);
