@@ -90,7 +90,14 @@ class OthelloWindow : public wxFrame,
   ModeType GetMode() const { return mode; }
   // Stores the mode; the session entries below (InitGame and the others) set it themselves.
   void SetMode(ModeType sessionMode);
+  // Keeps a copy of the game as the one shown; counted, so that a caller that let events run can
+  // tell whether the controller has shown anything since.
+  void SetGame(const OthelloGame &game);
   void UpdateWindow(OthelloGame &game, bool quick) override;
+  // Shows a new position with the flip animation chosen, none during a quick update.
+  void UpdateBoardPanel(const OthelloBoard &board, ColorType side, const OthelloMove &lastMove);
+  void UpdateInfoPanel();
+  void UpdateStatusBar(OthelloGame &game);
   void ClearStatusBar() override;
   void UpdateClocks(OthelloClock &clock) override;
   void UpdateComputerStats(ComputerStats &stats) override;
@@ -133,6 +140,8 @@ class OthelloWindow : public wxFrame,
   void EvalListMoveMarked(int index) override;
 
   // --- The side windows (OthelloWindowSideWindows.cpp) ---
+  // The database matches window shows the position, made first when there is none.
+  void UpdateThorPanel(const OthelloBoard &board, ColorType side);
   void AnalysisFrameClosed() override;
   void ScoreGraphFrameClosed() override;
   void ThorFrameClosed() override;
@@ -191,14 +200,6 @@ class OthelloWindow : public wxFrame,
   void ReportNewPlace();
 
   // Display helpers.
-  // Keeps a copy of the game as the one shown; counted, so that a caller that let events run can
-  // tell whether the controller has shown anything since.
-  void SetGame(const OthelloGame &game);
-  // Shows a new position, flipping its discs for `delay` milliseconds a step.
-  void UpdateBoardPanel(const OthelloBoard &board, ColorType side, const OthelloMove &lastMove,
-                        int delay);
-  void UpdateInfoPanel();
-  void UpdateStatusBar(OthelloGame &game);
   // The information panel's sections a session shows.
   struct Sections {
     bool level;
@@ -324,9 +325,6 @@ class OthelloWindow : public wxFrame,
   void WorkOnBook(BookTask task, void (OthelloProgram::*operation)());
   void OnSetLearningParameters(wxCommandEvent &event);
 
-  // The database matches window shows the position, made first when there is none
-  // (OthelloWindowSideWindows.cpp).
-  void UpdateThorPanel(const OthelloBoard &board, ColorType side);
   void ReportMatches() const;
   void ReportGraphButtons() const;
 
@@ -481,6 +479,10 @@ class OthelloWindow : public wxFrame,
   bool startButtonShown = false;
 
   OthelloGame displayedGame;
+  // Set while a quick update shows its position: an action of the user waits, and the board does
+  // not flip. A flag of its own rather than the animation option, which the user may choose from
+  // the menu while the update lets events run.
+  bool quickUpdate = false;
   // Counts the games shown; see SetGame.
   unsigned long long gamesShown = 0;
   ModeType mode = NO_MODE;
