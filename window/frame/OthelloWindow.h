@@ -1,6 +1,7 @@
 // The program's main window: the board and its side panels, driven by the controller.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -346,10 +347,10 @@ class OthelloWindow : public wxFrame,
   void OnDisplayWinRates(wxCommandEvent &event);
   void OnDisplayCategory(wxCommandEvent &event);
   void OnSortOrder(wxCommandEvent &event);
-  // Shows a restriction or sort-order dialog over the databases; what it returns after a change is
-  // applied, then the matches are looked up again when the database window follows the board.
+  // Shows a restriction or sort-order dialog over the databases, which it changes; after a change
+  // the matches are looked up again when the database window follows the board.
   template <typename Dialog>
-  void AskDatabaseFilter(const std::function<void(const Dialog &)> &apply);
+  void AskDatabaseFilter();
   void OnListFirst(wxCommandEvent &event);
   // The files the user chose, as bytes, none when cancelled; the database directory follows the
   // choice.
@@ -501,8 +502,10 @@ class OthelloWindow : public wxFrame,
   CommandDispatcher<OthelloWindow> commands;
   // The file, number and yes-or-no questions of the commands.
   std::unique_ptr<UserQuestions> questions = std::make_unique<StandardQuestions>(this);
-  // The game text last accepted in the game entry, offered again the next time.
-  std::string enteredGameText;
+  // The game text last accepted in the game entry, offered again the next time: at most
+  // ENTERED_GAME_TEXT_SIZE - 1 bytes.
+  static constexpr int ENTERED_GAME_TEXT_SIZE = 10240;
+  std::array<char, ENTERED_GAME_TEXT_SIZE> enteredGameText{};
 
   // Every option the menus and the settings file carry, the frame's position and size among
   // them; then those that are not kept from one run to the next.
