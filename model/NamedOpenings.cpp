@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "OthelloGame.h"
+#include "TextGameImport.h"
 #include "book/opname.h"
 
 std::vector<std::string> SortedOpeningNames() {
@@ -19,4 +21,18 @@ std::string OpeningSequence(const std::string &name) {
   const auto named = [&name](const OpeningDescriptor &opening) { return name == opening.name; };
   const auto found = std::find_if(std::begin(opening_list), std::end(opening_list), named);
   return found != std::end(opening_list) ? found->sequence : std::string();
+}
+
+bool ReplayOpening(const std::string &name, OthelloGame &game) {
+  const std::string sequence = OpeningSequence(name);
+  CellBoard start;
+  int side;
+  SetupImportStartPosition(start, side);
+  ImportedGame replayed;
+  if (sequence.empty() || sequence_corrupt(sequence, start, side, replayed) != 0)
+    return false;
+  OthelloGame opening;
+  opening.FinalizeGameImport(replayed.start, replayed.start_side, replayed);
+  game = opening;
+  return true;
 }

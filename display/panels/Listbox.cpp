@@ -22,7 +22,8 @@ constexpr int HORIZONTAL_STEP = 8;
 }  // namespace
 
 Listbox::Listbox(wxWindow *parent, ListboxPanel *owner_, const Language *language_, wxWindowID id,
-                 const wxPoint &position, const wxSize &size, long style)
+                 const wxPoint &position, const wxSize &size, int n, const wxString choices[],
+                 long style)
     : wxScrolledWindow(parent, id, position, size, style | wxVSCROLL | wxBORDER_SUNKEN),
       owner(owner_),
       language(language_),
@@ -30,6 +31,8 @@ Listbox::Listbox(wxWindow *parent, ListboxPanel *owner_, const Language *languag
   SetBackgroundColour(*wxWHITE);
   SetForegroundColour(*wxBLACK);
   MeasureRows();
+  if (n > 0)
+    Append(std::vector<wxString>(choices, choices + n));
   Bind(wxEVT_LEFT_UP, &Listbox::OnLeftClick, this);
   Bind(wxEVT_RIGHT_UP, &Listbox::OnRightClick, this);
   Bind(wxEVT_LEFT_DCLICK, &Listbox::OnDoubleClick, this);

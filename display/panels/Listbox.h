@@ -14,10 +14,11 @@ class ListboxPanel;
 
 class Listbox : public wxScrolledWindow {
  public:
-  // A white list with a vertical scroll bar and a sunken border besides the given style. The
-  // owner, when there is one, hears of clicks; the language labels the copy command.
+  // A white list with a vertical scroll bar and a sunken border besides the given style, holding
+  // the n choices as rows of one word each. The owner, when there is one, hears of clicks; the
+  // language labels the copy command.
   Listbox(wxWindow *parent, ListboxPanel *owner, const Language *language, wxWindowID id,
-          const wxPoint &position, const wxSize &size, long style = 0);
+          const wxPoint &position, const wxSize &size, int n, const wxString choices[], long style);
 
   // Removes every row and the selection and scrolls back to the top.
   void Clear();

@@ -105,7 +105,8 @@ void OthelloInfoPanel::CreateControls() {
     return new TextField(this, text, wxDefaultPosition, LabelFont());
   };
   auto list = [this](ListboxPanel *owner, wxSize size) {
-    auto *created = new Listbox(this, owner, language, ID_LIST, wxDefaultPosition, FromDIP(size));
+    auto *created = new Listbox(this, owner, language, ID_LIST, wxDefaultPosition, FromDIP(size), 0,
+                                nullptr, 0);
     created->SetFont(ListFont());
     // The history and evaluation lists share what height there is; each keeps a row or two.
     created->SetMinSize(FromDIP(wxSize(size.x, std::min(size.y, LIST_MIN_HEIGHT))));

@@ -236,7 +236,13 @@ void OthelloSetupPanel::OnOKButton(wxCommandEvent &) {
                         result.moves, result.openingName.c_str());
 }
 
-void OthelloSetupPanel::OnCancelButton(wxCommandEvent &) { window->CancelSetup(); }
+void OthelloSetupPanel::OnCancelButton(wxCommandEvent &) {
+  // The opening's moves go, and the choice with them: the controller may refuse the Cancel while
+  // the book is being worked on, and the set-up then goes on.
+  const bool hadOpening = setup.DropOpening();
+  ResetOpeningList(hadOpening);
+  window->CancelSetup();
+}
 
 void OthelloSetupPanel::OnOpeningList(wxCommandEvent &) {
   const int choice = openingChoice->GetSelection();

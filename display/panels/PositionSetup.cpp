@@ -56,9 +56,8 @@ bool PositionSetup::SetPiece(SquareType square) {
 }
 
 bool PositionSetup::ChooseOpening(const std::string &name) {
-  const std::string sequence = OpeningSequence(name);
   OthelloGame opening;
-  if (sequence.empty() || !opening.EnterTextGame(sequence.c_str()))
+  if (!ReplayOpening(name, opening))
     return false;
   board = opening.GetBoard();
   sideToMove = opening.GetAtMove();

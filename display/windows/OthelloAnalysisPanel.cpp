@@ -30,8 +30,8 @@ OthelloAnalysisPanel::OthelloAnalysisPanel(wxWindow *parent, AnalysisPanelOwner 
   SetTitle(WindowTitle());
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENU));
   SetAppIcon(this);
-  list = new Listbox(this, nullptr, language, ID_ANALYSIS_LIST, wxDefaultPosition, wxDefaultSize,
-                     wxHSCROLL);
+  list = new Listbox(this, nullptr, language, ID_ANALYSIS_LIST, wxDefaultPosition, wxDefaultSize, 0,
+                     nullptr, wxHSCROLL);
   list->SetFont(Font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(list, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(LIST_BORDER)));

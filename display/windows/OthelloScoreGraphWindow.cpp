@@ -53,9 +53,9 @@ wxPoint LabelCorner(const GraphLabel &label, wxSize extent) {
 
 }  // namespace
 
-ScoreGraphPanel::ScoreGraphPanel(wxWindow *parent)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-              wxBORDER_SIMPLE | wxFULL_REPAINT_ON_RESIZE) {
+ScoreGraphPanel::ScoreGraphPanel(OthelloScoreGraphWindow *parent, const wxPoint &position,
+                                 const wxSize &size)
+    : wxPanel(parent, wxID_ANY, position, size, wxBORDER_SIMPLE | wxFULL_REPAINT_ON_RESIZE) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &ScoreGraphPanel::OnPaint, this);
 }
@@ -155,7 +155,7 @@ void OthelloScoreGraphWindow::SetLanguage(const Language *language_) {
 }
 
 void OthelloScoreGraphWindow::CreateControls() {
-  panel = new ScoreGraphPanel(this);
+  panel = new ScoreGraphPanel(this, wxDefaultPosition, wxDefaultSize);
   pngButton = new wxButton(this, ID_SAVE_GRAPH_PNG, language->Text(TXT_SAVE_AS_PNG));
   epsButton = new wxButton(this, ID_SAVE_GRAPH_EPS, language->Text(TXT_SAVE_AS_EPS));
   const wxSizerFlags around = wxSizerFlags().Border(wxALL, FromDIP(BORDER));

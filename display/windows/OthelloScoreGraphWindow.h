@@ -15,6 +15,7 @@
 
 class Language;
 class OthelloGame;
+class OthelloScoreGraphWindow;
 class RgbPicture;
 class ScoreGraphOwner;
 class wxButton;
@@ -23,7 +24,7 @@ class wxButton;
 // again whenever the points or the size change.
 class ScoreGraphPanel : public wxPanel {
  public:
-  explicit ScoreGraphPanel(wxWindow *parent);
+  ScoreGraphPanel(OthelloScoreGraphWindow *parent, const wxPoint &position, const wxSize &size);
 
   ScoreGraphPoints &Points() { return points; }
   const ScoreGraphPoints &Points() const { return points; }

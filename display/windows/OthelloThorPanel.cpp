@@ -53,8 +53,8 @@ void OthelloThorPanel::CreateControls() {
   averageLabel = label();
   for (TextField *&next : nextMoveLabels)
     next = label();
-  list = new Listbox(this, this, language, ID_THOR_LIST, wxDefaultPosition, FromDIP(LIST_SIZE),
-                     wxHSCROLL);
+  list = new Listbox(this, this, language, ID_THOR_LIST, wxDefaultPosition, FromDIP(LIST_SIZE), 0,
+                     nullptr, wxHSCROLL);
   list->SetFont(Font(8, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
   list->SetSelectionColor(*wxRED);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FilesFixture.h"
+#include "model/NamedOpenings.h"
 
 namespace {
 
@@ -311,6 +312,39 @@ TEST_F(Files, SetupAcceptedOrCancelled) {
   program->CompleteSetupSession(OthelloGame(), true);
   EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 0);
   EXPECT_EQ(window->title, "Gvorna");
+}
+
+TEST_F(Files, SetupOfAnOpeningIsAGameOfItsMovesFromTheStart) {
+  HumanGame({"f5"});
+  program->InitSetupSession();
+  // OK with an opening chosen, as the main window makes the game of what the set-up panel hands
+  // it: the standard start position, black first, and the opening's moves and name.
+  OthelloGame opening;
+  ASSERT_TRUE(ReplayOpening("Heath", opening));
+  OthelloGame setUp(OthelloBoard(), opening.GetBoard(), BLACK_COLOR, opening.GetAtMove(), opening.GetAllMoves());
+  setUp.SetOpeningName("Heath");
+  program->CompleteSetupSession(setUp, true);
+
+  const OthelloGame &game = program->GetGame();
+  EXPECT_EQ(program->GetMode(), GAME_MODE);
+  EXPECT_EQ(window->title, "Gvorna");
+  EXPECT_TRUE(game.GetStartBoard().IsInitialBoard());
+  EXPECT_EQ(game.GetStartColor(), BLACK_COLOR);
+  const Calls heath = {"c4", "c3", "d3", "c5", "b4"};
+  Calls played;
+  for (int n = 1; n <= game.GetNumberOfMoves(); ++n)
+    played.push_back(game.GetMove(n).GetMoveString());
+  EXPECT_EQ(played, heath);
+  EXPECT_EQ(game.GetAtMove(), WHITE_COLOR);
+  EXPECT_EQ(game.GetOpeningName(), "Heath");
+  EXPECT_TRUE(game.HoldsLegalGame());
+
+  for (std::size_t taken = 0; taken < heath.size(); ++taken)
+    window->TakeBack();
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 0);
+  EXPECT_TRUE(program->GetGame().GetBoard().IsInitialBoard());
+  EXPECT_EQ(program->GetGame().GetAtMove(), BLACK_COLOR);
+  EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(Files, LearningAFinishedGameRewritesTheBook) {

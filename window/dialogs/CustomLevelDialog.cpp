@@ -5,8 +5,9 @@
 
 #include "texts/TextSlot.h"
 
-CustomLevelDialog::CustomLevelDialog(wxWindow *parent, const Language &language, DepthTriple depths)
-    : DepthDialog(parent, language, TXT_LEVEL_CUSTOMIZATION, depths) {
+CustomLevelDialog::CustomLevelDialog(wxWindow *parent, const Language &language, int *midgame,
+                                     int *exact, int *wld)
+    : DepthDialog(parent, language, TXT_LEVEL_CUSTOMIZATION, midgame, exact, wld) {
   FirstSpin()->Bind(wxEVT_SPINCTRL, &CustomLevelDialog::OnMidSpin, this);
 }
 

@@ -19,11 +19,11 @@ constexpr int height = 300;
 }  // namespace
 
 DatabaseListDialog::DatabaseListDialog(wxWindow *parent, const Language &language,
-                                       const ThorData &data)
+                                       const ThorData *data)
     : ModalDialog(parent, language, TXT_LOADED_DATABASES) {
   auto *list = new wxListBox(this, wxID_ANY);
   list->SetFont(Font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-  const std::vector<wxString> lines = DatabaseListLines(data, language);
+  const std::vector<wxString> lines = DatabaseListLines(*data, language);
   list->Set(wxArrayString(lines.size(), lines.data()));
   wxButton *ok = CreateOkButton();
 
@@ -39,6 +39,6 @@ DatabaseListDialog::DatabaseListDialog(wxWindow *parent, const Language &languag
 void PresentDatabaseList(DisplayInterface *owner, const ThorData &data) {
   const Language *language = owner != nullptr ? owner->GetLanguage() : nullptr;
   DatabaseListDialog dialog(dynamic_cast<wxWindow *>(owner),
-                            language != nullptr ? *language : CurrentLanguage(), data);
+                            language != nullptr ? *language : CurrentLanguage(), &data);
   dialog.ShowModal();
 }

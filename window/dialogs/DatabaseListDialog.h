@@ -8,12 +8,12 @@ class DisplayInterface;
 class ThorData;
 
 // Usage:
-//   DatabaseListDialog dialog(window, language, data);
+//   DatabaseListDialog dialog(window, language, &data);
 //   dialog.ShowModal();
 // ShowModal returns wxID_OK however the dialog is closed.
 class DatabaseListDialog : public ModalDialog {
  public:
-  DatabaseListDialog(wxWindow *parent, const Language &language, const ThorData &data);
+  DatabaseListDialog(wxWindow *parent, const Language &language, const ThorData *data);
 };
 
 // Shows the dialog for the main window that owns the data; installed with

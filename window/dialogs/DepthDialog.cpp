@@ -8,16 +8,15 @@
 #include "display/panels/Font.h"
 #include "texts/TextSlot.h"
 
-DepthDialog::DepthDialog(wxWindow *parent, const Language &language, int titleSlot,
-                         DepthTriple depths)
-    : ModalDialog(parent, language, titleSlot), result(depths) {
+DepthDialog::DepthDialog(wxWindow *parent, const Language &language, int titleSlot, int *first,
+                         int *second, int *third)
+    : ModalDialog(parent, language, titleSlot), results{first, second, third} {
   const Font font(10, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
   const int labels[] = {TXT_MIDGAME_LABEL, TXT_EXACT_SCORE_LABEL, TXT_WLD_LABEL};
-  const int values[] = {depths.first, depths.second, depths.third};
   auto *spinRow = new wxBoxSizer(wxHORIZONTAL);
   for (int i = 0; i < 3; i++) {
     wxWindow *label = CreateLabel(Text(labels[i]), font);
-    spins[i] = CreateSpin(lowest_depth, highest_depth, values[i]);
+    spins[i] = CreateSpin(lowest_depth, highest_depth, *results[i]);
     AddLabelled(spinRow, label, spins[i], Pixels(DIALOG_BORDER));
   }
   auto *column = new wxBoxSizer(wxVERTICAL);
@@ -54,6 +53,7 @@ void DepthDialog::OnExactSpin(wxSpinEvent &) { Reorder(DepthSlot::Second); }
 void DepthDialog::OnWldSpin(wxSpinEvent &) { Reorder(DepthSlot::Third); }
 
 void DepthDialog::OnOK(wxCommandEvent &) {
-  result = Shown();
+  for (int i = 0; i < 3; i++)
+    *results[i] = spins[i]->GetValue();
   EndModal(wxID_OK);
 }

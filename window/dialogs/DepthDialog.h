@@ -13,12 +13,11 @@ class DepthDialog : public ModalDialog {
   static constexpr int lowest_depth = 1;
   static constexpr int highest_depth = 60;
 
-  // After ShowModal returned wxID_OK: the three depths shown when OK was pressed.
-  DepthTriple GetDepths() const { return result; }
-
  protected:
-  // Shows the depths as given (clamped to the range); the order is kept from the first change on.
-  DepthDialog(wxWindow *parent, const Language &language, int titleSlot, DepthTriple depths);
+  // Shows the caller's three depths (clamped to the range); the order is kept from the first
+  // change on. OK stores the depths shown through the pointers, which Cancel leaves alone.
+  DepthDialog(wxWindow *parent, const Language &language, int titleSlot, int *first, int *second,
+              int *third);
 
   // Keeps the order after a change of the first spin control; each dialog binds it to its own
   // handler.
@@ -35,5 +34,5 @@ class DepthDialog : public ModalDialog {
   void Reorder(DepthSlot changed);
 
   wxSpinCtrl *spins[3];
-  DepthTriple result;
+  int *const results[3];
 };

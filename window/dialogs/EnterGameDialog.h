@@ -4,15 +4,20 @@
 
 #include "window/dialogs/FreeTextDialog.h"
 
-// Usage (the caller keeps the text accepted last, so the dialog offers it again):
-//   EnterGameDialog dialog(window, language, lastText);
-//   if (dialog.ShowModal() != 0) { lastText = dialog.GetText(); program.EnterTextGame(...); }
+// Usage (the caller keeps its buffer for the whole run, so the dialog offers the text accepted
+// last):
+//   EnterGameDialog dialog(window, language, buffer, sizeof buffer);
+//   if (dialog.ShowModal() != 0) program.EnterTextGame(buffer);
 // ShowModal returns 1 after OK and 0 after Cancel, Escape or the close box.
 class EnterGameDialog : public FreeTextDialog {
  public:
-  // The most bytes of text handed back.
-  static constexpr int max_text_bytes = 10239;
+  // The field shows the buffer's text, as UTF-8; OK stores the field's text there, at most
+  // size - 1 bytes and a terminating zero. Cancel leaves the buffer alone.
+  EnterGameDialog(wxWindow *parent, const Language &language, char *buffer, int size);
 
-  // The field shows the text, as UTF-8.
-  EnterGameDialog(wxWindow *parent, const Language &language, const std::string &text);
+ private:
+  void Store(const char *text) override;
+
+  char *const buffer;
+  const int size;
 };

@@ -11,6 +11,7 @@
 
 #include "display/panels/Font.h"
 #include "display/panels/ScreenFittedText.h"
+#include "model/BoundedText.h"
 #include "model/ErrorReport.h"
 #include "texts/TextSlot.h"
 
@@ -24,8 +25,9 @@ constexpr int outer_border = 10;
 
 }  // namespace
 
-EnterTranscriptDialog::EnterTranscriptDialog(wxWindow *parent, const Language &language)
-    : ModalDialog(parent, language, TXT_ENTER_TRANSCRIPT_CAPTION) {
+EnterTranscriptDialog::EnterTranscriptDialog(wxWindow *parent, const Language &language,
+                                             char *buffer_, int size_)
+    : ModalDialog(parent, language, TXT_ENTER_TRANSCRIPT_CAPTION), buffer(buffer_), size(size_) {
   const Font headingFont(11, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
   auto *grid = new wxFlexGridSizer(9, 9, 0, 0);
   grid->AddSpacer(0);
@@ -87,8 +89,10 @@ void EnterTranscriptDialog::OnVerify(wxCommandEvent &) {
 }
 
 void EnterTranscriptDialog::OnOK(wxCommandEvent &) {
-  if (Verify())
-    EndModal(1);
+  if (!Verify())
+    return;
+  CopyBoundedText(buffer, size, moves.c_str());
+  EndModal(1);
 }
 
 void EnterTranscriptDialog::OnCancel(wxCommandEvent &) { EndModal(0); }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "window/dialogs/ModalDialog.h"
 #include "window/dialogs/Transcript.h"
@@ -11,17 +10,17 @@
 class wxTextCtrl;
 
 // Usage:
-//   EnterTranscriptDialog dialog(window, language);
-//   if (dialog.ShowModal() != 0) program.EnterTextGame(dialog.GetMoves().c_str());
+//   char moves[transcript_move_text_size];
+//   EnterTranscriptDialog dialog(window, language, moves, sizeof moves);
+//   if (dialog.ShowModal() != 0) program.EnterTextGame(moves);
 // ShowModal returns 1 after OK with a valid transcript (an invalid one is reported in a warning
 // and the dialog stays open) and 0 after Cancel, Escape or the close box.
 class EnterTranscriptDialog : public ModalDialog {
  public:
-  // Opens with every square empty and the keyboard in A1.
-  EnterTranscriptDialog(wxWindow *parent, const Language &language);
-
-  // After ShowModal returned 1: the game as lower-case letter-digit pairs, such as f5d6c3.
-  const std::string &GetMoves() const { return moves; }
+  // Opens with every square empty and the keyboard in A1. OK with a valid transcript stores the
+  // game in the buffer as lower-case letter-digit pairs, such as f5d6c3: at most size - 1 bytes
+  // and a terminating zero. Cancel leaves the buffer alone.
+  EnterTranscriptDialog(wxWindow *parent, const Language &language, char *buffer, int size);
 
  private:
   void OnOK(wxCommandEvent &event);
@@ -29,9 +28,12 @@ class EnterTranscriptDialog : public ModalDialog {
   void OnVerify(wxCommandEvent &event);
   // Reduces what was typed into the square to a move number, and moves on once it is complete.
   void OnValueChange(int square);
-  // Runs the check; warns and returns false when the transcript is no game.
+  // Runs the check; warns and returns false when the transcript is no game. The game checked is
+  // kept for OK.
   bool Verify();
 
   std::array<wxTextCtrl *, transcript_squares> fields{};
   std::string moves;
+  char *const buffer;
+  const int size;
 };

@@ -29,7 +29,7 @@ FreeTextDialog::FreeTextDialog(wxWindow *parent, const Language &language, int t
 void FreeTextDialog::OnOK(wxCommandEvent &) {
   std::vector<char> buffer(static_cast<std::size_t>(maxBytes) + 1);
   CopyBoundedText(buffer.data(), maxBytes + 1, field->GetValue().utf8_str().data());
-  result = buffer.data();
+  Store(buffer.data());
   EndModal(1);
 }
 

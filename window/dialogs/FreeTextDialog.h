@@ -2,22 +2,19 @@
 // multi-line field above OK and Cancel. OK ends with 1, Cancel, Escape and the close box with 0.
 #pragma once
 
-#include <string>
-
 #include "window/dialogs/ModalDialog.h"
 
 class wxTextCtrl;
 
 class FreeTextDialog : public ModalDialog {
- public:
-  // After ShowModal returned 1: the text of the field when OK was pressed, as UTF-8, cut to the
-  // dialog's limit without splitting a character.
-  std::string GetText() const { return result; }
-
  protected:
-  // The field shows the text; the result holds at most maxBytes bytes.
+  // The field shows the text; OK hands Store at most maxBytes bytes of it.
   FreeTextDialog(wxWindow *parent, const Language &language, int titleSlot, const wxString &text,
                  int maxBytes);
+
+  // Keeps the text of the field when OK is pressed, as UTF-8, cut to the dialog's limit without
+  // splitting a character.
+  virtual void Store(const char *text) = 0;
 
  private:
   void OnOK(wxCommandEvent &event);
@@ -25,5 +22,4 @@ class FreeTextDialog : public ModalDialog {
 
   wxTextCtrl *field;
   const int maxBytes;
-  std::string result;
 };

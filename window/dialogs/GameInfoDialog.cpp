@@ -16,6 +16,9 @@ wxString InformationOf(const OthelloGame &game) {
 
 }  // namespace
 
-GameInfoDialog::GameInfoDialog(wxWindow *parent, const Language &language, const OthelloGame &game)
-    : FreeTextDialog(parent, language, TXT_ENTER_ANNOTATION, InformationOf(game),
-                     OthelloGame::INFO_SIZE - 1) {}
+GameInfoDialog::GameInfoDialog(wxWindow *parent, const Language &language, OthelloGame *game_)
+    : FreeTextDialog(parent, language, TXT_ENTER_ANNOTATION, InformationOf(*game_),
+                     OthelloGame::INFO_SIZE - 1),
+      game(game_) {}
+
+void GameInfoDialog::Store(const char *text) { game->SetGameInfo(text); }

@@ -6,12 +6,17 @@
 class OthelloGame;
 
 // Usage:
-//   GameInfoDialog dialog(window, language, game);
-//   if (dialog.ShowModal() != 0) game.SetGameInfo(dialog.GetText().c_str());
-// ShowModal returns 1 after OK and 0 after Cancel, Escape or the close box, whose edits are
-// dropped.
+//   GameInfoDialog dialog(window, language, &game);
+//   dialog.ShowModal();
+// ShowModal returns 1 after OK, which has stored the text as the game's information, and 0 after
+// Cancel, Escape or the close box, whose edits are dropped.
 class GameInfoDialog : public FreeTextDialog {
  public:
   // The field shows the game's information.
-  GameInfoDialog(wxWindow *parent, const Language &language, const OthelloGame &game);
+  GameInfoDialog(wxWindow *parent, const Language &language, OthelloGame *game);
+
+ private:
+  void Store(const char *text) override;
+
+  OthelloGame *const game;
 };

@@ -5,9 +5,9 @@
 
 #include "texts/TextSlot.h"
 
-LearnLevelDialog::LearnLevelDialog(wxWindow *parent, const Language &language,
-                                   DepthTriple parameters)
-    : DepthDialog(parent, language, TXT_LEARNING_PARAMETERS, parameters) {
+LearnLevelDialog::LearnLevelDialog(wxWindow *parent, const Language &language, int *deviation,
+                                   int *exact, int *wld)
+    : DepthDialog(parent, language, TXT_LEARNING_PARAMETERS, deviation, exact, wld) {
   FirstSpin()->Bind(wxEVT_SPINCTRL, &LearnLevelDialog::OnDeviationSpin, this);
 }
 

@@ -2,6 +2,7 @@
 #include "window/dialogs/NameSelectionDialog.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -140,6 +141,9 @@ void NameSelectionDialog::OnPatternChange(wxCommandEvent &) {
   DisplayCompleteList();
 }
 
-void NameSelectionDialog::OnOK(wxCommandEvent &) { EndModal(1); }
+void NameSelectionDialog::OnOK(wxCommandEvent &) {
+  Store(names.Flags().get());
+  EndModal(1);
+}
 
 void NameSelectionDialog::OnCancel(wxCommandEvent &) { EndModal(0); }

@@ -1,11 +1,10 @@
 // The common part of the player and tournament selection dialogs: on the left the names
 // selected, on the right every name that contains the pattern typed below it; names move between
 // them with Add, Add all, Delete and Delete all or by double clicks. The dialog edits its own copy
-// of the selection and hands it back after OK.
+// of the selection and hands it to the database on OK.
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "window/dialogs/ModalDialog.h"
 #include "window/dialogs/NameSelection.h"
@@ -18,10 +17,6 @@ NameSelection ReadNameSelection(int count, const std::function<wxString(int)> &n
                                 const std::function<void(bool *)> &selection);
 
 class NameSelectionDialog : public ModalDialog {
- public:
-  // After ShowModal returned 1: one flag per name, in the database's order.
-  std::unique_ptr<bool[]> GetSelection() const { return names.Flags(); }
-
  protected:
   // The dialog's texts, by slot, and the most characters a name of its database has.
   struct Texts {
@@ -41,6 +36,9 @@ class NameSelectionDialog : public ModalDialog {
   void FinishWith(wxSizer *extra);
   // The border around each control, in pixels.
   int Border() const { return borderPixels; }
+  // Hands the database the selection OK was pressed with: one flag per name, in the database's
+  // order.
+  virtual void Store(const bool *selection) = 0;
 
  private:
   void OnAdd(wxCommandEvent &event);

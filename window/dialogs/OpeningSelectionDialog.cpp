@@ -16,14 +16,14 @@ constexpr int choice_width = 200;
 }  // namespace
 
 OpeningSelectionDialog::OpeningSelectionDialog(wxWindow *parent, const Language &language,
-                                               const OthelloGame &game)
-    : ModalDialog(parent, language, TXT_SPECIFY_OPENING_CAPTION) {
+                                               const OthelloGame *game, std::string &result_)
+    : ModalDialog(parent, language, TXT_SPECIFY_OPENING_CAPTION), result(result_) {
   wxArrayString entries;
   for (const std::string &name : SortedOpeningNames())
     entries.push_back(wxString::FromUTF8(name));
   namedCount = static_cast<int>(entries.size());
-  if (OffersCurrentOpening(game)) {
-    currentOpening = CurrentOpeningMoves(game);
+  if (OffersCurrentOpening(*game)) {
+    currentOpening = CurrentOpeningMoves(*game);
     entries.push_back(Text(TXT_CURRENT_OPENING));
   }
   // A choice offers only its entries; it is widened to show the longest name whole.
@@ -48,11 +48,11 @@ OpeningSelectionDialog::OpeningSelectionDialog(wxWindow *parent, const Language 
 void OpeningSelectionDialog::OnOK(wxCommandEvent &) {
   const int chosen = choice->GetSelection();
   if (chosen >= namedCount) {
-    opening = currentOpening;
+    result = currentOpening;
   } else {
-    opening = OpeningSequence(choice->GetString(chosen).utf8_string());
+    result = OpeningSequence(choice->GetString(chosen).utf8_string());
     // Every entry but the game's own is a name of the table.
-    wxASSERT(!opening.empty());
+    wxASSERT(!result.empty());
   }
   EndModal(1);
 }

@@ -22,12 +22,13 @@ NameSelection PlayersOf(const ThorData &data) {
 }  // namespace
 
 PlayerSelectionDialog::PlayerSelectionDialog(wxWindow *parent, const Language &language,
-                                             const ThorData &data)
+                                             ThorData *data_)
     : NameSelectionDialog(parent, language,
                           {TXT_PLAYER_RESTRICTIONS_CAPTION, TXT_SELECTED_PLAYERS, TXT_ALL_PLAYERS,
                            longest_player_name},
-                          PlayersOf(data), player_border),
-      filter(data.GetPlayerFilter()) {
+                          PlayersOf(*data_), player_border),
+      data(data_),
+      filter(data_->GetPlayerFilter()) {
   // One button per filter type, in the order of the types.
   auto *filterColumn = new wxBoxSizer(wxVERTICAL);
   for (int type = 0; type < static_cast<int>(filterButtons.size()); type++) {
@@ -44,3 +45,8 @@ PlayerSelectionDialog::PlayerSelectionDialog(wxWindow *parent, const Language &l
 }
 
 void PlayerSelectionDialog::OnDisplayChange(PlayerFilterType chosen) { filter = chosen; }
+
+void PlayerSelectionDialog::Store(const bool *selection) {
+  data->SetPlayerSelection(selection);
+  data->SetPlayerFilter(filter);
+}

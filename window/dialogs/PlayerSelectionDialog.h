@@ -11,24 +11,22 @@ class ThorData;
 class wxRadioButton;
 
 // Usage:
-//   PlayerSelectionDialog dialog(window, language, data);
-//   if (dialog.ShowModal() != 0) {
-//     data.SetPlayerSelection(dialog.GetSelection().get());
-//     data.SetPlayerFilter(dialog.GetFilter());
-//   }
-// ShowModal returns 1 after OK, changed or not, and 0 after Cancel, Escape or the close box.
+//   PlayerSelectionDialog dialog(window, language, &data);
+//   if (dialog.ShowModal() != 0) ... the matches are looked up again ...
+// ShowModal returns 1 after OK, which has handed the data the selection and the filter type,
+// changed or not, and 0 after Cancel, Escape or the close box, the data then untouched.
 class PlayerSelectionDialog : public NameSelectionDialog {
  public:
   // Shows the data's players, its selection and its filter type; without a loaded player
   // database both lists are empty.
-  PlayerSelectionDialog(wxWindow *parent, const Language &language, const ThorData &data);
-
-  // The filter type whose button is on.
-  PlayerFilterType GetFilter() const { return filter; }
+  PlayerSelectionDialog(wxWindow *parent, const Language &language, ThorData *data);
 
  private:
   void OnDisplayChange(PlayerFilterType chosen);
+  void Store(const bool *selection) override;
 
+  ThorData *const data;
   std::array<wxRadioButton *, 4> filterButtons{};
+  // The filter type whose button is on.
   PlayerFilterType filter;
 };

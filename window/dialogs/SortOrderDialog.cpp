@@ -28,8 +28,8 @@ SortOrder OrderOf(const ThorData &data) {
 
 }  // namespace
 
-SortOrderDialog::SortOrderDialog(wxWindow *parent, const Language &language, const ThorData &data)
-    : ModalDialog(parent, language, TXT_SORTING_ORDER), editor(OrderOf(data)) {
+SortOrderDialog::SortOrderDialog(wxWindow *parent, const Language &language, ThorData *data_)
+    : ModalDialog(parent, language, TXT_SORTING_ORDER), data(data_), editor(OrderOf(*data_)) {
   const Font font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
   list = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(list_width, list_height)));
   list->SetFont(font);
@@ -67,6 +67,13 @@ void SortOrderDialog::OnSortOptionList(wxCommandEvent &) {
     list->SetSelection(line - 1);
 }
 
-void SortOrderDialog::OnOK(wxCommandEvent &) { EndModal(editor.Changed() ? 1 : 0); }
+void SortOrderDialog::OnOK(wxCommandEvent &) {
+  if (!editor.Changed()) {
+    EndModal(0);
+    return;
+  }
+  data->SetSortOrder(editor.Current().data());
+  EndModal(1);
+}
 
 void SortOrderDialog::OnCancel(wxCommandEvent &) { EndModal(0); }

@@ -9,16 +9,14 @@ class ThorData;
 class wxListBox;
 
 // Usage:
-//   SortOrderDialog dialog(window, language, data);
-//   if (dialog.ShowModal() != 0) data.SetSortOrder(dialog.GetSortOrder().data());
-// ShowModal returns 1 after OK with an order that differs from the data's, and 0 after OK with the
-// same order, after Cancel, Escape or the close box.
+//   SortOrderDialog dialog(window, language, &data);
+//   if (dialog.ShowModal() != 0) ... the matches are sorted anew ...
+// ShowModal returns 1 after OK with an order that differs from the data's, which the data has then
+// been given, and 0 after OK with the same order, after Cancel, Escape or the close box, the data
+// then untouched.
 class SortOrderDialog : public ModalDialog {
  public:
-  SortOrderDialog(wxWindow *parent, const Language &language, const ThorData &data);
-
-  // The order as the user has arranged it.
-  const SortOrder &GetSortOrder() const { return editor.Current(); }
+  SortOrderDialog(wxWindow *parent, const Language &language, ThorData *data);
 
  private:
   void OnSortOptionList(wxCommandEvent &event);
@@ -26,6 +24,7 @@ class SortOrderDialog : public ModalDialog {
   void OnCancel(wxCommandEvent &event);
   void RedrawList();
 
+  ThorData *const data;
   wxListBox *list;
   SortOrderEditor editor;
 };

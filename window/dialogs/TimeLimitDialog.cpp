@@ -10,16 +10,15 @@
 #include "texts/TextSlot.h"
 #include "window/dialogs/TimeAllowance.h"
 
-TimeLimitDialog::TimeLimitDialog(wxWindow *parent, const Language &language,
-                                 TimeAllowances allowances)
-    : ModalDialog(parent, language, TXT_TIME_LIMITS), result(allowances) {
+TimeLimitDialog::TimeLimitDialog(wxWindow *parent, const Language &language, int *black, int *white)
+    : ModalDialog(parent, language, TXT_TIME_LIMITS), blackResult(black), whiteResult(white) {
   const Font font(10, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
   wxWindow *blackLabel = CreateLabel(Text(TXT_BLACK_TIME), font);
-  blackSpin = CreateSpin(fewest_allowance_minutes, most_allowance_minutes,
-                         AllowanceMinutes(allowances.black));
+  blackSpin =
+      CreateSpin(fewest_allowance_minutes, most_allowance_minutes, AllowanceMinutes(*black));
   wxWindow *whiteLabel = CreateLabel(Text(TXT_WHITE_TIME), font);
-  whiteSpin = CreateSpin(fewest_allowance_minutes, most_allowance_minutes,
-                         AllowanceMinutes(allowances.white));
+  whiteSpin =
+      CreateSpin(fewest_allowance_minutes, most_allowance_minutes, AllowanceMinutes(*white));
   fairGameBox = new wxCheckBox(this, wxID_ANY, Text(TXT_FORCE_FAIR_GAME));
   fairGameBox->SetValue(true);
 
@@ -59,7 +58,8 @@ void TimeLimitDialog::OnFairGameCheck(wxCommandEvent &) {
 }
 
 void TimeLimitDialog::OnOK(wxCommandEvent &) {
-  result = {AllowanceSeconds(blackSpin->GetValue()), AllowanceSeconds(whiteSpin->GetValue())};
+  *blackResult = AllowanceSeconds(blackSpin->GetValue());
+  *whiteResult = AllowanceSeconds(whiteSpin->GetValue());
   EndModal(1);
 }
 

@@ -8,24 +8,17 @@ class wxCheckBox;
 class wxSpinCtrl;
 class wxSpinEvent;
 
-// Allowances in seconds.
-struct TimeAllowances {
-  int black = 0;
-  int white = 0;
-};
-
 // Usage:
-//   TimeLimitDialog dialog(window, language, {blackSeconds, whiteSeconds});
-//   if (dialog.ShowModal() != 0) allowances = dialog.GetAllowances();
+//   TimeLimitDialog dialog(window, language, &blackSeconds, &whiteSeconds);
+//   if (dialog.ShowModal() != 0) ... both allowances hold what was entered ...
 // ShowModal returns 1 after OK and 0 after Cancel, Escape or the close box.
 class TimeLimitDialog : public ModalDialog {
  public:
-  // Shows each allowance in whole minutes, truncated and kept within 1 to 1000. The fair-game box
-  // starts checked; allowances that differ stay so until a spin control or the box changes.
-  TimeLimitDialog(wxWindow *parent, const Language &language, TimeAllowances allowances);
-
-  // After ShowModal returned 1: the minutes shown when OK was pressed, in seconds.
-  TimeAllowances GetAllowances() const { return result; }
+  // Shows the caller's allowances, in seconds, in whole minutes, truncated and kept within 1 to
+  // 1000. The fair-game box starts checked; allowances that differ stay so until a spin control or
+  // the box changes. OK stores the minutes shown, in seconds, through the pointers, which Cancel
+  // leaves alone.
+  TimeLimitDialog(wxWindow *parent, const Language &language, int *black, int *white);
 
  private:
   void OnBlackTimeSpin(wxSpinEvent &event);
@@ -39,7 +32,8 @@ class TimeLimitDialog : public ModalDialog {
   wxSpinCtrl *blackSpin;
   wxSpinCtrl *whiteSpin;
   wxCheckBox *fairGameBox;
-  TimeAllowances result;
+  int *const blackResult;
+  int *const whiteResult;
   // Off while one spin control is being set from the other, so the copy is not copied back.
   bool copyingAllowed = true;
 };

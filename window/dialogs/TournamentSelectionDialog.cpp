@@ -19,10 +19,15 @@ NameSelection TournamentsOf(const ThorData &data) {
 }  // namespace
 
 TournamentSelectionDialog::TournamentSelectionDialog(wxWindow *parent, const Language &language,
-                                                     const ThorData &data)
+                                                     ThorData *data_)
     : NameSelectionDialog(parent, language,
                           {TXT_TOURNAMENT_RESTRICTIONS_CAPTION, TXT_SELECTED_TOURNAMENTS,
                            TXT_ALL_TOURNAMENTS, longest_tournament_name},
-                          TournamentsOf(data), tournament_border) {
+                          TournamentsOf(*data_), tournament_border),
+      data(data_) {
   FinishWith(nullptr);
+}
+
+void TournamentSelectionDialog::Store(const bool *selection) {
+  data->SetTournamentSelection(selection);
 }

@@ -12,6 +12,8 @@ class Language;
 
 // Squares of the grid in reading order: row 1 from column A to H, then row 2, and so on.
 constexpr int transcript_squares = 64;
+// Bytes a transcript's game takes as text: 60 letter-digit pairs and a terminating zero.
+constexpr int transcript_move_text_size = 121;
 
 constexpr int SquareRow(int square) { return square / 8; }
 constexpr int SquareColumn(int square) { return square % 8; }

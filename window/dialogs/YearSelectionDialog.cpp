@@ -10,9 +10,10 @@
 #include "texts/TextSlot.h"
 
 YearSelectionDialog::YearSelectionDialog(wxWindow *parent, const Language &language,
-                                         const ThorData &data)
+                                         ThorData *data_)
     : ModalDialog(parent, language, TXT_YEAR_RESTRICTIONS_CAPTION),
-      start{data.GetFirstYearFilter(), data.GetLastYearFilter()},
+      data(data_),
+      start{data_->GetFirstYearFilter(), data_->GetLastYearFilter()},
       years(start) {
   const Font font(10, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
   wxWindow *firstLabel = CreateLabel(Text(TXT_FIRST_YEAR), font);
@@ -48,7 +49,13 @@ void YearSelectionDialog::OnLastYearSpin(wxSpinEvent &) {
 
 void YearSelectionDialog::OnOK(wxCommandEvent &) {
   years = {firstYearSpin->GetValue(), lastYearSpin->GetValue()};
-  EndModal(years == start ? 0 : 1);
+  if (years == start) {
+    EndModal(0);
+    return;
+  }
+  data->SetFirstYearFilter(years.first);
+  data->SetLastYearFilter(years.last);
+  EndModal(1);
 }
 
 void YearSelectionDialog::OnCancel(wxCommandEvent &) { EndModal(0); }

@@ -1,6 +1,7 @@
 // The program's main window: the board and its side panels, driven by the controller.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <span>
@@ -90,7 +91,14 @@ class OthelloWindow : public wxFrame,
   ModeType GetMode() const { return mode; }
   // Stores the mode; the session entries below (InitGame and the others) set it themselves.
   void SetMode(ModeType sessionMode);
+  // Keeps a copy of the game as the one shown; counted, so that a caller that let events run can
+  // tell whether the controller has shown anything since.
+  void SetGame(const OthelloGame &game);
   void UpdateWindow(OthelloGame &game, bool quick) override;
+  // Shows a new position with the flip animation chosen, none during a quick update.
+  void UpdateBoardPanel(const OthelloBoard &board, ColorType side, const OthelloMove &lastMove);
+  void UpdateInfoPanel();
+  void UpdateStatusBar(OthelloGame &game);
   void ClearStatusBar() override;
   void UpdateClocks(OthelloClock &clock) override;
   void UpdateComputerStats(ComputerStats &stats) override;
@@ -133,6 +141,8 @@ class OthelloWindow : public wxFrame,
   void EvalListMoveMarked(int index) override;
 
   // --- The side windows (OthelloWindowSideWindows.cpp) ---
+  // The database matches window shows the position, made first when there is none.
+  void UpdateThorPanel(const OthelloBoard &board, ColorType side);
   void AnalysisFrameClosed() override;
   void ScoreGraphFrameClosed() override;
   void ThorFrameClosed() override;
@@ -191,14 +201,6 @@ class OthelloWindow : public wxFrame,
   void ReportNewPlace();
 
   // Display helpers.
-  // Keeps a copy of the game as the one shown; counted, so that a caller that let events run can
-  // tell whether the controller has shown anything since.
-  void SetGame(const OthelloGame &game);
-  // Shows a new position, flipping its discs for `delay` milliseconds a step.
-  void UpdateBoardPanel(const OthelloBoard &board, ColorType side, const OthelloMove &lastMove,
-                        int delay);
-  void UpdateInfoPanel();
-  void UpdateStatusBar(OthelloGame &game);
   // The information panel's sections a session shows.
   struct Sections {
     bool level;
@@ -324,9 +326,6 @@ class OthelloWindow : public wxFrame,
   void WorkOnBook(BookTask task, void (OthelloProgram::*operation)());
   void OnSetLearningParameters(wxCommandEvent &event);
 
-  // The database matches window shows the position, made first when there is none
-  // (OthelloWindowSideWindows.cpp).
-  void UpdateThorPanel(const OthelloBoard &board, ColorType side);
   void ReportMatches() const;
   void ReportGraphButtons() const;
 
@@ -348,10 +347,10 @@ class OthelloWindow : public wxFrame,
   void OnDisplayWinRates(wxCommandEvent &event);
   void OnDisplayCategory(wxCommandEvent &event);
   void OnSortOrder(wxCommandEvent &event);
-  // Shows a restriction or sort-order dialog over the databases; what it returns after a change is
-  // applied, then the matches are looked up again when the database window follows the board.
+  // Shows a restriction or sort-order dialog over the databases, which it changes; after a change
+  // the matches are looked up again when the database window follows the board.
   template <typename Dialog>
-  void AskDatabaseFilter(const std::function<void(const Dialog &)> &apply);
+  void AskDatabaseFilter();
   void OnListFirst(wxCommandEvent &event);
   // The files the user chose, as bytes, none when cancelled; the database directory follows the
   // choice.
@@ -481,6 +480,10 @@ class OthelloWindow : public wxFrame,
   bool startButtonShown = false;
 
   OthelloGame displayedGame;
+  // Set while a quick update shows its position: an action of the user waits, and the board does
+  // not flip. A flag of its own rather than the animation option, which the user may choose from
+  // the menu while the update lets events run.
+  bool quickUpdate = false;
   // Counts the games shown; see SetGame.
   unsigned long long gamesShown = 0;
   ModeType mode = NO_MODE;
@@ -499,8 +502,10 @@ class OthelloWindow : public wxFrame,
   CommandDispatcher<OthelloWindow> commands;
   // The file, number and yes-or-no questions of the commands.
   std::unique_ptr<UserQuestions> questions = std::make_unique<StandardQuestions>(this);
-  // The game text last accepted in the game entry, offered again the next time.
-  std::string enteredGameText;
+  // The game text last accepted in the game entry, offered again the next time: at most
+  // ENTERED_GAME_TEXT_SIZE - 1 bytes.
+  static constexpr int ENTERED_GAME_TEXT_SIZE = 10240;
+  std::array<char, ENTERED_GAME_TEXT_SIZE> enteredGameText{};
 
   // Every option the menus and the settings file carry, the frame's position and size among
   // them; then those that are not kept from one run to the next.

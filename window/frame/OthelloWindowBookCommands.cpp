@@ -39,13 +39,9 @@ void OthelloWindow::WorkOnBook(BookTask task, void (OthelloProgram::*operation)(
 }
 
 void OthelloWindow::OnSetLearningParameters(wxCommandEvent &) {
-  LearnLevelDialog dialog(this, *currentLanguage,
-                          {options.deviationLevel, options.exactCorrection, options.wldCorrection});
+  LearnLevelDialog dialog(this, *currentLanguage, &options.deviationLevel, &options.exactCorrection,
+                          &options.wldCorrection);
   if (dialog.ShowModal() != wxID_OK)
     return;
-  const DepthTriple parameters = dialog.GetDepths();
-  options.deviationLevel = parameters.first;
-  options.exactCorrection = parameters.second;
-  options.wldCorrection = parameters.third;
   SetLearningParametersAction();
 }

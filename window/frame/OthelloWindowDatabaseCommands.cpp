@@ -120,7 +120,7 @@ void OthelloWindow::OnSaveDbConfig(wxCommandEvent &) {
 }
 
 void OthelloWindow::OnDisplayLoaded(wxCommandEvent &) {
-  DatabaseListDialog dialog(this, *currentLanguage, *thorData);
+  DatabaseListDialog dialog(this, *currentLanguage, thorData);
   dialog.ShowModal();
 }
 
@@ -144,38 +144,22 @@ void OthelloWindow::UpdateDatabaseMenu() {
 // --- Restrictions and sort order ---
 
 void OthelloWindow::OnPlayerRestrict(wxCommandEvent &) {
-  AskDatabaseFilter<PlayerSelectionDialog>([this](const PlayerSelectionDialog &dialog) {
-    thorData->SetPlayerSelection(dialog.GetSelection().get());
-    thorData->SetPlayerFilter(dialog.GetFilter());
-  });
+  AskDatabaseFilter<PlayerSelectionDialog>();
 }
 
 void OthelloWindow::OnTourneyRestrict(wxCommandEvent &) {
-  AskDatabaseFilter<TournamentSelectionDialog>([this](const TournamentSelectionDialog &dialog) {
-    thorData->SetTournamentSelection(dialog.GetSelection().get());
-  });
+  AskDatabaseFilter<TournamentSelectionDialog>();
 }
 
-void OthelloWindow::OnYearRestrict(wxCommandEvent &) {
-  AskDatabaseFilter<YearSelectionDialog>([this](const YearSelectionDialog &dialog) {
-    thorData->SetFirstYearFilter(dialog.GetYears().first);
-    thorData->SetLastYearFilter(dialog.GetYears().last);
-  });
-}
+void OthelloWindow::OnYearRestrict(wxCommandEvent &) { AskDatabaseFilter<YearSelectionDialog>(); }
 
-void OthelloWindow::OnSortOrder(wxCommandEvent &) {
-  AskDatabaseFilter<SortOrderDialog>([this](const SortOrderDialog &dialog) {
-    thorData->SetSortOrder(dialog.GetSortOrder().data());
-  });
-}
+void OthelloWindow::OnSortOrder(wxCommandEvent &) { AskDatabaseFilter<SortOrderDialog>(); }
 
 template <typename Dialog>
-void OthelloWindow::AskDatabaseFilter(const std::function<void(const Dialog &)> &apply) {
-  Dialog dialog(this, *currentLanguage, *thorData);
-  if (dialog.ShowModal() == 0)
-    return;
-  apply(dialog);
-  LookUpIfFollowing();
+void OthelloWindow::AskDatabaseFilter() {
+  Dialog dialog(this, *currentLanguage, thorData);
+  if (dialog.ShowModal() != 0)
+    LookUpIfFollowing();
 }
 
 // --- Notes on the board, categories and list length ---

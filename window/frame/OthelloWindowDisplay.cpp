@@ -65,21 +65,23 @@ InterfaceStatus OthelloWindow::GetReadiness() const {
 }
 
 void OthelloWindow::UpdateWindow(OthelloGame &game, bool quick) {
+  const bool outerQuick = quickUpdate;
+  quickUpdate = quick;
   SetGame(game);
-  // A quick update, while an action of the user waits, shows the position without flipping.
-  UpdateBoardPanel(displayedGame.GetBoard(), displayedGame.GetAtMove(), displayedGame.GetLastMove(),
-                   quick ? 0 : FlipDelay());
+  UpdateBoardPanel(displayedGame.GetBoard(), displayedGame.GetAtMove(),
+                   displayedGame.GetLastMove());
   UpdateInfoPanel();
   UpdateStatusBar(displayedGame);
   // A quick update leaves the database matches as they are.
   if (lookUpAllPositions && !quick)
     UpdateThorPanel(displayedGame.GetBoard(), displayedGame.GetAtMove());
+  quickUpdate = outerQuick;
 }
 
 void OthelloWindow::UpdateBoardPanel(const OthelloBoard &board, ColorType side,
-                                     const OthelloMove &lastMove, int delay) {
+                                     const OthelloMove &lastMove) {
   boardPanel->ClearAllSquareStrings();
-  boardPanel->SetPosition(board, side, lastMove, delay);
+  boardPanel->SetPosition(board, side, lastMove, quickUpdate ? 0 : FlipDelay());
   SleepingAction();
 }
 

@@ -48,18 +48,18 @@ void OthelloWindow::OnSaveAs(wxCommandEvent &) {
 void OthelloWindow::OnRelease(wxCommandEvent &) { controller->ReleaseGame(); }
 
 void OthelloWindow::OnEnterGame(wxCommandEvent &) {
-  EnterGameDialog dialog(this, *currentLanguage, enteredGameText);
-  if (dialog.ShowModal() == 0)
-    return;
   // The dialog offers the accepted text again next time, whether or not it held a game.
-  enteredGameText = dialog.GetText();
-  controller->EnterTextGame(enteredGameText.c_str());
+  EnterGameDialog dialog(this, *currentLanguage, enteredGameText.data(),
+                         static_cast<int>(enteredGameText.size()));
+  if (dialog.ShowModal() != 0)
+    controller->EnterTextGame(enteredGameText.data());
 }
 
 void OthelloWindow::OnEnterTranscript(wxCommandEvent &) {
-  EnterTranscriptDialog dialog(this, *currentLanguage);
+  char moves[transcript_move_text_size];
+  EnterTranscriptDialog dialog(this, *currentLanguage, moves, sizeof moves);
   if (dialog.ShowModal() != 0)
-    controller->EnterTextGame(dialog.GetMoves().c_str());
+    controller->EnterTextGame(moves);
 }
 
 void OthelloWindow::OnImportGameText(wxCommandEvent &event) {

@@ -7,32 +7,17 @@
 #include "window/dialogs/TimeLimitDialog.h"
 
 bool OthelloWindow::AskUserDefinedLevel() {
-  CustomLevelDialog dialog(
-      this, *currentLanguage,
-      {options.userMidgameDepth, options.userExactDepth, options.userWldDepth});
-  if (dialog.ShowModal() != wxID_OK)
-    return false;
-  const DepthTriple depths = dialog.GetDepths();
-  options.userMidgameDepth = depths.first;
-  options.userExactDepth = depths.second;
-  options.userWldDepth = depths.third;
-  return true;
+  CustomLevelDialog dialog(this, *currentLanguage, &options.userMidgameDepth,
+                           &options.userExactDepth, &options.userWldDepth);
+  return dialog.ShowModal() == wxID_OK;
 }
 
 bool OthelloWindow::AskUserTimeLimits() {
-  TimeLimitDialog dialog(this, *currentLanguage, {options.blackTimeLimit, options.whiteTimeLimit});
-  if (dialog.ShowModal() == 0)
-    return false;
-  const TimeAllowances allowances = dialog.GetAllowances();
-  options.blackTimeLimit = allowances.black;
-  options.whiteTimeLimit = allowances.white;
-  return true;
+  TimeLimitDialog dialog(this, *currentLanguage, &options.blackTimeLimit, &options.whiteTimeLimit);
+  return dialog.ShowModal() != 0;
 }
 
 bool OthelloWindow::AskForcedOpening() {
-  OpeningSelectionDialog dialog(this, *currentLanguage, displayedGame);
-  if (dialog.ShowModal() == 0)
-    return false;
-  options.forcedOpening = dialog.GetOpening();
-  return true;
+  OpeningSelectionDialog dialog(this, *currentLanguage, &displayedGame, options.forcedOpening);
+  return dialog.ShowModal() != 0;
 }

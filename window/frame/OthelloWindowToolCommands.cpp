@@ -27,10 +27,8 @@ void OthelloWindow::BindToolCommands() {
 }
 
 void OthelloWindow::OnEditInfo(wxCommandEvent &) {
-  OthelloGame &game = controller->GetGame();
-  GameInfoDialog dialog(this, *currentLanguage, game);
-  if (dialog.ShowModal() != 0)
-    game.SetGameInfo(dialog.GetText().c_str());
+  GameInfoDialog dialog(this, *currentLanguage, &controller->GetGame());
+  dialog.ShowModal();
 }
 
 void OthelloWindow::OnReflectDownward(wxCommandEvent &) {

@@ -32,7 +32,7 @@ class ListboxTest : public PanelTest {
  protected:
   void SetUp() override {
     PanelTest::SetUp();
-    list = new Listbox(host, &owner, &english, ID_LIST, wxPoint(10, 10), wxSize(180, 150));
+    list = new Listbox(host, &owner, &english, ID_LIST, wxPoint(10, 10), wxSize(180, 150), 0, nullptr, 0);
     list->SetFont(Font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     RunPendingEvents();
   }
@@ -67,7 +67,7 @@ class ListboxTest : public PanelTest {
 class CountingListbox : public Listbox {
  public:
   CountingListbox(wxWindow *parent, const Language *texts)
-      : Listbox(parent, nullptr, texts, ID_LIST, wxPoint(10, 10), wxSize(180, 150)) {}
+      : Listbox(parent, nullptr, texts, ID_LIST, wxPoint(10, 10), wxSize(180, 150), 0, nullptr, 0) {}
   int draws = 0;
 
  protected:
@@ -123,6 +123,11 @@ TEST_F(ListboxTest, RowsOfWords) {
   list->Clear();
   EXPECT_EQ(list->Number(), 0);
   EXPECT_EQ(list->GetAllRows(), "");
+
+  // Rows given when the list is made.
+  const wxString choices[] = {"one", "two words"};
+  const auto *given = new Listbox(host, nullptr, &english, ID_LIST, wxPoint(10, 200), wxSize(180, 60), 2, choices, 0);
+  EXPECT_EQ(given->GetAllRows(), "one\ntwo words\n");
 }
 
 TEST_F(ListboxTest, ClickSelectsTheRowAndTheWordUnderThePointer) {

@@ -171,6 +171,26 @@ TEST_F(OthelloSetupPanelTest, AnOpeningLastsUntilBoardOrSideChanges) {
   EXPECT_EQ(owner.calls.back(), "cancel");
 }
 
+TEST_F(OthelloSetupPanelTest, CancelEmptiesTheOpeningMovesWithTheChoice) {
+  ChooseOpening("Heath");
+  const OthelloBoard opening = panel->GetSetup().GetBoard();
+  owner.calls.clear();
+  ClickOn(ControlOf<wxButton>(ID_SETUP_CANCEL));
+  EXPECT_EQ(owner.calls, (std::vector<std::string>{"opening ", "cancel"}));
+  EXPECT_EQ(panel->GetSetup().GetOpeningMoves().Size(), 0);
+  EXPECT_FALSE(panel->GetSetup().IsOpeningChosen());
+  EXPECT_EQ(ControlOf<wxComboBox>(ID_SETUP_OPENING)->GetSelection(), 0);
+
+  // A Cancel the main window could not carry out leaves the set-up open: OK then starts a game
+  // from the position shown, without the opening's moves.
+  ClickOn(ControlOf<wxButton>(ID_SETUP_OK));
+  ASSERT_EQ(owner.calls.back(), "complete");
+  EXPECT_EQ(owner.completed.startBoard, opening);
+  EXPECT_EQ(owner.completed.board, opening);
+  EXPECT_EQ(owner.completed.moves.Size(), 0);
+  EXPECT_EQ(owner.completed.openingName, "");
+}
+
 TEST_F(OthelloSetupPanelTest, ALanguageChangeRelabelsKeepingTheChoices) {
   ChooseOpening("Heath");
   const OthelloBoard board = panel->GetSetup().GetBoard();

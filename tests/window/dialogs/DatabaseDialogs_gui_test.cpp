@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -47,8 +48,17 @@ void DoubleClickLine(wxListBox *list, int line) {
   ADD_FAILURE() << "line " << line << " is not shown";
 }
 
-std::vector<bool> Flags(const std::unique_ptr<bool[]> &flags, int count) {
+// The selection the data holds, one flag per name, read by the getter given.
+std::vector<bool> Selection(const ThorData &data, int count, void (ThorData::*selection)(bool *) const) {
+  const auto flags = std::make_unique<bool[]>(static_cast<std::size_t>(count));
+  (data.*selection)(flags.get());
   return std::vector<bool>(flags.get(), flags.get() + count);
+}
+
+SortOrder OrderOf(const ThorData &data) {
+  SortOrder order;
+  data.GetSortOrder(order.data());
+  return order;
 }
 
 class DatabaseDialogsTest : public ::testing::Test {
@@ -66,7 +76,7 @@ class DatabaseDialogsTest : public ::testing::Test {
 
 TEST_F(DatabaseDialogsTest, TheDatabaseListShowsWhatIsLoaded) {
   {
-    DatabaseListDialog dialog(TestFrame(), english, data);
+    DatabaseListDialog dialog(TestFrame(), english, &data);
     EXPECT_EQ(dialog.GetTitle(), "Gvorna: Loaded databases");
     EXPECT_EQ(RunModal(dialog,
                        [&dialog] {
@@ -81,7 +91,7 @@ TEST_F(DatabaseDialogsTest, TheDatabaseListShowsWhatIsLoaded) {
   LoadTournaments(3);
   data.LoadGameDatabase(
       thor_test::write_game_file(folder, "g1998.wtb", std::vector<thor_test::GameRecord>(2), 1998).c_str());
-  DatabaseListDialog dialog(TestFrame(), japanese, data);
+  DatabaseListDialog dialog(TestFrame(), japanese, &data);
   EXPECT_EQ(RunModal(dialog,
                      [&dialog] {
                        EXPECT_EQ(ChildrenOf<wxListBox>(dialog).at(0)->GetCount(), 3u);
@@ -130,7 +140,7 @@ TEST_F(DatabaseDialogsTest, ALoadedConfigurationShowsTheListOverItsWindow) {
 }
 
 TEST_F(DatabaseDialogsTest, DoubleClickingASortKeyMovesItUp) {
-  SortOrderDialog dialog(TestFrame(), english, data);
+  SortOrderDialog dialog(TestFrame(), english, &data);
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Sorting order");
   const int result = RunModal(dialog, [&dialog] {
     wxListBox *list = ChildrenOf<wxListBox>(dialog).at(0);
@@ -143,11 +153,11 @@ TEST_F(DatabaseDialogsTest, DoubleClickingASortKeyMovesItUp) {
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(dialog.GetSortOrder(), (SortOrder{2, 1, 3, 4, 5, 6, 0}));
+  EXPECT_EQ(OrderOf(data), (SortOrder{2, 1, 3, 4, 5, 6, 0})) << "the data takes the new order";
 }
 
 TEST_F(DatabaseDialogsTest, ASortOrderMovedBackOrCancelledEndsWithZero) {
-  SortOrderDialog dialog(TestFrame(), japanese, data);
+  SortOrderDialog dialog(TestFrame(), japanese, &data);
   EXPECT_EQ(RunModal(dialog,
                      [&dialog] {
                        wxListBox *list = ChildrenOf<wxListBox>(dialog).at(0);
@@ -157,15 +167,16 @@ TEST_F(DatabaseDialogsTest, ASortOrderMovedBackOrCancelledEndsWithZero) {
                        Click(ButtonLabelled(dialog, japanese.Text(158)));
                      }),
             0);
-  EXPECT_EQ(dialog.GetSortOrder(), (SortOrder{2, 3, 1, 4, 5, 6, 0}));
+  EXPECT_EQ(OrderOf(data), (SortOrder{2, 3, 1, 4, 5, 6, 0}));
 
-  SortOrderDialog cancelled(TestFrame(), english, data);
+  SortOrderDialog cancelled(TestFrame(), english, &data);
   EXPECT_EQ(RunModal(cancelled,
                      [&cancelled] {
                        DoubleClickLine(ChildrenOf<wxListBox>(cancelled).at(0), 6);
                        Click(ButtonLabelled(cancelled, "Cancel"));
                      }),
             0);
+  EXPECT_EQ(OrderOf(data), (SortOrder{2, 3, 1, 4, 5, 6, 0}));
 }
 
 TEST_F(DatabaseDialogsTest, PlayersMoveBetweenTheListsAndOkHandsBackTheSelection) {
@@ -173,7 +184,7 @@ TEST_F(DatabaseDialogsTest, PlayersMoveBetweenTheListsAndOkHandsBackTheSelection
   bool selected[7] = {false, true, false, false, false, false, false};
   data.SetPlayerSelection(selected);
   data.SetPlayerFilter(BlackSelectedFilter);
-  PlayerSelectionDialog dialog(TestFrame(), english, data);
+  PlayerSelectionDialog dialog(TestFrame(), english, &data);
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Player restrictions");
   const int result = RunModal(dialog, [&dialog] {
     const auto lists = ChildrenOf<wxListBox>(dialog);
@@ -203,13 +214,15 @@ TEST_F(DatabaseDialogsTest, PlayersMoveBetweenTheListsAndOkHandsBackTheSelection
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(Flags(dialog.GetSelection(), 7), (std::vector<bool>{false, false, false, true, false, true, false}));
-  EXPECT_EQ(dialog.GetFilter(), BothSelectedFilter);
+  EXPECT_EQ(Selection(data, 7, &ThorData::GetPlayerSelection),
+            (std::vector<bool>{false, false, false, true, false, true, false}));
+  EXPECT_EQ(data.GetPlayerFilter(), BothSelectedFilter);
 }
 
 TEST_F(DatabaseDialogsTest, CancelledPlayerChangesAreNotHandedBack) {
   LoadPlayers({"Anna", "Marc"});
-  PlayerSelectionDialog dialog(TestFrame(), japanese, data);
+  const std::vector<bool> before = Selection(data, 2, &ThorData::GetPlayerSelection);
+  PlayerSelectionDialog dialog(TestFrame(), japanese, &data);
   EXPECT_EQ(RunModal(dialog,
                      [&dialog] {
                        Click(ButtonLabelled(dialog, japanese.Text(166)));
@@ -219,11 +232,12 @@ TEST_F(DatabaseDialogsTest, CancelledPlayerChangesAreNotHandedBack) {
                      }),
             0);
   EXPECT_EQ(data.GetPlayerFilter(), EitherSelectedFilter);
+  EXPECT_EQ(Selection(data, 2, &ThorData::GetPlayerSelection), before);
 }
 
 TEST_F(DatabaseDialogsTest, TournamentsHaveNoFilterAndEmptyDataGivesEmptyLists) {
   {
-    TournamentSelectionDialog empty(TestFrame(), english, data);
+    TournamentSelectionDialog empty(TestFrame(), english, &data);
     EXPECT_EQ(RunModal(empty,
                        [&empty] {
                          EXPECT_TRUE(ChildrenOf<wxRadioButton>(empty).empty());
@@ -236,7 +250,7 @@ TEST_F(DatabaseDialogsTest, TournamentsHaveNoFilterAndEmptyDataGivesEmptyLists) 
               1);
   }
   LoadTournaments(12);
-  TournamentSelectionDialog dialog(TestFrame(), english, data);
+  TournamentSelectionDialog dialog(TestFrame(), english, &data);
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Tournament restrictions");
   EXPECT_EQ(RunModal(dialog,
                      [&dialog] {
@@ -247,7 +261,7 @@ TEST_F(DatabaseDialogsTest, TournamentsHaveNoFilterAndEmptyDataGivesEmptyLists) 
                        Click(ButtonLabelled(dialog, "OK"));
                      }),
             1);
-  const std::vector<bool> flags = Flags(dialog.GetSelection(), 12);
+  const std::vector<bool> flags = Selection(data, 12, &ThorData::GetTournamentSelection);
   EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 3);
   EXPECT_TRUE(flags[1] && flags[10] && flags[11]);
 }
@@ -257,7 +271,7 @@ TEST_F(DatabaseDialogsTest, ThePublicArchiveFillsAndFiltersTheLists) {
   if (archive.empty())
     GTEST_SKIP() << "the public Thor archive is not beside the project";
   data.LoadPlayerDatabase((archive / "WTHOR.JOU").c_str());
-  PlayerSelectionDialog dialog(TestFrame(), english, data);
+  PlayerSelectionDialog dialog(TestFrame(), english, &data);
   RunModal(dialog, [&dialog, this] {
     wxListBox *all = ChildrenOf<wxListBox>(dialog).at(1);
     EXPECT_EQ(static_cast<int>(all->GetCount()), data.GetPlayerCount());
@@ -268,7 +282,7 @@ TEST_F(DatabaseDialogsTest, ThePublicArchiveFillsAndFiltersTheLists) {
     SaveScreenshot(&dialog, "players-archive-english");
   });
   data.LoadTournamentDatabase((archive / "WTHOR.TRN").c_str());
-  TournamentSelectionDialog tournaments(TestFrame(), english, data);
+  TournamentSelectionDialog tournaments(TestFrame(), english, &data);
   RunModal(tournaments, [&tournaments, this] {
     EXPECT_EQ(static_cast<int>(ChildrenOf<wxListBox>(tournaments).at(1)->GetCount()), data.GetTournamentCount());
     SaveScreenshot(&tournaments, "tournaments-archive-english");

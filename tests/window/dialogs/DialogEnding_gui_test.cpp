@@ -36,7 +36,15 @@ const English english;
 
 class DialogEndingTest : public WarningsKept {
  protected:
+  // What the dialogs edit.
   ThorData data{nullptr};
+  int depths[3] = {4, 10, 12};
+  int black = 300;
+  int white = 300;
+  char text[64] = "f5 d6";
+  char moves[transcript_move_text_size] = "";
+  const OthelloGame game;
+  std::string opening;
 };
 
 // What the window system may still deliver to a dialog after its first answer: keys and clicks
@@ -56,7 +64,7 @@ void AnswerLate(wxDialog &dialog) {
 
 struct Answers {
   const char *dialog;
-  std::function<std::unique_ptr<wxDialog>(const ThorData &)> make;
+  std::function<std::unique_ptr<wxDialog>()> make;
   // The button clicked first; none when keys answer.
   const char *clicked;
   std::vector<int> keys;
@@ -65,33 +73,32 @@ struct Answers {
 };
 
 template <typename Dialog, typename... Arguments>
-std::function<std::unique_ptr<wxDialog>(const ThorData &)> Making(Arguments... arguments) {
-  return [=](const ThorData &) { return std::make_unique<Dialog>(TestFrame(), english, arguments...); };
-}
-
-template <typename Dialog>
-std::function<std::unique_ptr<wxDialog>(const ThorData &)> MakingForData() {
-  return [](const ThorData &data) { return std::make_unique<Dialog>(TestFrame(), english, data); };
+std::function<std::unique_ptr<wxDialog>()> Making(Arguments... arguments) {
+  return [=] { return std::make_unique<Dialog>(TestFrame(), english, arguments...); };
 }
 
 TEST_F(DialogEndingTest, OurDialogsEndOnceWithTheFirstAnswer) {
   // In a number field each Return presses OK on its own, once the field has taken the number:
   // two Returns in a row press it twice.
   const std::vector<Answers> table = {
-      {"time limits", Making<TimeLimitDialog>(TimeAllowances{300, 300}), "OK", {}, 1},
-      {"level", Making<CustomLevelDialog>(DepthTriple{4, 10, 12}), nullptr, {WXK_RETURN, WXK_RETURN}, wxID_OK},
-      {"level, cancelled", Making<CustomLevelDialog>(DepthTriple{4, 10, 12}), "Cancel", {}, wxID_CANCEL},
-      {"game text", Making<EnterGameDialog>(std::string("f5 d6")), "OK", {}, 1},
-      {"transcript", Making<EnterTranscriptDialog>(), "Cancel", {}, 0},
-      {"opening", Making<OpeningSelectionDialog>(OthelloGame()), "OK", {}, 1},
-      {"years", MakingForData<YearSelectionDialog>(), "Cancel", {}, 0},
-      {"sort order", MakingForData<SortOrderDialog>(), "Cancel", {}, 0},
-      {"players", MakingForData<PlayerSelectionDialog>(), "OK", {}, 1},
-      {"databases", MakingForData<DatabaseListDialog>(), "OK", {}, wxID_OK},
+      {"time limits", Making<TimeLimitDialog>(&black, &white), "OK", {}, 1},
+      {"level",
+       Making<CustomLevelDialog>(&depths[0], &depths[1], &depths[2]),
+       nullptr,
+       {WXK_RETURN, WXK_RETURN},
+       wxID_OK},
+      {"level, cancelled", Making<CustomLevelDialog>(&depths[0], &depths[1], &depths[2]), "Cancel", {}, wxID_CANCEL},
+      {"game text", Making<EnterGameDialog>(text, static_cast<int>(sizeof text)), "OK", {}, 1},
+      {"transcript", Making<EnterTranscriptDialog>(moves, static_cast<int>(sizeof moves)), "Cancel", {}, 0},
+      {"opening", Making<OpeningSelectionDialog>(&game, std::ref(opening)), "OK", {}, 1},
+      {"years", Making<YearSelectionDialog>(&data), "Cancel", {}, 0},
+      {"sort order", Making<SortOrderDialog>(&data), "Cancel", {}, 0},
+      {"players", Making<PlayerSelectionDialog>(&data), "OK", {}, 1},
+      {"databases", Making<DatabaseListDialog>(&data), "OK", {}, wxID_OK},
   };
   for (const Answers &answers : table) {
     SCOPED_TRACE(answers.dialog);
-    const std::unique_ptr<wxDialog> dialog = answers.make(data);
+    const std::unique_ptr<wxDialog> dialog = answers.make();
     const int result = RunModal(*dialog, [&] {
       if (answers.clicked != nullptr)
         Click(ButtonLabelled(*dialog, answers.clicked));

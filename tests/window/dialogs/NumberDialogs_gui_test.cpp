@@ -1,6 +1,8 @@
 // The dialogs that take numbers: user-defined level, learning parameters, time limits and years.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/spinctrl.h>
@@ -28,8 +30,12 @@ std::vector<int> Values(const wxDialog &dialog) {
   return values;
 }
 
+// Three depths a level dialog edits, in its order.
+using Depths = std::array<int, 3>;
+
 TEST(CustomLevelDialog, RaisingTheMidgameDepthRaisesTheOthersAndOkHandsThemBack) {
-  CustomLevelDialog dialog(TestFrame(), english, {4, 10, 12});
+  Depths depths = {4, 10, 12};
+  CustomLevelDialog dialog(TestFrame(), english, &depths[0], &depths[1], &depths[2]);
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Level customization");
   const int result = RunModal(dialog, [&dialog] {
     EXPECT_EQ(Values(dialog), (std::vector<int>{4, 10, 12}));
@@ -44,11 +50,12 @@ TEST(CustomLevelDialog, RaisingTheMidgameDepthRaisesTheOthersAndOkHandsThemBack)
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, wxID_OK);
-  EXPECT_EQ(dialog.GetDepths(), (DepthTriple{9, 9, 14}));
+  EXPECT_EQ(depths, (Depths{9, 9, 14}));
 }
 
 TEST(CustomLevelDialog, ANumberTypedAndReturnIsOrderedAndAccepted) {
-  CustomLevelDialog dialog(TestFrame(), english, {4, 10, 12});
+  Depths depths = {4, 10, 12};
+  CustomLevelDialog dialog(TestFrame(), english, &depths[0], &depths[1], &depths[2]);
   const int result = RunModal(dialog, [&dialog] {
     wxSpinCtrl *midgame = ChildrenOf<wxSpinCtrl>(dialog)[0];
     EXPECT_EQ(wxWindow::FindFocus(), midgame);
@@ -57,21 +64,25 @@ TEST(CustomLevelDialog, ANumberTypedAndReturnIsOrderedAndAccepted) {
     PressKey(&dialog, WXK_RETURN);
   });
   EXPECT_EQ(result, wxID_OK);
-  EXPECT_EQ(dialog.GetDepths(), (DepthTriple{30, 30, 30}));
+  EXPECT_EQ(depths, (Depths{30, 30, 30}));
 }
 
 TEST(CustomLevelDialog, OpeningValuesStayAsGivenUntilAChange) {
-  CustomLevelDialog dialog(TestFrame(), english, {20, 10, 12});
+  Depths depths = {20, 10, 12};
+  CustomLevelDialog dialog(TestFrame(), english, &depths[0], &depths[1], &depths[2]);
+  depths = {};
   EXPECT_EQ(RunModal(dialog, [&dialog] { Click(ButtonLabelled(dialog, "OK")); }), wxID_OK);
-  EXPECT_EQ(dialog.GetDepths(), (DepthTriple{20, 10, 12}));
+  EXPECT_EQ(depths, (Depths{20, 10, 12})) << "OK stores the depths shown";
 
-  CustomLevelDialog clamped(TestFrame(), english, {0, 99, 30});
+  Depths outside = {0, 99, 30};
+  CustomLevelDialog clamped(TestFrame(), english, &outside[0], &outside[1], &outside[2]);
   RunModal(clamped, [&clamped] { EXPECT_EQ(Values(clamped), (std::vector<int>{1, 60, 30})); });
 }
 
 TEST(CustomLevelDialog, CancelEscapeAndCloseChangeNothing) {
   for (const int way : {0, 1, 2}) {
-    CustomLevelDialog dialog(TestFrame(), english, {4, 10, 12});
+    Depths depths = {4, 10, 12};
+    CustomLevelDialog dialog(TestFrame(), english, &depths[0], &depths[1], &depths[2]);
     const int result = RunModal(dialog, [&dialog, way] {
       SpinTo(ChildrenOf<wxSpinCtrl>(dialog)[2], 3);
       if (way == 0)
@@ -82,12 +93,13 @@ TEST(CustomLevelDialog, CancelEscapeAndCloseChangeNothing) {
         dialog.Close();
     });
     EXPECT_EQ(result, wxID_CANCEL) << "way " << way;
-    EXPECT_EQ(dialog.GetDepths(), (DepthTriple{4, 10, 12})) << "way " << way;
+    EXPECT_EQ(depths, (Depths{4, 10, 12})) << "way " << way;
   }
 }
 
 TEST(LearnLevelDialog, LoweringTheLastDepthLowersTheOthers) {
-  LearnLevelDialog dialog(TestFrame(), japanese, {4, 10, 12});
+  Depths parameters = {4, 10, 12};
+  LearnLevelDialog dialog(TestFrame(), japanese, &parameters[0], &parameters[1], &parameters[2]);
   const int result = RunModal(dialog, [&dialog] {
     SaveScreenshot(&dialog, "learning-japanese");
     SpinTo(ChildrenOf<wxSpinCtrl>(dialog)[2], 3);
@@ -97,12 +109,14 @@ TEST(LearnLevelDialog, LoweringTheLastDepthLowersTheOthers) {
     PressKey(&dialog, WXK_RETURN);
   });
   EXPECT_EQ(result, wxID_OK) << "Return presses OK";
-  EXPECT_EQ(dialog.GetDepths(), (DepthTriple{5, 5, 5}));
+  EXPECT_EQ(parameters, (Depths{5, 5, 5}));
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: " + japanese.Text(312));
 }
 
 TEST(TimeLimitDialog, AllowancesShowAsMinutesAndComeBackAsSeconds) {
-  TimeLimitDialog dialog(TestFrame(), english, {300, 90});
+  int black = 300;
+  int white = 90;
+  TimeLimitDialog dialog(TestFrame(), english, &black, &white);
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Time limits");
   const int result = RunModal(dialog, [&dialog] {
     EXPECT_EQ(Values(dialog), (std::vector<int>{5, 1}));
@@ -110,17 +124,21 @@ TEST(TimeLimitDialog, AllowancesShowAsMinutesAndComeBackAsSeconds) {
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(dialog.GetAllowances().black, 300);
-  EXPECT_EQ(dialog.GetAllowances().white, 60);
+  EXPECT_EQ(black, 300);
+  EXPECT_EQ(white, 60);
 
-  TimeLimitDialog none(TestFrame(), english, {0, 59});
+  black = 0;
+  white = 59;
+  TimeLimitDialog none(TestFrame(), english, &black, &white);
   EXPECT_EQ(RunModal(none, [&none] { Click(ButtonLabelled(none, "OK")); }), 1);
-  EXPECT_EQ(none.GetAllowances().black, 60);
-  EXPECT_EQ(none.GetAllowances().white, 60);
+  EXPECT_EQ(black, 60);
+  EXPECT_EQ(white, 60);
 }
 
 TEST(TimeLimitDialog, TheFairGameBoxKeepsBothAllowancesEqual) {
-  TimeLimitDialog dialog(TestFrame(), english, {300, 600});
+  int black = 300;
+  int white = 600;
+  TimeLimitDialog dialog(TestFrame(), english, &black, &white);
   const int result = RunModal(dialog, [&dialog] {
     EXPECT_EQ(Values(dialog), (std::vector<int>{5, 10})) << "different allowances stay until a change";
     const auto spins = ChildrenOf<wxSpinCtrl>(dialog);
@@ -141,12 +159,15 @@ TEST(TimeLimitDialog, TheFairGameBoxKeepsBothAllowancesEqual) {
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(dialog.GetAllowances().black, 60000);
+  EXPECT_EQ(black, 60000);
+  EXPECT_EQ(white, 60000);
 }
 
 TEST(TimeLimitDialog, CancelAndCloseEndWithZero) {
   for (const bool close : {false, true}) {
-    TimeLimitDialog dialog(TestFrame(), japanese, {300, 300});
+    int black = 300;
+    int white = 300;
+    TimeLimitDialog dialog(TestFrame(), japanese, &black, &white);
     const int result = RunModal(dialog, [&dialog, close] {
       if (!close)
         SaveScreenshot(&dialog, "time-japanese");
@@ -157,7 +178,8 @@ TEST(TimeLimitDialog, CancelAndCloseEndWithZero) {
         Click(ButtonLabelled(dialog, japanese.Text(159)));
     });
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(dialog.GetAllowances().black, 300);
+    EXPECT_EQ(black, 300);
+    EXPECT_EQ(white, 300);
   }
 }
 
@@ -168,12 +190,14 @@ class YearSelectionDialogTest : public ::testing::Test {
     data.SetLastYearFilter(2010);
   }
 
+  YearRange Years() const { return {data.GetFirstYearFilter(), data.GetLastYearFilter()}; }
+
   ScratchDirectory folder{ScratchDirectory::WorkIn::Yes};
   ThorData data{nullptr};
 };
 
 TEST_F(YearSelectionDialogTest, OkWithoutAChangeEndsWithZero) {
-  YearSelectionDialog dialog(TestFrame(), english, data);
+  YearSelectionDialog dialog(TestFrame(), english, &data);
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Year restrictions");
   const int result = RunModal(dialog, [&dialog] {
     EXPECT_EQ(Values(dialog), (std::vector<int>{1970, 2010}));
@@ -184,10 +208,11 @@ TEST_F(YearSelectionDialogTest, OkWithoutAChangeEndsWithZero) {
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, 0) << "changed and changed back";
+  EXPECT_EQ(Years(), (YearRange{1970, 2010}));
 }
 
 TEST_F(YearSelectionDialogTest, EachYearPushesTheOtherAndOkHandsBothBack) {
-  YearSelectionDialog dialog(TestFrame(), japanese, data);
+  YearSelectionDialog dialog(TestFrame(), japanese, &data);
   const int result = RunModal(dialog, [&dialog] {
     SaveScreenshot(&dialog, "years-japanese");
     const auto spins = ChildrenOf<wxSpinCtrl>(dialog);
@@ -202,27 +227,28 @@ TEST_F(YearSelectionDialogTest, EachYearPushesTheOtherAndOkHandsBothBack) {
     PressKey(&dialog, WXK_RETURN);
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(dialog.GetYears(), (YearRange{1970, 9999}));
+  EXPECT_EQ(Years(), (YearRange{1970, 9999}));
 }
 
 TEST_F(YearSelectionDialogTest, ChangingOnlyTheLastYearChangesTheRange) {
   data.SetFirstYearFilter(1980);
-  YearSelectionDialog dialog(TestFrame(), english, data);
+  YearSelectionDialog dialog(TestFrame(), english, &data);
   EXPECT_EQ(RunModal(dialog,
                      [&dialog] {
                        SpinTo(ChildrenOf<wxSpinCtrl>(dialog)[1], 2024);
                        Click(ButtonLabelled(dialog, "OK"));
                      }),
             1);
-  EXPECT_EQ(dialog.GetYears(), (YearRange{1980, 2024}));
+  EXPECT_EQ(Years(), (YearRange{1980, 2024}));
 
-  YearSelectionDialog cancelled(TestFrame(), english, data);
+  YearSelectionDialog cancelled(TestFrame(), english, &data);
   EXPECT_EQ(RunModal(cancelled,
                      [&cancelled] {
                        SpinTo(ChildrenOf<wxSpinCtrl>(cancelled)[1], 2000);
                        Click(ButtonLabelled(cancelled, "Cancel"));
                      }),
             0);
+  EXPECT_EQ(Years(), (YearRange{1980, 2024}));
 }
 
 }  // namespace

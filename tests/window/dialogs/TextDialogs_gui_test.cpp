@@ -2,6 +2,8 @@
 // forced opening.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/msgdlg.h>
@@ -28,8 +30,16 @@ const Japanese japanese;
 
 wxTextCtrl *FieldOf(const wxDialog &dialog) { return ChildrenOf<wxTextCtrl>(dialog).at(0); }
 
+// The information text of the game.
+std::string InformationOf(const OthelloGame &game) {
+  char information[OthelloGame::INFO_SIZE];
+  game.GetGameInfo(information, sizeof information);
+  return information;
+}
+
 TEST(EnterGameDialog, OkHandsBackTheTextAndCancelNothing) {
-  EnterGameDialog dialog(TestFrame(), english, "f5 d6");
+  char text[64] = "f5 d6";
+  EnterGameDialog dialog(TestFrame(), english, text, sizeof text);
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Type or paste game as text");
   const int result = RunModal(dialog, [&dialog] {
     EXPECT_EQ(FieldOf(dialog)->GetValue(), "f5 d6") << "the text accepted last time";
@@ -39,9 +49,10 @@ TEST(EnterGameDialog, OkHandsBackTheTextAndCancelNothing) {
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(dialog.GetText(), "f5 d6 c3");
+  EXPECT_STREQ(text, "f5 d6 c3");
 
-  EnterGameDialog cancelled(TestFrame(), japanese, "");
+  char kept[64] = "";
+  EnterGameDialog cancelled(TestFrame(), japanese, kept, sizeof kept);
   EXPECT_EQ(RunModal(cancelled,
                      [&cancelled] {
                        FieldOf(cancelled)->ChangeValue("e6");
@@ -49,19 +60,25 @@ TEST(EnterGameDialog, OkHandsBackTheTextAndCancelNothing) {
                        PressKey(&cancelled, WXK_ESCAPE);
                      }),
             0);
-  EXPECT_EQ(cancelled.GetText(), "");
+  EXPECT_STREQ(kept, "");
 }
 
 TEST(EnterGameDialog, LongTextsAreCutToTheBuffer) {
-  EnterGameDialog dialog(TestFrame(), english, std::string(20000, 'a'));
-  EXPECT_EQ(RunModal(dialog, [&dialog] { Click(ButtonLabelled(dialog, "OK")); }), 1);
-  EXPECT_EQ(dialog.GetText().size(), static_cast<std::size_t>(EnterGameDialog::max_text_bytes));
+  char text[10240] = "";
+  EnterGameDialog dialog(TestFrame(), english, text, sizeof text);
+  EXPECT_EQ(RunModal(dialog,
+                     [&dialog] {
+                       FieldOf(dialog)->ChangeValue(wxString('a', 20000));
+                       Click(ButtonLabelled(dialog, "OK"));
+                     }),
+            1);
+  EXPECT_EQ(std::string(text), std::string(sizeof text - 1, 'a'));
 }
 
 TEST(GameInfoDialog, OkKeepsTheEditCutTo511BytesAndCancelDropsIt) {
   OthelloGame game;
   game.SetGameInfo("Annotated by hand");
-  GameInfoDialog dialog(TestFrame(), english, game);
+  GameInfoDialog dialog(TestFrame(), english, &game);
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Enter game annotation");
   const int result = RunModal(dialog, [&dialog] {
     EXPECT_EQ(FieldOf(dialog)->GetValue(), "Annotated by hand");
@@ -70,9 +87,10 @@ TEST(GameInfoDialog, OkKeepsTheEditCutTo511BytesAndCancelDropsIt) {
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(dialog.GetText(), "\xC3\xA9" + std::string(509, 'x')) << "511 bytes, the accent whole";
+  const std::string edited = "\xC3\xA9" + std::string(509, 'x');
+  EXPECT_EQ(InformationOf(game), edited) << "511 bytes, the accent whole";
 
-  GameInfoDialog cancelled(TestFrame(), japanese, game);
+  GameInfoDialog cancelled(TestFrame(), japanese, &game);
   EXPECT_EQ(RunModal(cancelled,
                      [&cancelled] {
                        FieldOf(cancelled)->ChangeValue("changed");
@@ -80,7 +98,7 @@ TEST(GameInfoDialog, OkKeepsTheEditCutTo511BytesAndCancelDropsIt) {
                        cancelled.Close();
                      }),
             0);
-  EXPECT_EQ(cancelled.GetText(), "") << "the caller keeps the game's information";
+  EXPECT_EQ(InformationOf(game), edited) << "the game keeps its information";
 }
 
 using EnterTranscriptDialogTest = WarningsKept;
@@ -96,7 +114,8 @@ wxTextCtrl *Square(const wxDialog &dialog, const char *name) {
 }
 
 TEST_F(EnterTranscriptDialogTest, TypingMovesOnAfterTwoDigitsOverTheCentre) {
-  EnterTranscriptDialog dialog(TestFrame(), english);
+  char moves[transcript_move_text_size] = "";
+  EnterTranscriptDialog dialog(TestFrame(), english, moves, sizeof moves);
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Enter game transcript");
   RunModal(dialog, [&dialog] {
     ASSERT_EQ(Squares(dialog).size(), 60u);
@@ -120,8 +139,9 @@ TEST_F(EnterTranscriptDialogTest, TypingMovesOnAfterTwoDigitsOverTheCentre) {
 }
 
 TEST_F(EnterTranscriptDialogTest, AnIllegalMoveIsReportedAndTheDialogStaysOpen) {
-  EnterTranscriptDialog dialog(TestFrame(), english);
-  const int result = RunModal(dialog, [&dialog] {
+  char moves[transcript_move_text_size] = "";
+  EnterTranscriptDialog dialog(TestFrame(), english, moves, sizeof moves);
+  const int result = RunModal(dialog, [&dialog, &moves] {
     Square(dialog, "F5")->ChangeValue("1");
     Square(dialog, "D6")->ChangeValue("2");
     Square(dialog, "A8")->ChangeValue("3");
@@ -129,17 +149,19 @@ TEST_F(EnterTranscriptDialogTest, AnIllegalMoveIsReportedAndTheDialogStaysOpen) 
     Click(ButtonLabelled(dialog, "OK"));
     EXPECT_TRUE(dialog.IsModal()) << "an invalid transcript keeps the dialog open";
     EXPECT_EQ(warnings, std::vector<std::string>{"Move 3 is illegal."});
+    EXPECT_STREQ(moves, "") << "nothing is stored before the check passes";
     Square(dialog, "A8")->ChangeValue("");
     Square(dialog, "C3")->ChangeValue("3");
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(dialog.GetMoves(), "f5d6c3");
+  EXPECT_STREQ(moves, "f5d6c3");
   EXPECT_EQ(warnings.size(), 1u);
 }
 
 TEST_F(EnterTranscriptDialogTest, VerifyShowsTheVerdictAndKeepsTheDialogOpen) {
-  EnterTranscriptDialog dialog(TestFrame(), japanese);
+  char moves[transcript_move_text_size] = "kept";
+  EnterTranscriptDialog dialog(TestFrame(), japanese, moves, sizeof moves);
   const int result = RunModal(dialog, [&dialog] {
     SaveScreenshot(&dialog, "transcript-japanese");
     wxButton *verify = ButtonLabelled(dialog, japanese.Text(167));
@@ -152,6 +174,7 @@ TEST_F(EnterTranscriptDialogTest, VerifyShowsTheVerdictAndKeepsTheDialogOpen) {
   });
   EXPECT_EQ(result, 0);
   EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_STREQ(moves, "kept") << "Verify and Cancel store nothing";
 }
 
 OthelloGame GameOf(const char *moves) {
@@ -161,7 +184,9 @@ OthelloGame GameOf(const char *moves) {
 }
 
 TEST(OpeningSelectionDialog, OkWithoutAChoiceGivesTheFirstOpeningByName) {
-  OpeningSelectionDialog dialog(TestFrame(), english, OthelloGame());
+  const OthelloGame game;
+  std::string opening = "f5";
+  OpeningSelectionDialog dialog(TestFrame(), english, &game, opening);
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Specify opening");
   const int result = RunModal(dialog, [&dialog] {
     const wxChoice *choice = ChildrenOf<wxChoice>(dialog).at(0);
@@ -170,11 +195,13 @@ TEST(OpeningSelectionDialog, OkWithoutAChoiceGivesTheFirstOpeningByName) {
     Click(ButtonLabelled(dialog, "OK"));
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(dialog.GetOpening(), OpeningSequence(SortedOpeningNames().front()));
+  EXPECT_EQ(opening, OpeningSequence(SortedOpeningNames().front()));
 }
 
 TEST(OpeningSelectionDialog, TheGamesOwnOpeningComesLastAndCancelChangesNothing) {
-  OpeningSelectionDialog dialog(TestFrame(), japanese, GameOf("f5d6c3d3c4"));
+  const OthelloGame game = GameOf("f5d6c3d3c4");
+  std::string opening;
+  OpeningSelectionDialog dialog(TestFrame(), japanese, &game, opening);
   const int result = RunModal(dialog, [&dialog] {
     wxChoice *choice = ChildrenOf<wxChoice>(dialog).at(0);
     ASSERT_EQ(choice->GetCount(), static_cast<unsigned>(OPENING_COUNT + 1));
@@ -184,20 +211,23 @@ TEST(OpeningSelectionDialog, TheGamesOwnOpeningComesLastAndCancelChangesNothing)
     Click(ButtonLabelled(dialog, japanese.Text(158)));
   });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(dialog.GetOpening(), "f5d6c3d3c4");
+  EXPECT_EQ(opening, "f5d6c3d3c4");
 
-  OpeningSelectionDialog cancelled(TestFrame(), english, GameOf("f5d6"));
+  const OthelloGame shorter = GameOf("f5d6");
+  OpeningSelectionDialog cancelled(TestFrame(), english, &shorter, opening);
   EXPECT_EQ(RunModal(cancelled,
                      [&cancelled] {
                        ChildrenOf<wxChoice>(cancelled).at(0)->SetSelection(5);
                        Click(ButtonLabelled(cancelled, "Cancel"));
                      }),
             0);
-  EXPECT_EQ(cancelled.GetOpening(), "");
+  EXPECT_EQ(opening, "f5d6c3d3c4") << "the caller's string exactly as it was";
 }
 
 TEST(OpeningSelectionDialog, AChosenNameGivesItsSequence) {
-  OpeningSelectionDialog dialog(TestFrame(), english, OthelloGame());
+  const OthelloGame game;
+  std::string opening;
+  OpeningSelectionDialog dialog(TestFrame(), english, &game, opening);
   const std::string name = SortedOpeningNames().at(10);
   EXPECT_EQ(RunModal(dialog,
                      [&dialog] {
@@ -205,7 +235,7 @@ TEST(OpeningSelectionDialog, AChosenNameGivesItsSequence) {
                        Click(ButtonLabelled(dialog, "OK"));
                      }),
             1);
-  EXPECT_EQ(dialog.GetOpening(), OpeningSequence(name));
+  EXPECT_EQ(opening, OpeningSequence(name));
 }
 
 }  // namespace
