@@ -100,7 +100,8 @@ class OthelloGame {
   bool FWrite(FILE *file) const;
   // Reads a file of the current or the older revision.
   bool FRead(FILE *file);
-  // Reads a file of the older format, which has no revision text.
+  // Reads a file of the older format, which has no revision text: only a file of the format's
+  // length whose counts, cells and moves hold what a game can.
   bool ReadOldVersion(FILE *file);
   // The largest number of moves a game file may hold.
   static constexpr int MAX_FILE_MOVES = 128;

@@ -39,6 +39,7 @@
 #include "window/frame/FrameLayout.h"
 #include "window/frame/ModalBoxWatch.h"
 #include "window/settings/Settings.h"
+#include "window/settings/SettingsFile.h"
 
 class OthelloAnalysisPanel;
 class OthelloBoardPanel;
@@ -437,7 +438,8 @@ class OthelloWindow : public wxFrame,
   void InitializeSettings();
   // Without settings of the user's the frame takes the width at which the board fills its height.
   void FitWidthToBoard();
-  void WriteInitializationFile();
+  // A failure is told as the close allows.
+  void WriteInitializationFile(CloseKind close);
   // A damaged settings file is reported once the window is on the screen.
   void OnShowSettingsWarning(wxShowEvent &event);
 
@@ -445,8 +447,9 @@ class OthelloWindow : public wxFrame,
   void OnCloseWindow(wxCloseEvent &event);
   // Whether a close the user may take back goes ahead; asks once per run.
   bool CanClose();
-  // The window leaves the controller at once and is destroyed as soon as nothing of it is in use.
-  void AcceptClose();
+  // The settings are written; the window then leaves the controller and is destroyed as soon as
+  // nothing of it is in use.
+  void AcceptClose(CloseKind close);
   void OnDestroyTimer(wxTimerEvent &event);
   // True when no controller call, engine search, modal box or event dispatch of the window's own
   // is in progress: the frame may then be freed.

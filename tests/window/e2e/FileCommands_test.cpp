@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -424,6 +425,35 @@ TEST(FileCommands, PipesAndDamagedFilesAreRefusedOnceNamingTheFile) {
   EXPECT_TRUE(fs::is_fifo(pipe));
   EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
   EXPECT_EQ(program.Quit(), 0);
+}
+
+// A file that is no game, a copy of the board font, named on the command line: refused with one
+// message naming it, the new game keeps no file name, and File, Save asks for one instead of
+// writing over the file.
+TEST(FileCommands, AFileThatIsNoGameIsRefusedAndNeverSavedOver) {
+  const char *source = std::getenv("GVORNA_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "GVORNA_SOURCE_DIR must name the source tree";
+  const std::string font = Contents(fs::path(source) / "data/bitmaps/frame.fnt");
+  ASSERT_FALSE(font.empty());
+  RunningProgram::Start start;
+  start.startFiles["copy-of-frame.fnt"] = font;
+  start.arguments = {"copy-of-frame.fnt"};
+  RunningProgram program(start);
+  const fs::path copy = program.Scratch() / "copy-of-frame.fnt";
+
+  const std::string message = copy.string() + " is not a game file, or it is damaged.";
+  EXPECT_TRUE(program.WaitForReport("message", message));
+  program.TakeScreenshot("refused");
+  AnswerBox(program, "Gvorna: Warning", "Return");
+  EXPECT_EQ(program.Reports("message").size(), 1u) << "one message, and no notice of an older format";
+  EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
+
+  ChooseCommand(program, ID_SAVE_GAME, IdleState(GAME_MODE, OthelloGame()));
+  AnswerBox(program, "Save game as", "Escape");
+  EXPECT_EQ(Contents(copy), font);
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), message + "\n");
 }
 
 // A name the file system refuses (253 characters, past 255 bytes with ".kvn") is told in a box that
