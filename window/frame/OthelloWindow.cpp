@@ -21,6 +21,7 @@
 #include "model/ProgramInfo.h"
 #include "model/ThorData.h"
 #include "window/commands/BarWidths.h"
+#include "window/commands/CommandId.h"
 #include "window/commands/ToolBarReach.h"
 #include "window/frame/FrameLayout.h"
 #include "window/frame/FrameShowing.h"
@@ -80,6 +81,12 @@ void OthelloWindow::BindEvents() {
   Bind(wxEVT_MOTION, &OthelloWindow::OnMouseMove, this);
   Bind(wxEVT_CLOSE_WINDOW, &OthelloWindow::OnCloseWindow, this);
   Bind(wxEVT_CHAR_HOOK, &OthelloWindow::OnCharHook, this);
+  // The board's key commands, which the char hook runs.
+  Bind(wxEVT_MENU, &OthelloWindow::OnNothing, this, ID_NOTHING);
+  Bind(wxEVT_MENU, &OthelloWindow::OnSpacePressed, this, ID_KEY_SPACE);
+  Bind(wxEVT_MENU, &OthelloWindow::OnBPressed, this, ID_KEY_B);
+  Bind(wxEVT_MENU, &OthelloWindow::OnWPressed, this, ID_KEY_W);
+  Bind(wxEVT_MENU, &OthelloWindow::OnArrowPressed, this, ID_KEY_UP, ID_KEY_LEFT);
   Bind(wxEVT_BUTTON, &OthelloWindow::OnStartButton, this, ID_START_BUTTON);
   Bind(wxEVT_TIMER, &OthelloWindow::OnDestroyTimer, this, destroyTimer.GetId());
   toolBar->Bind(wxEVT_SIZE, &OthelloWindow::OnToolBarSize, this);

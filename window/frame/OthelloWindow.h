@@ -222,14 +222,17 @@ class OthelloWindow : public wxFrame,
   // The move the notice announced, made unless the controller has moved on meanwhile.
   void PlayAnnouncedMove(const OthelloMove &move, unsigned long long shownBefore);
 
-  // Board input.
+  // Board input. The char hook turns the board's keys into their commands, which these handlers
+  // take.
   void OnCharHook(wxKeyEvent &event);
+  // Escape and Return: nothing happens.
+  void OnNothing(wxCommandEvent &event);
+  void OnSpacePressed(wxCommandEvent &event);
+  void OnBPressed(wxCommandEvent &event);
+  void OnWPressed(wxCommandEvent &event);
+  void OnArrowPressed(wxCommandEvent &event);
   // The keyboard cursor's step to the next square with a legal move.
   void ShiftSquare(SquareType square, bool forward);
-  void OnArrowPressed(bool forward);
-  void OnSpacePressed();
-  void OnBPressed();
-  void OnWPressed();
 
   // Commands: the menus, tool bar and accelerators of the command table, and their dispatch
   // (OthelloWindowCommands.cpp).

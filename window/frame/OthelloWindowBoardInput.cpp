@@ -86,21 +86,24 @@ void OthelloWindow::RightButtonReleasedOnSquare(SquareType) {
 }
 
 void OthelloWindow::OnCharHook(wxKeyEvent &event) {
-  const BoardKey key =
-      BoardKeyFor(event.GetKeyCode(), event.GetModifiers(), mode, FocusOf(this, boardPanel, event));
-  switch (key) {
-    case BoardKey::CURSOR_BACK: return OnArrowPressed(false);
-    case BoardKey::CURSOR_FORWARD: return OnArrowPressed(true);
-    case BoardKey::SPACE: return OnSpacePressed();
-    case BoardKey::BLACK: return OnBPressed();
-    case BoardKey::WHITE: return OnWPressed();
-    case BoardKey::NONE: event.Skip();
+  // The board's keys run their commands from here rather than from the accelerator table: GTK's
+  // accelerators of plain keys would take them from a focused control whatever it is.
+  const int command = BoardCommandFor(event.GetKeyCode(), event.GetModifiers(), mode,
+                                      FocusOf(this, boardPanel, event));
+  if (command == NOT_A_BOARD_KEY) {
+    event.Skip();
+    return;
   }
+  wxCommandEvent keyCommand(wxEVT_MENU, command);
+  keyCommand.SetEventObject(this);
+  ProcessWindowEvent(keyCommand);
 }
 
-void OthelloWindow::OnArrowPressed(bool forward) {
+void OthelloWindow::OnNothing(wxCommandEvent &) {}
+
+void OthelloWindow::OnArrowPressed(wxCommandEvent &event) {
   if (boardPanel->IsFocusOnSquare())
-    ShiftSquare(boardPanel->GetFocusSquare(), forward);
+    ShiftSquare(boardPanel->GetFocusSquare(), CursorStepsForward(event.GetId()));
 }
 
 void OthelloWindow::ShiftSquare(SquareType square, bool forward) {
@@ -116,19 +119,19 @@ void OthelloWindow::ShiftSquare(SquareType square, bool forward) {
   cursorPace.Start();
 }
 
-void OthelloWindow::OnSpacePressed() {
+void OthelloWindow::OnSpacePressed(wxCommandEvent &) {
   if (mode == SETUP_MODE)
     setupPanel->SetEmpty();
   else if (boardPanel->IsFocusOnSquare())
     ProcessSquareSelection(boardPanel->GetFocusSquare());
 }
 
-void OthelloWindow::OnBPressed() {
+void OthelloWindow::OnBPressed(wxCommandEvent &) {
   if (mode == SETUP_MODE)
     setupPanel->SetBlack();
 }
 
-void OthelloWindow::OnWPressed() {
+void OthelloWindow::OnWPressed(wxCommandEvent &) {
   if (mode == SETUP_MODE)
     setupPanel->SetWhite();
 }
