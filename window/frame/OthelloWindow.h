@@ -156,6 +156,7 @@ class OthelloWindow : public wxFrame,
   void OnMove(wxMoveEvent &event);
   // Tells a program that drives the window how many tool bar buttons the bar shows.
   void OnToolBarSize(wxSizeEvent &event);
+  // The pointer at the frame's left or top edge leaves full screen, which hides the menus.
   void OnMouseMove(wxMouseEvent &event);
   void OnShown(wxShowEvent &event);
   // Asks for the place the settings gave the frame, where a window manager placed it elsewhere.
@@ -311,8 +312,6 @@ class OthelloWindow : public wxFrame,
   void LeaveFullScreen();
   // A warning box with a text of the current language.
   void ShowWarning(int slot) const;
-  // Escape and F11 leave full screen.
-  void OnFullScreenKey(wxKeyEvent &event);
   // The option dialogs, on the window's values; each true when the user pressed OK, having then
   // stored what was entered (OthelloWindowOptionDialogs.cpp).
   bool AskUserDefinedLevel();

@@ -551,6 +551,10 @@ void RunningProgram::PointAt(const std::string &square) const {
   const BoardPlace board = Board();
   const int x = board.a1X + (square[0] - 'a') * board.step;
   const int y = board.a1Y + (square[1] - '1') * board.step;
+  PointAt(x, y);
+}
+
+void RunningProgram::PointAt(int x, int y) const {
   Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
 }
 

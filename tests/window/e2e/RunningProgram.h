@@ -149,8 +149,10 @@ class RunningProgram {
   void ClickSquare(const std::string &square, int button = 1) const;
   // Clicks the information panel's "Start game!" button.
   void ClickStart() const;
-  // Moves the pointer onto a square of the board; where the pointer is now.
+  // Moves the pointer onto a square of the board, or to a point of the screen; where the pointer is
+  // now.
   void PointAt(const std::string &square) const;
+  void PointAt(int x, int y) const;
   std::pair<int, int> Pointer() const;
   // Presses the button on a square and holds it until Release.
   void PressOnSquare(const std::string &square, int button) const;
