@@ -71,6 +71,8 @@ int BoardCommandFor(int keyCode, int modifiers, ModeType mode, KeyFocus focus) {
   return NOT_A_BOARD_KEY;
 }
 
+bool IsCursorCommand(int command) { return command >= ID_KEY_UP && command <= ID_KEY_LEFT; }
+
 bool CursorStepsForward(int command) { return command == ID_KEY_RIGHT || command == ID_KEY_DOWN; }
 
 SquareAction DecideSquareAction(ModeType mode, bool previewShown) {

@@ -51,8 +51,9 @@ enum class KeyFocus {
 // used a moment ago neither keeps them nor is pressed again by space.
 int BoardCommandFor(int keyCode, int modifiers, ModeType mode, KeyFocus focus);
 
-// Whether an arrow key's command moves the cursor forwards in its order (right and down) rather
-// than backwards (up and left).
+// Whether a board command is an arrow key's, which moves the keyboard cursor, and whether it moves
+// it forwards in its order (right and down) rather than backwards (up and left).
+bool IsCursorCommand(int command);
 bool CursorStepsForward(int command);
 
 // What a left click (or the space key) on a square does in the window.

@@ -87,6 +87,10 @@ void OthelloWindow::BindEvents() {
   Bind(wxEVT_MENU, &OthelloWindow::OnBPressed, this, ID_KEY_B);
   Bind(wxEVT_MENU, &OthelloWindow::OnWPressed, this, ID_KEY_W);
   Bind(wxEVT_MENU, &OthelloWindow::OnArrowPressed, this, ID_KEY_UP, ID_KEY_LEFT);
+  // A held key repeats without a release in between; its release goes to the focused window, the
+  // board for the arrow keys.
+  boardPanel->Bind(wxEVT_KEY_UP, &OthelloWindow::OnBoardKeyUp, this);
+  boardPanel->Bind(wxEVT_KILL_FOCUS, &OthelloWindow::OnBoardFocusLost, this);
   Bind(wxEVT_BUTTON, &OthelloWindow::OnStartButton, this, ID_START_BUTTON);
   Bind(wxEVT_TIMER, &OthelloWindow::OnDestroyTimer, this, destroyTimer.GetId());
   toolBar->Bind(wxEVT_SIZE, &OthelloWindow::OnToolBarSize, this);

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <wx/frame.h>
-#include <wx/stopwatch.h>
 #include <wx/timer.h>
 
 #include "display/board/BoardPanelOwner.h"
@@ -34,6 +33,7 @@
 #include "window/commands/CommandMenus.h"
 #include "window/commands/OptionTables.h"
 #include "window/dialogs/StandardQuestions.h"
+#include "window/frame/CursorKeyPace.h"
 #include "window/frame/DatabaseCommandRules.h"
 #include "window/frame/FrameLayout.h"
 #include "window/frame/ModalBoxWatch.h"
@@ -226,6 +226,9 @@ class OthelloWindow : public wxFrame,
   // Board input. The char hook turns the board's keys into their commands, which these handlers
   // take.
   void OnCharHook(wxKeyEvent &event);
+  // The board has the arrow keys, and hears of their release.
+  void OnBoardKeyUp(wxKeyEvent &event);
+  void OnBoardFocusLost(wxFocusEvent &event);
   // Escape and Return: nothing happens.
   void OnNothing(wxCommandEvent &event);
   void OnSpacePressed(wxCommandEvent &event);
@@ -529,9 +532,8 @@ class OthelloWindow : public wxFrame,
   // Set from the beginning of construction to its end: the layout waits until then.
   bool constructing = true;
 
-  // When the keyboard cursor last moved: a held arrow key moves it at a steady pace instead of
-  // piling up.
-  wxStopWatch cursorPace;
+  // A held arrow key moves the keyboard cursor at a steady pace instead of piling up.
+  CursorKeyPace cursorKeys;
 
   // The close: asked once per run; accepted closes wait in the timer until the frame is unused.
   bool quitConfirmed = false;

@@ -5,16 +5,13 @@
 #include <wx/combobox.h>
 #include <wx/textentry.h>
 
+#include "display/AutomationReport.h"
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/OthelloSetupPanel.h"
 #include "model/OthelloProgram.h"
 #include "window/frame/BoardInputRules.h"
 
 namespace {
-
-// A held arrow key moves the cursor at this pace; the repeats in between are dropped instead of
-// piling up behind a slow repaint.
-constexpr long CURSOR_STEP_MILLISECONDS = 100;
 
 bool TakesTypedText(const wxWindow *window) {
   // A read-only combo box is a list, though it is built on a text entry.
@@ -94,9 +91,22 @@ void OthelloWindow::OnCharHook(wxKeyEvent &event) {
     event.Skip();
     return;
   }
+  // The repeats of a held arrow key that come too soon are dropped instead of piling up.
+  if (IsCursorCommand(command) && !cursorKeys.Press(event.GetKeyCode()))
+    return;
   wxCommandEvent keyCommand(wxEVT_MENU, command);
   keyCommand.SetEventObject(this);
   ProcessWindowEvent(keyCommand);
+}
+
+void OthelloWindow::OnBoardKeyUp(wxKeyEvent &event) {
+  cursorKeys.Release(event.GetKeyCode());
+  event.Skip();
+}
+
+void OthelloWindow::OnBoardFocusLost(wxFocusEvent &event) {
+  cursorKeys.ReleaseAll();
+  event.Skip();
 }
 
 void OthelloWindow::OnNothing(wxCommandEvent &) {}
@@ -107,8 +117,6 @@ void OthelloWindow::OnArrowPressed(wxCommandEvent &event) {
 }
 
 void OthelloWindow::ShiftSquare(SquareType square, bool forward) {
-  if (cursorPace.Time() < CURSOR_STEP_MILLISECONDS)
-    return;
   const ColorType side = displayedGame.GetAtMove();
   const SquareType next = NextCursorSquare(square, forward, [this, side](SquareType candidate) {
     return displayedGame.ValidMove(OthelloMove(candidate, side));
@@ -116,7 +124,7 @@ void OthelloWindow::ShiftSquare(SquareType square, bool forward) {
   if (next == square)
     return;
   boardPanel->MoveCursorPos(next);
-  cursorPace.Start();
+  ReportToAutomation("cursor", wxString::Format("%d", next.GetIndex()));
 }
 
 void OthelloWindow::OnSpacePressed(wxCommandEvent &) {

@@ -91,11 +91,13 @@ TEST(BoardInputRulesTest, TheBoardTakesPlainKeysAndShiftedDiscLetters) {
   };
   for (const KeyCase &c : cases)
     EXPECT_EQ(BoardCommandOf(c.code, c.modifiers), c.command) << c.code << " with " << c.modifiers;
-  // Right and down step forwards in the cursor order, up and left backwards.
-  EXPECT_TRUE(CursorStepsForward(ID_KEY_RIGHT));
-  EXPECT_TRUE(CursorStepsForward(ID_KEY_DOWN));
-  EXPECT_FALSE(CursorStepsForward(ID_KEY_UP));
-  EXPECT_FALSE(CursorStepsForward(ID_KEY_LEFT));
+  // The arrows move the cursor: right and down forwards in its order, up and left backwards.
+  for (const int arrow : {ID_KEY_UP, ID_KEY_RIGHT, ID_KEY_DOWN, ID_KEY_LEFT}) {
+    EXPECT_TRUE(IsCursorCommand(arrow)) << arrow;
+    EXPECT_EQ(CursorStepsForward(arrow), arrow == ID_KEY_RIGHT || arrow == ID_KEY_DOWN) << arrow;
+  }
+  for (const int other : {ID_NOTHING, ID_KEY_SPACE, ID_KEY_B, ID_KEY_W, ID_TAKE_BACK})
+    EXPECT_FALSE(IsCursorCommand(other)) << other;
 }
 
 TEST(BoardInputRulesTest, KeysActFromControlsOfTheWindowThatTakeNoTypedText) {
