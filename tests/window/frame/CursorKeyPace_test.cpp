@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 #include <wx/defs.h>
@@ -43,10 +42,16 @@ std::vector<KeyEvent> Held(int code, long from, long until, std::vector<long> st
 
 TEST(CursorKeyPace, TapsEachStepAndAHeldKeyStepsOncePerStepTime) {
   const std::vector<Scenario> scenarios = {
-      {"two taps 20 ms apart", {{0, Key::DOWN, WXK_RIGHT, true}, {5, Key::UP, WXK_RIGHT, false},
-                                {20, Key::DOWN, WXK_RIGHT, true}, {25, Key::UP, WXK_RIGHT, false}}},
-      {"taps of two keys", {{0, Key::DOWN, WXK_RIGHT, true}, {5, Key::UP, WXK_RIGHT, false},
-                            {10, Key::DOWN, WXK_LEFT, true}, {15, Key::UP, WXK_LEFT, false}}},
+      {"two taps 20 ms apart",
+       {{0, Key::DOWN, WXK_RIGHT, true},
+        {5, Key::UP, WXK_RIGHT, false},
+        {20, Key::DOWN, WXK_RIGHT, true},
+        {25, Key::UP, WXK_RIGHT, false}}},
+      {"taps of two keys",
+       {{0, Key::DOWN, WXK_RIGHT, true},
+        {5, Key::UP, WXK_RIGHT, false},
+        {10, Key::DOWN, WXK_LEFT, true},
+        {15, Key::UP, WXK_LEFT, false}}},
       // Repeats at 100, 130, ... 490: the first one 100 ms after the first step steps, then every
       // fourth; five steps in all, none after the release.
       {"a key held for half a second", Held(WXK_RIGHT, 0, 500, {100, 220, 340, 460})},
@@ -61,13 +66,20 @@ TEST(CursorKeyPace, TapsEachStepAndAHeldKeyStepsOncePerStepTime) {
       // Another key pressed while one is held is a press of its own; its repeats follow the pace,
       // and the first key's release does not end them.
       {"a second key while the first is held",
-       {{0, Key::DOWN, WXK_RIGHT, true}, {40, Key::DOWN, WXK_UP, true}, {70, Key::DOWN, WXK_UP, false},
-        {90, Key::UP, WXK_RIGHT, false}, {100, Key::DOWN, WXK_UP, false}, {140, Key::DOWN, WXK_UP, true},
+       {{0, Key::DOWN, WXK_RIGHT, true},
+        {40, Key::DOWN, WXK_UP, true},
+        {70, Key::DOWN, WXK_UP, false},
+        {90, Key::UP, WXK_RIGHT, false},
+        {100, Key::DOWN, WXK_UP, false},
+        {140, Key::DOWN, WXK_UP, true},
         {150, Key::UP, WXK_UP, false}}},
       // The board lost the keys while one was held: its release went elsewhere, and the next press
       // is a press of its own.
-      {"the key's release missed", {{0, Key::DOWN, WXK_LEFT, true}, {10, Key::FOCUS_LOST, 0, false},
-                                    {30, Key::DOWN, WXK_LEFT, true}, {60, Key::DOWN, WXK_LEFT, false}}},
+      {"the key's release missed",
+       {{0, Key::DOWN, WXK_LEFT, true},
+        {10, Key::FOCUS_LOST, 0, false},
+        {30, Key::DOWN, WXK_LEFT, true},
+        {60, Key::DOWN, WXK_LEFT, false}}},
   };
   for (const Scenario &scenario : scenarios) {
     long now = 0;
