@@ -9,7 +9,6 @@
 #include <vector>
 
 #include <wx/frame.h>
-#include <wx/stopwatch.h>
 #include <wx/timer.h>
 
 #include "display/board/BoardPanelOwner.h"
@@ -35,6 +34,7 @@
 #include "window/commands/CommandMenus.h"
 #include "window/commands/OptionTables.h"
 #include "window/dialogs/StandardQuestions.h"
+#include "window/frame/CursorKeyPace.h"
 #include "window/frame/DatabaseCommandRules.h"
 #include "window/frame/FrameLayout.h"
 #include "window/frame/ModalBoxWatch.h"
@@ -167,6 +167,7 @@ class OthelloWindow : public wxFrame,
   void OnMove(wxMoveEvent &event);
   // Tells a program that drives the window how many tool bar buttons the bar shows.
   void OnToolBarSize(wxSizeEvent &event);
+  // The pointer at the frame's left or top edge leaves full screen, which hides the menus.
   void OnMouseMove(wxMouseEvent &event);
   void OnShown(wxShowEvent &event);
   // Asks for the place the settings gave the frame, where a window manager placed it elsewhere.
@@ -225,14 +226,20 @@ class OthelloWindow : public wxFrame,
   // The move the notice announced, made unless the controller has moved on meanwhile.
   void PlayAnnouncedMove(const OthelloMove &move, unsigned long long shownBefore);
 
-  // Board input.
+  // Board input. The char hook turns the board's keys into their commands, which these handlers
+  // take.
   void OnCharHook(wxKeyEvent &event);
+  // The board has the arrow keys, and hears of their release.
+  void OnBoardKeyUp(wxKeyEvent &event);
+  void OnBoardFocusLost(wxFocusEvent &event);
+  // Escape and Return: nothing happens.
+  void OnNothing(wxCommandEvent &event);
+  void OnSpacePressed(wxCommandEvent &event);
+  void OnBPressed(wxCommandEvent &event);
+  void OnWPressed(wxCommandEvent &event);
+  void OnArrowPressed(wxCommandEvent &event);
   // The keyboard cursor's step to the next square with a legal move.
   void ShiftSquare(SquareType square, bool forward);
-  void OnArrowPressed(bool forward);
-  void OnSpacePressed();
-  void OnBPressed();
-  void OnWPressed();
 
   // Commands: the menus, tool bar and accelerators of the command table, and their dispatch
   // (OthelloWindowCommands.cpp).
@@ -311,8 +318,6 @@ class OthelloWindow : public wxFrame,
   void LeaveFullScreen();
   // A warning box with a text of the current language.
   void ShowWarning(int slot) const;
-  // Escape and F11 leave full screen.
-  void OnFullScreenKey(wxKeyEvent &event);
   // The option dialogs, on the window's values; each true when the user pressed OK, having then
   // stored what was entered (OthelloWindowOptionDialogs.cpp).
   bool AskUserDefinedLevel();
@@ -535,9 +540,8 @@ class OthelloWindow : public wxFrame,
   // Set from the beginning of construction to its end: the layout waits until then.
   bool constructing = true;
 
-  // When the keyboard cursor last moved: a held arrow key moves it at a steady pace instead of
-  // piling up.
-  wxStopWatch cursorPace;
+  // A held arrow key moves the keyboard cursor at a steady pace instead of piling up.
+  CursorKeyPace cursorKeys;
 
   // The close: asked once per run; accepted closes wait in the timer until the frame is unused.
   bool quitConfirmed = false;

@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include "display/AutomationReport.h"

@@ -5,6 +5,7 @@
 #include <wx/colour.h>
 #include <wx/settings.h>
 
+#include "display/AutomationReport.h"
 #include "display/DisplayStyle.h"
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/OthelloInfoPanel.h"
@@ -289,6 +290,7 @@ void OthelloWindow::EnterFullScreen() {
   ShowFullScreen(true, wxFULLSCREEN_ALL);
   SetBackgroundColour(DisplayStyle::FullScreenBackground());
   Refresh();
+  ReportToAutomation("fullscreen", "1");
 }
 
 void OthelloWindow::LeaveFullScreen() {
@@ -298,13 +300,8 @@ void OthelloWindow::LeaveFullScreen() {
   // The library's own colour again, as before full screen.
   SetBackgroundColour(wxNullColour);
   Refresh();
-}
-
-void OthelloWindow::OnFullScreenKey(wxKeyEvent &event) {
-  if (fullScreen && (event.GetKeyCode() == WXK_ESCAPE || event.GetKeyCode() == WXK_F11))
-    LeaveFullScreen();
-  else
-    event.Skip();
+  // Told at once: the window manager gives the frame its size again only later.
+  ReportToAutomation("fullscreen", "0");
 }
 
 // --- Language and animation ---

@@ -312,7 +312,21 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
                 !Dark(dark.At(full.info.x + full.info.width - 10, full.info.y + 10)))
         << name << " in full screen";
 
-    program.Key(main, "Escape");
+    // Full screen hides the menus: only the pointer at the screen's left or top edge leaves it,
+    // not Escape or F11 nor the pointer anywhere else, at the other edges say.
+    program.Keys(main, {"Escape", "F11"});
+    for (const auto &[x, y] :
+         {std::pair(1, 1), {screenWidth - 1, screenHeight / 2}, {screenWidth / 2, screenHeight - 1}})
+      program.PointAt(x, y);
+    ASSERT_TRUE(InputHandled(program)) << name;
+    const std::vector<std::string> fullScreen = program.Reports("fullscreen");
+    EXPECT_TRUE(!fullScreen.empty() && fullScreen.back() == "1") << name << " left full screen";
+    ShootMainWindow(program, name + "-still-full-screen");
+    // The left edge for one language, the top edge for the next.
+    if (index % 2 == 0)
+      program.PointAt(0, screenHeight / 2);
+    else
+      program.PointAt(screenWidth / 2, 0);
     const Layout back = WaitForLayout(program, name + " after full screen", [&](const Layout &l) {
       return l.client.width == first.client.width && l.client.height == first.client.height;
     });

@@ -130,8 +130,10 @@ class RunningProgram {
   bool CloseMenus() const;
   // How many of the program's menus are on the screen, the open lists of drop-down lists among them.
   int MenusShown() const;
-  // The key pressed again and again, as a held key repeats.
-  void KeyRepeated(WindowId window, const std::string &key, int times) const;
+  // The key held down for the time given and released, after focusing the window: the window
+  // system repeats it from 100 ms on, every 30 ms, without releasing it in between. How long it was
+  // down by the test's clock, at most.
+  std::chrono::milliseconds HoldKey(WindowId window, const std::string &key, std::chrono::milliseconds held) const;
   // Text typed into the focused window, character by character.
   void Type(const std::string &text) const;
   // A click at a point of the screen, or on a square of the board ("f5").
@@ -150,9 +152,9 @@ class RunningProgram {
   void ClickSquare(const std::string &square, int button = 1) const;
   // Clicks the information panel's "Start game!" button.
   void ClickStart() const;
-  // Moves the pointer onto a square of the board; where the pointer is now.
+  // Moves the pointer onto a square of the board, or to a point of the screen.
   void PointAt(const std::string &square) const;
-  std::pair<int, int> Pointer() const;
+  void PointAt(int x, int y) const;
   // Presses the button on a square and holds it until Release.
   void PressOnSquare(const std::string &square, int button) const;
   void Release(int button) const;

@@ -289,6 +289,36 @@ TEST(SessionCommands, SetUpKeysFillTheSquaresAfterTheClickedOne) {
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
+TEST(SessionCommands, ReturnAndEscapePressNoButtonOfTheMainWindow) {
+  RunningProgram program;
+  ChooseCommand(program, ID_SETUP_BOARD, IdleState(GAME_MODE, OthelloGame()));
+  ASSERT_TRUE(Ran(program, ID_SETUP_BOARD));
+  // Clear keeps the focus after its click; the next button is OK. Pressed, Clear would put back the
+  // start position and OK would end the set-up: the disc key after them shows neither happened.
+  ClickSetupControl(program, ID_SETUP_CLEAR);
+  ASSERT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  std::string board = WithPiece(START_POSITION, "a1", 'X');
+  program.Key(program.MainWindow(), "b");
+  ASSERT_TRUE(program.WaitForBoard(board)) << program.BoardState();
+  const struct {
+    const char *focus;
+    std::vector<std::string> keys;
+    const char *square;
+    char piece;
+  } focused[] = {
+      {"Clear", {"Return", "Escape", "w"}, "b1", 'O'},
+      {"OK", {"Tab", "Return", "Escape", "b"}, "c1", 'X'},
+  };
+  for (const auto &f : focused) {
+    program.Keys(program.MainWindow(), f.keys);
+    board = WithPiece(board, f.square, f.piece);
+    EXPECT_TRUE(program.WaitForBoard(board)) << f.focus << ": " << program.BoardState();
+    program.TakeScreenshot(std::string("return-on-") + f.focus);
+  }
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
 TEST(SessionCommands, SwitchingColoursMakesTheComputerOpenAndForceStopsItsSearch) {
   // Solving exactly without the book: the engine searches until it is forced to move.
   RunningProgram::Start start;
