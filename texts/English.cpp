@@ -410,9 +410,6 @@ const char *const texts[] = {
     "The file kvorna.ini was corrupt.\n"
     "Default values will be used.\n",
     /* 387 */ "Internal error",
-    /* 388 */ "Opening Vorna is to follow:",
-    /* 389 */ "minutes",
-    /* 390 */ "Double-click a key to move it up one place.",
 };
 
 }  // namespace

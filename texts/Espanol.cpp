@@ -411,9 +411,6 @@ const char *const texts[] = {
     "El archivo kvorna.ini estaba dañado.\n"
     "Se usarán los valores predeterminados.\n",
     /* 387 */ "Error interno",
-    /* 388 */ "Apertura que Vorna debe seguir:",
-    /* 389 */ "minutos",
-    /* 390 */ "Haga doble clic en un criterio para subirlo un puesto.",
 };
 
 }  // namespace

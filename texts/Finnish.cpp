@@ -411,9 +411,6 @@ const char *const texts[] = {
     "Tiedosto kvorna.ini oli vioittunut.\n"
     "Käytetään oletusarvoja.\n",
     /* 387 */ "Sisäinen virhe",
-    /* 388 */ "Avaus, jota Vorna seuraa:",
-    /* 389 */ "minuuttia",
-    /* 390 */ "Kaksoisnapsauta avainta siirtääksesi sitä yhden ylöspäin.",
 };
 
 }  // namespace

@@ -411,9 +411,6 @@ const char *const texts[] = {
     "Le fichier kvorna.ini était corrompu.\n"
     "Les valeurs par défaut seront utilisées.\n",
     /* 387 */ "Erreur interne",
-    /* 388 */ "Ouverture que Vorna doit suivre :",
-    /* 389 */ "minutes",
-    /* 390 */ "Double-cliquez sur un critère pour le monter d'un rang.",
 };
 
 }  // namespace

@@ -411,9 +411,6 @@ const char *const texts[] = {
     "Il file kvorna.ini era danneggiato.\n"
     "Verranno usati i valori predefiniti.\n",
     /* 387 */ "Errore interno",
-    /* 388 */ "Apertura che Vorna deve seguire:",
-    /* 389 */ "minuti",
-    /* 390 */ "Fai doppio clic su un criterio per spostarlo su di un posto.",
 };
 
 }  // namespace

@@ -411,9 +411,6 @@ const char *const texts[] = {
     "O arquivo kvorna.ini estava corrompido.\n"
     "Serão usados os valores padrão.\n",
     /* 387 */ "Erro interno",
-    /* 388 */ "Abertura que o Vorna deve seguir:",
-    /* 389 */ "minutos",
-    /* 390 */ "Clique duas vezes num critério para o subir uma posição.",
 };
 
 }  // namespace

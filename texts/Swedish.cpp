@@ -411,9 +411,6 @@ const char *const texts[] = {
     "Filen kvorna.ini var skadad.\n"
     "Standardvärden kommer att användas.\n",
     /* 387 */ "Internt fel",
-    /* 388 */ "Öppning som Vorna ska följa:",
-    /* 389 */ "minuter",
-    /* 390 */ "Dubbelklicka på en nyckel för att flytta upp den ett steg.",
 };
 
 }  // namespace

@@ -391,7 +391,4 @@ enum TextSlot : int {
   TXT_NO_TIME_LEVEL_IN_PRACTICE = 385,        // "Time dependent search depths not applicable\nin practice mode.  I will use\nparameters 8,12,16 instead."
   TXT_SETTINGS_FILE_CORRUPT = 386,            // "The file kvorna.ini was corrupt.\nDefault values will be used.\n"
   TXT_INTERNAL_ERROR = 387,                   // "Internal error"
-  TXT_OPENING_TO_FOLLOW = 388,                // "Opening Vorna is to follow:"
-  TXT_MINUTES = 389,                          // "minutes"
-  TXT_SORT_ORDER_HINT = 390,                  // "Double-click a key to move it up one place."
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-static_assert(TXT_SORT_ORDER_HINT + 1 == Language::text_count, "every slot has a name");
+static_assert(TXT_INTERNAL_ERROR + 1 == Language::text_count, "every slot has a name");
 static_assert(TXT_YOU_HAVE_TO_PASS == 184 && TXT_FATAL_ERROR == 379 && TXT_WARNING == 380);
 
 TEST(Language, NewRecordHasOnlyEmptyTexts) {

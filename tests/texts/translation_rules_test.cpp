@@ -305,12 +305,12 @@ TEST_P(LanguageRules, FileNamesStandApartFromTheWords) {
 TEST(Translations, JapaneseKeepsEnglishInListedSlotsOnly) {
   std::set<int> kept;
   for (const std::vector<int> &range :
-       {SlotRange(85, 94),   SlotRange(158, 158), SlotRange(161, 161), SlotRange(183, 188), SlotRange(200, 201),
+       {SlotRange(85, 94), SlotRange(158, 158), SlotRange(161, 161), SlotRange(183, 188), SlotRange(200, 201),
         SlotRange(215, 215), SlotRange(217, 217), SlotRange(239, 239), SlotRange(277, 279), SlotRange(281, 281),
         SlotRange(284, 290), SlotRange(292, 298), SlotRange(300, 305), SlotRange(307, 308), SlotRange(310, 311),
-        SlotRange(313, 325), SlotRange(327, 336), SlotRange(338, 340), SlotRange(342, 378), SlotRange(389, 389)})
+        SlotRange(313, 325), SlotRange(327, 336), SlotRange(338, 340), SlotRange(342, 378)})
     kept.insert(range.begin(), range.end());
-  ASSERT_EQ(kept.size(), 115u);
+  ASSERT_EQ(kept.size(), 114u);
   const Language &japanese = Instance<Japanese>();
   for (int slot = 0; slot < Language::text_count; slot++) {
     const wxString &text = japanese.Text(slot);
