@@ -18,6 +18,7 @@
 class HtmlBoardPictures;
 class Language;
 struct ImportedGame;
+struct ImportRefusals;
 
 // A plain copyable value. The current board is the start board with the moves played on it, and
 // the side to move is the opponent of the last mover (the start colour before any move); a game
@@ -107,8 +108,8 @@ class OthelloGame {
   static constexpr int MAX_FILE_MOVES = 128;
 
   // Imports. Each replaces the game only when its input is a legal game (HoldsLegalGame);
-  // otherwise it shows one warning in the current language, naming the file it read, and leaves
-  // the game as it was. A text file or typed text may be the program's own text report.
+  // otherwise it shows one warning in the current language and leaves the game as it was.
+  // A text file or typed text may be the program's own text report.
   // Fills a game that Reset has emptied with a replayed import (see TextGameImport.h).
   void FinalizeGameImport(const CellBoard &start, int startSide, const ImportedGame &result);
   // Moves typed or pasted as text; an empty text is refused without a warning.
@@ -154,10 +155,10 @@ class OthelloGame {
   // false, the game unchanged.
   bool ReplaceByImport(const ImportedGame &result);
   // Takes an import of the ImportCode, from the file of the path or from typed text (no path);
-  // a refusal shows one warning, naming the file and followed by the note of what the file's
-  // reader noticed, which is shown by itself when the game is taken.
-  bool TakeImport(int code, const ImportedGame &result, const char *path,
-                  const wxString &note = wxString());
+  // a refusal shows one warning, its text chosen from the refusals and followed by the note of
+  // what the file's reader noticed, which is shown by itself when the game is taken.
+  bool TakeImport(int code, const ImportedGame &result, const ImportRefusals &refusals,
+                  const char *path = nullptr, const wxString &note = wxString());
   // Reads the rest of a revision file whose header has been read.
   bool ReadRevision(FILE *file, const unsigned char *header, bool older);
 

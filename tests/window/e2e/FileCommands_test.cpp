@@ -405,7 +405,7 @@ TEST(FileCommands, PipesAndDamagedFilesAreRefusedOnceNamingTheFile) {
     std::string message;
   } cases[] = {
       {ID_LOAD_GAME, "Load game", pipe, unreadable},
-      {ID_IMPORT_TEXT, "Import text game", pipe, unreadable},
+      {ID_IMPORT_TEXT, "Import text game", pipe, "Cannot open " + pipe + "."},
       {ID_IMPORT_SGF, "Import SGF game", pipe, unreadable},
       {ID_IMPORT_PGN, "Import PGN game", pipe, unreadable},
       // Typed without its extension, which the program adds.
