@@ -376,6 +376,8 @@ void ExpectTheSavedPlaceBack(WindowManager::Pace pace) {
   EXPECT_EQ(program.Quit(), 0);
   const ScreenRect saved = ParseSettings(program.HomeFile("kvorna.ini"), {"/", 2025, {}}).settings.geometry;
   EXPECT_EQ(saved, settings.geometry);
+  // Nothing measured the frame on the screen before it was there, as the automation reports once did.
+  EXPECT_EQ(program.DebugLines(), "");
 }
 
 }  // namespace
