@@ -349,6 +349,10 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
     program.Resize(main, width, height);
     WaitForLayout(program, name + " at the first size again", Fitted);
   }
+  // GTK laid every language out without complaint at every size, and the library found nothing
+  // measured off the screen.
+  EXPECT_EQ(program.GtkComplaints(), "");
+  EXPECT_EQ(program.DebugLines(), "");
   EXPECT_EQ(program.Quit(), 0);
 }
 
