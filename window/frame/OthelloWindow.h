@@ -197,9 +197,11 @@ class OthelloWindow : public wxFrame,
   void StartKeepingLeastSize();
   // Tells a program that drives the window from outside where the board and the Start button are.
   void ReportPlaces();
+  // The same, painted again, so that a picture taken after the report shows the frame as
+  // reported.
+  void ReportPlacesRepainted();
   // The same once the window system has put the client area elsewhere on the screen without a
-  // new size (a window manager's decorations around a new frame, a move); painted again, so that
-  // a picture taken after the report shows the frame where it now is.
+  // new size (a window manager's decorations around a new frame, a move).
   void ReportNewPlace();
 
   // Display helpers.

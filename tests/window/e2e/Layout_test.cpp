@@ -363,6 +363,10 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
     program.Resize(main, width, height);
     WaitForLayout(program, name + " at the first size again", Fitted);
   }
+  // GTK laid every language out without complaint at every size, and the library found nothing
+  // measured off the screen.
+  EXPECT_EQ(program.GtkComplaints(), "");
+  EXPECT_EQ(program.DebugLines(), "");
   EXPECT_EQ(program.Quit(), 0);
 }
 
@@ -390,6 +394,8 @@ void ExpectTheSavedPlaceBack(WindowManager::Pace pace) {
   EXPECT_EQ(program.Quit(), 0);
   const ScreenRect saved = ParseSettings(program.HomeFile("kvorna.ini"), {"/", 2025, {}}).settings.geometry;
   EXPECT_EQ(saved, settings.geometry);
+  // Nothing measured the frame on the screen before it was there, as the automation reports once did.
+  EXPECT_EQ(program.DebugLines(), "");
 }
 
 }  // namespace
@@ -409,25 +415,69 @@ TEST(Layout, TheSavedSizeComesBackUnderAWindowManagerThatTellsTheDecorationsTooL
   ExpectTheSavedPlaceBack(WindowManager::Pace::TooLate);
 }
 
+namespace {
+
+// What GTK complained of after the first `seen` characters of its complaints; `seen` then covers
+// them all.
+std::string NewComplaints(const RunningProgram &program, std::size_t &seen) {
+  const std::string all = program.GtkComplaints();
+  const std::string fresh = all.substr(std::min(seen, all.size()));
+  seen = all.size();
+  return fresh;
+}
+
+}  // namespace
+
 // A start at the saved size under a window manager once had GTK lay out the menu bar and the tool
 // bar two pixels wide, and complain on every start; nor may the least size give them too little, in
-// a language whose bars are narrow (Japanese) or wide (Finnish).
+// a language whose bars are narrow (Japanese) or wide (Finnish). A game longer than the move list
+// shows gives the list its scroll bar, which at the least size is lower than GTK's bar needs: GTK
+// complained at every layout there, from a start at the least size saved and from a language
+// switch as well.
 TEST(Layout, GtkLaysOutTheBarsWithoutComplaintAtTheStartAndAtTheLeastSize) {
   const WindowManager manager;
+  const OthelloGame game = FullGame();
+  const auto languages = InterfaceLanguages();
   for (const int index : {2, 5}) {
     const std::string name = LANGUAGE_NAMES[index];
     Settings settings = DefaultSettings({"/", 2025, {}});
     settings.languageId = ID_LANGUAGE_FIRST + index;
     settings.geometry = {100, 100, 827, 615};
-    RunningProgram::Start start;
+    RunningProgram::Start start = StartWith(game);
     start.homeFiles["kvorna.ini"] = FormatSettings(settings);
+    {
+      RunningProgram program(start);
+      std::size_t seen = 0;
+      ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+      WaitForLayout(program, name + " at the saved size", [](const Layout &l) { return l.client.width >= 800; });
+      ShootMainWindow(program, name + "-saved-size");
+      EXPECT_EQ(NewComplaints(program, seen), "") << name << " at the start";
+      program.Resize(program.MainWindow(), SMALL_WIDTH / 2, SMALL_HEIGHT / 2);
+      WaitForLayout(program, name + " at the least size", AtTheLeastSize);
+      ShootMainWindow(program, name + "-least-size-from-saved");
+      EXPECT_EQ(NewComplaints(program, seen), "") << name << " at the least size";
+      EXPECT_EQ(program.Quit(), 0);
+      start.homeFiles["kvorna.ini"] = program.HomeFile("kvorna.ini");
+    }
+    // Again from the least size it saved, then in the other language.
     RunningProgram program(start);
-    WaitForLayout(program, name + " at the saved size", [](const Layout &l) { return l.client.width >= 800; });
-    EXPECT_EQ(program.GtkComplaints(), "") << name << " at the start";
+    std::size_t seen = 0;
+    ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+    WaitForLayout(program, name + " started at the least size", AtTheLeastSize);
+    ShootMainWindow(program, name + "-started-at-least-size");
+    EXPECT_EQ(NewComplaints(program, seen), "") << name << " started at the least size";
+    int shown = index;
+    const int other = index == 2 ? 5 : 2;
+    const std::string switched = name + " switched to " + LANGUAGE_NAMES[other];
+    const std::size_t layouts = ShowLanguage(program, IdleState(GAME_MODE, game), languages, shown, other);
+    WaitForLayout(
+        program, switched, [](const Layout &) { return true; }, layouts);
+    ShootMainWindow(program, name + "-switched-at-least-size");
+    EXPECT_EQ(NewComplaints(program, seen), "") << switched;
     program.Resize(program.MainWindow(), SMALL_WIDTH / 2, SMALL_HEIGHT / 2);
-    WaitForLayout(program, name + " at the least size", AtTheLeastSize);
-    ShootMainWindow(program, name + "-least-size-from-saved");
-    EXPECT_EQ(program.GtkComplaints(), "") << name << " at the least size";
+    WaitForLayout(program, switched + " at the least size", AtTheLeastSize);
+    ShootMainWindow(program, name + "-switched-least-size");
+    EXPECT_EQ(NewComplaints(program, seen), "") << switched << " at the least size";
     EXPECT_EQ(program.Quit(), 0);
   }
 }
