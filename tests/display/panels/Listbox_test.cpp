@@ -232,7 +232,8 @@ TEST_F(ListboxTest, ShowsOnlyTheScrollBarsThatFitWhole) {
   EXPECT_EQ(list->GetViewStart().y, 10);
 
   // One that scrolls both ways leaves each bar the corner beside the other.
-  auto *sideways = new Listbox(host, nullptr, &english, ID_LIST, wxPoint(200, 10), wxSize(300, 200), wxHSCROLL);
+  auto *sideways =
+      new Listbox(host, nullptr, &english, ID_LIST, wxPoint(200, 10), wxSize(300, 200), 0, nullptr, wxHSCROLL);
   for (int row = 0; row < 40; ++row)
     sideways->Append(wxString('x', 200));
   RunPendingEvents();
