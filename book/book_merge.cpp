@@ -105,7 +105,8 @@ bool sign_conflict(int new_score, int old_score) {
   return (new_score > 0 && old_score <= 0) || (new_score == 0 && old_score != 0) || (new_score < 0 && old_score > 0);
 }
 
-// The conflict test of step 4; counts the node's earlier solves.
+// Whether the new result contradicts the node's earlier solves: a WLD solve in sign, an exact solve
+// (against an exact result) in value. Reports each conflict and counts the earlier solves.
 bool conflicts(const BookNode &n, const MergeResult &r, int line_number, const char *kind, MergeCounts *counts) {
   bool conflict = false;
   if (n.flags & NODE_WLD_SOLVED) {

@@ -3,8 +3,8 @@
 
 class OthelloBoard;
 
-// Writes the position as an uncompressed 24-bit BMP picture of size × size pixels (at least 45);
-// false, leaving no file behind, when it cannot be written.
+// Writes the position as an uncompressed 24-bit BMP picture no larger than size pixels across
+// (never below 45); false, leaving no file behind, when it cannot be written.
 bool BmpDumpPosition(const OthelloBoard &board, const char *path, int size);
 
 // The same picture saved as PNG; true exactly when all of it was written.

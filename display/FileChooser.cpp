@@ -5,13 +5,13 @@
 
 #include <wx/filedlg.h>
 
-std::vector<std::string> ChooseFiles(wxWindow *parent, const FileChoice &choice) {
+std::vector<std::string> ChooseFiles(const FileChoice &choice) {
   // Shown in the chooser as the file system's encoding spells it, which the chooser spells back.
   const wxString offered(choice.offeredName.c_str(), *wxConvFileName);
   long style = choice.saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
   if (choice.several)
     style |= wxFD_MULTIPLE;
-  wxFileDialog dialog(parent, choice.message, wxEmptyString, offered, choice.wildcard, style);
+  wxFileDialog dialog(nullptr, choice.message, wxEmptyString, offered, choice.wildcard, style);
   GtkFileChooser *chooser = GTK_FILE_CHOOSER(dialog.GetHandle());
   if (!choice.directory.empty())
     gtk_file_chooser_set_current_folder(chooser, choice.directory.c_str());
@@ -30,4 +30,9 @@ std::vector<std::string> ChooseFiles(wxWindow *parent, const FileChoice &choice)
   }
   g_slist_free(names);
   return paths;
+}
+
+wxString FileFilter(const wxString &label, const wxString &extension) {
+  const wxString lower = "*." + extension;
+  return label + " (" + lower + ")|" + lower + ";*." + extension.Upper();
 }

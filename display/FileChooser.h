@@ -9,15 +9,14 @@
 
 #include <wx/string.h>
 
-class wxWindow;
-
 struct FileChoice {
   wxString message;
   // Label and pattern pairs separated by "|", without a "|" at the end.
   wxString wildcard;
   // The folder the chooser starts in, as bytes; empty for the chooser's own choice.
   std::string directory;
-  // The name offered to save under, as bytes, without a folder; empty for none.
+  // The name offered to save under, as bytes, without a folder (the library asserts on a name
+  // that holds one); empty for none.
   std::string offeredName;
   // A save chooser asks before it replaces a file; an open chooser takes only existing files, and
   // several of them when asked to.
@@ -25,5 +24,13 @@ struct FileChoice {
   bool several = false;
 };
 
-// The paths chosen, as bytes, in the chooser's order; none when the user cancelled.
-std::vector<std::string> ChooseFiles(wxWindow *parent, const FileChoice &choice);
+// The paths chosen, as bytes, in the chooser's order; none when the user cancelled. The chooser is
+// given no parent: the library makes it modal over the active window, or else the main window, and
+// the window manager centres it there.
+std::vector<std::string> ChooseFiles(const FileChoice &choice);
+
+// One kind of file in a chooser's wildcard, "Label (*.ext)|*.ext;*.EXT", from the extension in
+// lower case. GTK matches patterns by letter case, so a file named in capitals (the Thor archive's
+// WTHOR.JOU, a game from another system) is listed only by a pattern in capitals. Kinds are joined
+// by "|", and none ends the wildcard: the library asserts on a "|" at the end.
+wxString FileFilter(const wxString &label, const wxString &extension);

@@ -6,7 +6,8 @@
 class OthelloGame;
 
 // The start position with every non-pass move's disc placed and numbered from firstMove, saved as
-// a PNG picture of size × size pixels (at least 45); true when all of it was written.
+// a PNG picture no larger than size pixels across (never below 45); true when all of it was
+// written.
 bool PngDumpGame(const OthelloGame &game, const char *path, int size, int firstMove);
 
 // The same diagram as an EPS file of the given size in inches, the discs on a background when

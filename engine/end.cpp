@@ -199,7 +199,8 @@ void complete_endgame_pv(int side, int selectivity) {
 
 int end_game(int side, int wld, int force_echo, int allow_book, int komi, EvaluationType *eval_info) {
   (void)komi;
-  // 1. and 2. Solved book moves first.
+  // 1. Solved book moves first: an exact solve answers at once, and so does a WLD solve when only
+  // WLD is asked; otherwise the WLD move is kept for a solve cut short.
   const int empties = 64 - disc_count(BLACK_SQUARE) - disc_count(WHITE_SQUARE);
   int book_move = PASS_MOVE;
   EvaluationType book_eval{};
@@ -220,7 +221,7 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
     }
     opening_source().seed_endgame_hash(9);
   }
-  // 3. to 5. Counters, the clock's panic threshold and the table switches.
+  // 2. Counters, the clock's panic threshold and the table switches.
   last_panic_check = 0;
   piece_count[BLACK_SQUARE][disks_played] = disc_count(BLACK_SQUARE);
   piece_count[WHITE_SQUARE][disks_played] = disc_count(WHITE_SQUARE);
@@ -228,7 +229,7 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
   reset_buffer_display();
   toggle_midgame_hash_usage(1, 0);
   root_best_move = 0;
-  // 6. Selective searches of rising precision.
+  // 3. Selective searches of rising precision.
   bool have_selective = false;
   int center = 0;
   int kept_score = 0;
@@ -251,7 +252,7 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
         report(empties, side, 2, exact_line_flags, *eval_info);
     }
   }
-  // 7. and 8. Too little time left for a solve: the best selective answer, else the best move so far.
+  // 4. Too little time left for a solve: the best selective answer, else the best move so far.
   const int late = check_threshold(0.35);
   check_panic_abort();
   if (stopped() || late) {
@@ -280,7 +281,7 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
     }
     return pv[0][0];
   }
-  // 9. The solve.
+  // 5. The solve, first in a narrow window around the selective score (around a draw for WLD).
   const int low = wld ? -1 : center - 1;
   const int high = wld ? 1 : center + 1;
   root_eval = clamped_endgame_search(0, empties, side, low, high, 0, 1);
@@ -297,7 +298,7 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
         report(empties, side, 2, exact_line_flags, *eval_info);
     }
   }
-  // 10. A solve cut short.
+  // 6. A solve cut short.
   adjust_counter(&nodes);
   if (stopped()) {
     if (have_selective) {
@@ -316,7 +317,7 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
     }
     return pv[0][0];
   }
-  // 11. Solved.
+  // 7. Solved.
   earliest_wld_solve = std::max(earliest_wld_solve, empties);
   if (root_eval % 2 != 0)
     root_eval += root_eval > 0 ? 1 : -1;

@@ -340,7 +340,7 @@ int mobility_search(Position position, EmptySquares empties, int alpha, int beta
       return score;
     }
   }
-  // 7. and 8. The best-ordered move first, then the others by decreasing goodness.
+  // 7. The best-ordered move first, then the others by decreasing goodness.
   std::swap(moves[0], moves[best_index]);
   int best = NO_SCORE_YET;
   int best_square = 0;
@@ -364,7 +364,7 @@ int mobility_search(Position position, EmptySquares empties, int alpha, int beta
       }
     }
   }
-  // 9. Store the result.
+  // 8. Store the result.
   store_result(best, best_square, flags_after_all_moves(best, original_alpha), count);
   return best;
 }

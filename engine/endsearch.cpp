@@ -342,16 +342,16 @@ int endgame_search(int level, int max_depth, int side, int alpha, int beta, int 
   sync_kept_board_at_top(level);
   const int remaining = max_depth - level;
   const int opponent = 2 - side;
-  // 1. and 2. The sweep line of the root; no selective result yet.
+  // 1. The root starts its sweep line; no selective result yet.
   if (level == 0) {
     std::snprintf(sweep_prefix, sizeof sweep_prefix, "[%d,%d]:", alpha, beta);
     clear_sweep();
   }
   *selective_cutoff = 0;
-  // 3. The opponent's stable discs.
+  // 2. The opponent's stable discs may show the node cannot rise above alpha.
   if (alpha >= 24 && stability_cut(level, side, alpha, beta))
     return alpha;
-  // 4. and 5. Few empty squares: the bitboard searches.
+  // 3. Few empty squares: the bitboard searches take over.
   const int empties = 64 - piece_count[side][disks_played] - piece_count[opponent][disks_played];
   if (remaining <= bitboard_handover) {
     build_empty_list(board);
@@ -367,7 +367,7 @@ int endgame_search(int level, int max_depth, int side, int alpha, int beta, int 
     }
     return score;
   }
-  // 6. The transposition table.
+  // 4. The transposition table.
   nodes.lo++;
   const HashRecord entry = find_hash(1);
   if (entry_settles(entry, remaining, selectivity, side, alpha, beta)) {
@@ -387,7 +387,7 @@ int endgame_search(int level, int max_depth, int side, int alpha, int beta, int 
       *selective_cutoff = 1;
     return entry.score;
   }
-  // 7. The table's moves: the endgame entry's, or at the root a midgame entry's.
+  // 5. The table's moves: the endgame entry's, or at the root a midgame entry's.
   NodeMoves node{level, side, alpha, beta, selectivity, empties, {0, 0, 0, 0}, 0, 0, 0};
   HashRecord table_entry = entry;
   if (entry.draft == 0 && level == 0) {
@@ -397,7 +397,7 @@ int endgame_search(int level, int max_depth, int side, int alpha, int beta, int 
       node.midgame_move = midgame.move[0];
     }
   }
-  // 8. Endgame multi-prob-cut.
+  // 6. Endgame multi-prob-cut.
   if (level >= 3 && selectivity >= 1) {
     int score;
     if (end_probcut(level, side, alpha, beta, selectivity, remaining, pass_legal, &score)) {
@@ -405,16 +405,16 @@ int endgame_search(int level, int max_depth, int side, int alpha, int beta, int 
       return score;
     }
   }
-  // 9. A move the table proves to refute the node ends it at once.
+  // 7. A move the table proves to refute the node ends it at once.
   if (level > 0 && remaining >= table_refutation_empties) {
     int score;
     if (table_refutation(level, side, remaining, beta, selectivity, selective_cutoff, &score))
       return score;
   }
-  // 10a. The table's moves come first.
+  // 8. The table's moves come first.
   const int no_moves[4] = {0, 0, 0, 0};
   list_table_moves(node, table_entry.draft != 0 ? table_entry.move : no_moves);
-  // 11. Search the moves; the others are ordered once the table's moves are done.
+  // 9. Search the moves; the others are ordered once the table's moves are done.
   int best = -INFINITE_EVAL;
   bool ordered = false;
   for (int k = 0;; k++) {
@@ -427,10 +427,10 @@ int endgame_search(int level, int max_depth, int side, int alpha, int beta, int 
     if (k >= node.list_count)
       select_move(k, move_count[disks_played]);
     const int move = move_list[disks_played][k];
-    // 11a. The clock and the front-end.
+    // The clock and the front-end.
     if (poll_for_stop())
       return SEARCH_ABORTED;
-    // 11b. to 11e. Play the move and search it, with a null window after the first.
+    // Play the move and search it, with a null window after the first.
     if (sweeping(level)) {
       if (k == 0)
         send_sweep("%-10s ", sweep_prefix);
@@ -462,7 +462,8 @@ int endgame_search(int level, int max_depth, int side, int alpha, int beta, int 
           root_best_move = move;
       }
     }
-    // 11f. and 11g.
+    // The node's result is selective when its cut-off move's is, or, short of a cut-off, when
+    // any move's is.
     if (best >= beta)
       *selective_cutoff = child_cutoff;
     else if (child_cutoff)
@@ -470,7 +471,7 @@ int endgame_search(int level, int max_depth, int side, int alpha, int beta, int 
     unmake_move(side, move);
     if (stopped())
       return SEARCH_ABORTED;
-    // 11h. The sweep line.
+    // The sweep line.
     if (sweeping(level)) {
       if (improved)
         sweep_result(score, alpha, beta);
@@ -478,7 +479,7 @@ int endgame_search(int level, int max_depth, int side, int alpha, int beta, int 
       if (improved && k > 0 && echo)
         display_sweep(stdout);
     }
-    // 11i. to 11k. The best line, the best-move list, and a cutoff.
+    // The best line, the best-move list, and a cutoff.
     if (improved) {
       note_best_move(node.best_list, move, k, &node.best_count);
       pv[level][level] = move;
@@ -494,14 +495,14 @@ int endgame_search(int level, int max_depth, int side, int alpha, int beta, int 
       return best;
     }
   }
-  // 12. No move: pass, or the game is over.
+  // 10. No move: pass, or the game is over.
   if (move_count[disks_played] == 0) {
     if (pass_legal)
       return search_after_pass(level, max_depth, side, alpha, beta, selectivity, selective_cutoff);
     pv_depth[level] = level;
     return finished_game_score(side);
   }
-  // 13. Store the result.
+  // 11. Store the result.
   add_hash_extended(1, best, node.best_list, FROM_ENDGAME | (best > alpha ? SCORE_EXACT : SCORE_UPPER), remaining,
                     *selective_cutoff ? selectivity : 0);
   return best;

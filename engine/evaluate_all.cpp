@@ -257,7 +257,7 @@ int extended_compute_move(int side, int book_only, int use_book, int mid, int ex
       evaluation.result = opening_source().choose_book_move(side, 0, &book_record);
     set_current_eval(book_record);
   } else {
-    // 4. to 6. The best candidate so far, and the other moves in a quick order.
+    // 4. The best candidate so far, and the other moves in a quick order.
     if (evaluated_count > 0) {
       evaluation.best_score = evaluated[0].eval.score;
       evaluation.result = evaluated[0].move;
@@ -273,7 +273,7 @@ int extended_compute_move(int side, int book_only, int use_book, int mid, int ex
       unsearched.masks[0] = masked ? static_cast<unsigned int>(std::labs(my_random())) : 0;
       unsearched.masks[1] = masked ? static_cast<unsigned int>(std::labs(my_random())) : 0;
     }
-    // 7. to 9. Passes at growing depths.
+    // 5. Passes at growing depths.
     const int saved_echo = echo;
     echo = 0;
     if (mid == 1) {
@@ -291,7 +291,7 @@ int extended_compute_move(int side, int book_only, int use_book, int mid, int ex
     echo = saved_echo;
     evaluated_count = move_total;
   }
-  // 10. The best line, the current evaluation, and everything switched back.
+  // 6. The best line, the current evaluation, and everything switched back.
   if (evaluation.result != PASS_MOVE) {
     pv[0][0] = evaluation.result;
     std::copy(evaluation.line, evaluation.line + evaluation.line_length, pv[0] + 1);

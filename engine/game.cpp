@@ -86,7 +86,8 @@ Choice opening_choice(int move, const char *source_text) {
   return choice;
 }
 
-// Steps 7 to 9: the forced opening, a random matching Thor game and the Thor opening tree.
+// The first opening source that offers a move wins: the forced opening, a random matching Thor game,
+// then the Thor opening tree.
 Choice choose_opening_move(int side, int use_book, std::FILE *log) {
   const DriverSwitches &switches = driver_switches();
   const OpeningSource &sources = opening_source();
@@ -116,7 +117,8 @@ Choice choose_opening_move(int side, int use_book, std::FILE *log) {
   return Choice{};
 }
 
-// Step 10: a move from the opening book.
+// A move from the opening book; within the solver's reach, only moves the book has solved as deeply
+// as the solver would.
 Choice choose_book_move(int side, int update, int exact, int wld) {
   const int empties = 60 - disks_played;
   int flags = 0;
@@ -147,7 +149,7 @@ bool search_stopped() {
   return is_panic_abort() || force_return;
 }
 
-// Step 13: deepens the midgame search until the cap, the clock or the reach of the endgame.
+// Deepens the midgame search until the cap, the clock or the reach of the endgame.
 // Sets reachable when the endgame solver should take over.
 Choice deepen(int side, int update, int timed, int cap, bool &reachable) {
   const int empties = 60 - disks_played;
@@ -179,7 +181,7 @@ Choice deepen(int side, int update, int timed, int cap, bool &reachable) {
   return choice;
 }
 
-// Step 15: the status line of a search that stopped before any result.
+// The status line of a search that stopped before any result.
 void describe_interrupted_search(int depth) {
   const EvaluationType record = create_eval_info(EVAL_INCOMPLETE, RESULT_UNKNOWN, 0, 0.0, 0, 0);
   clear_status();
@@ -193,7 +195,7 @@ void describe_interrupted_search(int depth) {
     send_status("%6.0f %s", counter_value(&nodes) / (elapsed + 0.001), "nps");
 }
 
-// Step 6: no legal move.
+// No legal move: the side passes, which is an answer, not an error.
 int answer_pass(std::FILE *log, EvaluationType *eval_info) {
   *eval_info = create_eval_info(EVAL_PASS, RESULT_UNKNOWN, 0, 0.0, 0, 0);
   set_current_eval(*eval_info);
@@ -211,7 +213,7 @@ int answer_pass(std::FILE *log, EvaluationType *eval_info) {
   return PASS_MOVE;
 }
 
-// Steps 1 to 5: the log's board, the moves, the counters, the clock and the coefficients.
+// Readies a move choice: the log's board, the moves, the counters, the clock and the coefficients.
 std::FILE *prepare_move(int side, int update, int time_left, int increment) {
   std::FILE *log = driver_switches().status_log ? OpenRegularFile(engine_log_name(), "a") : nullptr;
   if (log != nullptr)
@@ -238,7 +240,7 @@ std::FILE *prepare_move(int side, int update, int time_left, int increment) {
   return log;
 }
 
-// Steps 16 to 19: the log entry and the completed variation, also shown with echo and display_pv.
+// The log entry and the completed variation, also shown with echo and display_pv.
 void finish_move(int side, const Choice &choice, std::FILE *log) {
   clear_panic_abort();
   if (log != nullptr) {
@@ -281,7 +283,8 @@ int compute_move(int side, int update, int time_left, int increment, int timed, 
   if (choice.source == Source::none && !skip)
     choice = deepen(side, update, timed, cap, reachable);
 
-  // Step 14: the endgame solver.
+  // The endgame solver takes over once it can reach the end; in the second half of a timed game it
+  // also overrules an opening move.
   if (!force_return && ((timed && reachable) || (timed && choice.source == Source::opening && disks_played > 29) ||
                         (!timed && empties <= std::max(exact, wld)))) {
     driver.reported_depth = empties;
@@ -293,7 +296,7 @@ int compute_move(int side, int update, int time_left, int increment, int timed, 
       driver.endgame_used[side] = 1;
   }
 
-  // Step 15: the result record; a search stopped before any result still answers a legal move.
+  // A search stopped before any result reports so, and still answers a legal move.
   if (choice.source == Source::none) {
     const int depth = choice.record.search_depth;
     choice.record = create_eval_info(EVAL_INCOMPLETE, RESULT_UNKNOWN, 0, 0.0, 0, 0);

@@ -78,7 +78,7 @@ int pass_or_finish(int level, int side, int alpha, int beta, int pass_legal, Sea
   return score;
 }
 
-// Outcome of the multi-prob-cut step.
+// Outcome of the multi-prob-cut probes.
 struct CutOutcome {
   bool cut;  // the node returns score at once
   int score;
@@ -209,7 +209,7 @@ CutOutcome probe_cuts(const CutNode &node) {
 
 int tree_search(int level, int max_depth, int side, int alpha, int beta, int use_hash, int use_mpc, int pass_legal) {
   sync_kept_board_at_top(level);
-  // Step 1: leaves and the last two plies.
+  // 1. A leaf takes the static score; the last two plies have a search of their own.
   if (level >= max_depth) {
     nodes.lo++;
     pv_depth[level] = level;
@@ -223,7 +223,7 @@ int tree_search(int level, int max_depth, int side, int alpha, int beta, int use
     return score;
   }
 
-  // Steps 2 to 4: the table may settle the node, and its moves are tried first.
+  // 2. The table may settle the node; otherwise its moves are tried first.
   nodes.lo++;
   const bool use_table = use_hash != 0;
   const int selectivity = use_mpc ? 1 : 0;
@@ -239,7 +239,7 @@ int tree_search(int level, int max_depth, int side, int alpha, int beta, int use
   }
   const int hash_move = looked_up ? entry.move[0] : NO_HASH_MOVE;
 
-  // Step 5: multi-prob-cut.
+  // 3. Shallow searches may already show the node falls outside the window.
   bool listed = false;
   if (use_mpc && remaining <= MAX_CUT_DEPTH) {
     const CutNode node{level, remaining, side, alpha, beta, use_table, use_hash, pass_legal, hash_move};
@@ -249,7 +249,8 @@ int tree_search(int level, int max_depth, int side, int alpha, int beta, int use
     listed = outcome.listed;
   }
 
-  // Steps 6 to 10: the move loop.
+  // 4. Principal-variation search: the first move with the full window, the others with a null
+  // window, searched again when they land inside the window.
   const int ply = disks_played;
   const int opponent = opponent_of(side);
   NodeMoves moves(level, remaining, side, looked_up && !listed ? entry.move : nullptr, listed);
@@ -273,13 +274,12 @@ int tree_search(int level, int max_depth, int side, int alpha, int beta, int use
     evals[ply][move] = score;
     if (score > best.score) {
       best.take(level, move, score, moves.place());
-      // Step 11: a cut-off.
       if (score >= beta)
         break;
     }
   }
 
-  // Step 12: a cut-off, all moves searched, or none to search.
+  // 5. A node with moves stores its result; one without passes, or the game is over.
   if (moves.searched() > 0) {
     best.store(ply, alpha, beta, remaining, selectivity, use_table && midgame_state.hash_write);
     return best.score;

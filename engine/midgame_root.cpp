@@ -96,7 +96,7 @@ EvaluationType record_of(int score, int depth) {
 int root_tree_search(int level, int max_depth, int side, int alpha, int beta, int use_hash, int use_mpc,
                      int pass_legal) {
   sync_kept_board_at_top(level);
-  // Steps 1 and 2: the table only offers its moves; the sweep starts with the window.
+  // 1. At the root the table never settles the search: it only offers its moves to try first.
   nodes.lo++;
   const int remaining = max_depth - level;
   const bool use_table = remaining > 1 && use_hash;
@@ -108,7 +108,7 @@ int root_tree_search(int level, int max_depth, int side, int alpha, int beta, in
   if (!pondering())
     start_sweep(alpha, beta);
 
-  // Steps 3 to 6: the moves with their noise.
+  // 2. Principal-variation search over the moves, each score with its move's noise.
   const int ply = disks_played;
   const int opponent = opponent_of(side);
   NodeMoves moves(level, remaining, side, looked_up ? entry.move : nullptr, false);
@@ -153,14 +153,14 @@ int root_tree_search(int level, int max_depth, int side, int alpha, int beta, in
         break;
     }
 
-    // Step 7: the four first moves are equivalent.
+    // The four opening moves are equivalent by symmetry: the first one's score is the root's.
     if (ply == 0) {
       add_hash_extended(0, best.score, best.moves, midgame_exact, remaining, selectivity);
       return best.score;
     }
   }
 
-  // Step 8: a cut-off, or all moves searched.
+  // 3. A root with moves stores its result; one without passes, or the game is over.
   if (moves.searched() > 0) {
     best.store(ply, alpha, beta, remaining, selectivity, use_table && midgame_state.hash_write);
     return best.score;
@@ -285,7 +285,6 @@ void write_status_line(int side, int depth, bool interrupted, const EvaluationTy
 }  // namespace
 
 int middle_game(int side, int depth, int update, EvaluationType *eval_info) {
-  // Step 1.
   last_panic_check = 0.0;
   midgame_state.move_tries = 0;
   midgame_state.root_best_move = PASS_MOVE;
@@ -294,7 +293,7 @@ int middle_game(int side, int depth, int update, EvaluationType *eval_info) {
   *eval_info = create_eval_info(EVAL_NONE, RESULT_UNKNOWN, 0, 0.0, 0, 0);
   const int target = disks_played + depth;
 
-  // Steps 2 and 3.
+  // The move order of the target ply is taken over from an earlier ply of the same parity.
   if (target < 64)
     inherit_move_lists(target);
   int score;
@@ -303,7 +302,8 @@ int middle_game(int side, int depth, int update, EvaluationType *eval_info) {
   else
     score = root_tree_search(0, depth, side, -INFINITE_EVAL, INFINITE_EVAL, 1, depth > 8 ? 1 : 0, 1);
 
-  // Steps 4 to 7.
+  // An interrupted search answers with its best move so far; a search that updates smooths its
+  // score over the last two target plies.
   const bool interrupted = search_stopped();
   if (interrupted)
     score = interrupted_result(side, target);
@@ -311,7 +311,7 @@ int middle_game(int side, int depth, int update, EvaluationType *eval_info) {
     score = smoothed_score(side, depth, target, score);
   *eval_info = record_of(score, depth);
 
-  // Steps 8 and 9.
+  // Report the search, and stop deepening once the recommended time is used.
   write_status_line(side, depth, interrupted, *eval_info);
   if (!interrupted && midgame_state.abort_check &&
       (above_recommended() || (extended_above_recommended() && depth >= frozen_ponder_depth)))

@@ -66,7 +66,7 @@ struct Generator {
   }
 };
 
-// The default contents are those of the original table, which equal the state after seeding with 1.
+// The state before any seeding is 4.3BSD's default table, which equals the state after seeding with 1.
 Generator make_default_generator() {
   Generator generator;
   generator.seed(1);

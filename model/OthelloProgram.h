@@ -150,9 +150,6 @@ class OthelloProgram {
   bool ImportTextGame(const char *path);
   bool ImportSgfGame(const char *path);
   bool ImportPgnGame(const char *path);
-  // A game file named on the command line, opened as the File menu opens it: an SGF or a PGN file
-  // (by its extension, in any letter case) is imported, any other file loaded as a game file.
-  bool OpenGameFile(const char *path);
   void ImportThorGame(const char *moveText);
   void FinalizeImport();
 

@@ -2,11 +2,7 @@
 // learning.
 #include "OthelloProgram.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
 
 #include "DisplayInterface.h"
 #include "ErrorReport.h"
@@ -81,20 +77,6 @@ bool OthelloProgram::ImportGame(bool (OthelloGame::*import)(const char *), const
   if (ok)
     FinalizeImport();
   return ok;
-}
-
-bool OthelloProgram::OpenGameFile(const char *path) {
-  const std::string extension = std::filesystem::path(path).extension().string();
-  const auto is = [&extension](const char *wanted) {
-    return std::equal(
-        extension.begin(), extension.end(), wanted, wanted + std::strlen(wanted),
-        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-  };
-  if (is(".sgf"))
-    return ImportSgfGame(path);
-  if (is(".pgn"))
-    return ImportPgnGame(path);
-  return LoadGame(path);
 }
 
 void OthelloProgram::ImportThorGame(const char *moveText) {

@@ -50,13 +50,6 @@ void OthelloBoardImage::SetSquareSize(int pixels) {
   CalculateDimensions();
 }
 
-void OthelloBoardImage::SetFrameThickness(int pixels) {
-  if (pixels < FrameThickness(squareSize))
-    return;
-  frameThickness = pixels;
-  boardSize = 8 * squareSize + 2 * frameThickness + 9;
-}
-
 void OthelloBoardImage::CalculateDimensions() {
   frameThickness = FrameThickness(squareSize);
   boardSize = BoardSizeFor(squareSize);

@@ -33,11 +33,8 @@ class OthelloBoardImage : public HtmlBoardPictures {
   // Square size 24, every mark off, black to move, no texts.
   explicit OthelloBoardImage(Renderer &renderer);
 
-  // Sizes below 1 are refused. The frame takes its usual thickness for the size.
+  // Sizes below 1 are refused.
   void SetSquareSize(int pixels) override;
-  // A thicker frame than the square size's own, for a picture of a given size; a thinner one is
-  // refused.
-  void SetFrameThickness(int pixels);
   int GetSquareSize() const { return squareSize; }
   int GetFrameThickness() const { return frameThickness; }
   int GetBoardSize() const override { return boardSize; }

@@ -18,7 +18,7 @@
 
 namespace {
 
-// Pictures are as large as asked for, but at least the board of square size 4 (45 pixels).
+// Pictures are never larger than asked for, but at least the board of square size 4 (45 pixels).
 constexpr int SMALLEST_PICTURE_SQUARE = 4;
 
 // The largest font size for the move numbers at which "55" fits in six tenths of a square.
@@ -35,21 +35,12 @@ int NumberFontSize(int squareSize) {
   return size - 1;
 }
 
-// The board in a picture of the size asked for: the frame takes up what the squares leave, and
-// an even side repeats the frame's outer column and row.
+// The board with the largest squares whose picture fits in the size asked for, in a picture as
+// large as that board.
 RgbPicture DrawPicture(OthelloBoardImage &image, const OthelloBoard &board, int pixels) {
-  const PictureGeometry geometry = PictureGeometryFor(pixels, SMALLEST_PICTURE_SQUARE);
-  image.SetSquareSize(geometry.squareSize);
-  image.SetFrameThickness(geometry.frameThickness);
-  RgbPicture picture(geometry.pictureSize, geometry.pictureSize);
+  image.SetSquareSize(LargestSquareSize(pixels, SMALLEST_PICTURE_SQUARE));
+  RgbPicture picture(image.GetBoardSize(), image.GetBoardSize());
   image.Draw(picture, board, board);
-  const int edge = geometry.boardSize - 1;
-  for (int extra = geometry.boardSize; extra < geometry.pictureSize; ++extra) {
-    for (int y = 0; y < geometry.pictureSize; ++y)
-      picture.SetPixel(extra, y, picture.Pixel(edge, y));
-    for (int x = 0; x < geometry.pictureSize; ++x)
-      picture.SetPixel(x, extra, picture.Pixel(x, edge));
-  }
   return picture;
 }
 

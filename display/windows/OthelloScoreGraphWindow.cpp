@@ -175,7 +175,7 @@ OthelloScoreGraphWindow::SaveQuestions OthelloScoreGraphWindow::DefaultQuestions
   // No start folder: the chooser starts in its own.
   asked.path = [](const wxString &message, const wxString &wildcard) {
     const std::vector<std::string> paths =
-        ChooseFiles(nullptr, {.message = message, .wildcard = wildcard, .saving = true});
+        ChooseFiles({.message = message, .wildcard = wildcard, .saving = true});
     return paths.empty() ? std::string() : paths.front();
   };
   asked.size = [this] {
@@ -198,9 +198,7 @@ void OthelloScoreGraphWindow::ClearWindow() {
 
 std::optional<std::string> OthelloScoreGraphWindow::AskPath(int messageSlot,
                                                             const wxString &extension) {
-  const wxString pattern = "*." + extension;
-  const wxString wildcard =
-      "Gvorna " + language->Text(TXT_GRAPH_EXPORT) + " (" + pattern + ")|" + pattern;
+  const wxString wildcard = FileFilter("Gvorna " + language->Text(TXT_GRAPH_EXPORT), extension);
   std::string path = questions.path(language->Text(messageSlot), wildcard);
   if (path.empty())
     return std::nullopt;

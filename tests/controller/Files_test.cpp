@@ -49,12 +49,17 @@ TEST_F(Files, FilesThatAreNoGameAreRefusedOnceNamingTheFile) {
   std::ofstream("illegal.kvn", std::ios::binary) << bytes;
   std::ofstream("text.kvn") << "not a game";
   std::ofstream("empty.kvn");
+  // Games of other formats come in through the import commands only, whatever their names say.
+  std::ofstream("game.sgf") << "(;GM[2]FF[4]SZ[8]AB[e4][d5]AW[d4][e5]PL[B];B[f5];W[d6])";
+  std::ofstream("game.PGN") << "[Event \"Club\"]\n1. f5 d6 2. c3\n";
   const struct {
     const char *path;
     Calls warnings;
   } cases[] = {
       {"empty.kvn", {"empty.kvn is not a game file, or it is damaged."}},
       {"text.kvn", {"text.kvn is not a game file, or it is damaged."}},
+      {"game.sgf", {"game.sgf is not a game file, or it is damaged."}},
+      {"game.PGN", {"game.PGN is not a game file, or it is damaged."}},
       {"illegal.kvn", {"The moves in illegal.kvn don't describe a valid game."}},
       {".", {"Cannot open file . for reading."}},
   };
@@ -67,36 +72,6 @@ TEST_F(Files, FilesThatAreNoGameAreRefusedOnceNamingTheFile) {
     EXPECT_EQ(warnings, c.warnings);
     EXPECT_EQ(window->title, "Gvorna: game.kvn");
     EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 1);
-  }
-}
-
-// A file named on the command line opens as the File menu would open it: SGF and PGN files by
-// their extension in any letter case are imported, everything else is loaded as a game file.
-TEST_F(Files, GameFilesOfTheCommandLineOpenByTheirKind) {
-  std::ofstream("game.SGF") << "(;GM[2]FF[4]SZ[8]AB[e4][d5]AW[d4][e5]PL[B];B[f5];W[d6])";
-  std::ofstream("game.Pgn") << "[Event \"Club\"]\n1. f5 d6 2. c3\n";
-  std::ofstream("named.sgf.kvn") << "(;GM[2]FF[4]SZ[8]AB[e4][d5]AW[d4][e5]PL[B];B[f5])";
-  HumanGame({"f5", "d6", "c3", "d3"});
-  ASSERT_TRUE(program->SaveGame("game.kvn"));
-  const struct {
-    const char *path;
-    int moves;
-    const char *title;
-    Calls warnings;
-  } cases[] = {
-      {"game.SGF", 2, "Gvorna", {}},
-      {"game.Pgn", 3, "Gvorna", {}},
-      {"game.kvn", 4, "Gvorna: game.kvn", {}},
-      {"named.sgf.kvn", 4, "Gvorna: game.kvn", {"named.sgf.kvn is not a game file, or it is damaged."}},
-      {"missing.pgn", 4, "Gvorna: game.kvn", {"Cannot open file missing.pgn for reading."}},
-  };
-  for (const auto &c : cases) {
-    SCOPED_TRACE(c.path);
-    warnings.clear();
-    program->OpenGameFile(c.path);
-    EXPECT_EQ(warnings, c.warnings);
-    EXPECT_EQ(program->GetGame().GetNumberOfMoves(), c.moves);
-    EXPECT_EQ(window->title, c.title);
   }
 }
 

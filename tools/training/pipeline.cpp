@@ -1,4 +1,6 @@
-// The steps of a training run and how they resume.
+// The steps of a training run and how they resume: 1. the self-play games; 2. the positions of
+// the Thor and self-play games; 3. the exact labels near the end; 4. stage by stage from the end,
+// the search labels and the fit.
 #include "pipeline.h"
 
 #include <algorithm>

@@ -21,6 +21,7 @@
 #include "model/ProgramGlobals.h"
 #include "model/ProgramInfo.h"
 #include "window/AssertionLogger.h"
+#include "window/PathText.h"
 #include "window/app/CommandLine.h"
 #include "window/app/ProgramDirectories.h"
 #include "window/dialogs/DatabaseListDialog.h"
@@ -67,8 +68,7 @@ void SetUpDirectories() {
 }  // namespace
 
 bool Kvorna::OnInit() {
-  // Under the tests an assertion ends the run instead of passing unnoticed.
-  InstallAssertionLogger(std::getenv("GVORNA_FATAL_ASSERTIONS") != nullptr);
+  InstallAssertionLogger();
   SetReportPresenter(ShowReportBox);
   // Loading a database configuration ends by showing what loaded.
   SetDatabaseListPresenter(PresentDatabaseList);
@@ -90,17 +90,19 @@ bool Kvorna::OnInit() {
   SetTopWindow(mainWindow);
   mainWindow->SetupWindow();
   mainWindow->Show();
-  // Loaded once the event loop runs, so that the window is on the screen and painted before the
-  // game's first notices and boxes.
+  // Loaded once the library runs its event loop, which it starts only after this function: while
+  // the program works, the window paints and takes events only through that loop. Loaded here, a
+  // forced move's notice came up over a window not yet drawn and both stayed blank until the move
+  // was made, and a refusal's box stood off the window's centre, placed before the window was.
   std::vector<std::string> converted;
   for (int i = 1; i < argc; i++)
     converted.push_back(argv[i].utf8_string());
   if (const std::optional<std::string> argument = GameArgument(KeptArguments(), converted)) {
-    const std::string game = ArgumentPath(*argument, startDirectory).string();
+    const wxString game = PathText(ArgumentPath(*argument, startDirectory).string());
     const wxWeakRef<OthelloWindow> window(mainWindow);
     CallAfter([window, game] {
       if (window)
-        window->OpenGameFile(game);
+        window->LoadGame(game);
     });
   }
   return true;

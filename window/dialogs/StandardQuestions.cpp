@@ -13,8 +13,8 @@
 
 std::string StandardQuestions::AskFile(const FileQuestion &question) {
   const std::vector<std::string> paths =
-      ChooseFiles(parent, {question.message, question.wildcard, question.directory,
-                           question.defaultName, question.saving});
+      ChooseFiles({question.message, question.wildcard, question.directory, question.defaultName,
+                   question.saving});
   return paths.empty() ? std::string() : paths.front();
 }
 

@@ -7,7 +7,8 @@ class wxWindow;
 
 class StandardQuestions : public UserQuestions {
  public:
-  // The dialogs are modal over the parent and centred on it.
+  // The number entry, the choice list and the message box are modal over the parent and centred
+  // on it; the file chooser is given no parent (display/FileChooser.h).
   explicit StandardQuestions(wxWindow *parent_) : parent(parent_) {}
 
   std::string AskFile(const FileQuestion &question) override;

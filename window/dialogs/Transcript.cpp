@@ -58,7 +58,7 @@ int NextTranscriptSquare(int square) {
 }
 
 TranscriptVerdict CheckTranscript(const TranscriptTexts &squares, const Language &language) {
-  // 1. Reading, in reading order.
+  // Every square's number, read in reading order.
   std::array<int, transcript_squares> numbers{};
   for (int square = 0; square < transcript_squares; square++) {
     if (IsCentreSquare(square))
@@ -70,7 +70,7 @@ TranscriptVerdict CheckTranscript(const TranscriptTexts &squares, const Language
     numbers[square] = reading.number;
   }
 
-  // 2. Duplicates: the earliest pair in reading order.
+  // Duplicates: the earliest pair in reading order.
   std::array<std::optional<int>, highest_move_number + 1> square_of{};
   for (int square = 0; square < transcript_squares; square++) {
     const int number = numbers[square];
@@ -83,7 +83,7 @@ TranscriptVerdict CheckTranscript(const TranscriptTexts &squares, const Language
     square_of[number] = square;
   }
 
-  // 3. Completeness: the moves 1 to the last, without a gap.
+  // Completeness: the moves 1 to the last, without a gap.
   int last = 0;
   for (int number = 1; number <= highest_move_number; number++)
     if (square_of[number])
@@ -96,7 +96,7 @@ TranscriptVerdict CheckTranscript(const TranscriptTexts &squares, const Language
   if (last == 0)
     return Problem(language.Text(TXT_TRANSCRIPT_EMPTY));
 
-  // 4. Replay: each longer prefix from the start position, so the first illegal move is named.
+  // Replay: each longer prefix from the start position, so the first illegal move is named.
   CellBoard start{};
   int side = SIDE_BLACK;
   SetupImportStartPosition(start, side);

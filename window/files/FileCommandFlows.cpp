@@ -3,6 +3,7 @@
 #include "window/files/FileCommandFlows.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "model/SaveFileName.h"
 #include "texts/Language.h"
@@ -13,29 +14,29 @@
 namespace {
 
 // The name an export's chooser offers: the game's file name without its native extension, and
-// without a folder, which the chooser takes from the export directory.
+// without a folder (the library asserts on a name that holds one); the chooser starts in the
+// export directory.
 std::string OfferedName(const FileSelector &selector, const std::string &baseName) {
   if (!selector.offersBaseName || baseName.empty())
     return {};
   return std::filesystem::path(baseName).filename().string();
 }
 
-// Asks the chooser; the directory of a chosen file is remembered in its group. A game saved gets
-// the native extension, and the user is asked before that name replaces a file.
-std::optional<std::string> AskFile(const FileSelector &selector, UserQuestions &questions,
-                                   const Language &language, Settings &options,
-                                   const std::string &baseName) {
-  std::string &directory = DirectoryOf(selector.group, options);
-  const std::string chosen = questions.AskFile({selector.message, selector.wildcard, directory,
-                                                OfferedName(selector, baseName), selector.saving});
-  if (chosen.empty())
-    return std::nullopt;
-  directory = std::filesystem::path(chosen).parent_path().string();
-  if (!selector.addsNativeExtension)
-    return chosen;
-  return PathToSave(chosen, [&](const wxString &question) {
-    return questions.AskYesNo(question, OverwriteCaption(language));
-  });
+// The directory of a chosen file becomes the one its group's choosers start in next time.
+void RememberDirectory(FileGroup group, const std::string &path, Settings &options) {
+  DirectoryOf(group, options) = std::filesystem::path(path).parent_path().string();
+}
+
+// The file of an export that asks more: its directory is remembered as soon as it is chosen, also
+// when a later question is cancelled.
+std::optional<std::string> AskExportFile(int commandId, UserQuestions &questions,
+                                         const Language &language, Settings &options,
+                                         const std::string &baseName) {
+  const std::optional<std::string> path =
+      AskCommandFile(commandId, questions, language, options, baseName);
+  if (path)
+    RememberDirectory(FileGroup::Exports, *path, options);
+  return path;
 }
 
 // The file and its size, the first questions of the picture and diagram exports.
@@ -47,7 +48,7 @@ std::optional<SizedFile> AskSizedFile(int commandId, const NumberQuestion &size,
                                       UserQuestions &questions, const Language &language,
                                       Settings &options, const std::string &baseName) {
   const std::optional<std::string> path =
-      AskCommandFile(commandId, questions, language, options, baseName);
+      AskExportFile(commandId, questions, language, options, baseName);
   if (!path)
     return std::nullopt;
   const std::optional<int> chosen = questions.AskNumber(size);
@@ -77,7 +78,7 @@ std::optional<DiagramFile> AskDiagramFile(int commandId, UserQuestions &question
 
 }  // namespace
 
-std::string &DirectoryOf(FileGroup group, Settings &options) {
+const std::string &DirectoryOf(FileGroup group, const Settings &options) {
   switch (group) {
     case FileGroup::Games: return options.gameDirectory;
     case FileGroup::Imports: return options.importDirectory;
@@ -86,21 +87,41 @@ std::string &DirectoryOf(FileGroup group, Settings &options) {
   return options.exportDirectory;
 }
 
-std::optional<std::string> AskCommandFile(int commandId, UserQuestions &questions,
-                                          const Language &language, Settings &options,
-                                          const std::string &baseName) {
-  return AskFile(FileSelectorOf(commandId, language), questions, language, options, baseName);
+std::string &DirectoryOf(FileGroup group, Settings &options) {
+  return const_cast<std::string &>(DirectoryOf(group, std::as_const(options)));
 }
 
-std::optional<std::string> AskSaveAsFile(UserQuestions &questions, const Language &language,
-                                         Settings &options) {
-  return AskCommandFile(ID_SAVE_GAME_AS, questions, language, options, "");
+std::optional<std::string> AskCommandFile(int commandId, UserQuestions &questions,
+                                          const Language &language, const Settings &options,
+                                          const std::string &baseName) {
+  const FileSelector selector = FileSelectorOf(commandId, language);
+  const std::string chosen =
+      questions.AskFile({selector.message, selector.wildcard, DirectoryOf(selector.group, options),
+                         OfferedName(selector, baseName), selector.saving});
+  if (chosen.empty())
+    return std::nullopt;
+  if (!selector.addsNativeExtension)
+    return chosen;
+  return PathToSave(chosen, [&](const wxString &question) {
+    return questions.AskYesNo(question, OverwriteCaption(language));
+  });
+}
+
+void UseCommandFile(int commandId, UserQuestions &questions, const Language &language,
+                    Settings &options, const std::string &baseName,
+                    const std::function<void(const std::string &path)> &use) {
+  const std::optional<std::string> path =
+      AskCommandFile(commandId, questions, language, options, baseName);
+  if (!path)
+    return;
+  use(*path);
+  RememberDirectory(FileSelectorOf(commandId, language).group, *path, options);
 }
 
 std::optional<HtmlExport> AskHtmlExport(UserQuestions &questions, const Language &language,
                                         Settings &options, const std::string &baseName) {
   const std::optional<std::string> path =
-      AskCommandFile(ID_EXPORT_GAME_HTML, questions, language, options, baseName);
+      AskExportFile(ID_EXPORT_GAME_HTML, questions, language, options, baseName);
   if (!path)
     return std::nullopt;
   if (questions.AskYesNo(language.Text(TXT_ASK_JAVA_APPLET), language.Text(TXT_HTML_OPTIONS)))

@@ -1,8 +1,10 @@
 // The questions of each File menu command in their order, and what the answers ask the controller
-// to do. A cancelled question ends the command; once a file is chosen its directory is remembered
-// for the next question of its group, even when a later question is cancelled.
+// to do. A cancelled question ends the command. The directory of a chosen file is remembered for
+// the next chooser of its group: after the file is used where nothing more is asked, and as soon
+// as it is chosen where the export asks more, even when a later question is cancelled.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,20 +14,24 @@
 struct Settings;
 
 // The remembered directory of the group, as the settings keep it.
+const std::string &DirectoryOf(FileGroup group, const Settings &options);
 std::string &DirectoryOf(FileGroup group, Settings &options);
 
-// The file of a command that asks nothing more (load, save as, the imports, the text and SGF
-// exports), as bytes: exactly as chosen, but for the native extension save as adds. The name of
-// the game's file without its native extension (its base name) is offered where the command
-// exports.
+// The file a command chooses, as bytes: exactly as chosen, but for the native extension save as
+// adds, asking before that name replaces a file (model/SaveFileName.h). The chooser starts in the
+// group's remembered directory and, where the command exports, offers the name of the game's file
+// without its native extension (its base name). Nothing is remembered here.
 std::optional<std::string> AskCommandFile(int commandId, UserQuestions &questions,
-                                          const Language &language, Settings &options,
+                                          const Language &language, const Settings &options,
                                           const std::string &baseName);
 
-// The file a game is saved under, with the native extension added as model/SaveFileName.h says;
-// when the added extension names a file, the user is asked before it is replaced.
-std::optional<std::string> AskSaveAsFile(UserQuestions &questions, const Language &language,
-                                         Settings &options);
+// A command that asks nothing but its file (load, save as, the imports, the text and SGF
+// exports): the file is handed to `use`, and its directory is remembered after that, whether or
+// not the command succeeded. A cancel, or a save as whose file the user does not want replaced,
+// leaves everything as it was.
+void UseCommandFile(int commandId, UserQuestions &questions, const Language &language,
+                    Settings &options, const std::string &baseName,
+                    const std::function<void(const std::string &path)> &use);
 
 struct HtmlExport {
   std::string path;

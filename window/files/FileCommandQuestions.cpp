@@ -5,6 +5,7 @@
 #include <cassert>
 #include <initializer_list>
 
+#include "display/FileChooser.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 #include "window/commands/CommandId.h"
@@ -140,20 +141,15 @@ constexpr SelectorSpec SELECTORS[] = {
      true},
 };
 
-// "Label (*.ext)|*.ext;*.EXT": GTK matches patterns by case, and files from other systems often
-// carry upper-case extensions.
-wxString WildcardPair(const wxString &label, const wxString &extension) {
-  return label + " (*." + extension + ")|*." + extension + ";*." + extension.Upper();
-}
-
 wxString Wildcard(const SelectorSpec &spec, const Language &language) {
+  // Every file: GTK's "*.*" would hide the names without a dot.
   if (spec.labelSlot == 0)
     return "*";
   const wxString label = (spec.programLabel ? PROGRAM_LABEL : "") + language.Text(spec.labelSlot);
   wxString wildcard;
   for (const char *extension : spec.extensions)
     if (extension != nullptr)
-      wildcard += (wildcard.empty() ? "" : "|") + WildcardPair(label, extension);
+      wildcard += (wildcard.empty() ? "" : "|") + FileFilter(label, extension);
   return wildcard;
 }
 

@@ -3,21 +3,11 @@
 
 #include <filesystem>
 
+#include "display/FileChooser.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 #include "window/commands/CommandId.h"
 #include "window/commands/CommandMenus.h"
-
-namespace {
-
-// "Label (*.ext)|*.ext;*.EXT": the public archive names its files in either case.
-wxString Wildcard(const wxString &label, const wxString &extension) {
-  const wxString lower = "*." + extension.Lower();
-  const wxString upper = "*." + extension.Upper();
-  return label + " (" + lower + ")|" + lower + ";" + upper;
-}
-
-}  // namespace
 
 bool CompletesDatabaseMenu(bool extended, bool gameLoaded, bool playerLoaded,
                            bool tournamentLoaded) {
@@ -42,17 +32,17 @@ std::optional<int> ListLengthOf(int listFirstId) {
 
 DatabaseSelector DatabaseSelectorOf(DatabaseFile file, const Language &language) {
   const wxString configurations =
-      Wildcard("Gvorna " + language.Text(TXT_DATABASE_CONFIGURATIONS), "cfg");
+      FileFilter("Gvorna " + language.Text(TXT_DATABASE_CONFIGURATIONS), "cfg");
   switch (file) {
     case DatabaseFile::GameDatabases:
       return {StripAmps(language.Text(TXT_LOAD_GAME_DATABASE)),
-              Wildcard(language.Text(TXT_THOR_GAME_DATABASES), "wtb"), false, true};
+              FileFilter(language.Text(TXT_THOR_GAME_DATABASES), "wtb"), false, true};
     case DatabaseFile::PlayerDatabase:
       return {StripAmps(language.Text(TXT_LOAD_PLAYER_DATABASE)),
-              Wildcard(language.Text(TXT_THOR_PLAYER_DATABASES), "jou"), false, false};
+              FileFilter(language.Text(TXT_THOR_PLAYER_DATABASES), "jou"), false, false};
     case DatabaseFile::TournamentDatabase:
       return {StripAmps(language.Text(TXT_LOAD_TOURNAMENT_DATABASE)),
-              Wildcard(language.Text(TXT_THOR_TOURNAMENT_DATABASES), "trn"), false, false};
+              FileFilter(language.Text(TXT_THOR_TOURNAMENT_DATABASES), "trn"), false, false};
     case DatabaseFile::LoadedConfiguration:
       return {StripAmps(language.Text(TXT_LOAD_DATABASE_CONFIG)), configurations, false, false};
     case DatabaseFile::SavedConfiguration:

@@ -20,6 +20,7 @@
 #include "model/OthelloProgram.h"
 #include "model/ProgramInfo.h"
 #include "model/ThorData.h"
+#include "window/PathText.h"
 #include "window/commands/BarWidths.h"
 #include "window/commands/ToolBarReach.h"
 #include "window/frame/FrameLayout.h"
@@ -98,8 +99,8 @@ void OthelloWindow::SetupWindow() {
   LayOutFirstAtLeastSize(*this);
 }
 
-void OthelloWindow::OpenGameFile(const std::string &path) {
-  controller->OpenGameFile(path.c_str());
+void OthelloWindow::LoadGame(const wxString &path) {
+  controller->LoadGame(PathBytes(path).c_str());
 }
 
 void OthelloWindow::OnSize(wxSizeEvent &) {

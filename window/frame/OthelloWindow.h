@@ -74,8 +74,8 @@ class OthelloWindow : public wxFrame,
   // The second step of start-up, once the controller knows the window: the settings are applied
   // and the first game session starts.
   void SetupWindow();
-  // The game file named on the command line, its name as the system's bytes.
-  void OpenGameFile(const std::string &path);
+  // Loads the game file named on the command line; its path as PathText carries it.
+  void LoadGame(const wxString &path);
 
   // --- The display interface (OthelloWindowDisplay.cpp) ---
   const Language *GetLanguage() const override { return currentLanguage; }

@@ -61,8 +61,8 @@ void OthelloWindow::AlwaysLookupAction() { menus.Check(ID_LOOKUP_ALL, lookUpAllP
 std::vector<std::string> OthelloWindow::AskDatabaseFiles(DatabaseFile file) {
   const DatabaseSelector selector = DatabaseSelectorOf(file, *currentLanguage);
   const std::vector<std::string> paths =
-      ChooseFiles(this, {selector.message, selector.wildcard, options.databaseDirectory, "",
-                         selector.saving, selector.several});
+      ChooseFiles({selector.message, selector.wildcard, options.databaseDirectory, "",
+                   selector.saving, selector.several});
   if (!paths.empty())
     options.databaseDirectory = DatabaseDirectoryOf(paths.back());
   return paths;

@@ -28,8 +28,8 @@ void OthelloWindow::BindFileCommands() {
 }
 
 void OthelloWindow::OnLoad(wxCommandEvent &event) {
-  if (const auto path = AskCommandFile(event.GetId(), *questions, *currentLanguage, options, ""))
-    controller->LoadGame(path->c_str());
+  UseCommandFile(event.GetId(), *questions, *currentLanguage, options, "",
+                 [this](const std::string &path) { controller->LoadGame(path.c_str()); });
 }
 
 void OthelloWindow::OnSave(wxCommandEvent &event) {
@@ -41,8 +41,8 @@ void OthelloWindow::OnSave(wxCommandEvent &event) {
 }
 
 void OthelloWindow::OnSaveAs(wxCommandEvent &) {
-  if (const auto path = AskSaveAsFile(*questions, *currentLanguage, options))
-    controller->SaveGame(path->c_str());
+  UseCommandFile(ID_SAVE_GAME_AS, *questions, *currentLanguage, options, "",
+                 [this](const std::string &path) { controller->SaveGame(path.c_str()); });
 }
 
 void OthelloWindow::OnRelease(wxCommandEvent &) { controller->ReleaseGame(); }
@@ -75,8 +75,8 @@ void OthelloWindow::OnImportGamePgn(wxCommandEvent &event) {
 }
 
 void OthelloWindow::ImportGame(int commandId, bool (OthelloProgram::*import)(const char *)) {
-  if (const auto path = AskCommandFile(commandId, *questions, *currentLanguage, options, ""))
-    (controller->*import)(path->c_str());
+  UseCommandFile(commandId, *questions, *currentLanguage, options, "",
+                 [&](const std::string &path) { (controller->*import)(path.c_str()); });
 }
 
 void OthelloWindow::OnExportGameText(wxCommandEvent &event) {
@@ -88,9 +88,8 @@ void OthelloWindow::OnExportGameSgf(wxCommandEvent &event) {
 }
 
 void OthelloWindow::ExportGameFile(int commandId, bool (OthelloProgram::*write)(const char *)) {
-  if (const auto path = AskCommandFile(commandId, *questions, *currentLanguage, options,
-                                       controller->GetBaseFileName()))
-    (controller->*write)(path->c_str());
+  UseCommandFile(commandId, *questions, *currentLanguage, options, controller->GetBaseFileName(),
+                 [&](const std::string &path) { (controller->*write)(path.c_str()); });
 }
 
 void OthelloWindow::OnExportGameHtml(wxCommandEvent &) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 TEST(BoardGeometry, FrameAndBoardFollowTheSquareSize) {
   const struct {
     int square, frame, board;
@@ -39,21 +41,15 @@ TEST(BoardGeometry, LargestSquareSizeThatFits) {
   EXPECT_EQ(BoardSizeFor(LargestSquareSize(300, 4)), 297);
 }
 
-TEST(BoardGeometry, PicturesAreAsLargeAsAskedForWithTheLargestSquaresThatFit) {
-  for (int pixels = 45; pixels <= 2000; ++pixels) {
-    const PictureGeometry geometry = PictureGeometryFor(pixels, 4);
-    ASSERT_EQ(geometry.pictureSize, pixels);
-    ASSERT_EQ(geometry.squareSize, LargestSquareSize(pixels, 4)) << pixels;
-    ASSERT_EQ(geometry.boardSize, 8 * geometry.squareSize + 2 * geometry.frameThickness + 9);
-    // The frame takes up at most what one more square size would have added, split on both sides.
-    ASSERT_GE(geometry.frameThickness, FrameThickness(geometry.squareSize)) << pixels;
-    ASSERT_LE(geometry.frameThickness, FrameThickness(geometry.squareSize) + 4) << pixels;
-    ASSERT_LE(geometry.pictureSize - geometry.boardSize, 1) << pixels;
+// A picture is the largest board that fits in the size asked for: never larger, except that it is
+// never below the board of square size 4.
+TEST(BoardGeometry, PicturesAreTheLargestBoardThatFits) {
+  for (int pixels = 0; pixels <= 2000; ++pixels) {
+    const int square = LargestSquareSize(pixels, 4);
+    ASSERT_LE(BoardSizeFor(square), std::max(pixels, 45)) << pixels;
+    ASSERT_GT(BoardSizeFor(square + 1), pixels) << pixels;
   }
-  const PictureGeometry asked300 = PictureGeometryFor(300, 4);
-  EXPECT_EQ(asked300.squareSize, 31);
-  EXPECT_EQ(asked300.frameThickness, 21);
-  EXPECT_EQ(asked300.boardSize, 299);
-  // Below the smallest board the smallest board.
-  EXPECT_EQ(PictureGeometryFor(10, 4).pictureSize, 45);
+  const struct { int pixels, side; } cases[] = {{300, 297}, {240, 231}, {231, 231}, {200, 195}, {54, 45}, {0, 45}};
+  for (const auto &c : cases)
+    EXPECT_EQ(BoardSizeFor(LargestSquareSize(c.pixels, 4)), c.side) << c.pixels;
 }

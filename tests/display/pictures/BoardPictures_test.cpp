@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -43,11 +42,10 @@ int Int16At(const std::string &bytes, int offset) {
 
 class BoardPicturesTest : public ::testing::Test {
  protected:
-  // The position drawn without marks on a board of the geometry, its frame thickened.
-  RgbPicture Expected(const OthelloBoard &position, const PictureGeometry &geometry) {
+  // The position drawn as the writers draw it, without marks.
+  RgbPicture Expected(const OthelloBoard &position, int squareSize) {
     OthelloBoardImage image(renderer.Get());
-    image.SetSquareSize(geometry.squareSize);
-    image.SetFrameThickness(geometry.frameThickness);
+    image.SetSquareSize(squareSize);
     RgbPicture picture(image.GetBoardSize(), image.GetBoardSize());
     image.Draw(picture, position, position);
     return picture;
@@ -63,7 +61,7 @@ class BoardPicturesTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(BoardPicturesTest, BmpHeadersAndPaddedRowsBottomUp) {
-  const struct { int pixels, side, rowSize; } cases[] = {{73, 73, 220}, {50, 50, 152}, {240, 240, 720}, {44, 45, 136}};
+  const struct { int pixels, side, rowSize; } cases[] = {{73, 73, 220}, {50, 45, 136}, {240, 231, 696}, {44, 45, 136}};
   for (const auto &c : cases) {
     const std::string path = scratch.path("board.bmp");
     ASSERT_TRUE(BmpDumpPosition(board, path.c_str(), c.pixels));
@@ -81,9 +79,8 @@ TEST_F(BoardPicturesTest, BmpHeadersAndPaddedRowsBottomUp) {
       EXPECT_EQ(Int32At(bytes, offset), 0);
 
     // The last row of the file is the top of the picture; each pixel blue, green, red.
-    const RgbPicture expected = Expected(board, PictureGeometryFor(c.pixels, 4));
-    const int drawn = expected.Width();
-    for (const auto &[x, y] : {std::pair{0, 0}, {drawn - 1, 0}, {drawn / 2, drawn / 2}, {3, drawn - 1}}) {
+    const RgbPicture expected = Expected(board, LargestSquareSize(c.pixels, 4));
+    for (const auto &[x, y] : {std::pair{0, 0}, {c.side - 1, 0}, {c.side / 2, c.side / 2}, {3, c.side - 1}}) {
       const std::size_t at = 54 + static_cast<std::size_t>(c.side - 1 - y) * c.rowSize + 3 * x;
       const unsigned char *pixel = expected.Pixel(x, y);
       EXPECT_EQ(static_cast<unsigned char>(bytes[at]), pixel[2]) << x << "," << y;
@@ -95,8 +92,12 @@ TEST_F(BoardPicturesTest, BmpHeadersAndPaddedRowsBottomUp) {
   }
 }
 
-TEST_F(BoardPicturesTest, PngIsTheBoardDrawnAsLargeAsAskedFor) {
-  const struct { int pixels, side; } cases[] = {{200, 200}, {54, 54}, {10, 45}, {300, 300}, {231, 231}};
+// The largest board that fits in the size asked for, so never larger, and never below 45 pixels.
+TEST_F(BoardPicturesTest, PngIsTheLargestBoardThatFits) {
+  const struct {
+    int pixels, side;
+  } cases[] = {{300, 297}, {231, 231}, {235, 231}, {240, 231}, {241, 241},
+               {200, 195}, {55, 55},   {54, 45},   {45, 45},   {10, 45}};
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
     wxImage::AddHandler(new wxPNGHandler);
   for (const auto &c : cases) {
@@ -104,19 +105,9 @@ TEST_F(BoardPicturesTest, PngIsTheBoardDrawnAsLargeAsAskedFor) {
     ASSERT_TRUE(PngDumpPosition(board, path.c_str(), c.pixels));
     wxImage loaded;
     ASSERT_TRUE(loaded.LoadFile(path, wxBITMAP_TYPE_PNG));
-    ASSERT_EQ(loaded.GetWidth(), c.side) << c.pixels;
-    ASSERT_EQ(loaded.GetHeight(), c.side) << c.pixels;
-    // The board with its largest squares, the frame taking what they leave; an even side
-    // repeats the frame's outer column and row.
-    const RgbPicture written = RgbPicture::FromImage(loaded);
-    const RgbPicture expected = Expected(board, PictureGeometryFor(c.pixels, 4));
-    EXPECT_EQ(expected.Width(), c.side % 2 == 1 ? c.side : c.side - 1) << c.pixels;
-    EXPECT_TRUE(written.Crop(0, 0, expected.Width(), expected.Height()) == expected) << c.pixels;
-    for (int extra = expected.Width(); extra < c.side; ++extra)
-      for (int along = 0; along < c.side; along += 7) {
-        EXPECT_EQ(0, std::memcmp(written.Pixel(extra, along), written.Pixel(extra - 1, along), 3));
-        EXPECT_EQ(0, std::memcmp(written.Pixel(along, extra), written.Pixel(along, extra - 1), 3));
-      }
+    EXPECT_EQ(loaded.GetWidth(), c.side) << c.pixels;
+    EXPECT_EQ(loaded.GetHeight(), c.side) << c.pixels;
+    EXPECT_TRUE(RgbPicture::FromImage(loaded) == Expected(board, LargestSquareSize(c.pixels, 4))) << c.pixels;
   }
 }
 

@@ -49,13 +49,12 @@ TEST(GamePicture, EveryMoveNumberedOnItsDiscWithoutGapsForPasses) {
   wxImage saved;
   ASSERT_TRUE(saved.LoadFile(path, wxBITMAP_TYPE_PNG));
 
-  // A picture of the size asked for: the largest squares that fit, the frame taking the rest.
-  ASSERT_EQ(saved.GetWidth(), 300);
-  const PictureGeometry geometry = PictureGeometryFor(300, 4);
-  const int squareSize = geometry.squareSize;
+  // The largest board that fits in the size asked for: 297 pixels for 300.
+  ASSERT_EQ(saved.GetWidth(), 297);
+  ASSERT_EQ(saved.GetHeight(), 297);
+  const int squareSize = LargestSquareSize(300, 4);
   OthelloBoardImage image(renderer.Get());
   image.SetSquareSize(squareSize);
-  image.SetFrameThickness(geometry.frameThickness);
   OthelloBoard board = game.GetStartBoard();
   for (int n = 1; n <= game.GetNumberOfMoves(); ++n)
     if (!game.GetMove(n).IsPass())
@@ -74,7 +73,7 @@ TEST(GamePicture, EveryMoveNumberedOnItsDiscWithoutGapsForPasses) {
     DrawText(expected, corner.x + (squareSize - extent.x) / 2, corner.y + (squareSize - extent.y) / 2, numbers[n - 1],
              font, move.GetColor() == WHITE_COLOR ? *wxBLACK : *wxWHITE);
   }
-  EXPECT_TRUE(RgbPicture::FromImage(saved).Crop(0, 0, expected.Width(), expected.Height()) == expected);
+  EXPECT_TRUE(RgbPicture::FromImage(saved) == expected);
 
   EXPECT_FALSE(PngDumpGame(game, scratch.path("missing/game.png").c_str(), 300, 1));
 }

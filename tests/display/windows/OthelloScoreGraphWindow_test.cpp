@@ -177,14 +177,14 @@ TEST_F(ScoreGraphWindowTest, SavesPngAndEps) {
   Answer(folder.path("graph.png"));
   Press(ID_SAVE_GRAPH_PNG);
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0], "Save graph as PNG|Gvorna Graph Export (*.png)|*.png");
+  EXPECT_EQ(asked[0], "Save graph as PNG|Gvorna Graph Export (*.png)|*.png;*.PNG");
   wxImage saved(wxString::FromUTF8(folder.path("graph.png")), wxBITMAP_TYPE_PNG);
   ASSERT_TRUE(saved.IsOk());
   EXPECT_EQ(DifferentPixels(saved, window->GetPanel()->RenderGraph(size.x, size.y)), 0);
 
   Answer(folder.path("graph.eps"), 360);
   Press(ID_SAVE_GRAPH_EPS);
-  EXPECT_EQ(asked[1], "Save graph as EPS |Gvorna Graph Export (*.eps)|*.eps");
+  EXPECT_EQ(asked[1], "Save graph as EPS |Gvorna Graph Export (*.eps)|*.eps;*.EPS");
   const std::string eps = FileText(folder.path("graph.eps"));
   EXPECT_EQ(eps.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
   const std::string box = "%%HiResBoundingBox: 0 0 360.0 " + EpsNumber(360.0 * size.y / size.x, 1).Text() + "\n";

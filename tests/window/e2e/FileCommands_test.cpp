@@ -259,9 +259,8 @@ TEST(FileCommands, EveryExportWritesItsFile) {
   ChooseCommand(program, ID_EXPORT_BOARD_BMP, shown);
   AnswerFile(program, "Export board as BMP", (out / "board.bmp").string());
   AnswerNumber(program, "Gvorna: Choose size", 300);
-  const int bmpWidth = PictureWidth(WrittenFile(out / "board.bmp"));
-  EXPECT_GT(bmpWidth, 250);
-  EXPECT_LE(bmpWidth, 300);
+  // The largest board that fits in the size asked for.
+  EXPECT_EQ(PictureWidth(WrittenFile(out / "board.bmp")), 297);
 
   // A huge size is limited to a picture the window draws without freezing.
   ChooseCommand(program, ID_EXPORT_BOARD_PNG, shown);

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "window/AssertionLogger.h"
+
 // Last: Xlib's macros would rename words of the headers above.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -232,7 +234,6 @@ RunningProgram::RunningProgram(const Start &start) {
       _exit(126);
     setenv("PATH", searchPath.c_str(), 1);
     setenv("GVORNA_AUTOMATION", "1", 1);
-    setenv("GVORNA_FATAL_ASSERTIONS", "1", 1);
     for (const auto &[name, value] : start.environment)
       setenv(name.c_str(), value.c_str(), 1);
     std::vector<char *> argv;
@@ -263,6 +264,10 @@ RunningProgram::~RunningProgram() {
     kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
   }
+  // The program reports a failed assertion of the GUI library and goes on, as it does for users:
+  // the test fails all the same.
+  if (const std::string assertions = FailedAssertions(); !assertions.empty())
+    ADD_FAILURE() << "the program failed assertions:\n" << assertions;
   // What the program said goes with a failure: the scratch directory goes with the object.
   if (testing::Test::HasFailure()) {
     std::ifstream errors(Scratch() / "program.err");
@@ -704,6 +709,15 @@ std::string RunningProgram::GtkComplaints() const {
     if (line.find("-CRITICAL **") != std::string::npos || line.find("-WARNING **") != std::string::npos)
       complaints += line + "\n";
   return complaints;
+}
+
+std::string RunningProgram::FailedAssertions() const {
+  std::istringstream lines(ErrorOutput());
+  std::string assertions;
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with(ASSERTION_REPORT))
+      assertions += line + "\n";
+  return assertions;
 }
 
 std::optional<int> RunningProgram::WaitForExit(std::chrono::milliseconds within) {

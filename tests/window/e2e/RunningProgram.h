@@ -80,7 +80,8 @@ class RunningProgram {
   // Copies the staged home, starts the program and waits for its main window (unless told not to).
   explicit RunningProgram(const Start &start);
   RunningProgram() : RunningProgram(Start{}) {}
-  // Kills the program if it still runs, and whatever its command started.
+  // Kills the program if it still runs, and whatever its command started; fails the test if the
+  // program failed an assertion.
   ~RunningProgram();
   RunningProgram(const RunningProgram &) = delete;
   RunningProgram &operator=(const RunningProgram &) = delete;
@@ -191,6 +192,9 @@ class RunningProgram {
   // The lines of the standard error in which GTK or GLib complains (a critical or a warning), such
   // as GTK's about a widget given less room than it needs.
   std::string GtkComplaints() const;
+  // The lines of the standard error that report a failed assertion of the GUI library. The program
+  // goes on after one; a test with such a line fails when its program object goes.
+  std::string FailedAssertions() const;
 
   // The program's exit status once it has ended, or nullopt if it still runs after the time.
   std::optional<int> WaitForExit(std::chrono::milliseconds within = 30s);

@@ -76,31 +76,39 @@ TEST(StartUp, AGameWhoseNameIsNotTextIsLoaded) {
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
-// SGF and PGN files are imported as the File menu imports them; a pipe is refused at once.
-TEST(StartUp, AnSgfGameIsImportedAndAPipeRefused) {
-  RunningProgram::Start start;
-  start.startFiles["game.sgf"] = "(;GM[2]FF[4]SZ[8]PB[]PW[]AB[e4][d5]AW[d4][e5]PL[B];B[f5];W[d6];B[c3])";
-  start.arguments = {"game.sgf"};
-  {
-    RunningProgram program(start);
-    EXPECT_TRUE(program.WaitForBoard(StateOf(ShortGame().GetBoard()))) << program.BoardState();
-    EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
-    EXPECT_EQ(program.Quit(), 0);
-    EXPECT_EQ(program.HomeFile("error.log"), "");
-  }
-  // A pipe nothing writes to: refused with one message, the window painted and answering.
+// Only game files are loaded from the command line: an SGF or a PGN file is refused with a box over
+// the window that names it, and the new game stays; so is a pipe, at once.
+TEST(StartUp, AnSgfOrPgnGameOrAPipeIsRefusedAndANewGameStays) {
   const ScratchDirectory pipes;
   const std::string pipe = pipes.path("pipe.kvn");
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  start.arguments = {pipe};
-  RunningProgram program(start);
-  const std::optional<WindowId> warning = program.FindWindow("Gvorna: Warning");
-  ASSERT_TRUE(warning);
-  EXPECT_TRUE(program.WaitForReport("message", "Cannot open file " + pipe + " for reading."));
-  EXPECT_EQ(program.Reports("message").size(), 1u);
-  program.Key(*warning, "Return");
-  EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
-  EXPECT_EQ(program.Quit(), 0);
+  const struct {
+    std::string argument, contents, refusal;
+  } cases[] = {
+      {"game.sgf", "(;GM[2]FF[4]SZ[8]PB[]PW[]AB[e4][d5]AW[d4][e5]PL[B];B[f5];W[d6];B[c3])",
+       "%s is not a game file, or it is damaged."},
+      {"game.pgn", "[Event \"Club\"]\n1. f5 d6 2. c3\n", "%s is not a game file, or it is damaged."},
+      {pipe, "", "Cannot open file %s for reading."},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.argument);
+    RunningProgram::Start start;
+    if (!c.contents.empty())
+      start.startFiles[c.argument] = c.contents;
+    start.arguments = {c.argument};
+    RunningProgram program(start);
+    const std::optional<WindowId> warning = program.FindWindow("Gvorna: Warning");
+    ASSERT_TRUE(warning);
+    std::string message = c.refusal;
+    message.replace(message.find("%s"), 2, (program.Scratch() / c.argument).string());
+    EXPECT_TRUE(program.WaitForReport("message", message)) << message;
+    EXPECT_EQ(program.Reports("message").size(), 1u);
+    program.TakeScreenshot("refused" + std::filesystem::path(c.argument).extension().string());
+    program.Key(*warning, "Return");
+    EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+    EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
+    EXPECT_EQ(program.Quit(), 0);
+  }
 }
 
 // Pipes in the places of the settings file and of a tool bar picture in the program's folder: the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -149,20 +150,45 @@ TEST(FileSelectors, SaveAsAddsTheNativeExtensionAndEveryOtherCommandTakesTheName
   }
 }
 
-TEST(FileCommandFlows, LoadAndImportsStartInTheirDirectoryAndRememberTheChosenOne) {
-  Settings options = Directories();
-  ScriptedQuestions questions({std::string("/elsewhere/game.kvn")});
-  EXPECT_EQ(AskCommandFile(ID_LOAD_GAME, questions, english, options, "/games/base"), "/elsewhere/game.kvn");
-  ASSERT_EQ(questions.files.size(), 1u);
-  EXPECT_EQ(questions.files[0].directory, "/games");
-  EXPECT_EQ(questions.files[0].defaultName, "");
-  EXPECT_EQ(options.gameDirectory, "/elsewhere");
+// Load, save as, the imports and the text and SGF exports start in their group's directory, hand
+// the file to the command, and only then remember its directory; a cancel uses and remembers
+// nothing.
+TEST(FileCommandFlows, CommandsThatAskOnlyTheirFileRememberItsDirectoryAfterUsingIt) {
+  const struct {
+    int id;
+    std::string Settings::*directory;
+  } cases[] = {
+      {ID_LOAD_GAME, &Settings::gameDirectory},         {ID_SAVE_GAME_AS, &Settings::gameDirectory},
+      {ID_IMPORT_TEXT, &Settings::importDirectory},     {ID_IMPORT_SGF, &Settings::importDirectory},
+      {ID_IMPORT_PGN, &Settings::importDirectory},      {ID_EXPORT_GAME_TEXT, &Settings::exportDirectory},
+      {ID_EXPORT_GAME_SGF, &Settings::exportDirectory},
+  };
+  const Settings before = Directories();
+  for (const auto &c : cases) {
+    Settings options = before;
+    ScriptedQuestions questions({std::string("/elsewhere/game.kvn")});
+    std::vector<std::string> used;
+    std::string directoryWhileUsed;
+    UseCommandFile(c.id, questions, english, options, "", [&](const std::string &path) {
+      used.push_back(path);
+      directoryWhileUsed = options.*c.directory;
+    });
+    ASSERT_EQ(questions.files.size(), 1u);
+    EXPECT_EQ(questions.files[0].directory, before.*c.directory) << c.id;
+    EXPECT_EQ(used, std::vector<std::string>{"/elsewhere/game.kvn"}) << c.id;
+    EXPECT_EQ(directoryWhileUsed, before.*c.directory) << c.id << ": remembered after the file is used";
+    EXPECT_EQ(options.*c.directory, "/elsewhere") << c.id;
+    // The other groups keep theirs.
+    for (std::string Settings::*other :
+         {&Settings::gameDirectory, &Settings::importDirectory, &Settings::exportDirectory})
+      if (other != c.directory)
+        EXPECT_EQ(options.*other, before.*other) << c.id;
 
-  ScriptedQuestions cancelled({});
-  EXPECT_FALSE(AskCommandFile(ID_IMPORT_PGN, cancelled, english, options, ""));
-  EXPECT_EQ(cancelled.files[0].directory, "/imports");
-  EXPECT_EQ(options.importDirectory, "/imports");
-  EXPECT_EQ(options.exportDirectory, "/exports");
+    ScriptedQuestions cancelled({});
+    UseCommandFile(c.id, cancelled, english, options, "", [&](const std::string &path) { used.push_back(path); });
+    EXPECT_EQ(used.size(), 1u) << c.id << ": nothing used after a cancel";
+    EXPECT_EQ(options.*c.directory, "/elsewhere") << c.id;
+  }
 }
 
 TEST(FileCommandFlows, ExportsOfferTheGamesNameWithoutAnExtension) {
@@ -188,15 +214,19 @@ TEST(FileCommandFlows, ExportsOfferTheGamesNameWithoutAnExtension) {
     EXPECT_TRUE(questions.files[0].saving);
   }
   // The offered name accepted is written as it stands.
+  std::vector<std::string> written;
+  const auto write = [&written](const std::string &path) { written.push_back(path); };
   ScriptedQuestions questions({std::string("/out/final")});
-  EXPECT_EQ(AskCommandFile(ID_EXPORT_GAME_SGF, questions, english, options, "/games/final"), "/out/final");
+  UseCommandFile(ID_EXPORT_GAME_SGF, questions, english, options, "/games/final", write);
+  EXPECT_EQ(written, std::vector<std::string>{"/out/final"});
   EXPECT_EQ(options.exportDirectory, "/out");
   // A name in another encoding is offered and remembered by its bytes.
   options.exportDirectory = "/caf\xe9";
   ScriptedQuestions foreign({std::string("/caf\xe9/game-\xff")});
-  EXPECT_TRUE(AskCommandFile(ID_EXPORT_GAME_TEXT, foreign, english, options, "/games/game-\xff"));
+  UseCommandFile(ID_EXPORT_GAME_TEXT, foreign, english, options, "/games/game-\xff", write);
   EXPECT_EQ(foreign.files[0].directory, "/caf\xe9");
   EXPECT_EQ(foreign.files[0].defaultName, "game-\xff");
+  EXPECT_EQ(written.back(), "/caf\xe9/game-\xff");
   EXPECT_EQ(options.exportDirectory, "/caf\xe9");
 }
 
@@ -204,25 +234,31 @@ TEST(FileCommandFlows, SavesAskBeforeTheAddedExtensionReplacesAFile) {
   const ScratchDirectory scratch;
   scratch.write("kept.kvn", "old");
   Settings options = Directories();
+  std::vector<std::string> saved;
+  const auto save = [&saved](const std::string &path) { saved.push_back(path); };
 
-  // The chooser asked about "kept" only: the program asks about "kept.kvn".
+  // The chooser asked about "kept" only: the program asks about "kept.kvn". No abandons the save,
+  // and the folder is not remembered.
   ScriptedQuestions refused({std::string(scratch.path("kept")), false});
-  EXPECT_FALSE(AskSaveAsFile(refused, english, options));
+  UseCommandFile(ID_SAVE_GAME_AS, refused, english, options, "", save);
   ASSERT_EQ(refused.asked.size(), 2u);
   EXPECT_NE(refused.asked[1].find(scratch.path("kept.kvn")), std::string::npos) << refused.asked[1];
+  EXPECT_TRUE(saved.empty());
+  EXPECT_EQ(options.gameDirectory, "/games");
 
   ScriptedQuestions accepted({std::string(scratch.path("kept")), true});
-  EXPECT_EQ(AskSaveAsFile(accepted, english, options), scratch.path("kept.kvn"));
+  UseCommandFile(ID_SAVE_GAME_AS, accepted, english, options, "", save);
+  EXPECT_EQ(saved, std::vector<std::string>{scratch.path("kept.kvn")});
   EXPECT_EQ(options.gameDirectory, scratch.root().string());
 
   // No question where the chooser asked already or nothing is replaced.
   for (const char *name : {"kept.kvn", "new"}) {
     ScriptedQuestions questions({std::string(scratch.path(name))});
-    EXPECT_TRUE(AskSaveAsFile(questions, english, options));
+    EXPECT_TRUE(AskCommandFile(ID_SAVE_GAME_AS, questions, english, options, ""));
     EXPECT_EQ(questions.asked.size(), 1u) << name;
   }
   ScriptedQuestions cancelled({});
-  EXPECT_FALSE(AskSaveAsFile(cancelled, english, options));
+  EXPECT_FALSE(AskCommandFile(ID_SAVE_GAME_AS, cancelled, english, options, ""));
 
   // An export adds nothing to the name, so the chooser asked about the file it writes: the
   // next question is the export's own.
@@ -248,27 +284,53 @@ TEST(FileCommandFlows, GameEpsAsksSizeFrameBackgroundsAndFirstMoveInTurn) {
                                       "yes/no " + english.Text(196).utf8_string(), "number First move number:"}));
 }
 
+// The exports that ask more than their file remember its directory as soon as it is chosen: a
+// cancel at any later question ends the export but keeps the directory.
 TEST(FileCommandFlows, ACancelledOptionEndsTheExportButTheDirectoryIsRemembered) {
   using Answers = std::vector<ScriptedQuestions::Answer>;
+  using Export = std::function<bool(UserQuestions &, Settings &)>;
   const std::string file("/chosen/picture");
-  // Each script stops at a different question, which is then cancelled.
-  const std::vector<Answers> scripts = {{file}, {file, 144}, {file, 144, 0, false}};
-  for (const Answers &script : scripts) {
+  const struct {
+    const char *name;
+    Export ask;
+    std::vector<Answers> scripts;  // each stops before a different question, which is cancelled
+  } cases[] = {
+      {"HTML",
+       [](UserQuestions &q, Settings &o) { return AskHtmlExport(q, english, o, "").has_value(); },
+       {{file, false}}},
+      {"game EPS",
+       [](UserQuestions &q, Settings &o) { return AskGameEpsExport(q, english, o, "").has_value(); },
+       {{file}, {file, 144}, {file, 144, 0, false}}},
+      {"game PNG",
+       [](UserQuestions &q, Settings &o) { return AskGamePngExport(q, english, o, "").has_value(); },
+       {{file}, {file, 300}}},
+      {"board EPS",
+       [](UserQuestions &q, Settings &o) { return AskBoardEpsExport(q, english, o, "").has_value(); },
+       {{file}, {file, 144}}},
+      {"board BMP",
+       [](UserQuestions &q, Settings &o) {
+         return AskBoardPictureExport(ID_EXPORT_BOARD_BMP, q, english, o, "").has_value();
+       },
+       {{file}}},
+      {"board PNG",
+       [](UserQuestions &q, Settings &o) {
+         return AskBoardPictureExport(ID_EXPORT_BOARD_PNG, q, english, o, "").has_value();
+       },
+       {{file}}},
+  };
+  for (const auto &c : cases) {
+    for (const Answers &script : c.scripts) {
+      Settings options = Directories();
+      ScriptedQuestions questions(script);
+      EXPECT_FALSE(c.ask(questions, options)) << c.name;
+      EXPECT_EQ(questions.asked.size(), script.size() + 1) << c.name << ": the cancel ends the export";
+      EXPECT_EQ(options.exportDirectory, "/chosen") << c.name;
+    }
     Settings options = Directories();
-    ScriptedQuestions questions(script);
-    EXPECT_FALSE(AskGameEpsExport(questions, english, options, ""));
-    EXPECT_EQ(options.exportDirectory, "/chosen");
+    ScriptedQuestions cancelled({});
+    EXPECT_FALSE(c.ask(cancelled, options)) << c.name;
+    EXPECT_EQ(options.exportDirectory, "/exports") << c.name;
   }
-  for (const int id : {ID_EXPORT_BOARD_BMP, ID_EXPORT_BOARD_PNG}) {
-    Settings options = Directories();
-    ScriptedQuestions questions({file});
-    EXPECT_FALSE(AskBoardPictureExport(id, questions, english, options, ""));
-    EXPECT_EQ(options.exportDirectory, "/chosen");
-  }
-  Settings options = Directories();
-  ScriptedQuestions png({file, 300});
-  EXPECT_FALSE(AskGamePngExport(png, english, options, ""));
-  EXPECT_EQ(png.asked.back(), "number First move number:");
 }
 
 TEST(FileCommandFlows, BoardEpsAsksAboutFlippedDiscsOnlyAfterMarkingTheLastMove) {
