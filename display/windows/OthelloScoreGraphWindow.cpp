@@ -20,7 +20,6 @@
 #include "display/windows/ScoreGraphEps.h"
 #include "display/windows/ScoreGraphOwner.h"
 #include "display/windows/WindowIds.h"
-#include "display/windows/WindowWidth.h"
 #include "model/ErrorReport.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
@@ -141,27 +140,14 @@ OthelloScoreGraphWindow::OthelloScoreGraphWindow(wxWindow *parent, ScoreGraphOwn
   Bind(wxEVT_BUTTON, &OthelloScoreGraphWindow::OnSaveGraphEps, this, ID_SAVE_GRAPH_EPS);
 }
 
-void OthelloScoreGraphWindow::SetLanguage(const Language *language_) {
-  language = language_;
-  SetTitle("Gvorna: " + language->Text(TXT_SCORE_GRAPH));
-  pngButton->SetLabel(language->Text(TXT_SAVE_AS_PNG));
-  epsButton->SetLabel(language->Text(TXT_SAVE_AS_EPS));
-  // The buttons take the width of their new labels; the graph keeps the size the user gave it.
-  for (wxButton *button : {pngButton, epsButton})
-    button->SetInitialSize();
-  GrowToFit(*this);
-  Layout();
-  Refresh();
-}
-
 void OthelloScoreGraphWindow::CreateControls() {
   panel = new ScoreGraphPanel(this);
-  pngButton = new wxButton(this, ID_SAVE_GRAPH_PNG, language->Text(TXT_SAVE_AS_PNG));
-  epsButton = new wxButton(this, ID_SAVE_GRAPH_EPS, language->Text(TXT_SAVE_AS_EPS));
+  auto *png = new wxButton(this, ID_SAVE_GRAPH_PNG, language->Text(TXT_SAVE_AS_PNG));
+  auto *eps = new wxButton(this, ID_SAVE_GRAPH_EPS, language->Text(TXT_SAVE_AS_EPS));
   const wxSizerFlags around = wxSizerFlags().Border(wxALL, FromDIP(BORDER));
   auto *buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(pngButton, wxSizerFlags(around).Centre());
-  buttons->Add(epsButton, wxSizerFlags(around).Centre());
+  buttons->Add(png, wxSizerFlags(around).Centre());
+  buttons->Add(eps, wxSizerFlags(around).Centre());
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(panel, wxSizerFlags(around).Proportion(1).Expand());
   column->Add(buttons, wxSizerFlags(around).Centre());

@@ -585,7 +585,6 @@ TEST_P(SideWindowsAndDialogs, FollowEachLanguageWhole) {
   const std::optional<WindowId> graph = program.FindWindow(TitlePattern(TXT_SCORE_GRAPH));
   const std::optional<WindowId> matches = program.FindWindow(TitlePattern(TXT_THOR_DATABASE));
   ASSERT_TRUE(analysis && graph && matches);
-  // The analysis window widens to its longest line in each language.
   const auto [mainWidth, mainHeight] = program.Size(main);
   program.Move(*analysis, mainWidth + 10, 0);
   program.Move(*graph, mainWidth + 850, 0);
@@ -617,10 +616,12 @@ TEST_P(SideWindowsAndDialogs, FollowEachLanguageWhole) {
     const std::size_t layouts = ShowLanguage(program, state, languages, shown, index);
     WaitForLayout(program, name, WithSideToMove, layouts);
     ShootMainWindow(program, name + "-main");
-    const auto title = [&](int slot) { return "Gvorna: " + language.Text(slot).utf8_string(); };
-    ShootSideWindow(program, name + "-analysis", *analysis, title(TXT_GAME_ANALYSIS));
-    ShootSideWindow(program, name + "-score-graph", *graph, title(TXT_SCORE_GRAPH));
-    ShootSideWindow(program, name + "-matches", *matches, title(TXT_THOR_DATABASE));
+    // The analysis and score graph windows keep the language they were made in; the matches
+    // window follows.
+    const auto title = [](const Language &in, int slot) { return "Gvorna: " + in.Text(slot).utf8_string(); };
+    ShootSideWindow(program, name + "-analysis", *analysis, title(English(), TXT_GAME_ANALYSIS));
+    ShootSideWindow(program, name + "-score-graph", *graph, title(English(), TXT_SCORE_GRAPH));
+    ShootSideWindow(program, name + "-matches", *matches, title(language, TXT_THOR_DATABASE));
     program.TakeScreenshot(name + "-side-by-side");
     for (const auto &dialog : dialogs) {
       const std::size_t commands = program.Reports("command").size();
