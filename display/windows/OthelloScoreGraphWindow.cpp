@@ -36,9 +36,6 @@ constexpr long LARGEST_EPS_SIZE = 10000;
 // must begin inside it.
 constexpr int LABEL_FONT_SIZE = 9;
 
-// A move label as wide as any: the graph's moves have at most three digits.
-constexpr const char *WIDEST_MOVE_LABEL = "888";
-
 wxFont LabelFont() {
   return Font(LABEL_FONT_SIZE, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
 }
@@ -65,22 +62,19 @@ RgbPicture ScoreGraphPanel::RenderGraph(int width, int height) const {
   const GraphGeometry geometry(width, height, CalculateScales(points));
   // The labels are text, drawn by the window system; everything else is drawn pixel by pixel.
   wxBitmap labels(width, height, 24);
-  GraphTickPlan plan;
   {
     wxMemoryDC dc(labels);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     dc.SetFont(LabelFont());
     dc.SetTextForeground(*wxBLACK);
-    const wxSize widest = dc.GetTextExtent(WIDEST_MOVE_LABEL);
-    plan = PlanTicks(geometry, LabelSize{widest.y, widest.x});
-    for (const GraphLabel &label : GraphLabels(geometry, plan)) {
+    for (const GraphLabel &label : GraphLabels(geometry)) {
       const wxString text(label.text);
       dc.DrawText(text, LabelCorner(label, dc.GetTextExtent(text)));
     }
   }
   RgbPicture picture = RgbPicture::FromImage(labels.ConvertToImage());
-  DrawScoreGraph(picture, points, geometry, plan);
+  DrawScoreGraph(picture, points, geometry);
   return picture;
 }
 

@@ -161,7 +161,7 @@ TEST_F(ScoreGraphWindowTest, KeepsTheLanguageItWasMadeIn) {
 
 TEST_F(ScoreGraphWindowTest, ScoresAtTheBoardsEdgeInASmallWindow) {
   // Every move at 64 discs one way or the other, as a game of damaged evaluations shows them, in a
-  // low window: the labels thin out rather than pile up.
+  // low window: the graph stays within the board's 64 discs and is painted at the panel's size.
   ScoreGraphPanel *panel = window->GetPanel();
   for (int n = 1; n <= 60; ++n)
     panel->Points().SetMidgameScore(n, n % 2 ? 1e9 : -1e9);
