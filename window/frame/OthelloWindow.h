@@ -304,8 +304,9 @@ class OthelloWindow : public wxFrame,
   void ShowStatisticsAction();
   void ShowMoveCountAction();
   void VerboseSideToMoveAction();
-  // The side-to-move panel shows a game's side to move while the option is on.
-  bool SideToMoveShown() const { return mode == GAME_MODE && verboseSideToMove; }
+  // The side-to-move panel shows while the option is on, in every session but set-up, whose panel
+  // takes the column.
+  bool SideToMoveShown() const { return mode != SETUP_MODE && verboseSideToMove; }
   void DisplayEvalsOnBoardAction();
   void DisplayAnalysisWindowAction();
   void DisplayGraphWindowAction();

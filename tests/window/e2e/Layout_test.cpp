@@ -16,8 +16,10 @@
 #include "GameHelpers.h"
 #include "MenuPaths.h"
 #include "RunningProgram.h"
+#include "SetupControls.h"
 #include "WindowManager.h"
 #include "display/panels/Bevel.h"
+#include "display/panels/PanelIds.h"
 #include "support/InterfaceLanguages.h"
 #include "support/ScratchDirectory.h"
 #include "tests/book/thor_files.h"
@@ -73,7 +75,7 @@ std::optional<Layout> LastLayout(const RunningProgram &program) {
 }
 
 // Every panel inside the client area; the column beside the board, whole, and closed at the
-// board's bottom (by the side-to-move panel in a game, by the information panel's own bevel
+// board's bottom (by the side-to-move panel while it shows, by the information panel's own bevel
 // otherwise), or at the client area's bottom margin where the width keeps the board lower.
 testing::AssertionResult Whole(const Layout &l) {
   const Rect &column = l.Column();
@@ -535,8 +537,8 @@ void ShootSession(const RunningProgram &program, const std::string &name, Condit
                 [&](const Layout &l) { return condition(l) && l.client.width > small.client.width; });
 }
 
-bool InAGame(const Layout &l) { return l.toMove.Shown(); }
-bool OutsideAGame(const Layout &l) { return l.info.Shown() && !l.toMove.Shown(); }
+bool WithSideToMove(const Layout &l) { return l.toMove.Shown(); }
+bool WithSetUp(const Layout &l) { return l.setup.Shown() && !l.toMove.Shown(); }
 
 // Chooses the command that starts a session; the layouts laid out before it.
 std::size_t StartSession(const RunningProgram &program, int id, const CommandState &state) {
@@ -574,13 +576,13 @@ TEST(Layout, EverySessionClosesTheColumnAndAReplayCountsThePositionShown) {
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
   program.Move(main, 0, 0);
 
-  // Each session's column, in a window wider than the board's height leaves it; an analysis has
-  // the column of a self-play.
-  ShootSession(program, "game", InAGame);
+  // Each session's column, in a window wider than the board's height leaves it, closed by the
+  // side-to-move panel; an analysis has the column of a self-play.
+  ShootSession(program, "game", WithSideToMove);
   std::size_t layouts = StartSession(program, ID_PROCEED_PRACTICE, IdleState(GAME_MODE, game));
-  ShootSession(program, "practice", OutsideAGame, layouts);
+  ShootSession(program, "practice", WithSideToMove, layouts);
   layouts = StartSession(program, ID_REPLAY, IdleState(PRACTICE_MODE, game));
-  ShootSession(program, "replay", OutsideAGame, layouts);
+  ShootSession(program, "replay", WithSideToMove, layouts);
   // A replay counts the discs of the position shown, not the final position's.
   ChooseCommand(program, ID_GOTO_MOVE, IdleState(REPLAY_MODE, Prefix(game, 0)));
   AnswerNumber(program, "Move number", 20);
@@ -594,13 +596,23 @@ TEST(Layout, EverySessionClosesTheColumnAndAReplayCountsThePositionShown) {
   // Self-play, from a game, waits for its Start button.
   NewGame(program);
   layouts = StartSession(program, ID_SELF_PLAY, IdleState(GAME_MODE, OthelloGame()));
-  ShootSession(program, "self-play", OutsideAGame, layouts);
+  ShootSession(program, "self-play", WithSideToMove, layouts);
   NewGame(program);
 
-  // The set-up panel in the column.
-  layouts = StartSession(program, ID_SETUP_BOARD, IdleState(GAME_MODE, OthelloGame()));
-  ShootSession(
-      program, "set-up", [](const Layout &l) { return l.setup.Shown(); }, layouts);
+  // The set-up panel takes the whole column. Set up from practice, OK goes back to practice, whose
+  // column the side-to-move panel closes again.
+  const std::size_t readiness = program.Reports("readiness").size();
+  layouts = StartSession(program, ID_PROCEED_PRACTICE, IdleState(GAME_MODE, OthelloGame()));
+  WaitForLayout(program, "practice before the set-up", WithSideToMove, layouts);
+  EXPECT_TRUE(Eventually(60s, [&] {
+    const std::vector<std::string> states = program.Reports("readiness");
+    return states.size() > readiness && states.back() == "0";
+  })) << "practice did not wait for the user";
+  layouts = StartSession(program, ID_SETUP_BOARD, IdleState(PRACTICE_MODE, OthelloGame()));
+  ShootSession(program, "set-up", WithSetUp, layouts);
+  layouts = program.Reports("layout").size();
+  ClickSetupControl(program, ID_SETUP_OK);
+  ShootSession(program, "practice-after-set-up", WithSideToMove, layouts);
   EXPECT_EQ(program.Quit(), 0);
 }
 
@@ -637,7 +649,6 @@ TEST_P(SideWindowsAndDialogs, FollowEachLanguageWhole) {
   const std::optional<WindowId> graph = program.FindWindow(TitlePattern(TXT_SCORE_GRAPH));
   const std::optional<WindowId> matches = program.FindWindow(TitlePattern(TXT_THOR_DATABASE));
   ASSERT_TRUE(analysis && graph && matches);
-  // The analysis window widens to its longest line in each language.
   const auto [mainWidth, mainHeight] = program.Size(main);
   program.Move(*analysis, mainWidth + 10, 0);
   program.Move(*graph, mainWidth + 850, 0);
@@ -667,12 +678,14 @@ TEST_P(SideWindowsAndDialogs, FollowEachLanguageWhole) {
     const std::string name = LANGUAGE_NAMES[index];
     const Language &language = *languages[index];
     const std::size_t layouts = ShowLanguage(program, state, languages, shown, index);
-    WaitForLayout(program, name, InAGame, layouts);
+    WaitForLayout(program, name, WithSideToMove, layouts);
     ShootMainWindow(program, name + "-main");
-    const auto title = [&](int slot) { return "Gvorna: " + language.Text(slot).utf8_string(); };
-    ShootSideWindow(program, name + "-analysis", *analysis, title(TXT_GAME_ANALYSIS));
-    ShootSideWindow(program, name + "-score-graph", *graph, title(TXT_SCORE_GRAPH));
-    ShootSideWindow(program, name + "-matches", *matches, title(TXT_THOR_DATABASE));
+    // The analysis and score graph windows keep the language they were made in; the matches
+    // window follows.
+    const auto title = [](const Language &in, int slot) { return "Gvorna: " + in.Text(slot).utf8_string(); };
+    ShootSideWindow(program, name + "-analysis", *analysis, title(English(), TXT_GAME_ANALYSIS));
+    ShootSideWindow(program, name + "-score-graph", *graph, title(English(), TXT_SCORE_GRAPH));
+    ShootSideWindow(program, name + "-matches", *matches, title(language, TXT_THOR_DATABASE));
     program.TakeScreenshot(name + "-side-by-side");
     for (const auto &dialog : dialogs) {
       const std::size_t commands = program.Reports("command").size();
