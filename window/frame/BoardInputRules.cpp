@@ -66,7 +66,8 @@ int BoardCommandFor(int keyCode, int modifiers, ModeType mode, KeyFocus focus) {
     }
     // Typed text and other windows keep their keys.
     case KeyFocus::TEXT_FIELD:
-    case KeyFocus::ELSEWHERE: return NOT_A_BOARD_KEY;
+    case KeyFocus::ELSEWHERE:
+    case KeyFocus::MENU: return NOT_A_BOARD_KEY;
   }
   return NOT_A_BOARD_KEY;
 }

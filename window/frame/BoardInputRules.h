@@ -42,6 +42,7 @@ enum class KeyFocus {
   CONTROL,     // another control of the main window: a button, a radio button, a list
   TEXT_FIELD,  // a field of the main window that takes typed text
   ELSEWHERE,   // a control of another window, such as the database matches window
+  MENU,        // an open menu of the window, which walks and closes with the keys
 };
 
 // The board command that a key runs, given the session and the focus; NOT_A_BOARD_KEY leaves it

@@ -82,6 +82,8 @@ void OthelloWindow::BindEvents() {
   Bind(wxEVT_MOTION, &OthelloWindow::OnMouseMove, this);
   Bind(wxEVT_CLOSE_WINDOW, &OthelloWindow::OnCloseWindow, this);
   Bind(wxEVT_CHAR_HOOK, &OthelloWindow::OnCharHook, this);
+  Bind(wxEVT_MENU_OPEN, &OthelloWindow::OnMenuOpen, this);
+  Bind(wxEVT_MENU_CLOSE, &OthelloWindow::OnMenuClose, this);
   // The board's key commands, which the char hook runs.
   Bind(wxEVT_MENU, &OthelloWindow::OnNothing, this, ID_NOTHING);
   Bind(wxEVT_MENU, &OthelloWindow::OnSpacePressed, this, ID_KEY_SPACE);

@@ -234,6 +234,10 @@ class OthelloWindow : public wxFrame,
   // The board has the arrow keys, and hears of their release.
   void OnBoardKeyUp(wxKeyEvent &event);
   void OnBoardFocusLost(wxFocusEvent &event);
+  // An open menu keeps its keys: while the engine's call-back dispatches events, GTK hands them to
+  // the frame's char hook first.
+  void OnMenuOpen(wxMenuEvent &event);
+  void OnMenuClose(wxMenuEvent &event);
   // Escape and Return: nothing happens.
   void OnNothing(wxCommandEvent &event);
   void OnSpacePressed(wxCommandEvent &event);
@@ -545,6 +549,8 @@ class OthelloWindow : public wxFrame,
 
   // A held arrow key moves the keyboard cursor at a steady pace instead of piling up.
   CursorKeyPace cursorKeys;
+  // The menus shown now, submenus included.
+  int openMenus = 0;
 
   // The close: asked once per run; accepted closes wait in the timer until the frame is unused.
   bool quitConfirmed = false;

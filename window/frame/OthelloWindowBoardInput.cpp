@@ -2,6 +2,8 @@
 // keys move a cursor over the legal moves, play a square or choose a disc while setting up.
 #include "window/frame/OthelloWindow.h"
 
+#include <algorithm>
+
 #include <wx/combobox.h>
 #include <wx/textentry.h>
 
@@ -85,8 +87,8 @@ void OthelloWindow::RightButtonReleasedOnSquare(SquareType) {
 void OthelloWindow::OnCharHook(wxKeyEvent &event) {
   // The board's keys run their commands from here rather than from the accelerator table: GTK's
   // accelerators of plain keys would take them from a focused control whatever it is.
-  const int command = BoardCommandFor(event.GetKeyCode(), event.GetModifiers(), mode,
-                                      FocusOf(this, boardPanel, event));
+  const KeyFocus focus = openMenus > 0 ? KeyFocus::MENU : FocusOf(this, boardPanel, event);
+  const int command = BoardCommandFor(event.GetKeyCode(), event.GetModifiers(), mode, focus);
   if (command == NOT_A_BOARD_KEY) {
     event.Skip();
     return;
@@ -106,6 +108,17 @@ void OthelloWindow::OnBoardKeyUp(wxKeyEvent &event) {
 
 void OthelloWindow::OnBoardFocusLost(wxFocusEvent &event) {
   cursorKeys.ReleaseAll();
+  event.Skip();
+}
+
+void OthelloWindow::OnMenuOpen(wxMenuEvent &event) {
+  ++openMenus;
+  // The frame brings the items' states up to date as the menu opens.
+  event.Skip();
+}
+
+void OthelloWindow::OnMenuClose(wxMenuEvent &event) {
+  openMenus = std::max(openMenus - 1, 0);
   event.Skip();
 }
 

@@ -136,6 +136,11 @@ TEST(BoardInputRulesTest, KeysActFromControlsOfTheWindowThatTakeNoTypedText) {
       {SETUP_MODE, KeyFocus::ELSEWHERE, WXK_SPACE, wxMOD_NONE, NOT_A_BOARD_KEY},
       {GAME_MODE, KeyFocus::ELSEWHERE, WXK_RETURN, wxMOD_NONE, NOT_A_BOARD_KEY},
       {GAME_MODE, KeyFocus::ELSEWHERE, WXK_ESCAPE, wxMOD_NONE, NOT_A_BOARD_KEY},
+      // An open menu walks with the arrows and closes with Escape.
+      {GAME_MODE, KeyFocus::MENU, WXK_ESCAPE, wxMOD_NONE, NOT_A_BOARD_KEY},
+      {REPLAY_MODE, KeyFocus::MENU, WXK_RETURN, wxMOD_NONE, NOT_A_BOARD_KEY},
+      {SETUP_MODE, KeyFocus::MENU, WXK_DOWN, wxMOD_NONE, NOT_A_BOARD_KEY},
+      {SETUP_MODE, KeyFocus::MENU, 'B', wxMOD_NONE, NOT_A_BOARD_KEY},
       // The board takes all its keys in every session.
       {SETUP_MODE, KeyFocus::BOARD, WXK_LEFT, wxMOD_NONE, ID_KEY_LEFT},
       {SETUP_MODE, KeyFocus::BOARD, 'W', wxMOD_NONE, ID_KEY_W},
