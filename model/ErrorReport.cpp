@@ -5,7 +5,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "OthelloProgram.h"
 #include "ProgramGlobals.h"
@@ -26,13 +27,28 @@ void present_on_standard_error(const wxString &message, const wxString &caption,
 
 ReportPresenter current_presenter = present_on_standard_error;
 
-// One entry a line: a message that does not end its line gets a line end in the log.
+// The message on one line: the lines a box shows one under another are joined by a space.
+std::string log_entry(std::string_view message) {
+  std::string entry;
+  bool lineEnded = false;
+  for (const char c : message) {
+    if (c == '\n' || c == '\r') {
+      lineEnded = true;
+      continue;
+    }
+    if (lineEnded && !entry.empty())
+      entry += ' ';
+    lineEnded = false;
+    entry += c;
+  }
+  return entry;
+}
+
+// One entry a line, so that the log can be read and searched line by line.
 void append_to_error_log(const char *message) {
   if (std::FILE *log = OpenRegularFile(error_log_name, "a")) {
-    std::fputs(message, log);
-    const std::size_t length = std::strlen(message);
-    if (length == 0 || message[length - 1] != '\n')
-      std::fputc('\n', log);
+    std::fputs(log_entry(message).c_str(), log);
+    std::fputc('\n', log);
     std::fclose(log);
   }
 }

@@ -18,6 +18,7 @@
 class HtmlBoardPictures;
 class Language;
 struct ImportedGame;
+struct ImportRefusals;
 
 // A plain copyable value. The current board is the start board with the moves played on it, and
 // the side to move is the opponent of the last mover (the start colour before any move); a game
@@ -100,14 +101,15 @@ class OthelloGame {
   bool FWrite(FILE *file) const;
   // Reads a file of the current or the older revision.
   bool FRead(FILE *file);
-  // Reads a file of the older format, which has no revision text.
+  // Reads a file of the older format, which has no revision text: only a file of the format's
+  // length whose counts, cells and moves hold what a game can.
   bool ReadOldVersion(FILE *file);
   // The largest number of moves a game file may hold.
   static constexpr int MAX_FILE_MOVES = 128;
 
   // Imports. Each replaces the game only when its input is a legal game (HoldsLegalGame);
-  // otherwise it shows one warning in the current language, naming the file it read, and leaves
-  // the game as it was. A text file or typed text may be the program's own text report.
+  // otherwise it shows one warning in the current language and leaves the game as it was.
+  // A text file or typed text may be the program's own text report.
   // Fills a game that Reset has emptied with a replayed import (see TextGameImport.h).
   void FinalizeGameImport(const CellBoard &start, int startSide, const ImportedGame &result);
   // Moves typed or pasted as text; an empty text is refused without a warning.
@@ -128,13 +130,12 @@ class OthelloGame {
   // A web page with the replay applet, or with a board of square pictures (written into
   // pictureDirectory, at most pictureSize pixels wide) before every pair of moves; true when the
   // page was written. The applet page puts the program's applet archive beside it, replacing one
-  // there that is not the same, and a picture of the final position into pictureDirectory. Each
-  // file of the export that could not be written (or the program's archive read) is added to
-  // faults when they are given; the page is written without the parts that failed.
+  // there that is not the same. Each file of the export that could not be written (or the
+  // program's archive read) is added to faults when they are given; the page is written without
+  // the parts that failed.
   bool ExportHtmlGame(const char *path, const char *pictureDirectory, bool applet, int pictureSize,
                       ExportFaults *faults = nullptr) const;
-  bool ExportHtmlGameJava(const char *path, const char *pictureDirectory,
-                          ExportFaults &faults) const;
+  bool ExportHtmlGameJava(const char *path, ExportFaults &faults) const;
   bool ExportHtmlGameNoJava(const char *path, const char *pictureDirectory, int pictureSize,
                             ExportFaults &faults) const;
   // Pictures through the installed display services: the game with numbered moves, and the current
@@ -153,10 +154,10 @@ class OthelloGame {
   // false, the game unchanged.
   bool ReplaceByImport(const ImportedGame &result);
   // Takes an import of the ImportCode, from the file of the path or from typed text (no path);
-  // a refusal shows one warning, naming the file and followed by the note of what the file's
-  // reader noticed, which is shown by itself when the game is taken.
-  bool TakeImport(int code, const ImportedGame &result, const char *path,
-                  const wxString &note = wxString());
+  // a refusal shows one warning, its text chosen from the refusals and followed by the note of
+  // what the file's reader noticed, which is shown by itself when the game is taken.
+  bool TakeImport(int code, const ImportedGame &result, const ImportRefusals &refusals,
+                  const char *path = nullptr, const wxString &note = wxString());
   // Reads the rest of a revision file whose header has been read.
   bool ReadRevision(FILE *file, const unsigned char *header, bool older);
 
@@ -165,10 +166,6 @@ class OthelloGame {
   void WriteHtmlHead(FILE *file, const HtmlBoardPictures *pictures) const;
   void WriteHtmlAnalysis(FILE *file, bool pictures, bool emptyRows) const;
   void WriteHtmlTail(FILE *file) const;
-  // What the applet page shows where the applet does not run: the moves and a picture of the final
-  // position, written beside the page's other pictures (added to faults when it cannot be).
-  void WriteAppletFallback(FILE *file, const char *pagePath, const char *pictureDirectory,
-                           ExportFaults &faults) const;
 
   // The opening-name slot of the current position, or -1 when it has none.
   int CurrentOpeningSlot() const;

@@ -23,13 +23,17 @@ constexpr int HEADER_SIZE = REVISION_FIELD_SIZE + OthelloGame::INFO_SIZE + 3 * 4
 constexpr int TRAILER_SIZE = sizeof REVISION;
 
 // The older format: 100 unused bytes, two move counts, the start colour, the start position
-// (1 black, 2 white) and the moves of each side, -1 for a pass.
+// (1 black, 2 white) and the moves of each side, -1 for a pass. It has no revision text, so its
+// fixed length and the values its fields can hold are all that tell it from any other file.
 constexpr int OLD_FORMAT_COUNTS = 100;
 constexpr int OLD_FORMAT_ENTRIES = 64;
 constexpr int OLD_FORMAT_SIZE =
     OLD_FORMAT_COUNTS + 3 * 4 + OthelloBoard::IMAGE_SIZE + 2 * OLD_FORMAT_ENTRIES * 4;
+static_assert(OLD_FORMAT_SIZE == 1024);
 constexpr int OLD_FORMAT_BLACK_DISC = 1;
 constexpr int OLD_FORMAT_WHITE_DISC = 2;
+// The cell codes a board holds run from 0, no disc, through 1 black and 2 white to 3, the ring.
+constexpr int OLD_FORMAT_HIGHEST_CELL = 3;
 constexpr int OLD_FORMAT_PASS = -1;
 
 enum class Revision { Current, Older, None };
@@ -143,20 +147,23 @@ bool OthelloGame::ReadRevision(FILE *file, const unsigned char *header, bool old
 
 bool OthelloGame::ReadOldVersion(FILE *file) {
   unsigned char bytes[OLD_FORMAT_SIZE];
-  if (!ReadBytes(file, bytes, OLD_FORMAT_SIZE))
+  // A file shorter or longer than the format is some other file.
+  if (!ReadBytes(file, bytes, OLD_FORMAT_SIZE) || std::fgetc(file) != EOF)
     return false;
   RecordReader reader(bytes + OLD_FORMAT_COUNTS);
   std::int32_t firstCount = reader.Int32();
   std::int32_t secondCount = reader.Int32();
-  // Counts that do not fit the two lists of entries mean the file is not of this format.
-  if (firstCount < 0 || secondCount < 0 ||
-      static_cast<long long>(firstCount) + secondCount > 2 * OLD_FORMAT_ENTRIES)
+  // Counts that do not fit their lists of entries mean the file is not of this format.
+  if (firstCount < 0 || secondCount < 0 || firstCount > OLD_FORMAT_ENTRIES ||
+      secondCount > OLD_FORMAT_ENTRIES)
     return false;
   ColorType first = reader.Int32() != 0 ? WHITE_COLOR : BLACK_COLOR;
 
   OthelloBoard setUp;
   for (int cell = 0; cell < OthelloBoard::CELL_COUNT; cell++) {
     std::int32_t code = reader.Int32();
+    if (code < 0 || code > OLD_FORMAT_HIGHEST_CELL)
+      return false;
     if (code != OLD_FORMAT_BLACK_DISC && code != OLD_FORMAT_WHITE_DISC)
       continue;
     if (!IsBoardCell(cell))

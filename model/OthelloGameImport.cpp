@@ -1,5 +1,5 @@
 // OthelloGame: import from typed text, text files, SGF and PGN files and Thor games. A failed
-// import shows one warning, naming the file it read, and leaves the game as it was.
+// import shows a warning and leaves the game as it was.
 #include "OthelloGame.h"
 
 #include <cstdio>
@@ -12,6 +12,14 @@
 #include "storage/RegularFile.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
+
+// The texts that tell why an import was refused, by ImportCode.
+struct ImportRefusals {
+  int cannot_open = TXT_INTERNAL_ERROR;  // typed text is never opened
+  int illegal;
+  int no_moves;
+  int too_many_moves;
+};
 
 namespace {
 
@@ -49,15 +57,34 @@ PgnTexts read_pgn(std::FILE *file) {
   return texts;
 }
 
-// Why an import of typed text (no file) or of a file was refused: the text slot for its ImportCode.
-int import_fault_slot(int code, const char *path) {
-  const bool fromFile = path != nullptr;
+constexpr ImportRefusals typed_text_refusals = {.illegal = TXT_TEXT_INVALID_GAME,
+                                                .no_moves = TXT_TEXT_NO_MOVES,
+                                                .too_many_moves = TXT_TEXT_TOO_MANY_MOVES};
+// More than 60 moves in a text file are no valid game either.
+constexpr ImportRefusals text_file_refusals = {.cannot_open = TXT_CANNOT_OPEN,
+                                               .illegal = TXT_FILE_INVALID_GAME,
+                                               .no_moves = TXT_FILE_NO_MOVES,
+                                               .too_many_moves = TXT_FILE_INVALID_GAME};
+// SGF and PGN files. A PGN file without any move text is refused with a message as well, so that
+// the import does not seem to have worked.
+constexpr ImportRefusals game_file_refusals = {.cannot_open = TXT_CANNOT_OPEN_FOR_READING,
+                                               .illegal = TXT_NOT_A_GAME_FILE,
+                                               .no_moves = TXT_IMPORT_NO_MOVES,
+                                               .too_many_moves = TXT_IMPORT_TOO_MANY_MOVES};
+
+int refusal_slot(int code, const ImportRefusals &refusals) {
   switch (code) {
-    case IMPORT_CANNOT_OPEN: return TXT_CANNOT_OPEN_FOR_READING;
-    case IMPORT_NO_MOVES: return fromFile ? TXT_FILE_NO_MOVES : TXT_TEXT_NO_MOVES;
-    case IMPORT_TOO_MANY_MOVES: return fromFile ? TXT_FILE_TOO_MANY_MOVES : TXT_TEXT_TOO_MANY_MOVES;
-    default: return fromFile ? TXT_FILE_INVALID_GAME : TXT_TEXT_INVALID_GAME;
+    case IMPORT_CANNOT_OPEN: return refusals.cannot_open;
+    case IMPORT_NO_MOVES: return refusals.no_moves;
+    case IMPORT_TOO_MANY_MOVES: return refusals.too_many_moves;
+    default: return refusals.illegal;
   }
+}
+
+// The text of the slot, naming the file of the path (if any) where the text has room for it.
+wxString refusal_message(int slot, const char *path) {
+  const wxString &text = CurrentLanguage().Text(slot);
+  return path != nullptr && text.Contains("%s") ? file_message(slot, path) : text;
 }
 
 // The place an SGF reader's message points to: the file, and the line and column where the
@@ -111,22 +138,17 @@ bool OthelloGame::ReplaceByImport(const ImportedGame &result) {
   return true;
 }
 
-bool OthelloGame::TakeImport(int code, const ImportedGame &result, const char *path,
-                             const wxString &note) {
+bool OthelloGame::TakeImport(int code, const ImportedGame &result, const ImportRefusals &refusals,
+                             const char *path, const wxString &note) {
+  // What the reader noticed on the way is told before the import goes on, whatever comes of it.
+  if (!note.empty())
+    warning_message("%s", note.utf8_str().data());
   if (code == IMPORT_OK) {
-    if (ReplaceByImport(result)) {
-      if (!note.empty())
-        warning_message("%s", note.utf8_str().data());
+    if (ReplaceByImport(result))
       return true;
-    }
     code = IMPORT_ILLEGAL;
   }
-  // One message: what made the import fail, then what the reader noticed on the way.
-  wxString message = path != nullptr ? file_message(import_fault_slot(code, path), path)
-                                     : CurrentLanguage().Text(import_fault_slot(code, path));
-  if (!note.empty())
-    message += "\n" + note;
-  warning_message("%s", message.utf8_str().data());
+  warning_message("%s", refusal_message(refusal_slot(code, refusals), path).utf8_str().data());
   return false;
 }
 
@@ -139,7 +161,7 @@ bool OthelloGame::EnterTextGame(const char *text) {
   // An empty text is no request.
   if (code == IMPORT_NO_MOVES && text[0] == '\0')
     return false;
-  return TakeImport(code, result, nullptr);
+  return TakeImport(code, result, typed_text_refusals);
 }
 
 bool OthelloGame::ImportTextGame(const char *path) {
@@ -147,13 +169,13 @@ bool OthelloGame::ImportTextGame(const char *path) {
   int side;
   SetupImportStartPosition(start, side);
   ImportedGame result;
-  return TakeImport(import_text_file(path, start, side, result), result, path);
+  return TakeImport(import_text_file(path, start, side, result), result, text_file_refusals, path);
 }
 
 bool OthelloGame::ImportSgfGame(const char *path) {
   const OwnedFile file(OpenRegularFile(path, "r"));
   if (!file)
-    return TakeImport(IMPORT_CANNOT_OPEN, ImportedGame(), path);
+    return TakeImport(IMPORT_CANNOT_OPEN, ImportedGame(), game_file_refusals, path);
   SgfParser parser;
   parser.file = file.get();
   parser.language = &CurrentLanguage();
@@ -169,19 +191,20 @@ bool OthelloGame::ImportSgfGame(const char *path) {
   // A file that sets up a position without moves imports as that position.
   if (code == IMPORT_NO_MOVES)
     code = IMPORT_OK;
-  return TakeImport(code, result, path, note);
+  return TakeImport(code, result, game_file_refusals, path, note);
 }
 
 bool OthelloGame::ImportPgnGame(const char *path) {
   const OwnedFile file(OpenRegularFile(path, "r"));
   if (!file)
-    return TakeImport(IMPORT_CANNOT_OPEN, ImportedGame(), path);
+    return TakeImport(IMPORT_CANNOT_OPEN, ImportedGame(), game_file_refusals, path);
   const PgnTexts texts = read_pgn(file.get());
   CellBoard start;
   int side;
   SetupImportStartPosition(start, side);
   ImportedGame result;
-  if (!TakeImport(import_text_string(texts.moves, start, side, result), result, path))
+  if (!TakeImport(import_text_string(texts.moves, start, side, result), result, game_file_refusals,
+                  path))
     return false;
   SetGameInfo(texts.tags.c_str());
   return true;

@@ -246,8 +246,8 @@ const char *const texts[] = {
     /* 227 */ "No se encontraron jugadas en %s.",
     /* 228 */ "No se puede abrir %s.",
     /* 229 */ "Las jugadas de %s no describen una partida válida.",
-    /* 230 */ "%s contiene más de 60 jugadas.",
-    /* 231 */ "El archivo %s está dañado.",
+    /* 230 */ "La partida importada contiene más de 60 jugadas.",
+    /* 231 */ "La partida importada no contiene ninguna jugada.",
     /* 232 */ "%s no es un archivo de partida o está dañado.",
     /* 233 */ "¡La partida importada de la base de datos Thor estaba dañada!",
     /* 234 */ "Atención: se encontró una jugada no válida.",
@@ -411,9 +411,6 @@ const char *const texts[] = {
     "El archivo kvorna.ini estaba dañado.\n"
     "Se usarán los valores predeterminados.\n",
     /* 387 */ "Error interno",
-    /* 388 */ "Apertura que Vorna debe seguir:",
-    /* 389 */ "minutos",
-    /* 390 */ "Haga doble clic en un criterio para subirlo un puesto.",
 };
 
 }  // namespace

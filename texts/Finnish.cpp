@@ -246,8 +246,8 @@ const char *const texts[] = {
     /* 227 */ "Tiedostosta %s ei löytynyt siirtoja.",
     /* 228 */ "Tiedostoa %s ei voi avata.",
     /* 229 */ "Tiedoston %s siirrot eivät kuvaa kelvollista peliä.",
-    /* 230 */ "Tiedostossa %s on yli 60 siirtoa.",
-    /* 231 */ "Tiedosto %s on vioittunut.",
+    /* 230 */ "Tuodussa pelissä on yli 60 siirtoa.",
+    /* 231 */ "Tuodussa pelissä ei ole yhtään siirtoa.",
     /* 232 */ "%s ei ole pelitiedosto, tai se on vioittunut.",
     /* 233 */ "Thor-tietokannasta tuotu peli oli vioittunut!",
     /* 234 */ "Varoitus: Virheellinen siirto.",
@@ -411,9 +411,6 @@ const char *const texts[] = {
     "Tiedosto kvorna.ini oli vioittunut.\n"
     "Käytetään oletusarvoja.\n",
     /* 387 */ "Sisäinen virhe",
-    /* 388 */ "Avaus, jota Vorna seuraa:",
-    /* 389 */ "minuuttia",
-    /* 390 */ "Kaksoisnapsauta avainta siirtääksesi sitä yhden ylöspäin.",
 };
 
 }  // namespace

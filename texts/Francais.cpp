@@ -246,8 +246,8 @@ const char *const texts[] = {
     /* 227 */ "Aucun coup trouvé dans %s.",
     /* 228 */ "Impossible d'ouvrir %s.",
     /* 229 */ "Les coups de %s ne décrivent pas une partie valide.",
-    /* 230 */ "%s contient plus de 60 coups.",
-    /* 231 */ "Le fichier %s est endommagé.",
+    /* 230 */ "La partie importée contient plus de 60 coups.",
+    /* 231 */ "La partie importée ne contient aucun coup.",
     /* 232 */ "%s n'est pas un fichier de partie, ou il est endommagé.",
     /* 233 */ "La partie importée de la base Thor était corrompue !",
     /* 234 */ "Attention : coup invalide rencontré.",
@@ -411,9 +411,6 @@ const char *const texts[] = {
     "Le fichier kvorna.ini était corrompu.\n"
     "Les valeurs par défaut seront utilisées.\n",
     /* 387 */ "Erreur interne",
-    /* 388 */ "Ouverture que Vorna doit suivre :",
-    /* 389 */ "minutes",
-    /* 390 */ "Double-cliquez sur un critère pour le monter d'un rang.",
 };
 
 }  // namespace

@@ -246,8 +246,8 @@ const char *const texts[] = {
     /* 227 */ "Nessuna mossa trovata in %s.",
     /* 228 */ "Impossibile aprire %s.",
     /* 229 */ "Le mosse in %s non descrivono una partita valida.",
-    /* 230 */ "%s contiene più di 60 mosse.",
-    /* 231 */ "Il file %s è danneggiato.",
+    /* 230 */ "La partita importata contiene più di 60 mosse.",
+    /* 231 */ "La partita importata non contiene alcuna mossa.",
     /* 232 */ "%s non è un file di partita oppure è danneggiato.",
     /* 233 */ "La partita importata dal database Thor era danneggiata!",
     /* 234 */ "Attenzione: trovata una mossa non valida.",
@@ -411,9 +411,6 @@ const char *const texts[] = {
     "Il file kvorna.ini era danneggiato.\n"
     "Verranno usati i valori predefiniti.\n",
     /* 387 */ "Errore interno",
-    /* 388 */ "Apertura che Vorna deve seguire:",
-    /* 389 */ "minuti",
-    /* 390 */ "Fai doppio clic su un criterio per spostarlo su di un posto.",
 };
 
 }  // namespace

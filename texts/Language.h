@@ -8,7 +8,7 @@
 // named in texts/TextSlot.h.
 class Language {
  public:
-  static constexpr int text_count = 391;
+  static constexpr int text_count = 388;
 
   // The text of slot 0 <= slot < text_count; any other slot asserts and gives an empty text.
   const wxString &Text(int slot) const;

@@ -246,8 +246,8 @@ const char *const texts[] = {
     /* 227 */ "Nenhuma jogada encontrada em %s.",
     /* 228 */ "Não foi possível abrir %s.",
     /* 229 */ "As jogadas em %s não descrevem uma partida válida.",
-    /* 230 */ "%s contém mais de 60 jogadas.",
-    /* 231 */ "O arquivo %s está corrompido.",
+    /* 230 */ "A partida importada contém mais de 60 jogadas.",
+    /* 231 */ "A partida importada não contém nenhuma jogada.",
     /* 232 */ "%s não é um arquivo de partida ou está corrompido.",
     /* 233 */ "A partida importada do banco de dados Thor estava corrompida!",
     /* 234 */ "Atenção: jogada inválida encontrada.",
@@ -411,9 +411,6 @@ const char *const texts[] = {
     "O arquivo kvorna.ini estava corrompido.\n"
     "Serão usados os valores padrão.\n",
     /* 387 */ "Erro interno",
-    /* 388 */ "Abertura que o Vorna deve seguir:",
-    /* 389 */ "minutos",
-    /* 390 */ "Clique duas vezes num critério para o subir uma posição.",
 };
 
 }  // namespace

@@ -246,8 +246,8 @@ const char *const texts[] = {
     /* 227 */ "Inga drag hittades i %s.",
     /* 228 */ "Kan inte öppna %s.",
     /* 229 */ "Dragen i %s beskriver inte ett giltigt parti.",
-    /* 230 */ "%s innehåller mer än 60 drag.",
-    /* 231 */ "Filen %s är skadad.",
+    /* 230 */ "Det importerade partiet innehåller mer än 60 drag.",
+    /* 231 */ "Det importerade partiet innehåller inga drag.",
     /* 232 */ "%s är ingen partifil, eller så är den skadad.",
     /* 233 */ "Partiet som importerades från Thor-databasen var skadat!",
     /* 234 */ "Varning: Ogiltigt drag påträffades.",
@@ -411,9 +411,6 @@ const char *const texts[] = {
     "Filen kvorna.ini var skadad.\n"
     "Standardvärden kommer att användas.\n",
     /* 387 */ "Internt fel",
-    /* 388 */ "Öppning som Vorna ska följa:",
-    /* 389 */ "minuter",
-    /* 390 */ "Dubbelklicka på en nyckel för att flytta upp den ett steg.",
 };
 
 }  // namespace

@@ -25,10 +25,11 @@ struct FileCloser {
   void operator()(std::FILE *file) const { std::fclose(file); }
 };
 
-// Ends the program with the report of a file that cannot be read: that it cannot be opened, or
-// that it is damaged. The translated text is not used as a format: its "%s" is the path.
-[[noreturn]] void CannotRead(const Language *language, int slot, const std::string &path) {
-  wxString message = (language != nullptr ? *language : CurrentLanguage()).Text(slot);
+// Ends the program with the report of a file that cannot be read, missing or damaged alike. The
+// translated text is not used as a format: its "%s" is the path.
+[[noreturn]] void CannotRead(const Language *language, const std::string &path) {
+  wxString message =
+      (language != nullptr ? *language : CurrentLanguage()).Text(TXT_CANNOT_OPEN_FOR_READING);
   message.Replace("%s", wxString::FromUTF8(path), false);
   fatal_error("%s", message.utf8_str().data());
 }
@@ -39,10 +40,10 @@ auto ReadDataFile(const Language *language, const char *name, Reader read) {
   const std::string path = globalHomeDirectory.utf8_string() + "/bitmaps/" + name;
   const std::unique_ptr<std::FILE, FileCloser> file(OpenRegularFile(path.c_str(), "rb"));
   if (!file)
-    CannotRead(language, TXT_CANNOT_OPEN_FOR_READING, path);
+    CannotRead(language, path);
   auto contents = read(file.get());
   if (!contents)
-    CannotRead(language, TXT_FILE_DAMAGED, path);
+    CannotRead(language, path);
   return std::move(*contents);
 }
 

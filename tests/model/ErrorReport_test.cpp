@@ -9,6 +9,8 @@
 #include "model/OthelloProgram.h"
 #include "model/ProgramGlobals.h"
 #include "support/ScratchDirectory.h"
+#include "texts/English.h"
+#include "texts/TextSlot.h"
 
 namespace {
 
@@ -52,12 +54,20 @@ TEST_F(ErrorReportTest, WarningsUseEnglishUntilAWindowIsRegistered) {
   EXPECT_EQ(shown[0].kind, ReportKind::Warning);
 }
 
-TEST_F(ErrorReportTest, EachWarningIsOneEntryOfTheLogWithItsOwnLineEnd) {
+// The log holds one entry a line: the lines a box shows one under another are joined by a space.
+TEST_F(ErrorReportTest, EachReportIsOneLineOfTheLog) {
+  const std::string corrupt(English().Text(TXT_SETTINGS_FILE_CORRUPT).utf8_str());
   warning_message("first");
   warning_message("second %d\n", 2);
-  warning_message("two\nlines");
   warning_message("%s", "");
-  EXPECT_EQ(error_log(), "first\nsecond 2\ntwo\nlines\n\n");
+  warning_message("%s", corrupt.c_str());
+  warning_message("two\r\n\nlines\n");
+  note_in_error_log("noted\nby the program\n");
+  EXPECT_EQ(error_log(),
+            "first\nsecond 2\n\nThe file kvorna.ini was corrupt. Default values will be used.\ntwo lines\n"
+            "noted by the program\n");
+  ASSERT_EQ(shown.size(), 5u);
+  EXPECT_EQ(shown[3].message, "The file kvorna.ini was corrupt.\nDefault values will be used.\n");
 }
 
 TEST_F(ErrorReportTest, LongMessagesAreCutTo10239Characters) {

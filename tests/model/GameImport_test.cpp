@@ -131,9 +131,8 @@ TEST_F(GameImportTest, TextFiles) {
   const struct {
     std::string path;
     int slot;
-  } cases[] = {{missing, TXT_CANNOT_OPEN_FOR_READING}, {folder, TXT_CANNOT_OPEN_FOR_READING},
-               {pipe, TXT_CANNOT_OPEN_FOR_READING},    {empty, TXT_FILE_NO_MOVES},
-               {illegal, TXT_FILE_INVALID_GAME},       {long_game, TXT_FILE_TOO_MANY_MOVES}};
+  } cases[] = {{missing, TXT_CANNOT_OPEN}, {folder, TXT_CANNOT_OPEN},        {pipe, TXT_CANNOT_OPEN},
+               {empty, TXT_FILE_NO_MOVES}, {illegal, TXT_FILE_INVALID_GAME}, {long_game, TXT_FILE_INVALID_GAME}};
   for (const auto &c : cases) {
     SCOPED_TRACE(c.path);
     warnings.clear();
@@ -183,7 +182,7 @@ TEST_F(GameImportTest, SgfFiles) {
   const std::string noSide = File("d.sgf", setup + ";B[f5])");
   const std::string deep = File("e.sgf", std::string(5000, '('));
   const std::string badValue = File("h.sgf", setup + "PL[B]\n;B[f5]TM[x])");
-  // A warning before a refusal comes with it in one message.
+  // A warning is told before the import goes on, so a refusal after it is a message of its own.
   const std::string warnedText = setup + "PL[B]AB[z9];B[a1])";
   const std::string warned = File("g.sgf", warnedText);
   const int warnedColumn = static_cast<int>(warnedText.find("z9")) + 2;
@@ -195,10 +194,9 @@ TEST_F(GameImportTest, SgfFiles) {
       {noSide, {sgf_message(TXT_SGF_NEED_PL, noSide)}},
       {deep, {sgf_message(TXT_SGF_CORRUPT, deep, 1, 1001)}},
       {badValue, {sgf_message(TXT_SGF_CANNOT_PARSE_PROPERTY, badValue, 2, 10)}},
-      {illegal, {english_with_path(TXT_FILE_INVALID_GAME, illegal)}},
+      {illegal, {english_with_path(TXT_NOT_A_GAME_FILE, illegal)}},
       {warned,
-       {english_with_path(TXT_FILE_INVALID_GAME, warned) + "\n" +
-        sgf_message(TXT_SGF_INVALID_MOVE, warned, 1, warnedColumn)}},
+       {sgf_message(TXT_SGF_INVALID_MOVE, warned, 1, warnedColumn), english_with_path(TXT_NOT_A_GAME_FILE, warned)}},
   };
   for (const auto &c : refusals) {
     SCOPED_TRACE(c.path);
@@ -257,13 +255,13 @@ TEST_F(GameImportTest, PgnFiles) {
     std::string contents;
     std::vector<std::string> warnings;
   } refusals[] = {
-      {"", {english_with_path(TXT_FILE_NO_MOVES, directory.path("bad.pgn"))}},
-      {"[Event \"only tags\"]\n", {english_with_path(TXT_FILE_NO_MOVES, directory.path("bad.pgn"))}},
-      {"[Event \"x\"]\n1. -- *\n", {english_with_path(TXT_FILE_NO_MOVES, directory.path("bad.pgn"))}},
-      {"1. f5 f5\n", {english_with_path(TXT_FILE_INVALID_GAME, directory.path("bad.pgn"))}},
+      {"", {english(TXT_IMPORT_NO_MOVES)}},
+      {"[Event \"only tags\"]\n", {english(TXT_IMPORT_NO_MOVES)}},
+      {"[Event \"x\"]\n1. -- *\n", {english(TXT_IMPORT_NO_MOVES)}},
+      {"1. f5 f5\n", {english_with_path(TXT_NOT_A_GAME_FILE, directory.path("bad.pgn"))}},
       {std::string(20, ' ') + "a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8"
                               "a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8",
-       {english_with_path(TXT_FILE_TOO_MANY_MOVES, directory.path("bad.pgn"))}},
+       {english(TXT_IMPORT_TOO_MANY_MOVES)}},
   };
   for (const auto &c : refusals) {
     SCOPED_TRACE(c.contents);

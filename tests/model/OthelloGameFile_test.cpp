@@ -3,8 +3,10 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,21 @@ std::string MovesOf(const OthelloGame &game) {
   return text;
 }
 
+// Moves f5 and d6 from the start position: black to move, with the first move evaluated.
+OthelloGame TwoMoveGame() {
+  OthelloGame game;
+  MoveEvaluationType evaluation;
+  evaluation.type = MoveEvaluationType::MIDGAME;
+  evaluation.result = MoveEvaluationType::UNDETERMINED;
+  evaluation.score = 300;
+  evaluation.probability = 0.25;
+  evaluation.depth = 9;
+  game.MakeMove(OthelloMove(Square("f5"), BLACK_COLOR, evaluation, "d6 c3", "", 10, 2), true);
+  game.MakeMove(OthelloMove(Square("d6"), WHITE_COLOR), true);
+  game.SetGameInfo("Layout test");
+  return game;
+}
+
 // Each test works in a directory of its own, where warnings append to "error.log".
 class GameFileTest : public ::testing::Test {
  protected:
@@ -120,23 +137,25 @@ class GameFileTest : public ::testing::Test {
     return Bytes(std::istreambuf_iterator<char>(file), {});
   }
 
+  // Loads the bytes as "damaged.kvn" into a game of its own: the load is refused with the
+  // messages, and the game keeps its moves, information, file name and opening name.
+  static void ExpectRefused(const std::string &what, const Bytes &bytes, const std::vector<std::string> &messages) {
+    SCOPED_TRACE(what);
+    Write("damaged.kvn", bytes);
+    OthelloGame game = TwoMoveGame();
+    game.SetFileName("mine.kvn");
+    game.SetOpeningName("Name");
+    shown.clear();
+    EXPECT_FALSE(game.LoadGame("damaged.kvn"));
+    EXPECT_EQ(shown, messages);
+    EXPECT_EQ(MovesOf(game), "f5d6");
+    EXPECT_EQ(InfoOf(game), "Layout test");
+    EXPECT_EQ(game.GetFileName(), "mine.kvn");
+    EXPECT_EQ(game.GetOpeningName(), "Name");
+  }
+
   ScratchDirectory scratch{ScratchDirectory::WorkIn::Yes};
 };
-
-// Moves f5 and d6 from the start position: black to move, with the first move evaluated.
-OthelloGame TwoMoveGame() {
-  OthelloGame game;
-  MoveEvaluationType evaluation;
-  evaluation.type = MoveEvaluationType::MIDGAME;
-  evaluation.result = MoveEvaluationType::UNDETERMINED;
-  evaluation.score = 300;
-  evaluation.probability = 0.25;
-  evaluation.depth = 9;
-  game.MakeMove(OthelloMove(Square("f5"), BLACK_COLOR, evaluation, "d6 c3", "", 10, 2), true);
-  game.MakeMove(OthelloMove(Square("d6"), WHITE_COLOR), true);
-  game.SetGameInfo("Layout test");
-  return game;
-}
 
 TEST_F(GameFileTest, SavedFileLayout) {
   ASSERT_TRUE(OthelloGame().SaveGame("empty.kvn"));
@@ -332,7 +351,7 @@ TEST_F(GameFileTest, OlderFormat) {
   file.cells[11] = 1;
   file.cells[44] = file.cells[55] = 2;
   file.cells[45] = file.cells[54] = 1;
-  file.cells[33] = 5;  // no disc given
+  file.cells[0] = file.cells[9] = file.cells[90] = file.cells[99] = 3;  // the ring's mark
   file.counts[0] = 2;
   file.counts[1] = 1;
   file.white[0] = 53;  // c5
@@ -351,6 +370,18 @@ TEST_F(GameFileTest, OlderFormat) {
   EXPECT_EQ(game.GetAtMove(), BLACK_COLOR);
   EXPECT_EQ(game.GetStartBoard().GetPiece(Square("a1")), BLACK_PIECE);
   EXPECT_EQ(game.GetStartBoard().GetNumberOfDiscs(), 5);
+
+  // Saved in the current revision, it loads again without a notice.
+  ASSERT_TRUE(game.SaveGame("converted.kvn"));
+  const Bytes converted = Read("converted.kvn");
+  EXPECT_EQ(converted.size(), 1376u + 3 * 233);
+  EXPECT_EQ(TextAt(converted, 0, 32), "Kvorna Revision 1.5");
+  shown.clear();
+  OthelloGame reloaded;
+  ASSERT_TRUE(reloaded.LoadGame("converted.kvn"));
+  EXPECT_TRUE(shown.empty());
+  EXPECT_EQ(MovesOf(reloaded), "c5c6c7");
+  EXPECT_TRUE(reloaded.GetStartBoard() == game.GetStartBoard());
 
   // Black first on a board without white discs: both sides pass.
   OldFormatFile passes;
@@ -421,6 +452,8 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
            1356 + 272 + 10),
        {internal}},
       {"older format cut short", cut(old_format([](OldFormatFile &) {}), 1000), {internal}},
+      {"older format with a byte more", cut(old_format([](OldFormatFile &) {}), 1025), {internal}},
+      {"older format with a count past its list", old_format([](OldFormatFile &f) { f.counts[0] = 65; }), {internal}},
       {"older format with too many moves",
        old_format([](OldFormatFile &f) {
          f.counts[0] = 65;
@@ -432,6 +465,8 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
        old_format([](OldFormatFile &f) { f.counts[0] = f.counts[1] = 2147483647; }),
        {internal}},
       {"older format with a disc on the ring", old_format([](OldFormatFile &f) { f.cells[9] = 1; }), {internal}},
+      {"older format with a cell no board holds", old_format([](OldFormatFile &f) { f.cells[33] = 5; }), {internal}},
+      {"older format with a negative cell", old_format([](OldFormatFile &f) { f.cells[0] = -1; }), {internal}},
       {"older format with a move off the board", old_format([](OldFormatFile &f) { f.black[0] = 100; }), {internal}},
       {"older format with a move on the ring", old_format([](OldFormatFile &f) { f.black[0] = 60; }), {internal}},
       {"older format with an illegal move", old_format([](OldFormatFile &f) { f.black[0] = 11; }), {internal}},
@@ -460,19 +495,46 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
        }),
        {centre}},
   };
-  for (const auto &c : cases) {
-    Write("damaged.kvn", c.bytes);
-    OthelloGame game = TwoMoveGame();
-    game.SetFileName("mine.kvn");
-    game.SetOpeningName("Name");
-    shown.clear();
-    EXPECT_FALSE(game.LoadGame("damaged.kvn")) << c.what;
-    EXPECT_EQ(shown, c.messages) << c.what;
-    EXPECT_EQ(MovesOf(game), "f5d6") << c.what;
-    EXPECT_EQ(InfoOf(game), "Layout test") << c.what;
-    EXPECT_EQ(game.GetFileName(), "mine.kvn") << c.what;
-    EXPECT_EQ(game.GetOpeningName(), "Name") << c.what;
-  }
+  for (const auto &c : cases)
+    ExpectRefused(c.what, c.bytes, c.messages);
+}
+
+// Files of other kinds have no revision text either: only a file of the older format's length
+// whose fields hold what a game can is read as that format, so that nothing else loads as an empty
+// game that a save would then write over.
+TEST_F(GameFileTest, ForeignFilesAreRefused) {
+  const char *source = std::getenv("GVORNA_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "GVORNA_SOURCE_DIR must name the source tree";
+  const std::string bitmaps = std::string(source) + "/data/bitmaps/";
+  const Bytes toolBarPicture = Read((bitmaps + "LoadGame.bmp").c_str());
+  const Bytes fontPicture = Read((bitmaps + "frame.fnt").c_str());
+  ASSERT_FALSE(toolBarPicture.empty() || fontPicture.empty()) << "the pictures are not in " << bitmaps;
+  std::mt19937 random(48);
+  Bytes noise(1024);
+  for (unsigned char &byte : noise)
+    byte = static_cast<unsigned char>(random());
+  OldFormatFile absurd;
+  absurd.cells[44] = absurd.cells[55] = 2;
+  absurd.cells[45] = absurd.cells[54] = 1;
+  absurd.counts[0] = 1000000;
+  absurd.counts[1] = 3;
+  const std::string text = "f5 d6 c3 d3 c4\n";
+
+  const std::string refused = EnglishNaming(TXT_NOT_A_GAME_FILE, "damaged.kvn");
+  const struct {
+    std::string what;
+    Bytes bytes;
+  } cases[] = {
+      {"tool bar picture", toolBarPicture},
+      {"font picture", fontPicture},
+      {"text", Bytes(text.begin(), text.end())},
+      {"text of the older format's length", Bytes(1024, 'a')},
+      {"empty file", {}},
+      {"random bytes of the older format's length", noise},
+      {"sound board with absurd counts", absurd.Build()},
+  };
+  for (const auto &c : cases)
+    ExpectRefused(c.what, c.bytes, {refused});
 }
 
 TEST_F(GameFileTest, FilesThatCannotBeOpened) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-static_assert(TXT_SORT_ORDER_HINT + 1 == Language::text_count, "every slot has a name");
+static_assert(TXT_INTERNAL_ERROR + 1 == Language::text_count, "every slot has a name");
 static_assert(TXT_YOU_HAVE_TO_PASS == 184 && TXT_FATAL_ERROR == 379 && TXT_WARNING == 380);
 
 TEST(Language, NewRecordHasOnlyEmptyTexts) {
@@ -28,7 +28,8 @@ TEST(Language, SlotOutOfRangeAssertsAndGivesEmptyText) {
 }
 
 // Texts whose exact form is easy to "correct" by accident although callers depend on it: the
-// blanks at their edges, line ends, markup, file names and odd spellings.
+// blanks at their edges, line ends, markup, file names, odd spellings and menu letters shared with
+// a neighbour.
 TEST(English, KeepsTextsExactlyAsCallersUseThem) {
   const struct {
     TextSlot slot;
@@ -37,6 +38,8 @@ TEST(English, KeepsTextsExactlyAsCallersUseThem) {
       {TXT_MENU_FILE, "&File"},
       {TXT_EXIT, "E&xit"},
       {TXT_EXPORT, "Export"},
+      {TXT_ENTER_GAME_AS_TRANSCRIPT, "&Enter game as transcript"},
+      {TXT_DISPLAY_WIN_RATES, "&Display win rates on board"},
       {TXT_COMMENT_OWN_SIZE, "Hey! Kick on somebody your own size!"},
       {TXT_ASK_JAVA_APPLET, "Create compact page using Java applet?\n(Alternative is one diagram per position.)."},
       {TXT_FRAME_LOWERCASE, "Frame with lowercase letter"},

@@ -14,8 +14,8 @@ struct AcceleratorKey {
 // All 20, in table order.
 std::span<const AcceleratorKey> Accelerators();
 // Those with Ctrl or Alt, which the frame takes whatever has the focus. The plain keys (space,
-// b, w, arrows, Escape, Return) belong to the board, so that they never take the keys of a
-// focused button or text field.
+// b, w, the arrows, Escape, Return) are the board's: the window runs them only where the focus
+// lets it (BoardInputRules.h), so that they do not take the keys of a focused list or text field.
 bool TakenByFrame(const AcceleratorKey &key);
 // The key a menu item shows for the command, "Ctrl+N" say: the first one the frame takes; empty
 // for commands without one.

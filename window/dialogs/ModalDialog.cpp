@@ -46,20 +46,11 @@ wxSpinCtrl *ModalDialog::CreateSpin(int min, int max, int value) {
   return spin;
 }
 
-void ModalDialog::AddLabelled(wxSizer *row, wxWindow *label, wxWindow *control, int border,
-                              wxWindow *unit) {
-  // A small gap keeps the label from touching its control, and the control from its unit.
+void ModalDialog::AddLabelled(wxSizer *row, wxWindow *label, wxWindow *control, int border) {
+  // A small gap keeps the label from touching its control.
   row->Add(label, wxSizerFlags().CentreVertical().Border(wxLEFT | wxTOP | wxBOTTOM, border));
   row->AddSpacer(Pixels(label_gap));
-  const wxSizerFlags last =
-      wxSizerFlags().CentreVertical().Border(wxRIGHT | wxTOP | wxBOTTOM, border);
-  if (unit == nullptr) {
-    row->Add(control, last);
-    return;
-  }
-  row->Add(control, wxSizerFlags().CentreVertical().Border(wxTOP | wxBOTTOM, border));
-  row->AddSpacer(Pixels(label_gap));
-  row->Add(unit, last);
+  row->Add(control, wxSizerFlags().CentreVertical().Border(wxRIGHT | wxTOP | wxBOTTOM, border));
 }
 
 wxButton *ModalDialog::CreateOkButton() {

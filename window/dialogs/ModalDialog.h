@@ -32,10 +32,9 @@ class ModalDialog : public EndsOnce<wxDialog> {
   wxWindow *CreateLabel(const wxString &text, const wxFont &font);
   // A spin control of the range showing the value (kept within the range); arrow keys step it.
   wxSpinCtrl *CreateSpin(int min, int max, int value);
-  // Adds the label and, just after it, its control (and the control's unit when there is one) to
-  // the row, all centred vertically, with the border around them.
-  void AddLabelled(wxSizer *row, wxWindow *label, wxWindow *control, int border,
-                   wxWindow *unit = nullptr);
+  // Adds the label and, just after it, its control to the row, both centred vertically, with the
+  // border around the pair.
+  void AddLabelled(wxSizer *row, wxWindow *label, wxWindow *control, int border);
 
   // The OK button (wxID_OK, the default button, which Return presses) and the Cancel button
   // (wxID_CANCEL, which Escape and the close box press), labelled in the user's language.

@@ -5,7 +5,6 @@
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
-#include "display/panels/Font.h"
 #include "texts/TextSlot.h"
 #include "window/dialogs/OpeningChoices.h"
 
@@ -31,13 +30,8 @@ OpeningSelectionDialog::OpeningSelectionDialog(wxWindow *parent, const Language 
   choice->SetMinSize(wxSize(FromDIP(choice_width), -1));
   choice->SetSelection(0);
 
-  wxWindow *question =
-      CreateLabel(Text(TXT_OPENING_TO_FOLLOW),
-                  Font(10, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-
   auto *column = new wxBoxSizer(wxVERTICAL);
-  column->Add(question, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, Pixels(DIALOG_BORDER)));
-  column->Add(choice, wxSizerFlags().Expand().Border(wxALL, Pixels(DIALOG_BORDER)));
+  column->Add(choice, wxSizerFlags().Border(wxALL, Pixels(DIALOG_BORDER)));
   column->Add(CreateOkCancelRow(Pixels(DIALOG_BORDER)), wxSizerFlags().Centre());
   FinishLayout(column);
 

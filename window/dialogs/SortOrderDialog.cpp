@@ -6,7 +6,6 @@
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include "display/panels/Font.h"
 #include "model/ThorData.h"
@@ -36,11 +35,7 @@ SortOrderDialog::SortOrderDialog(wxWindow *parent, const Language &language, Tho
   // Every key in sight, so that none hides below the fold.
   const int rows = ThorData::sort_key_count * (list->GetTextExtent("Ag").y + Pixels(row_padding));
   list->SetMinSize(wxSize(-1, std::max(FromDIP(list_height), rows)));
-  // The keys move by double clicks: the dialog says so above them.
-  auto *hint = new wxStaticText(this, wxID_ANY, Text(TXT_SORT_ORDER_HINT));
-  hint->Wrap(FromDIP(list_width));
   auto *column = new wxBoxSizer(wxVERTICAL);
-  column->Add(hint, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, Pixels(border)));
   column->Add(list, wxSizerFlags(1).Expand().Border(wxALL, Pixels(border)));
   column->Add(CreateOkCancelRow(Pixels(border)), wxSizerFlags().Centre());
   RedrawList();

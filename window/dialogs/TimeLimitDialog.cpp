@@ -23,10 +23,8 @@ TimeLimitDialog::TimeLimitDialog(wxWindow *parent, const Language &language, int
   fairGameBox->SetValue(true);
 
   auto *spinRow = new wxBoxSizer(wxHORIZONTAL);
-  AddLabelled(spinRow, blackLabel, blackSpin, Pixels(DIALOG_BORDER),
-              CreateLabel(Text(TXT_MINUTES), font));
-  AddLabelled(spinRow, whiteLabel, whiteSpin, Pixels(DIALOG_BORDER),
-              CreateLabel(Text(TXT_MINUTES), font));
+  AddLabelled(spinRow, blackLabel, blackSpin, Pixels(DIALOG_BORDER));
+  AddLabelled(spinRow, whiteLabel, whiteSpin, Pixels(DIALOG_BORDER));
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(spinRow, wxSizerFlags().Centre());
   column->Add(fairGameBox, wxSizerFlags().Centre());

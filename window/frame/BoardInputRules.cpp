@@ -3,10 +3,13 @@
 
 #include <algorithm>
 
+#include <wx/accel.h>
 #include <wx/defs.h>
 
 #include "model/OthelloGame.h"
 #include "model/ProgramAssert.h"
+#include "window/commands/Accelerators.h"
+#include "window/commands/CommandId.h"
 
 SquareType NextCursorSquare(SquareType start, bool forward,
                             const std::function<bool(SquareType)> &accepts) {
@@ -23,34 +26,54 @@ SquareType NextCursorSquare(SquareType start, bool forward,
   return start;
 }
 
-BoardKey BoardKeyOf(int keyCode, int modifiers) {
-  if (modifiers == wxMOD_NONE) {
-    switch (keyCode) {
-      case WXK_UP:
-      case WXK_LEFT: return BoardKey::CURSOR_BACK;
-      case WXK_RIGHT:
-      case WXK_DOWN: return BoardKey::CURSOR_FORWARD;
-      case WXK_SPACE: return BoardKey::SPACE;
-      default: break;
-    }
-  }
-  if (modifiers != wxMOD_NONE && modifiers != wxMOD_SHIFT)
-    return BoardKey::NONE;
-  // Letters come as upper-case codes, with Shift or without.
-  switch (keyCode) {
-    case 'B': return BoardKey::BLACK;
-    case 'W': return BoardKey::WHITE;
-    default: return BoardKey::NONE;
-  }
+namespace {
+
+// The wxMOD_ bits of a key event for an accelerator's wxACCEL_ flags.
+int EventModifiersOf(int acceleratorFlags) {
+  int modifiers = wxMOD_NONE;
+  if ((acceleratorFlags & wxACCEL_ALT) != 0)
+    modifiers |= wxMOD_ALT;
+  if ((acceleratorFlags & wxACCEL_CTRL) != 0)
+    modifiers |= wxMOD_CONTROL;
+  if ((acceleratorFlags & wxACCEL_SHIFT) != 0)
+    modifiers |= wxMOD_SHIFT;
+  return modifiers;
 }
 
-BoardKey BoardKeyFor(int keyCode, int modifiers, ModeType mode, KeyFocus focus) {
-  const BoardKey key = BoardKeyOf(keyCode, modifiers);
-  if (focus == KeyFocus::BOARD)
-    return key;
-  const bool discKey = key == BoardKey::SPACE || key == BoardKey::BLACK || key == BoardKey::WHITE;
-  return mode == SETUP_MODE && focus == KeyFocus::CONTROL && discKey ? key : BoardKey::NONE;
+// The code of a key event for an accelerator's key: letters come as upper-case codes.
+int EventKeyCodeOf(int acceleratorKeyCode) {
+  const bool lowerCase = acceleratorKeyCode >= 'a' && acceleratorKeyCode <= 'z';
+  return lowerCase ? acceleratorKeyCode - 'a' + 'A' : acceleratorKeyCode;
 }
+
+}  // namespace
+
+int BoardCommandOf(int keyCode, int modifiers) {
+  for (const AcceleratorKey &key : Accelerators())
+    if (!TakenByFrame(key) && EventKeyCodeOf(key.keyCode) == keyCode &&
+        EventModifiersOf(key.modifiers) == modifiers)
+      return key.id;
+  return NOT_A_BOARD_KEY;
+}
+
+int BoardCommandFor(int keyCode, int modifiers, ModeType mode, KeyFocus focus) {
+  const int command = BoardCommandOf(keyCode, modifiers);
+  switch (focus) {
+    case KeyFocus::BOARD: return command;
+    case KeyFocus::CONTROL: {
+      const bool discKey = command == ID_KEY_SPACE || command == ID_KEY_B || command == ID_KEY_W;
+      return command == ID_NOTHING || (mode == SETUP_MODE && discKey) ? command : NOT_A_BOARD_KEY;
+    }
+    // Typed text and other windows keep their keys.
+    case KeyFocus::TEXT_FIELD:
+    case KeyFocus::ELSEWHERE: return NOT_A_BOARD_KEY;
+  }
+  return NOT_A_BOARD_KEY;
+}
+
+bool IsCursorCommand(int command) { return command >= ID_KEY_UP && command <= ID_KEY_LEFT; }
+
+bool CursorStepsForward(int command) { return command == ID_KEY_RIGHT || command == ID_KEY_DOWN; }
 
 SquareAction DecideSquareAction(ModeType mode, bool previewShown) {
   switch (mode) {

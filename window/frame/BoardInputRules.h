@@ -26,20 +26,15 @@ inline constexpr std::array<int, 64> CURSOR_ORDER = {
 SquareType NextCursorSquare(SquareType start, bool forward,
                             const std::function<bool(SquareType)> &accepts);
 
-// The keys the board takes.
-enum class BoardKey {
-  NONE,            // not the board's: the key goes on to the focused control or the menus
-  CURSOR_BACK,     // up or left
-  CURSOR_FORWARD,  // right or down
-  SPACE,
-  BLACK,  // b
-  WHITE,  // w
-};
+// A key that is not the board's: it goes on to the focused control or the menus.
+inline constexpr int NOT_A_BOARD_KEY = 0;
 
-// The board key of a key code with its modifiers (wxMOD_ bits): the arrows and space without a
-// modifier, b and w with Shift or without; any other modifier leaves the key to the menus' short
-// cuts (Ctrl+W switches colours).
-BoardKey BoardKeyOf(int keyCode, int modifiers);
+// The command of a board key (a CommandId: ID_NOTHING for Escape and Return, ID_KEY_SPACE,
+// ID_KEY_B, ID_KEY_W, ID_KEY_UP to ID_KEY_LEFT), as the accelerator table's plain keys give it, for
+// a key code with its modifiers (wxMOD_ bits); NOT_A_BOARD_KEY for any other key. Letters come as
+// upper-case codes, with Shift or without; other modifiers leave the key to the menus' short cuts
+// (Ctrl+W switches colours).
+int BoardCommandOf(int keyCode, int modifiers);
 
 // Where the keyboard focus lies when a key reaches the main window.
 enum class KeyFocus {
@@ -49,11 +44,17 @@ enum class KeyFocus {
   ELSEWHERE,   // a control of another window, such as the database matches window
 };
 
-// The board key that a key is, given the session and the focus; NONE leaves it to the focused
-// control. The board takes its keys while it has the focus; while a board is set up, b, w and
-// space choose the disc type from any control of the window that takes no typed text, so that a
-// button used a moment ago neither keeps them nor is pressed again by space.
-BoardKey BoardKeyFor(int keyCode, int modifiers, ModeType mode, KeyFocus focus);
+// The board command that a key runs, given the session and the focus; NOT_A_BOARD_KEY leaves it
+// to the focused control. The board takes its keys while it has the focus. From any control of the
+// window that takes no typed text, Escape and Return do nothing, so that they press no button;
+// while a board is set up, b, w and space choose the disc type there as well, so that a button
+// used a moment ago neither keeps them nor is pressed again by space.
+int BoardCommandFor(int keyCode, int modifiers, ModeType mode, KeyFocus focus);
+
+// Whether a board command is an arrow key's, which moves the keyboard cursor, and whether it moves
+// it forwards in its order (right and down) rather than backwards (up and left).
+bool IsCursorCommand(int command);
+bool CursorStepsForward(int command);
 
 // What a left click (or the space key) on a square does in the window.
 enum class SquareAction {

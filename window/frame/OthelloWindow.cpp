@@ -22,6 +22,7 @@
 #include "model/ThorData.h"
 #include "window/PathText.h"
 #include "window/commands/BarWidths.h"
+#include "window/commands/CommandId.h"
 #include "window/commands/ToolBarReach.h"
 #include "window/frame/FrameLayout.h"
 #include "window/frame/FrameShowing.h"
@@ -81,6 +82,16 @@ void OthelloWindow::BindEvents() {
   Bind(wxEVT_MOTION, &OthelloWindow::OnMouseMove, this);
   Bind(wxEVT_CLOSE_WINDOW, &OthelloWindow::OnCloseWindow, this);
   Bind(wxEVT_CHAR_HOOK, &OthelloWindow::OnCharHook, this);
+  // The board's key commands, which the char hook runs.
+  Bind(wxEVT_MENU, &OthelloWindow::OnNothing, this, ID_NOTHING);
+  Bind(wxEVT_MENU, &OthelloWindow::OnSpacePressed, this, ID_KEY_SPACE);
+  Bind(wxEVT_MENU, &OthelloWindow::OnBPressed, this, ID_KEY_B);
+  Bind(wxEVT_MENU, &OthelloWindow::OnWPressed, this, ID_KEY_W);
+  Bind(wxEVT_MENU, &OthelloWindow::OnArrowPressed, this, ID_KEY_UP, ID_KEY_LEFT);
+  // A held key repeats without a release in between; its release goes to the focused window, the
+  // board for the arrow keys.
+  boardPanel->Bind(wxEVT_KEY_UP, &OthelloWindow::OnBoardKeyUp, this);
+  boardPanel->Bind(wxEVT_KILL_FOCUS, &OthelloWindow::OnBoardFocusLost, this);
   Bind(wxEVT_BUTTON, &OthelloWindow::OnStartButton, this, ID_START_BUTTON);
   Bind(wxEVT_TIMER, &OthelloWindow::OnDestroyTimer, this, destroyTimer.GetId());
   toolBar->Bind(wxEVT_SIZE, &OthelloWindow::OnToolBarSize, this);
@@ -160,6 +171,9 @@ void OthelloWindow::StartKeepingLeastSize() {
     return;
   sizeRestored = true;
   KeepLeastSize();
+  // The layout report tells the least size: a frame already at that size has no size event to
+  // report it.
+  ReportPlacesRepainted();
 }
 
 void OthelloWindow::GiveOuterSize(int x, int y, int width, int height) {
@@ -250,16 +264,22 @@ void OthelloWindow::KeepLeastSize() {
 }
 
 void OthelloWindow::ReportNewPlace() {
-  if (!AutomationReportsWanted() || !IsShown() || ClientToScreen(wxPoint(0, 0)) == reportedOrigin)
+  if (AutomationReportsWanted() && IsOnScreen(*this) &&
+      ClientToScreen(wxPoint(0, 0)) != reportedOrigin)
+    ReportPlacesRepainted();
+}
+
+void OthelloWindow::ReportPlacesRepainted() {
+  // Without reports, nothing is painted again for them.
+  if (!AutomationReportsWanted() || !IsOnScreen(*this))
     return;
-  // Painted again, so that a screenshot taken once it is reported shows the window in its place.
   Refresh();
   ReportPlaces();
 }
 
 void OthelloWindow::ReportPlaces() {
-  // Before the frame is shown it has no place on the screen to measure.
-  if (!AutomationReportsWanted() || !IsShown())
+  // Before the frame is on the screen it has no place there to measure.
+  if (!AutomationReportsWanted() || !IsOnScreen(*this))
     return;
   // The client area and the panels on the screen (a hidden panel as 0 0 0 0), the information
   // panel's frame style, the least height the column's panel needs to show whole and the least

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include <wx/frame.h>
-#include <wx/stopwatch.h>
 #include <wx/timer.h>
 
 #include "display/board/BoardPanelOwner.h"
@@ -35,10 +34,12 @@
 #include "window/commands/CommandMenus.h"
 #include "window/commands/OptionTables.h"
 #include "window/dialogs/StandardQuestions.h"
+#include "window/frame/CursorKeyPace.h"
 #include "window/frame/DatabaseCommandRules.h"
 #include "window/frame/FrameLayout.h"
 #include "window/frame/ModalBoxWatch.h"
 #include "window/settings/Settings.h"
+#include "window/settings/SettingsFile.h"
 
 class OthelloAnalysisPanel;
 class OthelloBoardPanel;
@@ -166,6 +167,7 @@ class OthelloWindow : public wxFrame,
   void OnMove(wxMoveEvent &event);
   // Tells a program that drives the window how many tool bar buttons the bar shows.
   void OnToolBarSize(wxSizeEvent &event);
+  // The pointer at the frame's left or top edge leaves full screen, which hides the menus.
   void OnMouseMove(wxMouseEvent &event);
   void OnShown(wxShowEvent &event);
   // Asks for the place the settings gave the frame, where a window manager placed it elsewhere.
@@ -195,9 +197,11 @@ class OthelloWindow : public wxFrame,
   void StartKeepingLeastSize();
   // Tells a program that drives the window from outside where the board and the Start button are.
   void ReportPlaces();
+  // The same, painted again, so that a picture taken after the report shows the frame as
+  // reported.
+  void ReportPlacesRepainted();
   // The same once the window system has put the client area elsewhere on the screen without a
-  // new size (a window manager's decorations around a new frame, a move); painted again, so that
-  // a picture taken after the report shows the frame where it now is.
+  // new size (a window manager's decorations around a new frame, a move).
   void ReportNewPlace();
 
   // Display helpers.
@@ -224,14 +228,20 @@ class OthelloWindow : public wxFrame,
   // The move the notice announced, made unless the controller has moved on meanwhile.
   void PlayAnnouncedMove(const OthelloMove &move, unsigned long long shownBefore);
 
-  // Board input.
+  // Board input. The char hook turns the board's keys into their commands, which these handlers
+  // take.
   void OnCharHook(wxKeyEvent &event);
+  // The board has the arrow keys, and hears of their release.
+  void OnBoardKeyUp(wxKeyEvent &event);
+  void OnBoardFocusLost(wxFocusEvent &event);
+  // Escape and Return: nothing happens.
+  void OnNothing(wxCommandEvent &event);
+  void OnSpacePressed(wxCommandEvent &event);
+  void OnBPressed(wxCommandEvent &event);
+  void OnWPressed(wxCommandEvent &event);
+  void OnArrowPressed(wxCommandEvent &event);
   // The keyboard cursor's step to the next square with a legal move.
   void ShiftSquare(SquareType square, bool forward);
-  void OnArrowPressed(bool forward);
-  void OnSpacePressed();
-  void OnBPressed();
-  void OnWPressed();
 
   // Commands: the menus, tool bar and accelerators of the command table, and their dispatch
   // (OthelloWindowCommands.cpp).
@@ -294,8 +304,9 @@ class OthelloWindow : public wxFrame,
   void ShowStatisticsAction();
   void ShowMoveCountAction();
   void VerboseSideToMoveAction();
-  // The side-to-move panel shows a game's side to move while the option is on.
-  bool SideToMoveShown() const { return mode == GAME_MODE && verboseSideToMove; }
+  // The side-to-move panel shows while the option is on, in every session but set-up, whose panel
+  // takes the column.
+  bool SideToMoveShown() const { return mode != SETUP_MODE && verboseSideToMove; }
   void DisplayEvalsOnBoardAction();
   void DisplayAnalysisWindowAction();
   void DisplayGraphWindowAction();
@@ -310,8 +321,6 @@ class OthelloWindow : public wxFrame,
   void LeaveFullScreen();
   // A warning box with a text of the current language.
   void ShowWarning(int slot) const;
-  // Escape and F11 leave full screen.
-  void OnFullScreenKey(wxKeyEvent &event);
   // The option dialogs, on the window's values; each true when the user pressed OK, having then
   // stored what was entered (OthelloWindowOptionDialogs.cpp).
   bool AskUserDefinedLevel();
@@ -438,7 +447,8 @@ class OthelloWindow : public wxFrame,
   void InitializeSettings();
   // Without settings of the user's the frame takes the width at which the board fills its height.
   void FitWidthToBoard();
-  void WriteInitializationFile();
+  // A failure is told as the close allows.
+  void WriteInitializationFile(CloseKind close);
   // A damaged settings file is reported once the window is on the screen.
   void OnShowSettingsWarning(wxShowEvent &event);
 
@@ -446,8 +456,9 @@ class OthelloWindow : public wxFrame,
   void OnCloseWindow(wxCloseEvent &event);
   // Whether a close the user may take back goes ahead; asks once per run.
   bool CanClose();
-  // The window leaves the controller at once and is destroyed as soon as nothing of it is in use.
-  void AcceptClose();
+  // The settings are written; the window then leaves the controller and is destroyed as soon as
+  // nothing of it is in use.
+  void AcceptClose(CloseKind close);
   void OnDestroyTimer(wxTimerEvent &event);
   // True when no controller call, engine search, modal box or event dispatch of the window's own
   // is in progress: the frame may then be freed.
@@ -533,9 +544,8 @@ class OthelloWindow : public wxFrame,
   // Set from the beginning of construction to its end: the layout waits until then.
   bool constructing = true;
 
-  // When the keyboard cursor last moved: a held arrow key moves it at a steady pace instead of
-  // piling up.
-  wxStopWatch cursorPace;
+  // A held arrow key moves the keyboard cursor at a steady pace instead of piling up.
+  CursorKeyPace cursorKeys;
 
   // The close: asked once per run; accepted closes wait in the timer until the frame is unused.
   bool quitConfirmed = false;

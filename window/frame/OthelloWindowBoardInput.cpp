@@ -5,16 +5,13 @@
 #include <wx/combobox.h>
 #include <wx/textentry.h>
 
+#include "display/AutomationReport.h"
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/OthelloSetupPanel.h"
 #include "model/OthelloProgram.h"
 #include "window/frame/BoardInputRules.h"
 
 namespace {
-
-// A held arrow key moves the cursor at this pace; the repeats in between are dropped instead of
-// piling up behind a slow repaint.
-constexpr long CURSOR_STEP_MILLISECONDS = 100;
 
 bool TakesTypedText(const wxWindow *window) {
   // A read-only combo box is a list, though it is built on a text entry.
@@ -86,26 +83,40 @@ void OthelloWindow::RightButtonReleasedOnSquare(SquareType) {
 }
 
 void OthelloWindow::OnCharHook(wxKeyEvent &event) {
-  const BoardKey key =
-      BoardKeyFor(event.GetKeyCode(), event.GetModifiers(), mode, FocusOf(this, boardPanel, event));
-  switch (key) {
-    case BoardKey::CURSOR_BACK: return OnArrowPressed(false);
-    case BoardKey::CURSOR_FORWARD: return OnArrowPressed(true);
-    case BoardKey::SPACE: return OnSpacePressed();
-    case BoardKey::BLACK: return OnBPressed();
-    case BoardKey::WHITE: return OnWPressed();
-    case BoardKey::NONE: event.Skip();
+  // The board's keys run their commands from here rather than from the accelerator table: GTK's
+  // accelerators of plain keys would take them from a focused control whatever it is.
+  const int command = BoardCommandFor(event.GetKeyCode(), event.GetModifiers(), mode,
+                                      FocusOf(this, boardPanel, event));
+  if (command == NOT_A_BOARD_KEY) {
+    event.Skip();
+    return;
   }
+  // The repeats of a held arrow key that come too soon are dropped instead of piling up.
+  if (IsCursorCommand(command) && !cursorKeys.Press(event.GetKeyCode()))
+    return;
+  wxCommandEvent keyCommand(wxEVT_MENU, command);
+  keyCommand.SetEventObject(this);
+  ProcessWindowEvent(keyCommand);
 }
 
-void OthelloWindow::OnArrowPressed(bool forward) {
+void OthelloWindow::OnBoardKeyUp(wxKeyEvent &event) {
+  cursorKeys.Release(event.GetKeyCode());
+  event.Skip();
+}
+
+void OthelloWindow::OnBoardFocusLost(wxFocusEvent &event) {
+  cursorKeys.ReleaseAll();
+  event.Skip();
+}
+
+void OthelloWindow::OnNothing(wxCommandEvent &) {}
+
+void OthelloWindow::OnArrowPressed(wxCommandEvent &event) {
   if (boardPanel->IsFocusOnSquare())
-    ShiftSquare(boardPanel->GetFocusSquare(), forward);
+    ShiftSquare(boardPanel->GetFocusSquare(), CursorStepsForward(event.GetId()));
 }
 
 void OthelloWindow::ShiftSquare(SquareType square, bool forward) {
-  if (cursorPace.Time() < CURSOR_STEP_MILLISECONDS)
-    return;
   const ColorType side = displayedGame.GetAtMove();
   const SquareType next = NextCursorSquare(square, forward, [this, side](SquareType candidate) {
     return displayedGame.ValidMove(OthelloMove(candidate, side));
@@ -113,22 +124,22 @@ void OthelloWindow::ShiftSquare(SquareType square, bool forward) {
   if (next == square)
     return;
   boardPanel->MoveCursorPos(next);
-  cursorPace.Start();
+  ReportToAutomation("cursor", wxString::Format("%d", next.GetIndex()));
 }
 
-void OthelloWindow::OnSpacePressed() {
+void OthelloWindow::OnSpacePressed(wxCommandEvent &) {
   if (mode == SETUP_MODE)
     setupPanel->SetEmpty();
   else if (boardPanel->IsFocusOnSquare())
     ProcessSquareSelection(boardPanel->GetFocusSquare());
 }
 
-void OthelloWindow::OnBPressed() {
+void OthelloWindow::OnBPressed(wxCommandEvent &) {
   if (mode == SETUP_MODE)
     setupPanel->SetBlack();
 }
 
-void OthelloWindow::OnWPressed() {
+void OthelloWindow::OnWPressed(wxCommandEvent &) {
   if (mode == SETUP_MODE)
     setupPanel->SetWhite();
 }

@@ -39,7 +39,7 @@ void OthelloWindow::OnCloseWindow(wxCloseEvent &event) {
     event.Veto();
     return;
   }
-  AcceptClose();
+  AcceptClose(event.CanVeto() ? CloseKind::Refusable : CloseKind::Forced);
 }
 
 bool OthelloWindow::CanClose() {
@@ -63,10 +63,12 @@ bool OthelloWindow::CanClose() {
   return true;
 }
 
-void OthelloWindow::AcceptClose() {
-  // Every close that ends the program keeps the settings, a forced one included.
-  WriteInitializationFile();
+void OthelloWindow::AcceptClose(CloseKind close) {
+  // Set first: a second close that arrives while a box tells of the settings finds the window
+  // already closing.
   closing = true;
+  // Every close that ends the program keeps the settings, a forced one included.
+  WriteInitializationFile(close);
   Hide();
   // From now on the controller shows nothing and lets a running search return.
   controller->RemoveOthelloWindow();

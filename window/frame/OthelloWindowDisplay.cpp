@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include "display/AutomationReport.h"
@@ -173,7 +174,6 @@ void OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game, bool l
   infoPanel->Show();
   sideToMovePanel->Show(SideToMoveShown());
   setupPanel->Hide();
-  // Only a game shows the side-to-move panel below the information panel.
   LayOut();
   ShowStartButton(false);
   SetReadiness(READY);

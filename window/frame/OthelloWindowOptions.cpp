@@ -5,6 +5,7 @@
 #include <wx/colour.h>
 #include <wx/settings.h>
 
+#include "display/AutomationReport.h"
 #include "display/DisplayStyle.h"
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/OthelloInfoPanel.h"
@@ -289,6 +290,7 @@ void OthelloWindow::EnterFullScreen() {
   ShowFullScreen(true, wxFULLSCREEN_ALL);
   SetBackgroundColour(DisplayStyle::FullScreenBackground());
   Refresh();
+  ReportToAutomation("fullscreen", "1");
 }
 
 void OthelloWindow::LeaveFullScreen() {
@@ -298,13 +300,8 @@ void OthelloWindow::LeaveFullScreen() {
   // The library's own colour again, as before full screen.
   SetBackgroundColour(wxNullColour);
   Refresh();
-}
-
-void OthelloWindow::OnFullScreenKey(wxKeyEvent &event) {
-  if (fullScreen && (event.GetKeyCode() == WXK_ESCAPE || event.GetKeyCode() == WXK_F11))
-    LeaveFullScreen();
-  else
-    event.Skip();
+  // Told at once: the window manager gives the frame its size again only later.
+  ReportToAutomation("fullscreen", "0");
 }
 
 // --- Language and animation ---
@@ -341,13 +338,10 @@ void OthelloWindow::LanguageAction() {
     GiveClientSize(width, client.y);
   LayOut();
   thorData->SetLanguage(currentLanguage);
-  // The side windows follow, their lines included.
+  // The matches window takes the language for its next look-up; the analysis and score graph
+  // windows keep the language they were made in.
   if (thorWindow != nullptr)
     thorWindow->SetLanguage(currentLanguage);
-  if (analysisWindow != nullptr)
-    analysisWindow->SetLanguage(currentLanguage);
-  if (scoreGraphWindow != nullptr)
-    scoreGraphWindow->SetLanguage(currentLanguage);
   // The level is shown in words of the language; the engine's level is unchanged, so nothing it
   // works on starts again.
   ShowSearchLevel();

@@ -1,4 +1,5 @@
-// The settings file on disk: read whole, written to a new file that replaces the old one.
+// The settings file on disk: read whole, written to a new file that replaces the old one, and a
+// write that failed told.
 #pragma once
 
 #include <optional>
@@ -14,3 +15,11 @@ bool WriteSettingsFile(const std::string &path, const std::string &text);
 
 // Where a damaged settings file is kept before it is rewritten.
 std::string DamagedSettingsPath(const std::string &path);
+
+// The close that writes the settings file: one the user asked for and may still take back can
+// wait for a box; one the desktop forces, such as at the end of its session, cannot.
+enum class CloseKind { Refusable, Forced };
+
+// Tells that the settings file at the path could not be written: always in error.log, and in a
+// warning box as well when the close can wait for the user to read it.
+void ReportSettingsNotWritten(const std::string &path, CloseKind close);

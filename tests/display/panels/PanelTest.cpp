@@ -1,6 +1,8 @@
 // The frame that holds the widget under test in the window tests of the side panels.
 #include "PanelTest.h"
 
+#include <wx/statusbr.h>
+
 #include "support/gui/GuiEvents.h"
 
 void PanelTest::SetUp() {
@@ -20,6 +22,12 @@ void PanelTest::ResizeFrame(int width, int height) {
   // The X server resizes the frame, and the size events follow, after a round trip.
   frame->SetClientSize(width, height);
   RunEventsUntil([this, width, height] { return frame->GetClientSize() == wxSize(width, height); });
+  // The status bar, laid out by GTK apart from the client area, takes the new width a little later:
+  // on a loaded machine often after the wait below.
+  RunEventsUntil([this, width] {
+    const wxStatusBar *bar = frame->GetStatusBar();
+    return bar == nullptr || bar->GetSize().x == width;
+  });
   RunEventsUntil([] { return false; }, std::chrono::milliseconds(50));
 }
 

@@ -1,5 +1,5 @@
-// The renderer's data files: a missing, damaged or irregular file ends the program with a report
-// that names the first one in reading order and says what is wrong with it.
+// The renderer's data files: a missing, damaged or irregular file ends the program with the report
+// of a file that cannot be read, naming the first one in reading order.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -48,10 +48,10 @@ TEST(RendererFilesDeathTest, MissingAndDamagedFilesAreFatalNamingTheFile) {
   WriteTextureFiles(UniformTextures(), root);
   std::filesystem::resize_file(root + "/bitmaps/rosewood.bmp", 100);
   EXPECT_EXIT(ConstructRendererIn(root), ::testing::ExitedWithCode(EXIT_FAILURE),
-              "The file .*/bitmaps/rosewood.bmp is damaged");
+              "Cannot open file .*/bitmaps/rosewood.bmp for reading");
 
   WriteTextureFiles(UniformTextures(), root);
   std::ofstream(root + "/bitmaps/frame.fnt", std::ios::binary) << std::string(8, '\0');
   EXPECT_EXIT(ConstructRendererIn(root), ::testing::ExitedWithCode(EXIT_FAILURE),
-              "The file .*/bitmaps/frame.fnt is damaged");
+              "Cannot open file .*/bitmaps/frame.fnt for reading");
 }

@@ -78,7 +78,7 @@ TEST(CommandTable, LabelSlotsFollowTheRuleAndItsExceptions) {
       {129, "Look up &all positions"},
       {130, "Load &game database"},
       {135, "&Display loaded databases"},
-      {136, "Playe&r restrictions"},
+      {136, "&Player restrictions"},
       {144, "&Specify sorting order"},
       {146, "List first 1000 matches"},
       {147, "&Learn game"},
@@ -126,8 +126,15 @@ TEST(CommandTable, MnemonicIsTheLetterAfterASingleAmpersand) {
   EXPECT_EQ(Mnemonic("trailing &"), 0);
 }
 
-// Alt and a letter reach one item of an open menu, and one title of the menu bar.
-TEST(CommandTable, NoTwoItemsOfAMenuShareAMnemonicInAnyLanguage) {
+// Alt and a letter reach one item of an open menu, and one title of the menu bar. English's letters
+// are fixed, and in a few menus two items share one (Alt and the letter then step between them);
+// Japanese takes English's letters. So two items may share a letter only where both carry their
+// English letter and English shares it.
+TEST(CommandTable, NoTwoItemsOfAMenuShareAMnemonicUnlessTheirEnglishLabelsDo) {
+  const English english;
+  const auto shared_in_english = [&english](int slot, int other_slot, wxUniChar letter) {
+    return Mnemonic(english.Text(slot)) == letter && Mnemonic(english.Text(other_slot)) == letter;
+  };
   for (const auto &language : InterfaceLanguages()) {
     SCOPED_TRACE(language->Text(0).utf8_string());
     std::map<wxUniChar, wxString> titles;
@@ -139,14 +146,16 @@ TEST(CommandTable, NoTwoItemsOfAMenuShareAMnemonicInAnyLanguage) {
       }
     }
     for (const MenuSpec &menu : AllMenus()) {
-      std::map<wxUniChar, wxString> letters;
+      std::map<wxUniChar, int> letters;
       for (const MenuEntry &entry : menu.entries) {
         if (entry.kind == ItemKind::Separator)
           continue;
-        const wxString label = language->Text(LabelSlot(entry));
+        const int slot = LabelSlot(entry);
+        const wxString label = language->Text(slot);
         if (const wxUniChar letter = Mnemonic(label); letter != 0) {
-          const auto [other, added] = letters.emplace(letter, label);
-          EXPECT_TRUE(added) << label << " and " << other->second;
+          const auto [other, added] = letters.emplace(letter, slot);
+          EXPECT_TRUE(added || shared_in_english(slot, other->second, letter))
+              << label << " and " << language->Text(other->second);
         }
       }
     }

@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -212,10 +213,15 @@ TEST(FileCommands, EveryExportWritesItsFile) {
   ChooseCommand(program, ID_EXPORT_GAME_HTML, shown);
   AnswerFile(program, "Export game as HTML", (out / "applet.html").string());
   AnswerBox(program, "HTML options", "Return");
-  EXPECT_NE(WrittenFile(out / "applet.html").find("Trelvane"), std::string::npos);
+  const std::string applet = WrittenFile(out / "applet.html");
+  EXPECT_NE(applet.find("Trelvane"), std::string::npos);
   EXPECT_TRUE(fs::exists(out / "Trelvane.jar"));
-  // Where the applet does not run, a picture of the final position shows the game.
-  EXPECT_GT(PictureWidth(WrittenFile(out / "applet-board.png")), 0);
+  // Where the applet does not run, the page shows the text report's diagram of the game.
+  const OthelloBoard &finalBoard = game.GetBoard();
+  EXPECT_NE(applet.find("<PRE>\nFirst move: "), std::string::npos);
+  EXPECT_NE(applet.find("##:() - " + std::to_string(finalBoard.GetNumberOfBlackDiscs()) + ":" +
+                        std::to_string(finalBoard.GetNumberOfWhiteDiscs()) + "\n\n</PRE>\n</applet>\n"),
+            std::string::npos);
   // One diagram a position, its square pictures beside the page.
   const fs::path pages = program.Scratch() / "pages";
   fs::create_directories(pages);
@@ -400,7 +406,7 @@ TEST(FileCommands, PipesAndDamagedFilesAreRefusedOnceNamingTheFile) {
     std::string message;
   } cases[] = {
       {ID_LOAD_GAME, "Load game", pipe, unreadable},
-      {ID_IMPORT_TEXT, "Import text game", pipe, unreadable},
+      {ID_IMPORT_TEXT, "Import text game", pipe, "Cannot open " + pipe + "."},
       {ID_IMPORT_SGF, "Import SGF game", pipe, unreadable},
       {ID_IMPORT_PGN, "Import PGN game", pipe, unreadable},
       // Typed without its extension, which the program adds.
@@ -420,6 +426,35 @@ TEST(FileCommands, PipesAndDamagedFilesAreRefusedOnceNamingTheFile) {
   EXPECT_TRUE(fs::is_fifo(pipe));
   EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
   EXPECT_EQ(program.Quit(), 0);
+}
+
+// A file that is no game, a copy of the board font, named on the command line: refused with one
+// message naming it, the new game keeps no file name, and File, Save asks for one instead of
+// writing over the file.
+TEST(FileCommands, AFileThatIsNoGameIsRefusedAndNeverSavedOver) {
+  const char *source = std::getenv("GVORNA_SOURCE_DIR");
+  ASSERT_NE(source, nullptr) << "GVORNA_SOURCE_DIR must name the source tree";
+  const std::string font = Contents(fs::path(source) / "data/bitmaps/frame.fnt");
+  ASSERT_FALSE(font.empty());
+  RunningProgram::Start start;
+  start.startFiles["copy-of-frame.fnt"] = font;
+  start.arguments = {"copy-of-frame.fnt"};
+  RunningProgram program(start);
+  const fs::path copy = program.Scratch() / "copy-of-frame.fnt";
+
+  const std::string message = copy.string() + " is not a game file, or it is damaged.";
+  EXPECT_TRUE(program.WaitForReport("message", message));
+  program.TakeScreenshot("refused");
+  AnswerBox(program, "Gvorna: Warning", "Return");
+  EXPECT_EQ(program.Reports("message").size(), 1u) << "one message, and no notice of an older format";
+  EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  EXPECT_EQ(program.Title(program.MainWindow()), "Gvorna");
+
+  ChooseCommand(program, ID_SAVE_GAME, IdleState(GAME_MODE, OthelloGame()));
+  AnswerBox(program, "Save game as", "Escape");
+  EXPECT_EQ(Contents(copy), font);
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), message + "\n");
 }
 
 // A name the file system refuses (253 characters, past 255 bytes with ".kvn") is told in a box that

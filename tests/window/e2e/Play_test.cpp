@@ -252,17 +252,32 @@ TEST(Keys, PlainKeysActOnTheBoardOnlyWhileItHasTheFocus) {
   EXPECT_EQ(LoggedMoves(program).front(), "f5");
 }
 
-TEST(Keys, AHeldArrowKeyDoesNotPileUp) {
+TEST(Keys, EachQuickPressOfAnArrowKeyMovesTheCursor) {
   RunningProgram program;
   ASSERT_TRUE(program.WaitForBoard(START_POSITION));
   program.ClickSquare("a1");
   program.PointAt("d3");
-  // The cursor steps from legal move to legal move at its own pace; the repeats in between are
-  // dropped, so it stops with the key.
-  program.KeyRepeated(program.MainWindow(), "Right", 40);
-  const std::pair<int, int> stopped = program.Pointer();
+  // Two presses 20 ms apart. From d3 (cell 34) the cursor's order reaches e6, then f5.
+  program.Keys(program.MainWindow(), {"Right", "Right"});
   ASSERT_TRUE(InputHandled(program));
-  EXPECT_EQ(program.Pointer(), stopped);
+  EXPECT_EQ(program.Reports("cursor"), (std::vector<std::string>{"56", "65"}));
+  EXPECT_EQ(program.HomeFile("foo.log"), "");
+}
+
+TEST(Keys, AHeldArrowKeyMovesTheCursorAtItsPaceAndStopsWithTheKey) {
+  RunningProgram program;
+  ASSERT_TRUE(program.WaitForBoard(START_POSITION));
+  program.ClickSquare("a1");
+  program.PointAt("d3");
+  // The key repeats some 30 times; the cursor steps at once, then at most once per 100 ms.
+  const std::chrono::milliseconds held = program.HoldKey(program.MainWindow(), "Right", 1s);
+  ASSERT_TRUE(InputHandled(program));
+  const std::size_t steps = program.Reports("cursor").size();
+  EXPECT_GE(steps, 2u);
+  EXPECT_LE(steps, static_cast<std::size_t>(held / 100ms + 1)) << "held for " << held.count() << " ms";
+  // No repeat that piled up moves it once the key is up.
+  ASSERT_TRUE(InputHandled(program));
+  EXPECT_EQ(program.Reports("cursor").size(), steps);
   EXPECT_EQ(program.HomeFile("foo.log"), "");
 }
 

@@ -20,6 +20,7 @@
 #include "window/AssertionLogger.h"
 
 // Last: Xlib's macros would rename words of the headers above.
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -463,19 +464,23 @@ int RunningProgram::MenusShown() const {
                           ShownWindowsOfType("_NET_WM_WINDOW_TYPE_COMBO").size());
 }
 
-void RunningProgram::KeyRepeated(WindowId window, const std::string &key, int times) const {
+std::chrono::milliseconds RunningProgram::HoldKey(WindowId window, const std::string &key,
+                                                  std::chrono::milliseconds held) const {
   Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
-  // The pause between presses is the rate of the held key's repeat.
-  Run({"xdotool", "key", "--clearmodifiers", "--repeat", std::to_string(times), "--repeat-delay", "10", key});
-}
-
-std::pair<int, int> RunningProgram::Pointer() const {
-  // "x:12 y:34 screen:0 window:56"
-  std::istringstream location(Run({"xdotool", "getmouselocation"}));
-  std::pair<int, int> point;
-  location.ignore(2) >> point.first;
-  location.ignore(3) >> point.second;
-  return point;
+  // A quick repeat while the key is down: the server's own waits 660 ms before the first.
+  const QuietDisplay display;
+  unsigned int delay = 0, interval = 0;
+  XkbGetAutoRepeatRate(display, XkbUseCoreKbd, &delay, &interval);
+  XkbSetAutoRepeatRate(display, XkbUseCoreKbd, 100, 30);
+  XSync(display, False);
+  const auto down = std::chrono::steady_clock::now();
+  Run({"xdotool", "keydown", key});
+  // The time the key is down is the input itself, not a wait for the program.
+  std::this_thread::sleep_for(held);
+  Run({"xdotool", "keyup", key});
+  const auto up = std::chrono::steady_clock::now();
+  XkbSetAutoRepeatRate(display, XkbUseCoreKbd, delay, interval);
+  return std::chrono::duration_cast<std::chrono::milliseconds>(up - down);
 }
 
 void RunningProgram::Type(const std::string &text) const { Run({"xdotool", "type", "--delay", "20", "--", text}); }
@@ -556,6 +561,10 @@ void RunningProgram::PointAt(const std::string &square) const {
   const BoardPlace board = Board();
   const int x = board.a1X + (square[0] - 'a') * board.step;
   const int y = board.a1Y + (square[1] - '1') * board.step;
+  PointAt(x, y);
+}
+
+void RunningProgram::PointAt(int x, int y) const {
   Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
 }
 
@@ -702,13 +711,17 @@ std::string RunningProgram::ErrorOutput() const {
   return contents.str();
 }
 
-std::string RunningProgram::GtkComplaints() const {
+std::string RunningProgram::GtkComplaints() const { return ErrorLinesWith({"-CRITICAL **", "-WARNING **"}); }
+
+std::string RunningProgram::DebugLines() const { return ErrorLinesWith({": Debug: "}); }
+
+std::string RunningProgram::ErrorLinesWith(std::initializer_list<const char *> texts) const {
   std::istringstream lines(ErrorOutput());
-  std::string complaints;
+  std::string found;
   for (std::string line; std::getline(lines, line);)
-    if (line.find("-CRITICAL **") != std::string::npos || line.find("-WARNING **") != std::string::npos)
-      complaints += line + "\n";
-  return complaints;
+    if (std::any_of(texts.begin(), texts.end(), [&](const char *text) { return line.find(text) != std::string::npos; }))
+      found += line + "\n";
+  return found;
 }
 
 std::string RunningProgram::FailedAssertions() const {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -130,8 +131,10 @@ class RunningProgram {
   bool CloseMenus() const;
   // How many of the program's menus are on the screen, the open lists of drop-down lists among them.
   int MenusShown() const;
-  // The key pressed again and again, as a held key repeats.
-  void KeyRepeated(WindowId window, const std::string &key, int times) const;
+  // The key held down for the time given and released, after focusing the window: the window
+  // system repeats it from 100 ms on, every 30 ms, without releasing it in between. How long it was
+  // down by the test's clock, at most.
+  std::chrono::milliseconds HoldKey(WindowId window, const std::string &key, std::chrono::milliseconds held) const;
   // Text typed into the focused window, character by character.
   void Type(const std::string &text) const;
   // A click at a point of the screen, or on a square of the board ("f5").
@@ -150,9 +153,9 @@ class RunningProgram {
   void ClickSquare(const std::string &square, int button = 1) const;
   // Clicks the information panel's "Start game!" button.
   void ClickStart() const;
-  // Moves the pointer onto a square of the board; where the pointer is now.
+  // Moves the pointer onto a square of the board, or to a point of the screen.
   void PointAt(const std::string &square) const;
-  std::pair<int, int> Pointer() const;
+  void PointAt(int x, int y) const;
   // Presses the button on a square and holds it until Release.
   void PressOnSquare(const std::string &square, int button) const;
   void Release(int button) const;
@@ -195,6 +198,9 @@ class RunningProgram {
   // The lines of the standard error that report a failed assertion of the GUI library. The program
   // goes on after one; a test with such a line fails when its program object goes.
   std::string FailedAssertions() const;
+  // The lines of the standard error in which the GUI library logs a debug message, such as its
+  // complaint of a window measured on the screen before it is there.
+  std::string DebugLines() const;
 
   // The program's exit status once it has ended, or nullopt if it still runs after the time.
   std::optional<int> WaitForExit(std::chrono::milliseconds within = 30s);
@@ -216,6 +222,8 @@ class RunningProgram {
   std::vector<WindowId> ShownWindowsOfType(const char *windowType) const;
   // The program's windows that are shown now.
   std::vector<WindowId> ShownWindows() const;
+  // The lines of the standard error that hold any of the texts.
+  std::string ErrorLinesWith(std::initializer_list<const char *> texts) const;
 
   ScratchDirectory scratch;
   std::filesystem::path home;

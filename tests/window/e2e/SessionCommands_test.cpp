@@ -15,6 +15,7 @@
 #include "GameHelpers.h"
 #include "MenuPaths.h"
 #include "RunningProgram.h"
+#include "SetupControls.h"
 #include "display/panels/PanelIds.h"
 #include "display/panels/PositionSetup.h"
 #include "window/commands/CommandId.h"
@@ -38,25 +39,6 @@ bool BackToTheUser(const RunningProgram &program, std::size_t seen, std::chrono:
     const std::vector<std::string> states = program.Reports("readiness");
     return states.size() > seen && states.back() == "0";
   });
-}
-
-// Where a control of the set-up panel lies on the screen, found by its id where the panel last
-// reported it: left, top, width and height.
-std::array<int, 4> SetupControlArea(const RunningProgram &program, int id) {
-  EXPECT_TRUE(program.WaitForReport("setup", ""));
-  const std::vector<std::string> reports = program.Reports("setup");
-  std::istringstream places(reports.empty() ? "" : reports.back());
-  std::array<int, 4> area{};
-  for (int control = 0; places >> control >> area[0] >> area[1] >> area[2] >> area[3];)
-    if (control == id)
-      return area;
-  ADD_FAILURE() << "the set-up panel reported no control " << id;
-  return {};
-}
-
-void ClickSetupControl(const RunningProgram &program, int id) {
-  const auto [left, top, width, height] = SetupControlArea(program, id);
-  program.Click(left + width / 2, top + height / 2);
 }
 
 // Opens the opening list with its arrow button, at the list's right end, and chooses the first
@@ -284,6 +266,36 @@ TEST(SessionCommands, SetUpKeysFillTheSquaresAfterTheClickedOne) {
     board = WithPiece(board, "d4", blackOnD4 ? 'O' : 'X');
     EXPECT_TRUE(program.WaitForBoard(board)) << f.focus << ": " << program.BoardState();
     EXPECT_EQ(program.MenusShown(), 0) << f.focus;
+  }
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+TEST(SessionCommands, ReturnAndEscapePressNoButtonOfTheMainWindow) {
+  RunningProgram program;
+  ChooseCommand(program, ID_SETUP_BOARD, IdleState(GAME_MODE, OthelloGame()));
+  ASSERT_TRUE(Ran(program, ID_SETUP_BOARD));
+  // Clear keeps the focus after its click; the next button is OK. Pressed, Clear would put back the
+  // start position and OK would end the set-up: the disc key after them shows neither happened.
+  ClickSetupControl(program, ID_SETUP_CLEAR);
+  ASSERT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  std::string board = WithPiece(START_POSITION, "a1", 'X');
+  program.Key(program.MainWindow(), "b");
+  ASSERT_TRUE(program.WaitForBoard(board)) << program.BoardState();
+  const struct {
+    const char *focus;
+    std::vector<std::string> keys;
+    const char *square;
+    char piece;
+  } focused[] = {
+      {"Clear", {"Return", "Escape", "w"}, "b1", 'O'},
+      {"OK", {"Tab", "Return", "Escape", "b"}, "c1", 'X'},
+  };
+  for (const auto &f : focused) {
+    program.Keys(program.MainWindow(), f.keys);
+    board = WithPiece(board, f.square, f.piece);
+    EXPECT_TRUE(program.WaitForBoard(board)) << f.focus << ": " << program.BoardState();
+    program.TakeScreenshot(std::string("return-on-") + f.focus);
   }
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");

@@ -1,7 +1,8 @@
 // The soak: the real program, built with the sanitizers, used for a fixed time by random but legal
 // input, as a careless user would: moves and clicks anywhere, keys, every menu and submenu
 // (sessions, self-play, languages, options, loading and exporting games into a folder of the
-// test), boxes and dialogs answered at random, closes refused and accepted. Whenever the program
+// test), the pointer at the screen's edge (which leaves full screen), boxes and dialogs answered at
+// random, closes refused and accepted. Whenever the program
 // ends, and at the end of the time, it must end cleanly, without a crash, a sanitizer's report or a
 // leak; an ended program is started again.
 //
@@ -42,7 +43,7 @@ constexpr std::array KEYS = {"ctrl+n", "ctrl+z", "ctrl+b", "alt+Left", "ctrl+f",
 constexpr std::array FILE_NAMES = {"game.kvn",  "game.sgf",  "game.txt",  "game.pgn", "game.html",
                                    "board.png", "board.bmp", "board.eps", "game.eps", "nothing"};
 
-enum class Action { Move, AnySquare, Preview, Key, Menu, Close, Wait, COUNT };
+enum class Action { Move, AnySquare, Preview, Key, Menu, Close, Wait, Edge, COUNT };
 
 // Drives one run of the program.
 class Monkey {
@@ -63,6 +64,8 @@ class Monkey {
       case Action::Close: program.CloseWindow(program.MainWindow()); break;
       // A user who watches for a while, leaving the program to itself: an action, not a wait for it.
       case Action::Wait: std::this_thread::sleep_for(std::chrono::milliseconds(500 + Pick(2500))); break;
+      // The way out of full screen.
+      case Action::Edge: PointAtAnEdge(); break;
       case Action::COUNT: break;
     }
     AnswerDialogs();
@@ -76,9 +79,17 @@ class Monkey {
 
   Action PickAction() {
     // Weights in the order of Action.
-    static constexpr std::array<int, static_cast<int>(Action::COUNT)> weights = {30, 5, 4, 16, 35, 3, 7};
+    static constexpr std::array<int, static_cast<int>(Action::COUNT)> weights = {30, 5, 4, 16, 35, 3, 7, 2};
     std::discrete_distribution<int> pick(weights.begin(), weights.end());
     return static_cast<Action>(pick(random));
+  }
+
+  void PointAtAnEdge() {
+    const auto [width, height] = program.ScreenSize();
+    if (Pick(2) == 0)
+      program.PointAt(0, static_cast<int>(Pick(static_cast<std::size_t>(height))));
+    else
+      program.PointAt(static_cast<int>(Pick(static_cast<std::size_t>(width))), 0);
   }
 
   std::string RandomSquare() { return {static_cast<char>('a' + Pick(8)), static_cast<char>('1' + Pick(8))}; }
@@ -216,8 +227,8 @@ TEST(Soak, RandomUseForAFixedTimeNeitherCrashesNorLeaks) {
   std::cout << "soak: " << runs << " runs; actions: moves " << actions[Action::Move] << ", squares "
             << actions[Action::AnySquare] << ", previews " << actions[Action::Preview] << ", keys "
             << actions[Action::Key] << ", menus " << actions[Action::Menu] << ", closes " << actions[Action::Close]
-            << ", waits " << actions[Action::Wait] << "; boxes and dialogs " << dialogs << "; games over (English) "
-            << gamesOver << "; distinct commands run " << ran << std::endl;
+            << ", waits " << actions[Action::Wait] << ", edges " << actions[Action::Edge] << "; boxes and dialogs "
+            << dialogs << "; games over (English) " << gamesOver << "; distinct commands run " << ran << std::endl;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,25 @@ OthelloGame ShortGame() {
   for (SquareType square : {SquareType(5, 6), SquareType(6, 4), SquareType(3, 3)})
     game.MakeMove(OthelloMove(square, game.GetAtMove()), true);
   return game;
+}
+
+// Closes the main window as a window manager does and answers yes to the quit question; the
+// settings file cannot be written, which a warning naming it tells, and the program ends once the
+// warning is answered. The exit status, or nullopt when the program runs on.
+std::optional<int> QuitWithSettingsUnwritten(RunningProgram &program) {
+  program.CloseWindow(program.MainWindow());
+  const std::optional<WindowId> question = program.FindWindow("Confirmation");
+  if (!question)
+    return std::nullopt;
+  program.Key(*question, "Return");
+  const std::optional<WindowId> warning = program.FindWindow("Gvorna: Warning");
+  if (!warning)
+    return std::nullopt;
+  const std::string settings = (program.Home() / "kvorna.ini").string();
+  EXPECT_TRUE(program.WaitForReport("message", "Cannot open file " + settings + " for writing."));
+  program.TakeScreenshot("settings-not-written");
+  program.Key(*warning, "Return");
+  return program.WaitForExit();
 }
 
 TEST(StartUp, ThroughALinkOnThePathWithAGameNamedFromTheStartDirectory) {
@@ -123,7 +143,7 @@ TEST(StartUp, PipesInThePlacesOfDataFilesHangNothing) {
   EXPECT_TRUE(program.WaitForReport("message", "The file kvorna.ini was corrupt."));
   program.Key(*warning, "Return");
   EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
-  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(QuitWithSettingsUnwritten(program), 0);
   EXPECT_TRUE(std::filesystem::is_fifo(program.Home() / "kvorna.ini"));
 }
 
@@ -156,6 +176,20 @@ TEST(ShutDown, TheQuitQuestionCanBeRefusedAndIsAskedAgain) {
 
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// Settings that cannot be written at the end of the run, as on a full disk (here a directory
+// stands where the file goes), are told in a box and in error.log, naming the file; the program
+// then ends.
+TEST(ShutDown, SettingsThatCannotBeWrittenAreToldAndTheProgramEnds) {
+  RunningProgram program;
+  const std::filesystem::path settings = program.Home() / "kvorna.ini";
+  std::filesystem::remove(settings);
+  ASSERT_TRUE(std::filesystem::create_directory(settings));
+
+  EXPECT_EQ(QuitWithSettingsUnwritten(program), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "Cannot open file " + settings.string() + " for writing.\n");
+  EXPECT_TRUE(std::filesystem::is_directory(settings));
 }
 
 TEST(ShutDown, ACloseDuringADeepSearchAsksOnceAndEndsWhenTheEngineHasReturned) {

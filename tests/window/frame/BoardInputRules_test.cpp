@@ -1,5 +1,5 @@
-// The board input's decisions: the keyboard cursor's order, what the window does with a click in
-// each session, which list selections apply, and the forced move the window makes.
+// The board input's decisions: the keyboard cursor's order, the keys the board takes, what the
+// window does with a click in each session, which list selections apply, and the forced move the window makes.
 #include "window/frame/BoardInputRules.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "model/BoardDiagram.h"
 #include "model/OthelloGame.h"
+#include "window/commands/CommandId.h"
 
 namespace {
 
@@ -58,70 +59,97 @@ TEST(BoardInputRulesTest, TheBoardTakesPlainKeysAndShiftedDiscLetters) {
   struct KeyCase {
     int code;
     int modifiers;
-    BoardKey key;
+    int command;
   };
   const KeyCase cases[] = {
-      {WXK_LEFT, wxMOD_NONE, BoardKey::CURSOR_BACK},
-      {WXK_UP, wxMOD_NONE, BoardKey::CURSOR_BACK},
-      {WXK_RIGHT, wxMOD_NONE, BoardKey::CURSOR_FORWARD},
-      {WXK_DOWN, wxMOD_NONE, BoardKey::CURSOR_FORWARD},
-      {WXK_SPACE, wxMOD_NONE, BoardKey::SPACE},
-      {'B', wxMOD_NONE, BoardKey::BLACK},
-      {'B', wxMOD_SHIFT, BoardKey::BLACK},
-      {'W', wxMOD_NONE, BoardKey::WHITE},
-      {'W', wxMOD_SHIFT, BoardKey::WHITE},
+      {WXK_UP, wxMOD_NONE, ID_KEY_UP},
+      {WXK_RIGHT, wxMOD_NONE, ID_KEY_RIGHT},
+      {WXK_DOWN, wxMOD_NONE, ID_KEY_DOWN},
+      {WXK_LEFT, wxMOD_NONE, ID_KEY_LEFT},
+      {WXK_SPACE, wxMOD_NONE, ID_KEY_SPACE},
+      {'B', wxMOD_NONE, ID_KEY_B},
+      {'B', wxMOD_SHIFT, ID_KEY_B},
+      {'W', wxMOD_NONE, ID_KEY_W},
+      {'W', wxMOD_SHIFT, ID_KEY_W},
+      {WXK_ESCAPE, wxMOD_NONE, ID_NOTHING},
+      {WXK_RETURN, wxMOD_NONE, ID_NOTHING},
       // Ctrl+W and Alt+B are the menus' short cuts.
-      {'W', wxMOD_CONTROL, BoardKey::NONE},
-      {'W', wxMOD_CONTROL | wxMOD_SHIFT, BoardKey::NONE},
-      {'B', wxMOD_ALT, BoardKey::NONE},
-      {WXK_SPACE, wxMOD_SHIFT, BoardKey::NONE},
-      {WXK_LEFT, wxMOD_CONTROL, BoardKey::NONE},
-      {'X', wxMOD_NONE, BoardKey::NONE},
-      {WXK_RETURN, wxMOD_NONE, BoardKey::NONE},
+      {'W', wxMOD_CONTROL, NOT_A_BOARD_KEY},
+      {'W', wxMOD_CONTROL | wxMOD_SHIFT, NOT_A_BOARD_KEY},
+      {'B', wxMOD_ALT, NOT_A_BOARD_KEY},
+      {WXK_SPACE, wxMOD_SHIFT, NOT_A_BOARD_KEY},
+      {WXK_LEFT, wxMOD_CONTROL, NOT_A_BOARD_KEY},
+      {WXK_LEFT, wxMOD_ALT, NOT_A_BOARD_KEY},
+      {WXK_RETURN, wxMOD_ALT, NOT_A_BOARD_KEY},
+      {WXK_ESCAPE, wxMOD_SHIFT, NOT_A_BOARD_KEY},
+      {'X', wxMOD_NONE, NOT_A_BOARD_KEY},
+      {WXK_F11, wxMOD_NONE, NOT_A_BOARD_KEY},
+      {WXK_TAB, wxMOD_NONE, NOT_A_BOARD_KEY},
+      // Lower-case codes do not come from key events: no letter of another key is read as one.
+      {'b', wxMOD_NONE, NOT_A_BOARD_KEY},
+      {WXK_HOME, wxMOD_NONE, NOT_A_BOARD_KEY},
   };
   for (const KeyCase &c : cases)
-    EXPECT_EQ(BoardKeyOf(c.code, c.modifiers), c.key) << c.code << " with " << c.modifiers;
+    EXPECT_EQ(BoardCommandOf(c.code, c.modifiers), c.command) << c.code << " with " << c.modifiers;
+  // The arrows move the cursor: right and down forwards in its order, up and left backwards.
+  for (const int arrow : {ID_KEY_UP, ID_KEY_RIGHT, ID_KEY_DOWN, ID_KEY_LEFT}) {
+    EXPECT_TRUE(IsCursorCommand(arrow)) << arrow;
+    EXPECT_EQ(CursorStepsForward(arrow), arrow == ID_KEY_RIGHT || arrow == ID_KEY_DOWN) << arrow;
+  }
+  for (const int other : {ID_NOTHING, ID_KEY_SPACE, ID_KEY_B, ID_KEY_W, ID_TAKE_BACK})
+    EXPECT_FALSE(IsCursorCommand(other)) << other;
 }
 
-TEST(BoardInputRulesTest, SetUpKeysActFromAnyControlOfTheWindowButATextField) {
+TEST(BoardInputRulesTest, KeysActFromControlsOfTheWindowThatTakeNoTypedText) {
   struct FocusCase {
     ModeType mode;
     KeyFocus focus;
     int code;
     int modifiers;
-    BoardKey key;
+    int command;
   };
   const FocusCase cases[] = {
       // Setting up: a button or list used a moment ago neither keeps the disc keys nor is pressed
       // again by space.
-      {SETUP_MODE, KeyFocus::CONTROL, 'B', wxMOD_NONE, BoardKey::BLACK},
-      {SETUP_MODE, KeyFocus::CONTROL, 'B', wxMOD_SHIFT, BoardKey::BLACK},
-      {SETUP_MODE, KeyFocus::CONTROL, 'W', wxMOD_NONE, BoardKey::WHITE},
-      {SETUP_MODE, KeyFocus::CONTROL, 'W', wxMOD_SHIFT, BoardKey::WHITE},
-      {SETUP_MODE, KeyFocus::CONTROL, WXK_SPACE, wxMOD_NONE, BoardKey::SPACE},
+      {SETUP_MODE, KeyFocus::CONTROL, 'B', wxMOD_NONE, ID_KEY_B},
+      {SETUP_MODE, KeyFocus::CONTROL, 'B', wxMOD_SHIFT, ID_KEY_B},
+      {SETUP_MODE, KeyFocus::CONTROL, 'W', wxMOD_NONE, ID_KEY_W},
+      {SETUP_MODE, KeyFocus::CONTROL, 'W', wxMOD_SHIFT, ID_KEY_W},
+      {SETUP_MODE, KeyFocus::CONTROL, WXK_SPACE, wxMOD_NONE, ID_KEY_SPACE},
       // ... while the arrows move the focused list's selection and Ctrl+W stays a short cut.
-      {SETUP_MODE, KeyFocus::CONTROL, WXK_DOWN, wxMOD_NONE, BoardKey::NONE},
-      {SETUP_MODE, KeyFocus::CONTROL, 'W', wxMOD_CONTROL, BoardKey::NONE},
-      {SETUP_MODE, KeyFocus::CONTROL, 'X', wxMOD_NONE, BoardKey::NONE},
+      {SETUP_MODE, KeyFocus::CONTROL, WXK_DOWN, wxMOD_NONE, NOT_A_BOARD_KEY},
+      {SETUP_MODE, KeyFocus::CONTROL, 'W', wxMOD_CONTROL, NOT_A_BOARD_KEY},
+      {SETUP_MODE, KeyFocus::CONTROL, 'X', wxMOD_NONE, NOT_A_BOARD_KEY},
+      // Escape and Return press no button of the window, the set-up panel's OK or the Start
+      // button, in any session.
+      {SETUP_MODE, KeyFocus::CONTROL, WXK_RETURN, wxMOD_NONE, ID_NOTHING},
+      {SETUP_MODE, KeyFocus::CONTROL, WXK_ESCAPE, wxMOD_NONE, ID_NOTHING},
+      {GAME_MODE, KeyFocus::CONTROL, WXK_RETURN, wxMOD_NONE, ID_NOTHING},
+      {NO_MODE, KeyFocus::CONTROL, WXK_ESCAPE, wxMOD_NONE, ID_NOTHING},
+      {PRACTICE_MODE, KeyFocus::BOARD, WXK_RETURN, wxMOD_NONE, ID_NOTHING},
       // Typed text and other windows keep their keys.
-      {SETUP_MODE, KeyFocus::TEXT_FIELD, 'B', wxMOD_NONE, BoardKey::NONE},
-      {SETUP_MODE, KeyFocus::TEXT_FIELD, WXK_SPACE, wxMOD_NONE, BoardKey::NONE},
-      {SETUP_MODE, KeyFocus::ELSEWHERE, 'W', wxMOD_SHIFT, BoardKey::NONE},
-      {SETUP_MODE, KeyFocus::ELSEWHERE, WXK_SPACE, wxMOD_NONE, BoardKey::NONE},
+      {SETUP_MODE, KeyFocus::TEXT_FIELD, 'B', wxMOD_NONE, NOT_A_BOARD_KEY},
+      {SETUP_MODE, KeyFocus::TEXT_FIELD, WXK_SPACE, wxMOD_NONE, NOT_A_BOARD_KEY},
+      {GAME_MODE, KeyFocus::TEXT_FIELD, WXK_RETURN, wxMOD_NONE, NOT_A_BOARD_KEY},
+      {GAME_MODE, KeyFocus::TEXT_FIELD, WXK_ESCAPE, wxMOD_NONE, NOT_A_BOARD_KEY},
+      {SETUP_MODE, KeyFocus::ELSEWHERE, 'W', wxMOD_SHIFT, NOT_A_BOARD_KEY},
+      {SETUP_MODE, KeyFocus::ELSEWHERE, WXK_SPACE, wxMOD_NONE, NOT_A_BOARD_KEY},
+      {GAME_MODE, KeyFocus::ELSEWHERE, WXK_RETURN, wxMOD_NONE, NOT_A_BOARD_KEY},
+      {GAME_MODE, KeyFocus::ELSEWHERE, WXK_ESCAPE, wxMOD_NONE, NOT_A_BOARD_KEY},
       // The board takes all its keys in every session.
-      {SETUP_MODE, KeyFocus::BOARD, WXK_LEFT, wxMOD_NONE, BoardKey::CURSOR_BACK},
-      {SETUP_MODE, KeyFocus::BOARD, 'W', wxMOD_NONE, BoardKey::WHITE},
-      {GAME_MODE, KeyFocus::BOARD, WXK_SPACE, wxMOD_NONE, BoardKey::SPACE},
-      {PRACTICE_MODE, KeyFocus::BOARD, WXK_RIGHT, wxMOD_NONE, BoardKey::CURSOR_FORWARD},
+      {SETUP_MODE, KeyFocus::BOARD, WXK_LEFT, wxMOD_NONE, ID_KEY_LEFT},
+      {SETUP_MODE, KeyFocus::BOARD, 'W', wxMOD_NONE, ID_KEY_W},
+      {GAME_MODE, KeyFocus::BOARD, WXK_SPACE, wxMOD_NONE, ID_KEY_SPACE},
+      {PRACTICE_MODE, KeyFocus::BOARD, WXK_RIGHT, wxMOD_NONE, ID_KEY_RIGHT},
       // Outside set-up a focused button takes space, and b and w are nobody's.
-      {GAME_MODE, KeyFocus::CONTROL, WXK_SPACE, wxMOD_NONE, BoardKey::NONE},
-      {GAME_MODE, KeyFocus::CONTROL, 'B', wxMOD_NONE, BoardKey::NONE},
-      {REPLAY_MODE, KeyFocus::CONTROL, 'W', wxMOD_SHIFT, BoardKey::NONE},
-      {PRACTICE_MODE, KeyFocus::CONTROL, WXK_DOWN, wxMOD_NONE, BoardKey::NONE},
-      {NO_MODE, KeyFocus::CONTROL, WXK_SPACE, wxMOD_NONE, BoardKey::NONE},
+      {GAME_MODE, KeyFocus::CONTROL, WXK_SPACE, wxMOD_NONE, NOT_A_BOARD_KEY},
+      {GAME_MODE, KeyFocus::CONTROL, 'B', wxMOD_NONE, NOT_A_BOARD_KEY},
+      {REPLAY_MODE, KeyFocus::CONTROL, 'W', wxMOD_SHIFT, NOT_A_BOARD_KEY},
+      {PRACTICE_MODE, KeyFocus::CONTROL, WXK_DOWN, wxMOD_NONE, NOT_A_BOARD_KEY},
+      {NO_MODE, KeyFocus::CONTROL, WXK_SPACE, wxMOD_NONE, NOT_A_BOARD_KEY},
   };
   for (const FocusCase &c : cases)
-    EXPECT_EQ(BoardKeyFor(c.code, c.modifiers, c.mode, c.focus), c.key)
+    EXPECT_EQ(BoardCommandFor(c.code, c.modifiers, c.mode, c.focus), c.command)
         << "mode " << c.mode << " focus " << static_cast<int>(c.focus) << " key " << c.code << " with " << c.modifiers;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ErrorReport.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
 
@@ -48,6 +49,32 @@ TEST(SettingsFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
 
 TEST(SettingsFile, DamagedFilesAreKeptBeside) {
   EXPECT_EQ(DamagedSettingsPath("/home/x/kvorna.ini"), "/home/x/kvorna.ini.bak");
+}
+
+std::vector<std::string> boxes;
+
+void RecordBox(const wxString &message, const wxString &, ReportKind) { boxes.push_back(message.utf8_string()); }
+
+// Settings that could not be written are always noted in error.log, naming the file; a box tells
+// the user as well only when the close can wait for it.
+TEST(SettingsFile, AFailedWriteIsLoggedAndShownWhenTheCloseCanWait) {
+  const struct {
+    CloseKind close;
+    bool shown;
+  } cases[] = {{CloseKind::Refusable, true}, {CloseKind::Forced, false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.shown ? "refusable" : "forced");
+    const ScratchDirectory scratch(ScratchDirectory::WorkIn::Yes);
+    boxes.clear();
+    const ReportPresenter previous = SetReportPresenter(RecordBox);
+    const std::string path = scratch.path("kvorna.ini");
+    ReportSettingsNotWritten(path, c.close);
+    SetReportPresenter(previous);
+
+    const std::string message = "Cannot open file " + path + " for writing.";
+    EXPECT_EQ(scratch.read("error.log"), message + "\n");
+    EXPECT_EQ(boxes, c.shown ? std::vector<std::string>{message} : std::vector<std::string>{});
+  }
 }
 
 }  // namespace
