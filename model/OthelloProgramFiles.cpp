@@ -3,6 +3,7 @@
 #include "OthelloProgram.h"
 
 #include <cstdio>
+#include <new>
 
 #include "DisplayInterface.h"
 #include "ErrorReport.h"
@@ -14,6 +15,17 @@ namespace {
 constexpr const char *PROGRAM_TITLE = "Gvorna";
 // Where the invariant check of the navigation reports from.
 constexpr int INITIAL_POSITION_MODE_LINE = 1275;
+
+// Draws and writes an export of pictures as large as the user asks; one too large for the memory
+// left is a file not written, reported as such, rather than the end of the program.
+template <typename Export>
+bool PicturesWritten(Export exportPictures) {
+  try {
+    return exportPictures();
+  } catch (const std::bad_alloc &) {
+    return false;
+  }
+}
 
 }  // namespace
 
@@ -122,7 +134,12 @@ bool OthelloProgram::ExportHtmlGame(const char *path, const char *pictureDirecto
                                     int pictureSize) {
   // The page, the applet archive and the pictures each fail on their own: each is named.
   ExportFaults faults;
-  currentGame.ExportHtmlGame(path, pictureDirectory, applet, pictureSize, &faults);
+  const bool drawn = PicturesWritten([&] {
+    currentGame.ExportHtmlGame(path, pictureDirectory, applet, pictureSize, &faults);
+    return true;
+  });
+  if (!drawn)
+    faults.push_back({TXT_CANNOT_OPEN_FOR_WRITING, path});
   for (const ExportFault &fault : faults)
     warn_about_file(fault.textSlot, fault.path.c_str());
   return faults.empty();
@@ -134,7 +151,8 @@ bool OthelloProgram::ExportEpsGame(const char *path, int points, bool discBackgr
 }
 
 bool OthelloProgram::ExportPngGame(const char *path, int pixels, int firstMove) {
-  return Exported(currentGame.ExportPngGame(path, pixels, firstMove), path);
+  return Exported(
+      PicturesWritten([&] { return currentGame.ExportPngGame(path, pixels, firstMove); }), path);
 }
 
 bool OthelloProgram::ExportEpsBoard(const char *path, int points, bool lastMove, bool flippedDiscs,
@@ -143,11 +161,15 @@ bool OthelloProgram::ExportEpsBoard(const char *path, int points, bool lastMove,
 }
 
 bool OthelloProgram::ExportBmpBoard(const char *path, int pixels) {
-  return Exported(currentGame.ExportBmpBoard(GetLanguage(), path, pixels), path);
+  return Exported(
+      PicturesWritten([&] { return currentGame.ExportBmpBoard(GetLanguage(), path, pixels); }),
+      path);
 }
 
 bool OthelloProgram::ExportPngBoard(const char *path, int pixels) {
-  return Exported(currentGame.ExportPngBoard(GetLanguage(), path, pixels), path);
+  return Exported(
+      PicturesWritten([&] { return currentGame.ExportPngBoard(GetLanguage(), path, pixels); }),
+      path);
 }
 
 void OthelloProgram::TransposeInDownDiagonal() {

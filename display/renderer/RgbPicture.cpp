@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include <wx/image.h>
 
@@ -43,6 +44,9 @@ wxImage RgbPicture::ToImage() const {
   if (IsEmpty())
     return wxImage();
   wxImage image(width, height, false);
+  // wxImage tells a buffer it could not allocate only by being invalid.
+  if (!image.IsOk())
+    throw std::bad_alloc();
   std::memcpy(image.GetData(), data.data(), data.size());
   return image;
 }

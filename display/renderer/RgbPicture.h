@@ -28,7 +28,7 @@ class RgbPicture {
   // The rectangle of this picture, which must lie inside it.
   RgbPicture Crop(int x, int y, int w, int h) const;
 
-  // A wxImage that owns a copy of the pixels.
+  // A wxImage that owns a copy of the pixels; std::bad_alloc when its buffer cannot be allocated.
   wxImage ToImage() const;
   // The pixels of an image; its alpha, if any, is dropped.
   static RgbPicture FromImage(const wxImage &image);

@@ -4,13 +4,46 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "FilesFixture.h"
+#include "model/DisplayServices.h"
 #include "model/FrameType.h"
 #include "support/display/ShippedRenderer.h"
 
 namespace {
+
+// Board pictures whose files need more memory than is left.
+class PicturesTooLarge : public HtmlBoardPictures {
+ public:
+  void SetSquareSize(int pixels) override { squareSize = pixels; }
+  int GetBoardSize() const override { return 10 * squareSize; }
+  std::string CreateImageFiles(const std::string &) override { throw std::bad_alloc(); }
+  std::string GetNorthFileName() const override { return "n.png"; }
+  std::string GetSouthFileName() const override { return "s.png"; }
+  std::string GetWestFileName(int) const override { return "w.png"; }
+  std::string GetEastFileName(int) const override { return "e.png"; }
+  std::string GetBlackFileName() const override { return "b.png"; }
+  std::string GetWhiteFileName() const override { return "w.png"; }
+  std::string GetBlackLastFileName() const override { return "bl.png"; }
+  std::string GetWhiteLastFileName() const override { return "wl.png"; }
+  std::string GetEmptyFileName() const override { return "e.png"; }
+
+ private:
+  int squareSize = 0;
+};
+
+// Display services that run out of memory drawing any picture.
+DisplayServices OutOfMemory() {
+  DisplayServices services;
+  services.bmpPosition = [](const OthelloBoard &, const char *, int) -> bool { throw std::bad_alloc(); };
+  services.pngPosition = services.bmpPosition;
+  services.pngGame = [](const OthelloGame &, const char *, int, int) -> bool { throw std::bad_alloc(); };
+  services.htmlBoardPictures = [] { return std::unique_ptr<HtmlBoardPictures>(new PicturesTooLarge); };
+  return services;
+}
 
 TEST_F(Files, PicturesThatCannotBeWrittenWarn) {
   const ShippedRenderer renderer;
@@ -41,6 +74,21 @@ TEST_F(Files, WebPagePartsThatCannotBeWrittenWarn) {
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].rfind("Cannot open file missing/", 0), 0u) << warnings[0];
   EXPECT_TRUE(std::filesystem::exists("site/pictures.htm"));
+}
+
+// A picture too large for the memory left is a file that could not be written, not a crash.
+TEST_F(Files, PicturesTooLargeForTheMemoryLeftWarn) {
+  HumanGame({"f5", "d6"});
+  const DisplayServices previous = SetDisplayServices(OutOfMemory());
+  EXPECT_FALSE(program->ExportBmpBoard("board.bmp", 10000));
+  EXPECT_FALSE(program->ExportPngBoard("board.png", 10000));
+  EXPECT_FALSE(program->ExportPngGame("game.png", 10000, 1));
+  EXPECT_FALSE(program->ExportHtmlGame("page.htm", ".", false, 10000));
+  SetDisplayServices(previous);
+  EXPECT_EQ(warnings, (Calls{"Cannot open file board.bmp for writing.", "Cannot open file board.png for writing.",
+                             "Cannot open file game.png for writing.", "Cannot open file page.htm for writing."}));
+  for (const char *name : {"board.bmp", "board.png", "game.png", "page.htm"})
+    EXPECT_FALSE(std::filesystem::exists(name)) << name;
 }
 
 }  // namespace

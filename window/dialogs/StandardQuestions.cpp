@@ -19,7 +19,7 @@ std::string StandardQuestions::AskFile(const FileQuestion &question) {
 }
 
 std::optional<int> StandardQuestions::AskNumber(const NumberQuestion &question) {
-  EndsOnce<wxNumberEntryDialog> dialog(parent, question.message, wxEmptyString, question.caption,
+  EndsOnce<wxNumberEntryDialog> dialog(nullptr, question.message, wxEmptyString, question.caption,
                                        question.initial, question.minimum, question.maximum);
   if (dialog.ShowModal() != wxID_OK)
     return std::nullopt;
@@ -33,7 +33,7 @@ std::optional<int> StandardQuestions::AskChoice(const ChoiceQuestion &question) 
   wxArrayString choices;
   for (const wxString &choice : question.choices)
     choices.Add(choice);
-  EndsOnce<wxSingleChoiceDialog> dialog(parent, question.message, question.caption, choices);
+  EndsOnce<wxSingleChoiceDialog> dialog(nullptr, question.message, question.caption, choices);
   ShowEveryChoiceWhole(dialog);
   if (dialog.ShowModal() != wxID_OK || dialog.GetSelection() < 0)
     return std::nullopt;

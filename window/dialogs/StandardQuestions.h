@@ -1,4 +1,4 @@
-// The user's questions asked through the GUI library's standard dialogs, each over one window.
+// The user's questions asked through the GUI library's standard dialogs.
 #pragma once
 
 #include "window/dialogs/UserQuestions.h"
@@ -7,8 +7,9 @@ class wxWindow;
 
 class StandardQuestions : public UserQuestions {
  public:
-  // The number entry, the choice list and the message box are modal over the parent and centred
-  // on it; the file chooser is given no parent (display/FileChooser.h).
+  // The message box is modal over the parent and centred on it. The number entry, the choice list
+  // and the file chooser (display/FileChooser.h) are given no parent: wxWidgets makes a modal
+  // dialog without one modal over the active window, or else the main window.
   explicit StandardQuestions(wxWindow *parent_) : parent(parent_) {}
 
   std::string AskFile(const FileQuestion &question) override;

@@ -24,10 +24,11 @@ struct FileSelector {
 // The chooser of a command that asks for a file: load, save as, the imports and the exports.
 FileSelector FileSelectorOf(int commandId, const Language &language);
 
-// Export sizes: pictures never smaller than a board can be drawn, nor so large that drawing them
-// would hold up the window for long; EPS diagrams at any size but none.
-constexpr int SMALLEST_PICTURE_PIXELS = 100;
-constexpr int LARGEST_PICTURE_PIXELS = 2000;
+// Export sizes. A picture is the largest board that fits in the size asked for, and never smaller
+// than the smallest board, so any size down to 0 gives one. An EPS diagram of 0 points would scale
+// its drawing to nothing, which PostScript interpreters refuse.
+constexpr int SMALLEST_PICTURE_PIXELS = 0;
+constexpr int LARGEST_PICTURE_PIXELS = 10000;
 constexpr int SMALLEST_DIAGRAM_POINTS = 1;
 constexpr int LARGEST_DIAGRAM_POINTS = 10000;
 

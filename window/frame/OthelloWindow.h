@@ -365,9 +365,10 @@ class OthelloWindow : public wxFrame,
   template <typename Dialog>
   void AskDatabaseFilter();
   void OnListFirst(wxCommandEvent &event);
-  // The files the user chose, as bytes, none when cancelled; the database directory follows the
-  // choice.
+  // The files the user chose, as bytes, none when cancelled.
   std::vector<std::string> AskDatabaseFiles(DatabaseFile file);
+  // The database choosers start next time in the folder of the file just used.
+  void RememberDatabaseFolder(const std::string &path);
   // Completes the Database menu once game, player and tournament databases are all loaded.
   void UpdateDatabaseMenu();
   // The database window searches the position shown: on request, or after every change when it

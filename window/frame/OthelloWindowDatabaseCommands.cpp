@@ -60,12 +60,12 @@ void OthelloWindow::AlwaysLookupAction() { menus.Check(ID_LOOKUP_ALL, lookUpAllP
 
 std::vector<std::string> OthelloWindow::AskDatabaseFiles(DatabaseFile file) {
   const DatabaseSelector selector = DatabaseSelectorOf(file, *currentLanguage);
-  const std::vector<std::string> paths =
-      ChooseFiles({selector.message, selector.wildcard, options.databaseDirectory, "",
-                   selector.saving, selector.several});
-  if (!paths.empty())
-    options.databaseDirectory = DatabaseDirectoryOf(paths.back());
-  return paths;
+  return ChooseFiles({selector.message, selector.wildcard, options.databaseDirectory, "",
+                      selector.saving, selector.several});
+}
+
+void OthelloWindow::RememberDatabaseFolder(const std::string &path) {
+  options.databaseDirectory = DatabaseDirectoryOf(path);
 }
 
 void OthelloWindow::OnLoadGameDb(wxCommandEvent &) {
@@ -78,6 +78,7 @@ void OthelloWindow::OnLoadGameDb(wxCommandEvent &) {
   for (int i = 0; i < total; i++) {
     progress.Show(i, total);
     thorData->LoadGameDatabase(paths[i].c_str());
+    RememberDatabaseFolder(paths[i]);
   }
   progress.Show(total, total);
   // One look-up once all are loaded shows what a look-up after each would end with.
@@ -87,14 +88,18 @@ void OthelloWindow::OnLoadGameDb(wxCommandEvent &) {
 }
 
 void OthelloWindow::OnLoadPlayerDb(wxCommandEvent &) {
-  for (const std::string &path : AskDatabaseFiles(DatabaseFile::PlayerDatabase))
+  for (const std::string &path : AskDatabaseFiles(DatabaseFile::PlayerDatabase)) {
     thorData->LoadPlayerDatabase(path.c_str());
+    RememberDatabaseFolder(path);
+  }
   UpdateDatabaseMenu();
 }
 
 void OthelloWindow::OnLoadTourneyDb(wxCommandEvent &) {
-  for (const std::string &path : AskDatabaseFiles(DatabaseFile::TournamentDatabase))
+  for (const std::string &path : AskDatabaseFiles(DatabaseFile::TournamentDatabase)) {
     thorData->LoadTournamentDatabase(path.c_str());
+    RememberDatabaseFolder(path);
+  }
   UpdateDatabaseMenu();
 }
 
@@ -110,13 +115,16 @@ void OthelloWindow::OnLoadDbConfig(wxCommandEvent &) {
             std::make_unique<LoadingProgress>(this, "Gvorna: " + selector.message, total, keyboard);
       progress->Show(done, total);
     });
+    RememberDatabaseFolder(path);
   }
   UpdateDatabaseMenu();
 }
 
 void OthelloWindow::OnSaveDbConfig(wxCommandEvent &) {
-  for (const std::string &path : AskDatabaseFiles(DatabaseFile::SavedConfiguration))
+  for (const std::string &path : AskDatabaseFiles(DatabaseFile::SavedConfiguration)) {
     thorData->SaveDatabaseConfiguration(path.c_str());
+    RememberDatabaseFolder(path);
+  }
 }
 
 void OthelloWindow::OnDisplayLoaded(wxCommandEvent &) {

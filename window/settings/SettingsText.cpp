@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "model/TextGameImport.h"
 #include "window/commands/CommandId.h"
@@ -91,17 +92,20 @@ bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// Reads the values after the text lines, each checked as it is read; a value that fails keeps
-// its default and marks the file damaged.
+// Reads the values after the text lines, in the file's order. The first item missing or not an
+// integer ends the reading; a value read that fails its check marks the file damaged, and the
+// reading goes on. The ranges are added to the sets given as they are read.
 class ValueReader {
  public:
   explicit ValueReader(std::string_view text_) : text(text_) {}
 
-  bool damaged = false;
+  bool Damaged() const { return ended || !checksHold; }
 
   void Number(int &field, int low, int high) {
-    if (const std::optional<int> value = Next(); value && Check(*value >= low && *value <= high))
+    if (const std::optional<int> value = Next()) {
       field = *value;
+      Check(*value >= low && *value <= high);
+    }
   }
   // Any integer: non-zero is on.
   void Flag(bool &flag) {
@@ -110,70 +114,57 @@ class ValueReader {
   }
   // Seven distinct keys 0 to 6.
   void SortOrder(std::array<int, ThorData::sort_key_count> &order) {
-    std::array<std::optional<int>, ThorData::sort_key_count> read;
-    for (auto &key : read)
-      key = Next();
+    for (int &key : order)
+      if (const std::optional<int> value = Next())
+        key = *value;
+    if (ended)
+      return;
     std::array<bool, ThorData::sort_key_count> used{};
-    bool valid = true;
-    for (const auto &key : read) {
-      valid = valid && key && *key >= 0 && *key < ThorData::sort_key_count && !used[*key];
-      if (valid)
-        used[*key] = true;
-    }
-    if (Check(valid))
-      std::transform(read.begin(), read.end(), order.begin(), [](auto key) { return *key; });
+    Check(std::all_of(order.begin(), order.end(), [&used](int key) {
+      return key >= 0 && key < ThorData::sort_key_count && !std::exchange(used[key], true);
+    }));
   }
-  // Both years or neither.
   void Years(int &first, int &last) {
-    const std::optional<int> readFirst = Next();
-    const std::optional<int> readLast = Next();
-    if (readFirst && readLast &&
-        Check(*readFirst >= ThorData::default_first_year && *readLast >= *readFirst &&
-              *readLast <= LAST_YEAR_MAX)) {
-      first = *readFirst;
-      last = *readLast;
-    }
+    Number(first, ThorData::default_first_year, ANY_HIGH);
+    Number(last, first, LAST_YEAR_MAX);
   }
   // The player ranges, then the tournament ranges, then the end of the file.
   void Selections(SelectionRanges &players, SelectionRanges &tournaments) {
-    if (Ranges(players) && Ranges(tournaments))
-      Check(AtEnd());
+    Ranges(players);
+    Ranges(tournaments);
+    Check(ended || AtEnd());
   }
 
  private:
-  // The next integer; nothing (and damage) when the values ended or the word is no integer.
+  // The next integer; nothing once an item was missing or no integer, which ends the reading.
   std::optional<int> Next() {
+    if (ended)
+      return std::nullopt;
     const std::string_view word = Word();
     int value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (word.empty() || error != std::errc() || end != word.data() + word.size()) {
-      damaged = true;
-      return std::nullopt;
-    }
-    return value;
+    ended = word.empty() || error != std::errc() || end != word.data() + word.size();
+    return ended ? std::nullopt : std::optional<int>(value);
   }
-  bool Check(bool holds) {
-    damaged = damaged || !holds;
-    return holds;
+  // The next integer within the limits; one beyond them ends the reading as if it were missing,
+  // since the values after it can then not be told apart.
+  std::optional<int> Within(int low, int high) {
+    const std::optional<int> value = Next();
+    if (value && (*value < low || *value > high))
+      ended = true;
+    return ended ? std::nullopt : value;
   }
-  // A count and that many pairs; false when the count cannot be read, since the values after it
-  // can then not be told apart. A bad pair leaves the whole selection at its default.
-  bool Ranges(SelectionRanges &ranges) {
-    const std::optional<int> count = Next();
-    if (!count || !Check(*count >= 0 && *count <= RANGE_COUNT_MAX))
-      return false;
-    SelectionRanges read;
-    bool valid = true;
-    for (int i = 0; i < *count; i++) {
-      const std::optional<int> first = Next();
-      const std::optional<int> last = Next();
-      valid = valid && first && last && *first >= 0 && *first <= *last && *last <= RANGE_INDEX_MAX;
-      if (valid)
-        read.insert({*first, *last});
+  void Check(bool holds) { checksHold = checksHold && holds; }
+  // A count and that many pairs of a first and a last index.
+  void Ranges(SelectionRanges &ranges) {
+    const std::optional<int> count = Within(0, RANGE_COUNT_MAX);
+    for (int i = 0; count && i < *count; i++) {
+      const std::optional<int> first = Within(0, RANGE_INDEX_MAX);
+      const std::optional<int> last = Within(first.value_or(0), RANGE_INDEX_MAX);
+      if (!first || !last)
+        return;
+      ranges.insert({*first, *last});
     }
-    if (Check(valid))
-      ranges = std::move(read);
-    return true;
   }
   bool AtEnd() {
     SkipSpace();
@@ -194,6 +185,8 @@ class ValueReader {
   }
 
   std::string_view text;
+  bool ended = false;
+  bool checksHold = true;
 };
 
 // Writes the values after the text lines: one a line, flags as 0 or 1, the several values of a
@@ -244,24 +237,29 @@ bool ValidOpeningMoves(std::string_view moves) {
 }
 
 SettingsReading ParseSettings(std::string_view text, const SettingsContext &context) {
-  SettingsReading reading{DefaultSettings(context), false};
-  Settings &s = reading.settings;
+  const Settings defaults = DefaultSettings(context);
+  Settings read = defaults;
+  read.playerRanges.clear();
+  read.tournamentRanges.clear();
   LineReader lines(text);
-  for (std::string *field : TextLines(s)) {
+  bool linesRead = true;
+  for (std::string *field : TextLines(read)) {
     const std::optional<std::string_view> line = lines.Next();
+    linesRead = linesRead && line;
     if (line)
       *field = *line;
-    reading.damaged = reading.damaged || !line;
-  }
-  if (!ValidOpeningMoves(s.forcedOpening)) {
-    s.forcedOpening.clear();
-    reading.damaged = true;
   }
   ValueReader values(lines.Rest());
-  VisitValues(s, values);
-  s.geometry = KeptOnScreen(s.geometry, context.screens);
-  reading.damaged = reading.damaged || values.damaged;
-  return reading;
+  VisitValues(read, values);
+  if (linesRead && !values.Damaged() && ValidOpeningMoves(read.forcedOpening)) {
+    read.geometry = KeptOnScreen(read.geometry, context.screens);
+    return {read, false};
+  }
+  // Every value takes its default; the ranges read before the damage stay beside the default one.
+  SettingsReading damaged{defaults, true};
+  damaged.settings.playerRanges.merge(read.playerRanges);
+  damaged.settings.tournamentRanges.merge(read.tournamentRanges);
+  return damaged;
 }
 
 std::string FormatSettings(const Settings &s) {

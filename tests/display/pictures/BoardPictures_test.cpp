@@ -96,8 +96,8 @@ TEST_F(BoardPicturesTest, BmpHeadersAndPaddedRowsBottomUp) {
 TEST_F(BoardPicturesTest, PngIsTheLargestBoardThatFits) {
   const struct {
     int pixels, side;
-  } cases[] = {{300, 297}, {231, 231}, {235, 231}, {240, 231}, {241, 241},
-               {200, 195}, {55, 55},   {54, 45},   {45, 45},   {10, 45}};
+  } cases[] = {{300, 297}, {231, 231}, {235, 231}, {240, 231}, {241, 241}, {200, 195},
+               {55, 55},   {54, 45},   {45, 45},   {10, 45},   {0, 45}};
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
     wxImage::AddHandler(new wxPNGHandler);
   for (const auto &c : cases) {

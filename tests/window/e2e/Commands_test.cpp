@@ -207,7 +207,7 @@ TEST(Commands, TimeChoicesRefusedOrCancelledLeaveTheLimitsInForce) {
   EXPECT_EQ(Line(written, 48), "300");
 }
 
-TEST(Commands, DamagedSettingsWarnOnceKeepTheGoodValuesAndTheFile) {
+TEST(Commands, DamagedSettingsWarnOnceGiveTheDefaultsAndKeepTheFile) {
   const SettingsContext context = {"/", 2025, {}};
   Settings chosen = DefaultSettings(context);
   chosen.searchDepthId = 48;
@@ -230,8 +230,8 @@ TEST(Commands, DamagedSettingsWarnOnceKeepTheGoodValuesAndTheFile) {
   EXPECT_EQ(program.Reports("message").size(), 1u);
   const std::string written = program.HomeFile("kvorna.ini");
   EXPECT_EQ(Line(written, 30), "103");
-  EXPECT_EQ(Line(written, 10), "48");
-  EXPECT_EQ(Line(written, 31), "113");
+  EXPECT_EQ(Line(written, 10), "43") << "the good values before the bad one take their defaults too";
+  EXPECT_EQ(Line(written, 31), "111") << "and so do those after it";
 }
 
 }  // namespace

@@ -245,14 +245,12 @@ TEST(FileCommands, EveryExportWritesItsFile) {
   EXPECT_EQ(gameEps.rfind("%!PS-Adobe-3.0 EPSF-3.0", 0), 0u);
   EXPECT_NE(gameEps.find("%%BoundingBox: 0 0 216 216"), std::string::npos);
 
-  // A size of 0 is refused: the smallest picture is made instead.
+  // A size of 0 gives the smallest board.
   ChooseCommand(program, ID_EXPORT_GAME_PNG, shown);
   AnswerFile(program, "Export game as PNG", (out / "game.png").string());
   AnswerNumber(program, "Gvorna: Choose size", 0);
   AnswerNumber(program, "Gvorna: Choose move number", 1);
-  const int smallest = PictureWidth(WrittenFile(out / "game.png"));
-  EXPECT_GT(smallest, 0);
-  EXPECT_LE(smallest, SMALLEST_PICTURE_PIXELS);
+  EXPECT_EQ(PictureWidth(WrittenFile(out / "game.png")), 45);
 
   ChooseCommand(program, ID_EXPORT_BOARD_EPS, shown);
   AnswerFile(program, "Export board as EPS", (out / "board.eps").string());
@@ -268,13 +266,11 @@ TEST(FileCommands, EveryExportWritesItsFile) {
   // The largest board that fits in the size asked for.
   EXPECT_EQ(PictureWidth(WrittenFile(out / "board.bmp")), 297);
 
-  // A huge size is limited to a picture the window draws without freezing.
+  // A large picture: the largest board that fits in 2400 pixels.
   ChooseCommand(program, ID_EXPORT_BOARD_PNG, shown);
   AnswerFile(program, "Export board as PNG", (out / "board.png").string());
-  AnswerNumber(program, "Gvorna: Choose size", 99999);
-  const int pngWidth = PictureWidth(WrittenFile(out / "board.png"));
-  EXPECT_GT(pngWidth, LARGEST_PICTURE_PIXELS / 2);
-  EXPECT_LE(pngWidth, LARGEST_PICTURE_PIXELS);
+  AnswerNumber(program, "Gvorna: Choose size", 2400);
+  EXPECT_EQ(PictureWidth(WrittenFile(out / "board.png")), 2397);
 
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");

@@ -1,10 +1,9 @@
 // The settings file's text: the lines of a first start, round trips, line ends, and a table of
-// damaged files in which each bad value alone takes its default.
+// damaged files, which give every default and keep only the ranges read before the damage.
 #include "window/settings/SettingsText.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -130,84 +129,105 @@ TEST(SettingsText, EmptyPlayerSelectionIsValid) {
   EXPECT_EQ(reading.settings.tournamentRanges, Chosen().tournamentRanges);
 }
 
+// The defaults, with the ranges read before the damage beside the default ranges.
+Settings DefaultsKeeping(const SelectionRanges &players, const SelectionRanges &tournaments) {
+  Settings settings = DefaultSettings(CONTEXT);
+  settings.playerRanges.insert(players.begin(), players.end());
+  settings.tournamentRanges.insert(tournaments.begin(), tournaments.end());
+  return settings;
+}
+
 struct DamagedCase {
   const char *name;
-  int line;                                  // 1-based line of the chosen settings' text to replace
-  const char *replacement;                   // its new text
-  std::function<void(Settings &)> expected;  // what takes its default
+  int line;                 // 1-based line of the chosen settings' text to replace
+  const char *replacement;  // its new text
+  SelectionRanges players;  // the chosen ranges read before the damage
+  SelectionRanges tournaments;
 };
 
-TEST(SettingsText, EachBadValueAloneTakesItsDefault) {
-  const Settings defaults = DefaultSettings(CONTEXT);
-  const std::vector<DamagedCase> cases = {
-      {"language 102", 30, "102", [&](Settings &s) { s.languageId = defaults.languageId; }},
-      {"language 111", 30, "111", [&](Settings &s) { s.languageId = defaults.languageId; }},
-      {"deviation 0", 16, "0", [&](Settings &s) { s.deviationLevel = defaults.deviationLevel; }},
-      {"wld correction 61", 18, "61", [&](Settings &s) { s.wldCorrection = defaults.wldCorrection; }},
-      {"depth 42", 10, "42", [&](Settings &s) { s.searchDepthId = defaults.searchDepthId; }},
-      {"book randomness 73", 11, "73", [&](Settings &s) { s.bookRandomnessId = defaults.bookRandomnessId; }},
-      {"midgame 79", 12, "79", [&](Settings &s) { s.midgameRandomnessId = defaults.midgameRandomnessId; }},
-      {"table 78", 13, "78", [&](Settings &s) { s.positionTableId = defaults.positionTableId; }},
-      {"time 64", 14, "64", [&](Settings &s) { s.timeId = defaults.timeId; }},
-      {"function 36", 15, "36", [&](Settings &s) { s.computerFunctionId = defaults.computerFunctionId; }},
-      {"animation 114", 31, "114", [&](Settings &s) { s.animationId = defaults.animationId; }},
-      {"list first 147", 43, "147", [&](Settings &s) { s.listFirstId = defaults.listFirstId; }},
-      {"player filter 4", 44, "4", [&](Settings &s) { s.playerFilter = defaults.playerFilter; }},
-      {"sort key repeated", 45, "6 6 4 3 2 1 0", [&](Settings &s) { s.sortOrder = defaults.sortOrder; }},
-      {"sort key 7", 45, "7 5 4 3 2 1 0", [&](Settings &s) { s.sortOrder = defaults.sortOrder; }},
-      {"years before 1970", 46, "1969 2000",
-       [&](Settings &s) { s.firstYear = defaults.firstYear, s.lastYear = defaults.lastYear; }},
-      {"years reversed", 46, "2000 1990",
-       [&](Settings &s) { s.firstYear = defaults.firstYear, s.lastYear = defaults.lastYear; }},
-      {"year 10000", 46, "1980 10000",
-       [&](Settings &s) { s.firstYear = defaults.firstYear, s.lastYear = defaults.lastYear; }},
-      {"black time -1", 47, "-1", [&](Settings &s) { s.blackTimeLimit = defaults.blackTimeLimit; }},
-      {"white time huge", 48, "99999999", [&](Settings &s) { s.whiteTimeLimit = defaults.whiteTimeLimit; }},
-      {"a word", 20, "yes", [&](Settings &s) { s.viewScores = defaults.viewScores; }},
-      {"too large for an int", 6, "99999999999", [&](Settings &s) { s.geometry.x = defaults.geometry.x; }},
-      {"range reversed", 54, "9 7", [&](Settings &s) { s.playerRanges = defaults.playerRanges; }},
-      {"range past the last index", 55, "10 100001", [&](Settings &s) { s.playerRanges = defaults.playerRanges; }},
-      {"illegal opening", 1, "f5f5", [](Settings &s) { s.forcedOpening.clear(); }},
-      {"odd opening", 1, "f5d", [](Settings &s) { s.forcedOpening.clear(); }},
-      {"opening off the board", 1, "z9", [](Settings &s) { s.forcedOpening.clear(); }},
-      // The count cannot be trusted, so neither can what follows it.
-      {"negative player count", 52, "-1",
-       [&](Settings &s) { s.playerRanges = defaults.playerRanges, s.tournamentRanges = defaults.tournamentRanges; }},
+TEST(SettingsText, AnyBadValueGivesEveryDefault) {
+  const SelectionRanges players = Chosen().playerRanges;  // lines 53 to 55
+  const SelectionRanges tournaments = Chosen().tournamentRanges;
+  // A value outside its check is found once the whole file is read: every range stays.
+  const std::vector<DamagedCase> checked = {
+      {"language 102", 30, "102", players, tournaments},
+      {"language 111", 30, "111", players, tournaments},
+      {"deviation 0", 16, "0", players, tournaments},
+      {"wld correction 61", 18, "61", players, tournaments},
+      {"depth 42", 10, "42", players, tournaments},
+      {"book randomness 73", 11, "73", players, tournaments},
+      {"midgame 79", 12, "79", players, tournaments},
+      {"table 78", 13, "78", players, tournaments},
+      {"time 64", 14, "64", players, tournaments},
+      {"function 36", 15, "36", players, tournaments},
+      {"animation 114", 31, "114", players, tournaments},
+      {"list first 147", 43, "147", players, tournaments},
+      {"player filter 4", 44, "4", players, tournaments},
+      {"sort key repeated", 45, "6 6 4 3 2 1 0", players, tournaments},
+      {"sort key 7", 45, "7 5 4 3 2 1 0", players, tournaments},
+      {"years before 1970", 46, "1969 2000", players, tournaments},
+      {"years reversed", 46, "2000 1990", players, tournaments},
+      {"year 10000", 46, "1980 10000", players, tournaments},
+      {"black time -1", 47, "-1", players, tournaments},
+      {"white time huge", 48, "99999999", players, tournaments},
+      {"illegal opening", 1, "f5f5", players, tournaments},
+      {"odd opening", 1, "f5d", players, tournaments},
+      {"opening off the board", 1, "z9", players, tournaments},
+  };
+  // An item that cannot be read ends the reading: the ranges after it are never read.
+  const std::vector<DamagedCase> unread = {
+      {"a word", 20, "yes", {}, {}},
+      {"too large for an int", 6, "99999999999", {}, {}},
+      {"sort key a word", 45, "6 5 x 3 2 1 0", {}, {}},
+      {"last year a word", 46, "1980 soon", {}, {}},
+      {"negative player count", 52, "-1", {}, {}},
+      {"range reversed", 54, "9 7", {{0, 4}}, {}},
+      {"range past the last index", 55, "10 100001", {{0, 4}, {7, 7}}, {}},
+      {"tournament range a word", 57, "3 five", players, {}},
   };
   const std::vector<std::string> lines = Lines(FormatSettings(Chosen()));
-  for (const DamagedCase &c : cases) {
-    SCOPED_TRACE(c.name);
-    std::vector<std::string> damaged = lines;
-    damaged[c.line - 1] = c.replacement;
-    const SettingsReading reading = ParseSettings(Joined(damaged), CONTEXT);
-    Settings expected = Chosen();
-    c.expected(expected);
-    EXPECT_TRUE(reading.damaged);
-    EXPECT_EQ(reading.settings, expected);
+  for (const auto *table : {&checked, &unread}) {
+    for (const DamagedCase &c : *table) {
+      SCOPED_TRACE(c.name);
+      std::vector<std::string> damaged = lines;
+      damaged[c.line - 1] = c.replacement;
+      const SettingsReading reading = ParseSettings(Joined(damaged), CONTEXT);
+      EXPECT_TRUE(reading.damaged);
+      EXPECT_EQ(reading.settings, DefaultsKeeping(c.players, c.tournaments));
+    }
   }
 }
 
-TEST(SettingsText, MissingValuesTakeTheirDefaults) {
-  const Settings defaults = DefaultSettings(CONTEXT);
+TEST(SettingsText, MissingOrExtraValuesGiveEveryDefault) {
   const std::vector<std::string> lines = Lines(FormatSettings(Chosen()));
   // Cut after line 20: the values of lines 21 on are missing.
   const SettingsReading cut = ParseSettings(Joined({lines.begin(), lines.begin() + 20}), CONTEXT);
   EXPECT_TRUE(cut.damaged);
-  EXPECT_EQ(cut.settings.deviationLevel, Chosen().deviationLevel);
-  EXPECT_EQ(cut.settings.viewScores, Chosen().viewScores);
-  EXPECT_EQ(cut.settings.markLastMove, defaults.markLastMove);
-  EXPECT_EQ(cut.settings.languageId, defaults.languageId);
-  EXPECT_EQ(cut.settings.tournamentRanges, defaults.tournamentRanges);
+  EXPECT_EQ(cut.settings, DefaultSettings(CONTEXT));
+
+  // Cut inside the player ranges: the two pairs before the cut stay.
+  const SettingsReading inRanges = ParseSettings(Joined({lines.begin(), lines.begin() + 54}), CONTEXT);
+  EXPECT_TRUE(inRanges.damaged);
+  EXPECT_EQ(inRanges.settings, DefaultsKeeping({{0, 4}, {7, 7}}, {}));
 
   const SettingsReading extra = ParseSettings(FormatSettings(Chosen()) + "7\n", CONTEXT);
   EXPECT_TRUE(extra.damaged);
-  EXPECT_EQ(extra.settings, Chosen());
+  EXPECT_EQ(extra.settings, DefaultsKeeping(Chosen().playerRanges, Chosen().tournamentRanges));
 
   for (const char *text : {"", "\n", "f5\n/a\n/b\n"}) {
     const SettingsReading reading = ParseSettings(text, CONTEXT);
     EXPECT_TRUE(reading.damaged) << text;
-    EXPECT_EQ(reading.settings.languageId, defaults.languageId);
+    EXPECT_EQ(reading.settings, DefaultSettings(CONTEXT)) << text;
   }
+}
+
+TEST(SettingsText, DamagedFileKeepsTheDefaultWindowOnTheScreen) {
+  std::vector<std::string> lines = Lines(FormatSettings(Chosen()));
+  lines[30 - 1] = "102";
+  const SettingsContext small = {"/home/user", 2025, {{0, 0, 640, 480}}};
+  const SettingsReading reading = ParseSettings(Joined(lines), small);
+  EXPECT_TRUE(reading.damaged);
+  EXPECT_EQ(reading.settings.geometry, (ScreenRect{0, 0, 640, 480}));
 }
 
 TEST(SettingsText, TextLinesWithLineEndsAreWrittenEmpty) {
