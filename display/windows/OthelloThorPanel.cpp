@@ -1,6 +1,8 @@
 // The database matches window.
 #include "display/windows/OthelloThorPanel.h"
 
+#include <algorithm>
+
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
@@ -11,7 +13,6 @@
 #include "display/panels/TextField.h"
 #include "display/windows/ThorPanelOwner.h"
 #include "display/windows/WindowIds.h"
-#include "display/windows/WindowWidth.h"
 #include "model/OthelloBoard.h"
 #include "model/ThorData.h"
 #include "texts/Language.h"
@@ -77,8 +78,13 @@ void OthelloThorPanel::BuildSizers() {
 }
 
 void OthelloThorPanel::ResetSizers() {
-  GrowToFit(*this);
-  ShowLinesWhole(*this, list->GetVirtualSize().x + GetClientSize().x - list->GetClientSize().x);
+  // The least size follows the labels. The frame keeps the size the user gave it; only a frame
+  // too small for the new labels grows. Wider rows scroll sideways in the list.
+  const wxSize fitting = GetSizer()->ComputeFittingClientSize(this);
+  SetMinClientSize(fitting);
+  const wxSize client = GetClientSize();
+  if (client.x < fitting.x || client.y < fitting.y)
+    SetClientSize(wxSize(std::max(client.x, fitting.x), std::max(client.y, fitting.y)));
   Layout();
   Refresh();
 }

@@ -43,7 +43,8 @@ class OthelloThorPanel : public wxFrame, public ListboxPanel {
   // Its title and the texts of the last probe in the language.
   void SetLanguage(const Language *language);
 
-  // Lays the window out again for the labels' new widths: it grows where they need more room.
+  // Lays the window out again for the labels' new widths, its size unchanged unless they need
+  // more room.
   void ResetSizers();
 
   // The list's clicks: a double click on a game's row imports that game.

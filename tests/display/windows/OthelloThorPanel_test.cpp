@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include <wx/sizer.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
@@ -157,6 +158,40 @@ TEST_F(ThorWindowTest, ListsTheMatchesOfThePosition) {
   EXPECT_FALSE(Highlighted("d6"));
   EXPECT_TRUE(Highlighted("f6"));
   EXPECT_EQ(window->GetList()->Number(), 101);
+}
+
+TEST_F(ThorWindowTest, TheFrameFitsItsLabelsAndWiderRowsScrollSideways) {
+  // Made fitted to a list of 650 x 250 that scrolls both ways.
+  const Listbox *list = window->GetList();
+  EXPECT_EQ(list->GetSize(), window->FromDIP(wxSize(650, 250)));
+  EXPECT_TRUE(list->HasFlag(wxHSCROLL));
+  const auto fitting = [this] { return window->GetSizer()->ComputeFittingClientSize(window); };
+  EXPECT_EQ(window->GetClientSize(), fitting());
+  LoadArchive();
+  ShowWindow(window);
+
+  // The frame grows as far as the labels need, the list keeping its height.
+  Probe("");
+  EXPECT_EQ(window->GetClientSize(), fitting());
+  EXPECT_EQ(window->GetMinClientSize(), fitting());
+  EXPECT_EQ(list->GetSize().y, window->FromDIP(250));
+  const wxSize grown = window->GetSize();
+  // Shorter labels: the least size follows them, the frame keeps its size.
+  Probe("f5f4");
+  EXPECT_EQ(window->GetMinClientSize(), fitting());
+  EXPECT_LT(window->GetMinClientSize().x, window->GetClientSize().x);
+  EXPECT_EQ(window->GetSize(), grown);
+
+  // A row wider than the list (names longer than their columns push the later columns right)
+  // scrolls sideways in it; the frame does not widen for it.
+  Probe("");
+  const_cast<Listbox *>(list)->Append(wxString('x', 300));
+  window->ResetSizers();
+  RunPendingEvents();
+  EXPECT_EQ(window->GetSize(), grown);
+  EXPECT_GT(list->GetVirtualSize().x, list->GetClientSize().x);
+  EXPECT_GT(list->GetScrollRange(wxHORIZONTAL), list->GetScrollThumb(wxHORIZONTAL));
+  SaveScreenshot(window, "thor-wide-row");
 }
 
 TEST_F(ThorWindowTest, NoMatchesLeaveTheBoardAlone) {
