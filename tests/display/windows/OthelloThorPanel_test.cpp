@@ -23,6 +23,7 @@
 #include "support/gui/Screenshot.h"
 #include "support/gui/WindowChildren.h"
 #include "tests/book/thor_files.h"
+#include "texts/TextSlot.h"
 
 namespace {
 
@@ -192,6 +193,31 @@ TEST_F(ThorWindowTest, TheFrameFitsItsLabelsAndWiderRowsScrollSideways) {
   EXPECT_GT(list->GetVirtualSize().x, list->GetClientSize().x);
   EXPECT_GT(list->GetScrollRange(wxHORIZONTAL), list->GetScrollThumb(wxHORIZONTAL));
   SaveScreenshot(window, "thor-wide-row");
+}
+
+TEST_F(ThorWindowTest, ALanguageSwitchShowsAtTheNextLookUp) {
+  LoadArchive();
+  ShowWindow(window);
+  Probe("");
+  const std::vector<std::string> english = Labels();
+  ASSERT_EQ(Row(100), " 50 more matching games");
+
+  // Until the next look-up every text stays in the language it was made in.
+  const Francais french;
+  window->SetLanguage(&french);
+  RunPendingEvents();
+  EXPECT_EQ(Labels(), english);
+  EXPECT_EQ(Row(100), " 50 more matching games");
+  EXPECT_EQ(window->GetTitle(), "Gvorna: Thor database");
+
+  // The look-up writes its texts in the new language; the title keeps the old one.
+  Probe("");
+  EXPECT_EQ(Labels()[0], wxString::Format(french.Text(TXT_N_MATCHES), 150).utf8_string());
+  EXPECT_EQ(Labels()[1], wxString::Format(french.Text(TXT_BLACK_WIN_RATE), 100.0 * 100 / 150).utf8_string());
+  EXPECT_EQ(Labels()[5], english[5]) << "a next move's label holds no words";
+  EXPECT_EQ(Row(100), wxString::Format(french.Text(TXT_MORE_MATCHING_GAMES), 50).utf8_string());
+  EXPECT_EQ(window->GetTitle(), "Gvorna: Thor database");
+  SaveScreenshot(window, "thor-french");
 }
 
 TEST_F(ThorWindowTest, NoMatchesLeaveTheBoardAlone) {
