@@ -35,6 +35,7 @@ Listbox::Listbox(wxWindow *parent, ListboxPanel *owner_, const Language *languag
   if (n > 0)
     Append(std::vector<wxString>(choices, choices + n));
   FitScrollBars(GetSize());
+  Bind(wxEVT_SIZE, &Listbox::OnSize, this);
   Bind(wxEVT_LEFT_UP, &Listbox::OnLeftClick, this);
   Bind(wxEVT_RIGHT_UP, &Listbox::OnRightClick, this);
   Bind(wxEVT_LEFT_DCLICK, &Listbox::OnDoubleClick, this);
@@ -45,6 +46,7 @@ void Listbox::Clear() {
   rows.clear();
   hasSelection = false;
   firstItem = 0;
+  shownRow = -1;
   RowsChanged();
 }
 
@@ -100,6 +102,8 @@ void Listbox::Delete(int row) {
     hasSelection = false;
   if (firstItem >= Number())
     firstItem = 0;
+  if (shownRow >= Number())
+    shownRow = -1;
   RowsChanged();
 }
 
@@ -116,7 +120,10 @@ void Listbox::SetFirstItem(int row) {
 }
 
 void Listbox::MakeVisible(int row) {
-  if (IsRow(row) && !rows[row].fullyVisible)
+  if (!IsRow(row))
+    return;
+  shownRow = row;
+  if (!rows[row].fullyVisible)
     SetFirstItem(row);
 }
 
@@ -182,6 +189,19 @@ void Listbox::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
   const wxSize size = GetSize();
   FitScrollBars(wxSize(width >= 0 ? width : size.x, height >= 0 ? height : size.y));
   wxScrolledWindow::DoSetSize(x, y, width, height, sizeFlags);
+}
+
+void Listbox::OnSize(wxSizeEvent &event) {
+  event.Skip();
+  // The last repaint tells whether the user sees the row; one scrolled out of view stays out.
+  if (!IsRow(shownRow) || !rows[shownRow].fullyVisible)
+    return;
+  // The scroll range of the new size, so that the row scrolls as far as that allows.
+  AdjustScrollbars();
+  const int top = GetViewStart().y;
+  const int wholeRows = GetClientSize().y / rowHeight;
+  if (shownRow < top || shownRow >= top + wholeRows)
+    SetFirstItem(shownRow);
 }
 
 void Listbox::OnDraw(wxDC &dc) {

@@ -49,7 +49,8 @@ class Listbox : public wxScrolledWindow {
   // rows change.
   void SetFirstItem(int row);
   // Scrolls an existing row to the top unless the last repaint found it wholly visible; a row
-  // written since then always counts as not visible.
+  // written since then always counts as not visible. Shown so, the row stays in view when the list
+  // changes size, unless the user scrolled it out of view.
   void MakeVisible(int row);
 
   int Number() const { return static_cast<int>(rows.size()); }
@@ -93,6 +94,8 @@ class Listbox : public wxScrolledWindow {
   // repaints. Never called while painting.
   void RowsChanged();
 
+  // Brings the row MakeVisible showed back into view when it was in view before.
+  void OnSize(wxSizeEvent &event);
   void OnLeftClick(wxMouseEvent &event);
   void OnDoubleClick(wxMouseEvent &event);
   void OnRightClick(wxMouseEvent &event);
@@ -108,4 +111,6 @@ class Listbox : public wxScrolledWindow {
   int selectedBlock = 0;
   bool hasSelection = false;
   int firstItem = 0;
+  // The row MakeVisible last showed; none when negative.
+  int shownRow = -1;
 };

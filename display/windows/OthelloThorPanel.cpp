@@ -1,6 +1,8 @@
 // The database matches window.
 #include "display/windows/OthelloThorPanel.h"
 
+#include <algorithm>
+
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
@@ -11,7 +13,6 @@
 #include "display/panels/TextField.h"
 #include "display/windows/ThorPanelOwner.h"
 #include "display/windows/WindowIds.h"
-#include "display/windows/WindowWidth.h"
 #include "model/OthelloBoard.h"
 #include "model/ThorData.h"
 #include "texts/Language.h"
@@ -29,12 +30,11 @@ constexpr int LAST_TYPED = 127;
 
 OthelloThorPanel::OthelloThorPanel(wxWindow *parent, ThorPanelOwner *owner_,
                                    OthelloBoardPanel *boardPanel_, ThorData *data_)
-    : wxFrame(parent, ID_THOR_FRAME, wxString()),
+    : wxFrame(parent, ID_THOR_FRAME, "Gvorna: " + owner_->GetLanguage()->Text(TXT_THOR_DATABASE)),
       owner(owner_),
       language(owner_->GetLanguage()),
       boardPanel(boardPanel_),
       data(data_) {
-  SetTitle(WindowTitle());
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENU));
   SetAppIcon(this);
   CreateControls();
@@ -77,22 +77,15 @@ void OthelloThorPanel::BuildSizers() {
 }
 
 void OthelloThorPanel::ResetSizers() {
-  GrowToFit(*this);
-  ShowLinesWhole(*this, list->GetVirtualSize().x + GetClientSize().x - list->GetClientSize().x);
+  // The least size follows the labels. The frame keeps the size the user gave it; only a frame
+  // too small for the new labels grows. Wider rows scroll sideways in the list.
+  const wxSize fitting = GetSizer()->ComputeFittingClientSize(this);
+  SetMinClientSize(fitting);
+  const wxSize client = GetClientSize();
+  if (client.x < fitting.x || client.y < fitting.y)
+    SetClientSize(wxSize(std::max(client.x, fitting.x), std::max(client.y, fitting.y)));
   Layout();
   Refresh();
-}
-
-void OthelloThorPanel::SetLanguage(const Language *language_) {
-  language = language_;
-  SetTitle(WindowTitle());
-  list->SetLanguage(language);
-  ShowListingTexts();
-  ResetSizers();
-}
-
-wxString OthelloThorPanel::WindowTitle() const {
-  return "Gvorna: " + language->Text(TXT_THOR_DATABASE);
 }
 
 void OthelloThorPanel::ProbePosition(const OthelloBoard &board, ColorType sideToMove,
@@ -103,7 +96,8 @@ void OthelloThorPanel::ProbePosition(const OthelloBoard &board, ColorType sideTo
     return;
   const int limit = data->GetMaxDisplay();
   data->SetListingLimit(limit);
-  listing = SearchThorMatches(board, sideToMove, limit, lineToPosition);
+  const ThorListing listing = SearchThorMatches(board, sideToMove, limit, lineToPosition);
+  matchCount = listing.matchCount;
 
   std::vector<wxString> rows;
   listedMoves.clear();
@@ -111,10 +105,11 @@ void OthelloThorPanel::ProbePosition(const OthelloBoard &board, ColorType sideTo
     rows.push_back(game.row);
     listedMoves.push_back(game.moves);
   }
+  if (listing.matchCount > limit)
+    rows.push_back(MoreMatchesRow(*language, listing.matchCount - limit));
   list->Clear();
   list->Append(rows);
-  moreMatchesRow = false;
-  ShowListingTexts();
+  ShowListingTexts(listing);
   if (!listing.nextMoves.empty()) {
     if (showWinRates)
       WriteOnBoard(WinRateNotes(listing.nextMoves));
@@ -124,7 +119,7 @@ void OthelloThorPanel::ProbePosition(const OthelloBoard &board, ColorType sideTo
   ResetSizers();
 }
 
-void OthelloThorPanel::ShowListingTexts() {
+void OthelloThorPanel::ShowListingTexts(const ThorListing &listing) {
   const MatchStatistics texts = MatchStatisticsTexts(*language, listing);
   matchCountLabel->SetText(texts.count);
   blackWinsLabel->SetText(texts.blackWins);
@@ -135,13 +130,6 @@ void OthelloThorPanel::ShowListingTexts() {
       NextMoveLabels(*language, listing.nextMoves);
   for (int j = 0; j < NEXT_MOVE_LABELS; ++j)
     nextMoveLabels[j]->SetText(nextTexts[j]);
-  const int leftOut = listing.matchCount - static_cast<int>(listing.games.size());
-  if (moreMatchesRow)
-    list->SetRow(list->Number() - 1, MoreMatchesRow(*language, leftOut));
-  else if (leftOut > 0) {
-    list->Append(MoreMatchesRow(*language, leftOut));
-    moreMatchesRow = true;
-  }
 }
 
 void OthelloThorPanel::WriteOnBoard(const std::vector<SquareNote> &notes) {

@@ -40,10 +40,12 @@ class OthelloThorPanel : public wxFrame, public ListboxPanel {
                      bool showWinRates,
                      const std::optional<std::vector<int>> &lineToPosition = std::nullopt);
 
-  // Its title and the texts of the last probe in the language.
-  void SetLanguage(const Language *language);
+  // The language of the texts from the next probe on. The title, the texts shown until then and
+  // the list's copy command keep the language they were made in.
+  void SetLanguage(const Language *language_) { language = language_; }
 
-  // Lays the window out again for the labels' new widths: it grows where they need more room.
+  // Lays the window out again for the labels' new widths, its size unchanged unless they need
+  // more room.
   void ResetSizers();
 
   // The list's clicks: a double click on a game's row imports that game.
@@ -52,14 +54,13 @@ class OthelloThorPanel : public wxFrame, public ListboxPanel {
 
   const Listbox *GetList() const { return list; }
   // The matches of the position last probed.
-  int GetMatchCount() const { return listing.matchCount; }
+  int GetMatchCount() const { return matchCount; }
 
  private:
   void CreateControls();
   void BuildSizers();
-  // The counts, results and next moves of the last probe, and the row of the matches left out.
-  void ShowListingTexts();
-  wxString WindowTitle() const;
+  // The counts, results and next moves of a probe.
+  void ShowListingTexts(const ThorListing &listing);
   void WriteOnBoard(const std::vector<SquareNote> &notes);
   // Scrolls the first row whose first word begins with the character to the top.
   void ScrollToInitial(wxChar typed);
@@ -80,8 +81,6 @@ class OthelloThorPanel : public wxFrame, public ListboxPanel {
   std::array<TextField *, NEXT_MOVE_LABELS> nextMoveLabels{};
   // The moves of each listed game, as the rows show them.
   std::vector<std::string> listedMoves;
-  ThorListing listing;
-  // The list ends with the row of the matches left out.
-  bool moreMatchesRow = false;
+  int matchCount = 0;
   CloseGuard closeGuard{this};
 };

@@ -213,6 +213,45 @@ TEST_F(ListboxTest, ScrollsTheFirstItemToTheTopWithoutRepaintingInALoop) {
   SaveScreenshot(list, "listbox-scrolled");
 }
 
+TEST_F(ListboxTest, TheRowMadeVisibleStaysInViewWhenTheListShrinks) {
+  for (int row = 0; row < 40; ++row)
+    list->Append(wxString::Format("row %d", row));
+  const auto shownRows = [this] {
+    const int top = list->GetViewStart().y;
+    return std::pair(top, top + list->GetClientSize().y / list->GetRowHeight() - 1);
+  };
+  const auto resize = [this](int height) {
+    list->SetSize(180, height);
+    RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
+  };
+  // The list's height for that many rows, the border and a sideways bar besides.
+  const auto rowsHigh = [this](int rows) {
+    return rows * list->GetRowHeight() + list->GetSize().y - list->GetClientSize().y;
+  };
+  struct Case {
+    const char *name;
+    int shown;
+  };
+  for (const Case c : {Case{"the last row", 39}, Case{"a row in the middle", 25}, Case{"the first row", 0}}) {
+    // Every row seen, then the list shrinks to a few.
+    resize(rowsHigh(40) + 10);
+    list->MakeVisible(c.shown);
+    RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
+    ASSERT_EQ(shownRows().first, 0) << c.name;
+    resize(rowsHigh(5));
+    const auto [first, last] = shownRows();
+    EXPECT_TRUE(first <= c.shown && c.shown <= last) << c.name << ": rows " << first << " to " << last;
+  }
+
+  // A row the user scrolled out of view stays out of it.
+  list->MakeVisible(39);
+  RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
+  list->Scroll(0, 0);
+  RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
+  resize(rowsHigh(3));
+  EXPECT_EQ(list->GetViewStart().y, 0);
+}
+
 // GTK's scroll bar has a least length, below which GTK complains of every layout: a list lower
 // than that shows none, and scrolls all the same.
 TEST_F(ListboxTest, ShowsOnlyTheScrollBarsThatFitWhole) {

@@ -158,6 +158,32 @@ TEST_F(OthelloInfoPanelTest, AReplayCountsThePositionShownAndListsTheWholeGame) 
   EXPECT_EQ(History()->Number(), 3) << "every move of the game is listed";
 }
 
+TEST_F(OthelloInfoPanelTest, TheCurrentMoveStaysInViewWhenTheWindowShrinks) {
+  // A long game: the first legal square each time, a pass where there is none.
+  OthelloGame game;
+  for (bool moved = true; moved && !game.IsGameOver();) {
+    moved = false;
+    for (int square = 11; square <= 88 && !moved; ++square)
+      moved = game.MakeMove(OthelloMove(SquareType(square), game.GetAtMove()), false);
+    if (!moved)
+      moved = game.MakeMove(OthelloMove(SquareType(), game.GetAtMove()), false);
+  }
+  ASSERT_GE(game.GetNumberOfMoves(), 50);
+  LayOut(1000, 900);
+  panel->UpdateGameInfo(game, game, game.GetNumberOfMoves());
+  RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
+  const int last = History()->Number() - 1;
+
+  // The least height the window gives the panel.
+  panel->SetSize(panel->GetBestWidth(), panel->GetMinSize().y);
+  RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
+  const int top = History()->GetViewStart().y;
+  const int bottom = top + History()->GetClientSize().y / History()->GetRowHeight() - 1;
+  ASSERT_LT(bottom - top + 1, History()->Number()) << "the history no longer fits";
+  EXPECT_TRUE(top <= last && last <= bottom) << "rows " << top << " to " << bottom << " shown";
+  SaveScreenshot(frame, "info-panel-least-height-long-game");
+}
+
 TEST_F(OthelloInfoPanelTest, ADoubleClickInTheHistorySelectsThatMove) {
   panel->UpdateGameInfo(Game(), Game(), 5);
   RunPendingEvents();

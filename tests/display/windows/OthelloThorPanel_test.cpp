@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include <wx/sizer.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
@@ -22,6 +23,7 @@
 #include "support/gui/Screenshot.h"
 #include "support/gui/WindowChildren.h"
 #include "tests/book/thor_files.h"
+#include "texts/TextSlot.h"
 
 namespace {
 
@@ -157,6 +159,65 @@ TEST_F(ThorWindowTest, ListsTheMatchesOfThePosition) {
   EXPECT_FALSE(Highlighted("d6"));
   EXPECT_TRUE(Highlighted("f6"));
   EXPECT_EQ(window->GetList()->Number(), 101);
+}
+
+TEST_F(ThorWindowTest, TheFrameFitsItsLabelsAndWiderRowsScrollSideways) {
+  // Made fitted to a list of 650 x 250 that scrolls both ways.
+  const Listbox *list = window->GetList();
+  EXPECT_EQ(list->GetSize(), window->FromDIP(wxSize(650, 250)));
+  EXPECT_TRUE(list->HasFlag(wxHSCROLL));
+  const auto fitting = [this] { return window->GetSizer()->ComputeFittingClientSize(window); };
+  EXPECT_EQ(window->GetClientSize(), fitting());
+  LoadArchive();
+  ShowWindow(window);
+
+  // The frame grows as far as the labels need, the list keeping its height.
+  Probe("");
+  EXPECT_EQ(window->GetClientSize(), fitting());
+  EXPECT_EQ(window->GetMinClientSize(), fitting());
+  EXPECT_EQ(list->GetSize().y, window->FromDIP(250));
+  const wxSize grown = window->GetSize();
+  // Shorter labels: the least size follows them, the frame keeps its size.
+  Probe("f5f4");
+  EXPECT_EQ(window->GetMinClientSize(), fitting());
+  EXPECT_LT(window->GetMinClientSize().x, window->GetClientSize().x);
+  EXPECT_EQ(window->GetSize(), grown);
+
+  // A row wider than the list (names longer than their columns push the later columns right)
+  // scrolls sideways in it; the frame does not widen for it.
+  Probe("");
+  const_cast<Listbox *>(list)->Append(wxString('x', 300));
+  window->ResetSizers();
+  RunPendingEvents();
+  EXPECT_EQ(window->GetSize(), grown);
+  EXPECT_GT(list->GetVirtualSize().x, list->GetClientSize().x);
+  EXPECT_GT(list->GetScrollRange(wxHORIZONTAL), list->GetScrollThumb(wxHORIZONTAL));
+  SaveScreenshot(window, "thor-wide-row");
+}
+
+TEST_F(ThorWindowTest, ALanguageSwitchShowsAtTheNextLookUp) {
+  LoadArchive();
+  ShowWindow(window);
+  Probe("");
+  const std::vector<std::string> english = Labels();
+  ASSERT_EQ(Row(100), " 50 more matching games");
+
+  // Until the next look-up every text stays in the language it was made in.
+  const Francais french;
+  window->SetLanguage(&french);
+  RunPendingEvents();
+  EXPECT_EQ(Labels(), english);
+  EXPECT_EQ(Row(100), " 50 more matching games");
+  EXPECT_EQ(window->GetTitle(), "Gvorna: Thor database");
+
+  // The look-up writes its texts in the new language; the title keeps the old one.
+  Probe("");
+  EXPECT_EQ(Labels()[0], wxString::Format(french.Text(TXT_N_MATCHES), 150).utf8_string());
+  EXPECT_EQ(Labels()[1], wxString::Format(french.Text(TXT_BLACK_WIN_RATE), 100.0 * 100 / 150).utf8_string());
+  EXPECT_EQ(Labels()[5], english[5]) << "a next move's label holds no words";
+  EXPECT_EQ(Row(100), wxString::Format(french.Text(TXT_MORE_MATCHING_GAMES), 50).utf8_string());
+  EXPECT_EQ(window->GetTitle(), "Gvorna: Thor database");
+  SaveScreenshot(window, "thor-french");
 }
 
 TEST_F(ThorWindowTest, NoMatchesLeaveTheBoardAlone) {

@@ -680,12 +680,15 @@ TEST_P(SideWindowsAndDialogs, FollowEachLanguageWhole) {
     const std::size_t layouts = ShowLanguage(program, state, languages, shown, index);
     WaitForLayout(program, name, WithSideToMove, layouts);
     ShootMainWindow(program, name + "-main");
-    // The analysis and score graph windows keep the language they were made in; the matches
-    // window follows.
-    const auto title = [](const Language &in, int slot) { return "Gvorna: " + in.Text(slot).utf8_string(); };
-    ShootSideWindow(program, name + "-analysis", *analysis, title(English(), TXT_GAME_ANALYSIS));
-    ShootSideWindow(program, name + "-score-graph", *graph, title(English(), TXT_SCORE_GRAPH));
-    ShootSideWindow(program, name + "-matches", *matches, title(language, TXT_THOR_DATABASE));
+    // The matches window writes its texts in the language from its next look-up on.
+    const std::size_t lookups = program.Reports("matches").size();
+    ChooseCommand(program, ID_LOOKUP_THIS, state, language);
+    EXPECT_TRUE(Eventually(60s, [&] { return program.Reports("matches").size() > lookups; })) << name;
+    // Every side window keeps the title it was made with.
+    const auto title = [](int slot) { return "Gvorna: " + English().Text(slot).utf8_string(); };
+    ShootSideWindow(program, name + "-analysis", *analysis, title(TXT_GAME_ANALYSIS));
+    ShootSideWindow(program, name + "-score-graph", *graph, title(TXT_SCORE_GRAPH));
+    ShootSideWindow(program, name + "-matches", *matches, title(TXT_THOR_DATABASE));
     program.TakeScreenshot(name + "-side-by-side");
     for (const auto &dialog : dialogs) {
       const std::size_t commands = program.Reports("command").size();
