@@ -128,11 +128,10 @@ class ValueReader {
     Number(first, ThorData::default_first_year, ANY_HIGH);
     Number(last, first, LAST_YEAR_MAX);
   }
-  // The player ranges, then the tournament ranges, then the end of the file.
+  // The player ranges, then the tournament ranges; whatever follows them is not read.
   void Selections(SelectionRanges &players, SelectionRanges &tournaments) {
     Ranges(players);
     Ranges(tournaments);
-    Check(ended || AtEnd());
   }
 
  private:
@@ -155,9 +154,9 @@ class ValueReader {
     return ended ? std::nullopt : value;
   }
   void Check(bool holds) { checksHold = checksHold && holds; }
-  // A count and that many pairs of a first and a last index.
+  // A count and that many pairs of a first and a last index; a count below 1 has no pairs.
   void Ranges(SelectionRanges &ranges) {
-    const std::optional<int> count = Within(0, RANGE_COUNT_MAX);
+    const std::optional<int> count = Within(ANY_LOW, RANGE_COUNT_MAX);
     for (int i = 0; count && i < *count; i++) {
       const std::optional<int> first = Within(0, RANGE_INDEX_MAX);
       const std::optional<int> last = Within(first.value_or(0), RANGE_INDEX_MAX);
@@ -165,10 +164,6 @@ class ValueReader {
         return;
       ranges.insert({*first, *last});
     }
-  }
-  bool AtEnd() {
-    SkipSpace();
-    return text.empty();
   }
   void SkipSpace() {
     while (!text.empty() && IsSpace(text.front()))

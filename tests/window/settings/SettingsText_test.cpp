@@ -180,7 +180,6 @@ TEST(SettingsText, AnyBadValueGivesEveryDefault) {
       {"too large for an int", 6, "99999999999", {}, {}},
       {"sort key a word", 45, "6 5 x 3 2 1 0", {}, {}},
       {"last year a word", 46, "1980 soon", {}, {}},
-      {"negative player count", 52, "-1", {}, {}},
       {"range reversed", 54, "9 7", {{0, 4}}, {}},
       {"range past the last index", 55, "10 100001", {{0, 4}, {7, 7}}, {}},
       {"tournament range a word", 57, "3 five", players, {}},
@@ -198,7 +197,7 @@ TEST(SettingsText, AnyBadValueGivesEveryDefault) {
   }
 }
 
-TEST(SettingsText, MissingOrExtraValuesGiveEveryDefault) {
+TEST(SettingsText, MissingValuesGiveEveryDefault) {
   const std::vector<std::string> lines = Lines(FormatSettings(Chosen()));
   // Cut after line 20: the values of lines 21 on are missing.
   const SettingsReading cut = ParseSettings(Joined({lines.begin(), lines.begin() + 20}), CONTEXT);
@@ -210,9 +209,19 @@ TEST(SettingsText, MissingOrExtraValuesGiveEveryDefault) {
   EXPECT_TRUE(inRanges.damaged);
   EXPECT_EQ(inRanges.settings, DefaultsKeeping({{0, 4}, {7, 7}}, {}));
 
-  const SettingsReading extra = ParseSettings(FormatSettings(Chosen()) + "7\n", CONTEXT);
-  EXPECT_TRUE(extra.damaged);
-  EXPECT_EQ(extra.settings, DefaultsKeeping(Chosen().playerRanges, Chosen().tournamentRanges));
+  // A count below 1 has no ranges, as 0 has.
+  std::vector<std::string> noPlayers = lines;
+  noPlayers[52 - 1] = "-1";
+  noPlayers.erase(noPlayers.begin() + 52, noPlayers.begin() + 55);
+  const SettingsReading negative = ParseSettings(Joined(noPlayers), CONTEXT);
+  EXPECT_FALSE(negative.damaged);
+  EXPECT_TRUE(negative.settings.playerRanges.empty());
+  EXPECT_EQ(negative.settings.tournamentRanges, Chosen().tournamentRanges);
+
+  // What follows the tournament ranges is never read.
+  const SettingsReading extra = ParseSettings(FormatSettings(Chosen()) + "7\nx\n", CONTEXT);
+  EXPECT_FALSE(extra.damaged);
+  EXPECT_EQ(extra.settings, Chosen());
 
   for (const char *text : {"", "\n", "f5\n/a\n/b\n"}) {
     const SettingsReading reading = ParseSettings(text, CONTEXT);
