@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -52,16 +53,14 @@ bool read_line(std::FILE *stream, std::string &line, int line_number) {
   return true;
 }
 
-// Without a time stamp: the same list gives the same files, so a regenerated table differs from
-// the committed one only where the list does.
-std::string file_comment(const char *file_name) {
-  return "/*\n" + formatted("   %s\n\n", file_name) +
-         "   Generated, do not edit: rebuild with the target opening_names.\n" +
-         "   Automatically created by VBK from the opening list\n" + "*/" + "\n\n\n";
+// The comment that opens each file, naming it and the time of the run (ctime's text, which ends
+// in a line break).
+std::string file_comment(const char *file_name, const std::string &created) {
+  return "/*\n" + formatted("   %s\n\n", file_name) + "   Automatically created by VBK on " + created + "*/" + "\n\n\n";
 }
 
-std::string header_text(int count) {
-  return file_comment(HEADER_NAME) + "#ifndef OPNAME_H\n" + "#define OPNAME_H\n\n\n" +
+std::string header_text(int count, const std::string &created) {
+  return file_comment(HEADER_NAME, created) + "#ifndef OPNAME_H\n" + "#define OPNAME_H\n\n\n" +
          formatted("#define OPENING_COUNT       %d\n\n\n", count) + "typedef struct {\n" + "  const char *name;\n" +
          "  const char *sequence;\n" + "  int hash_val1;\n" + "  int hash_val2;\n" + "  int level;\n" +
          "} OpeningDescriptor;\n\n\n" + "extern OpeningDescriptor opening_list[OPENING_COUNT];\n" +
@@ -138,8 +137,8 @@ int nesting_level(std::vector<std::string> &stack, const std::string &sequence) 
   return level;
 }
 
-std::string table_text(std::FILE *stream, int count) {
-  std::string text = file_comment(SOURCE_NAME) + formatted("#include \"%s\"\n\n\n", HEADER_NAME) +
+std::string table_text(std::FILE *stream, int count, const std::string &created) {
+  std::string text = file_comment(SOURCE_NAME, created) + formatted("#include \"%s\"\n\n\n", HEADER_NAME) +
                      "OpeningDescriptor opening_list[OPENING_COUNT] = {\n";
   reset_visit_marks();
   std::vector<std::string> stack;
@@ -175,8 +174,10 @@ void convert_opening_list(const char *file_name) {
   int count = -1;
   if (!read_line(stream, first, 1) || std::sscanf(first.c_str(), "%d", &count) != 1 || count < 1)
     fail("The opening file does not start with the number of openings\n");
-  const std::string header = header_text(count);
-  const std::string source = table_text(stream, count);
+  const std::time_t now = std::time(nullptr);
+  const std::string created = std::ctime(&now);
+  const std::string header = header_text(count, created);
+  const std::string source = table_text(stream, count, created);
   if (!ReplaceFile(HEADER_NAME, header))
     fail(formatted("Cannot create header file '%s'\n", HEADER_NAME));
   if (!ReplaceFile(SOURCE_NAME, source))

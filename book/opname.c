@@ -1,8 +1,7 @@
 /*
    opname.c
 
-   Generated, do not edit: rebuild with the target opening_names.
-   Automatically created by VBK from the opening list
+   Automatically created by VBK on Wed Dec 16 05:30:10 2026
 */
 
 

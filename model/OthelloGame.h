@@ -130,13 +130,12 @@ class OthelloGame {
   // A web page with the replay applet, or with a board of square pictures (written into
   // pictureDirectory, at most pictureSize pixels wide) before every pair of moves; true when the
   // page was written. The applet page puts the program's applet archive beside it, replacing one
-  // there that is not the same, and a picture of the final position into pictureDirectory. Each
-  // file of the export that could not be written (or the program's archive read) is added to
-  // faults when they are given; the page is written without the parts that failed.
+  // there that is not the same. Each file of the export that could not be written (or the
+  // program's archive read) is added to faults when they are given; the page is written without
+  // the parts that failed.
   bool ExportHtmlGame(const char *path, const char *pictureDirectory, bool applet, int pictureSize,
                       ExportFaults *faults = nullptr) const;
-  bool ExportHtmlGameJava(const char *path, const char *pictureDirectory,
-                          ExportFaults &faults) const;
+  bool ExportHtmlGameJava(const char *path, ExportFaults &faults) const;
   bool ExportHtmlGameNoJava(const char *path, const char *pictureDirectory, int pictureSize,
                             ExportFaults &faults) const;
   // Pictures through the installed display services: the game with numbered moves, and the current
@@ -167,10 +166,6 @@ class OthelloGame {
   void WriteHtmlHead(FILE *file, const HtmlBoardPictures *pictures) const;
   void WriteHtmlAnalysis(FILE *file, bool pictures, bool emptyRows) const;
   void WriteHtmlTail(FILE *file) const;
-  // What the applet page shows where the applet does not run: the moves and a picture of the final
-  // position, written beside the page's other pictures (added to faults when it cannot be).
-  void WriteAppletFallback(FILE *file, const char *pagePath, const char *pictureDirectory,
-                           ExportFaults &faults) const;
 
   // The opening-name slot of the current position, or -1 when it has none.
   int CurrentOpeningSlot() const;

@@ -22,8 +22,6 @@
 namespace {
 
 constexpr const char *APPLET_ARCHIVE = "Trelvane.jar";
-// The side of the final position's picture that the applet page shows where the applet cannot run.
-constexpr int FALLBACK_PICTURE_PIXELS = 240;
 
 std::string text_of(int slot) { return CurrentLanguage().Text(slot).utf8_string(); }
 
@@ -208,7 +206,7 @@ bool OthelloGame::ExportHtmlGame(const char *path, const char *pictureDirectory,
                                  int pictureSize, ExportFaults *faults) const {
   ExportFaults ignored;
   ExportFaults &reported = faults != nullptr ? *faults : ignored;
-  return applet ? ExportHtmlGameJava(path, pictureDirectory, reported)
+  return applet ? ExportHtmlGameJava(path, reported)
                 : ExportHtmlGameNoJava(path, pictureDirectory, pictureSize, reported);
 }
 
@@ -233,8 +231,7 @@ bool OthelloGame::ExportHtmlGameNoJava(const char *path, const char *pictureDire
   return commit_page(replacement, path, faults);
 }
 
-bool OthelloGame::ExportHtmlGameJava(const char *path, const char *pictureDirectory,
-                                     ExportFaults &faults) const {
+bool OthelloGame::ExportHtmlGameJava(const char *path, ExportFaults &faults) const {
   FileReplacement replacement(path);
   std::FILE *out = replacement.File();
   if (out == nullptr) {
@@ -261,7 +258,7 @@ bool OthelloGame::ExportHtmlGameJava(const char *path, const char *pictureDirect
                html_escaped(applet_board(startBoard)).c_str(),
                startColor == WHITE_COLOR ? "white" : "black");
   copy_applet_archive(path, faults);
-  WriteAppletFallback(out, path, pictureDirectory, faults);
+  // Where the applet cannot run: the start position as the text report draws it.
   std::fputs("<PRE>\n", out);
   write_diagram_block(out, *this, html_escaped(text_of(TXT_PAGE_FIRST_MOVE)));
   std::fputs(
@@ -274,28 +271,6 @@ bool OthelloGame::ExportHtmlGameJava(const char *path, const char *pictureDirect
   std::fputs("</TR>\n</TABLE>\n", out);
   WriteHtmlTail(out);
   return commit_page(replacement, path, faults);
-}
-
-void OthelloGame::WriteAppletFallback(std::FILE *out, const char *pagePath,
-                                      const char *pictureDirectory, ExportFaults &faults) const {
-  std::string moveList;
-  for (int n = 1; n <= GetNumberOfMoves(); ++n) {
-    if (GetMove(n).IsPass())
-      continue;
-    if (!moveList.empty())
-      moveList += ' ';
-    moveList += GetMove(n).GetMoveString();
-  }
-  std::fprintf(out, "<P>%s: %s</P>\n", html_escaped(text_of(TXT_PAGE_MOVE_SEQUENCE)).c_str(),
-               moveList.c_str());
-  const std::string picture = std::filesystem::path(pagePath).stem().string() + "-board.png";
-  const std::string picturePath = std::string(pictureDirectory) + "/" + picture;
-  if (ExportPngBoard(&CurrentLanguage(), picturePath.c_str(), FALLBACK_PICTURE_PIXELS))
-    std::fprintf(out, "<P><IMG SRC=\"%s\" ALT=\"##:() - %d:%d\"></P>\n",
-                 html_escaped(picture).c_str(), board.GetNumberOfBlackDiscs(),
-                 board.GetNumberOfWhiteDiscs());
-  else
-    faults.push_back({TXT_CANNOT_OPEN_FOR_WRITING, picturePath});
 }
 
 void OthelloGame::WriteHtmlHead(std::FILE *out, const HtmlBoardPictures *boardPictures) const {

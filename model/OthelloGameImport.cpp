@@ -1,5 +1,5 @@
 // OthelloGame: import from typed text, text files, SGF and PGN files and Thor games. A failed
-// import shows one warning and leaves the game as it was.
+// import shows a warning and leaves the game as it was.
 #include "OthelloGame.h"
 
 #include <cstdio>
@@ -140,19 +140,15 @@ bool OthelloGame::ReplaceByImport(const ImportedGame &result) {
 
 bool OthelloGame::TakeImport(int code, const ImportedGame &result, const ImportRefusals &refusals,
                              const char *path, const wxString &note) {
+  // What the reader noticed on the way is told before the import goes on, whatever comes of it.
+  if (!note.empty())
+    warning_message("%s", note.utf8_str().data());
   if (code == IMPORT_OK) {
-    if (ReplaceByImport(result)) {
-      if (!note.empty())
-        warning_message("%s", note.utf8_str().data());
+    if (ReplaceByImport(result))
       return true;
-    }
     code = IMPORT_ILLEGAL;
   }
-  // One message: what made the import fail, then what the reader noticed on the way.
-  wxString message = refusal_message(refusal_slot(code, refusals), path);
-  if (!note.empty())
-    message += "\n" + note;
-  warning_message("%s", message.utf8_str().data());
+  warning_message("%s", refusal_message(refusal_slot(code, refusals), path).utf8_str().data());
   return false;
 }
 

@@ -103,7 +103,6 @@ bool OthelloProgram::ShowGameUnchanged(bool quick) {
 void OthelloProgram::ProceedInGame() {
   if (currentGame.IsGameOver()) {
     waitingForStart = false;
-    StopClocks();
     // A take-back asked for during the computer's last move.
     if (pendingAction == PENDING_TAKE_BACK) {
       pendingAction = NO_ACTION;
@@ -380,13 +379,14 @@ void OthelloProgram::GetPlayerMove() {
   if (HasWindow()) {
     switch (mode) {
       case GAME_MODE:
+        // As over the board, the clock of a side that must pass runs until the pass is taken.
+        if (currentGame.GetClock().IsActive())
+          StartClockOf(currentGame.GetAtMove());
+        [[fallthrough]];
       case PRACTICE_MODE:
         if (currentGame.ValidMove(OthelloMove(SquareType(), currentGame.GetAtMove()))) {
           othelloWindow->AskForPass();
         } else {
-          // The clock runs for a side with a move to find, not while it is told to pass.
-          if (mode == GAME_MODE && currentGame.GetClock().IsActive())
-            StartClockOf(currentGame.GetAtMove());
           SquareType square;
           if (pendingAction == PENDING_MOVE) {
             pendingAction = NO_ACTION;

@@ -48,14 +48,14 @@ struct ConfigurationEntry {
 // The databases a configuration file lists, up to its first bad line.
 struct Configuration {
   std::vector<ConfigurationEntry> entries;
-  int badLine = 0;  // the number of the line that ended the reading, counted from 1; 0 for none
+  bool corrupt = false;  // a bad line ended the reading
 };
 
 // A line "kind path": the kind word may go on with more letters, the path is everything after the
-// first blank. A line that names no file is bad, as one without a blank is.
+// first blank, also when that leaves it empty.
 std::optional<ConfigurationEntry> parse_configuration_line(const std::string &line) {
   const std::size_t blank = line.find(' ');
-  if (blank == std::string::npos || blank + 1 == line.size())
+  if (blank == std::string::npos)
     return std::nullopt;
   for (const DbType type : {PlayerDatabase, TournamentDatabase, GameDatabase})
     if (line.starts_with(kind_words[type]))
@@ -66,7 +66,7 @@ std::optional<ConfigurationEntry> parse_configuration_line(const std::string &li
 Configuration read_configuration(std::FILE *file) {
   Configuration configuration;
   char buffer[configuration_line_size];
-  for (int number = 1; std::fgets(buffer, sizeof buffer, file) != nullptr; number++) {
+  while (std::fgets(buffer, sizeof buffer, file) != nullptr) {
     std::string line(buffer);
     // The last line may lack its line end; a carriage return before it is no part of the path.
     if (line.ends_with('\n'))
@@ -76,7 +76,7 @@ Configuration read_configuration(std::FILE *file) {
       line.pop_back();
     const std::optional<ConfigurationEntry> entry = parse_configuration_line(line);
     if (tooLong || !entry) {
-      configuration.badLine = number;
+      configuration.corrupt = true;
       break;
     }
     configuration.entries.push_back(*entry);
@@ -103,10 +103,7 @@ void ThorData::SetLanguage(const Language *newLanguage) { language = newLanguage
 void ThorData::Warn(int slot, const char *path) const {
   const Language &texts = language != nullptr ? *language : CurrentLanguage();
   const wxString text = wxString::Format(texts.Text(slot), readable_text(path));
-  if (gatheredWarnings != nullptr)
-    gatheredWarnings->push_back(text);
-  else
-    warning_message("%s", text.utf8_str().data());
+  warning_message("%s", text.utf8_str().data());
 }
 
 void ThorData::WarnUnreadable(int corruptSlot, const char *path) const {
@@ -276,9 +273,7 @@ void ThorData::LoadDatabaseConfiguration(const char *path, const LoadProgress &p
   }
   const Configuration configuration = read_configuration(file.get());
   file.reset();
-  // One report at the end names every file that failed, instead of one box per file.
-  std::vector<wxString> failures;
-  gatheredWarnings = &failures;
+  // Each load warns about its own failure as it happens, and the rest are loaded after it.
   const int total = static_cast<int>(configuration.entries.size());
   for (int i = 0; i < total; i++) {
     if (progress)
@@ -287,17 +282,8 @@ void ThorData::LoadDatabaseConfiguration(const char *path, const LoadProgress &p
   }
   if (progress)
     progress(total, total);
-  // Named as a place in the file, so that the user finds the line.
-  if (configuration.badLine != 0)
-    Warn(TXT_CONFIG_CORRUPT,
-         (std::string(path) + ":" + std::to_string(configuration.badLine)).c_str());
-  gatheredWarnings = nullptr;
-  if (!failures.empty()) {
-    wxString report = failures.front();
-    for (std::size_t i = 1; i < failures.size(); i++)
-      report += "\n" + failures[i];
-    warning_message("%s", report.utf8_str().data());
-  }
-  if (configuration.badLine == 0)
+  if (configuration.corrupt)
+    Warn(TXT_CONFIG_CORRUPT, path);
+  else
     ShowDatabaseList(window, *this);
 }

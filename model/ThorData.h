@@ -102,10 +102,9 @@ class ThorData {
   // Told before each database of a configuration is loaded and once all are: how many are done
   // of how many the file lists.
   using LoadProgress = std::function<void(int done, int total)>;
-  // Loads every file a configuration lists, then shows the loaded databases. The files that could
-  // not be loaded are named together in one warning once the others are loaded. A bad line (one
-  // that names no file, among others) ends the reading, and the warning names the file and the
-  // line ("databases.cfg:3"); the databases are not shown then.
+  // Loads every file a configuration lists, then shows the loaded databases. Each file that cannot
+  // be loaded is warned about as it fails, and the reading goes on. A bad line ends the reading
+  // with a warning that the configuration is corrupt; the databases are not shown then.
   void LoadDatabaseConfiguration(const char *path, const LoadProgress &progress = nullptr);
   // Writes one line per loaded file in load order.
   void SaveDatabaseConfiguration(const char *path);
@@ -118,7 +117,7 @@ class ThorData {
     std::string path;
   };
 
-  // Shows the slot's text with the path, or adds it to the warnings being gathered.
+  // Shows the slot's text with the path.
   void Warn(int slot, const char *path) const;
   // A database that cannot be read is reported as missing, one that is read and refused as
   // corrupt with the slot's text.
@@ -144,6 +143,4 @@ class ThorData {
   int lastYear = DefaultLastYear();
   int sortOrder[sort_key_count] = {};
   std::vector<LoadedDatabase> loadedDatabases;  // every successful load, in load order
-  // While a configuration loads: the warnings kept for one report at its end.
-  std::vector<wxString> *gatheredWarnings = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "display/AutomationReport.h"
 #include "display/panels/ListboxPanel.h"
 #include "display/panels/PanelIds.h"
+#include "display/panels/ScrollBarFit.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
@@ -33,6 +34,7 @@ Listbox::Listbox(wxWindow *parent, ListboxPanel *owner_, const Language *languag
   MeasureRows();
   if (n > 0)
     Append(std::vector<wxString>(choices, choices + n));
+  FitScrollBars(GetSize());
   Bind(wxEVT_LEFT_UP, &Listbox::OnLeftClick, this);
   Bind(wxEVT_RIGHT_UP, &Listbox::OnRightClick, this);
   Bind(wxEVT_LEFT_DCLICK, &Listbox::OnDoubleClick, this);
@@ -167,6 +169,19 @@ void Listbox::RowsChanged() {
   SetVirtualSize(width, Number() * rowHeight);
   Scroll(0, firstItem);
   Refresh();
+}
+
+void Listbox::FitScrollBars(const wxSize &size) {
+  const ScrollBarsShown fit =
+      ScrollBarsThatFit(size.x, size.y, HasFlag(wxHSCROLL), MeasureScrollBars(*this));
+  const auto visibility = [](bool fits) { return fits ? wxSHOW_SB_DEFAULT : wxSHOW_SB_NEVER; };
+  ShowScrollbars(visibility(fit.horizontal), visibility(fit.vertical));
+}
+
+void Listbox::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
+  const wxSize size = GetSize();
+  FitScrollBars(wxSize(width >= 0 ? width : size.x, height >= 0 ? height : size.y));
+  wxScrolledWindow::DoSetSize(x, y, width, height, sizeFlags);
 }
 
 void Listbox::OnDraw(wxDC &dc) {

@@ -66,6 +66,9 @@ class Listbox : public wxScrolledWindow {
 
  protected:
   void OnDraw(wxDC &dc) override;
+  // Shows the scroll bars that fit before the list takes its new size: GTK lays the list out at
+  // once, before the library tells of the size.
+  void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
 
  private:
   struct Word {
@@ -84,6 +87,8 @@ class Listbox : public wxScrolledWindow {
   void AddWord(Row &row, const wxString &text, const wxColour &colour) const;
   // Measures every word again, after a font change.
   void MeasureRows();
+  // Shows the scroll bars that fit whole at the size, no others.
+  void FitScrollBars(const wxSize &size);
   // Brings the scroll range up to date with the rows, keeps the first row at the top and
   // repaints. Never called while painting.
   void RowsChanged();

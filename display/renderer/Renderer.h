@@ -3,8 +3,6 @@
 // glyphs, one light and a Gaussian anti-aliasing filter.
 #pragma once
 
-#include <random>
-
 #include <wx/colour.h>
 #include <wx/image.h>
 #include <wx/string.h>
@@ -52,8 +50,8 @@ class Renderer {
   // The frame's thickness as a share of the square size; sizes the glyph shadows of RenderFrame.
   void SetRelativeFrameThickness(double thickness) { relativeFrameThickness = thickness; }
 
-  // A disc on the board cloth; dimmed (about half its pixels, drawn at random, show the empty
-  // square) and marked with the last-move bead as asked.
+  // A disc on the board cloth; dimmed (half its pixels show the empty square, drawn with the
+  // engine's random numbers, one per pixel) and marked with the last-move bead as asked.
   RgbPicture RenderBlackDisc(int size, int n, bool dim, bool mark) const;
   RgbPicture RenderWhiteDisc(int size, int n, bool dim, bool mark) const;
   // A disc on a plain colour, for panels beside the board.
@@ -113,9 +111,6 @@ class Renderer {
   mutable bool discImagesStale = false;
   // Where the next square text's font-size search starts.
   mutable int textFontSize = 0;
-  // The dimmed discs' dithering; the renderer's own, so that repaints never move the random
-  // numbers of the engine and the book.
-  mutable std::minstd_rand ditherGenerator;
 };
 
 // The one renderer, made by the main window; null before.

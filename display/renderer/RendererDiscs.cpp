@@ -2,17 +2,20 @@
 // and the empty square they lie on.
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "display/renderer/AntiAliasMap.h"
 #include "display/renderer/Lighting.h"
 #include "display/renderer/Renderer.h"
 #include "display/renderer/Supersampling.h"
+#include "engine/myrandom.h"
 
 using namespace lighting;
 
 namespace {
+
+// The bit of the engine's random number that shows the empty square through a dimmed disc's pixel.
+constexpr long DITHER_BIT = 0x2000;
 
 // Each of the pictures is size × size.
 bool IsSize(const RgbPicture &picture, int size) {
@@ -138,11 +141,10 @@ RgbPicture Renderer::ApplyMark(const RgbPicture &picture, int size, int n) const
 }
 
 RgbPicture Renderer::ApplyDim(const RgbPicture &picture, int size) const {
-  std::uniform_int_distribution<int> ditherBit(0, 1);
   RgbPicture dimmed = picture;
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x)
-      if (ditherBit(ditherGenerator) != 0)
+      if (my_random() & DITHER_BIT)
         dimmed.SetPixel(x, y, emptySquareImage.Pixel(x, y));
   return dimmed;
 }

@@ -12,7 +12,6 @@
 #include "display/windows/AnalysisLines.h"
 #include "display/windows/AnalysisPanelOwner.h"
 #include "display/windows/WindowIds.h"
-#include "display/windows/WindowWidth.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
@@ -24,14 +23,15 @@ constexpr int LIST_BORDER = 15;
 }  // namespace
 
 OthelloAnalysisPanel::OthelloAnalysisPanel(wxWindow *parent, AnalysisPanelOwner *owner_)
-    : wxFrame(parent, ID_ANALYSIS_FRAME, wxString(), wxDefaultPosition, FRAME_SIZE),
+    : wxFrame(parent, ID_ANALYSIS_FRAME,
+              "Gvorna: " + owner_->GetLanguage()->Text(TXT_GAME_ANALYSIS), wxDefaultPosition,
+              FRAME_SIZE),
       owner(owner_),
       language(owner_->GetLanguage()) {
-  SetTitle(WindowTitle());
   SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENU));
   SetAppIcon(this);
   list = new Listbox(this, nullptr, language, ID_ANALYSIS_LIST, wxDefaultPosition, wxDefaultSize, 0,
-                     nullptr, wxHSCROLL);
+                     nullptr, 0);
   list->SetFont(Font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(list, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(LIST_BORDER)));
@@ -42,8 +42,7 @@ OthelloAnalysisPanel::OthelloAnalysisPanel(wxWindow *parent, AnalysisPanelOwner 
   Bind(wxEVT_CLOSE_WINDOW, &OthelloAnalysisPanel::OnCloseWindow, this);
 }
 
-void OthelloAnalysisPanel::UpdateMove(const OthelloGame &game_, int n) {
-  game = game_;
+void OthelloAnalysisPanel::UpdateMove(const OthelloGame &game, int n) {
   const wxString line = AnalysisLine(*language, game, n);
   std::vector<int> numbers;
   for (int row = 0; row < list->Number(); ++row)
@@ -63,36 +62,15 @@ void OthelloAnalysisPanel::UpdateMove(const OthelloGame &game_, int n) {
       list->SetFirstItem(place.row);
       break;
   }
-  ShowLinesWhole(*this, LinesClientWidth());
 }
 
-int OthelloAnalysisPanel::LinesClientWidth() const {
-  return list->GetVirtualSize().x + GetClientSize().x - list->GetClientSize().x;
-}
-
-void OthelloAnalysisPanel::UpdateWindow(const OthelloGame &game_, int n) {
-  UpdateMove(game_, n);
-  if (const int earlier = MoveToRewriteAfter(game_, n))
-    UpdateMove(game_, earlier);
+void OthelloAnalysisPanel::UpdateWindow(const OthelloGame &game, int n) {
+  UpdateMove(game, n);
+  if (const int earlier = MoveToRewriteAfter(game, n))
+    UpdateMove(game, earlier);
 }
 
 void OthelloAnalysisPanel::ClearWindow() { list->Clear(); }
-
-void OthelloAnalysisPanel::SetLanguage(const Language *language_) {
-  language = language_;
-  SetTitle(WindowTitle());
-  list->SetLanguage(language);
-  for (int row = 0; row < list->Number(); ++row) {
-    const int n = AnalysisLineNumber(list->GetString(row));
-    if (n >= 1 && n <= game.GetNumberOfMoves())
-      list->SetRow(row, AnalysisLine(*language, game, n));
-  }
-  ShowLinesWhole(*this, LinesClientWidth());
-}
-
-wxString OthelloAnalysisPanel::WindowTitle() const {
-  return "Gvorna: " + language->Text(TXT_GAME_ANALYSIS);
-}
 
 wxString OthelloAnalysisPanel::GetLine(int n) const {
   for (int row = 0; row < list->Number(); ++row)

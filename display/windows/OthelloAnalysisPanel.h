@@ -1,15 +1,15 @@
 // The analysis window: one line per analysed move of a game with the engine's verdict on it, in
-// move order. It widens to show its longest line whole.
+// move order. Its title and lines stay in the language of the main window when it was made.
 #pragma once
 
 #include <wx/frame.h>
 
 #include "display/windows/CloseGuard.h"
-#include "model/OthelloGame.h"
 
 class AnalysisPanelOwner;
 class Language;
 class Listbox;
+class OthelloGame;
 
 class OthelloAnalysisPanel : public wxFrame {
  public:
@@ -22,24 +22,17 @@ class OthelloAnalysisPanel : public wxFrame {
   void UpdateWindow(const OthelloGame &game, int n);
   // Removes every line.
   void ClearWindow();
-  // Its title and every line in the language, from the game last shown.
-  void SetLanguage(const Language *language);
 
   const Listbox *GetList() const { return list; }
   // The line shown for move n; empty while there is none.
   wxString GetLine(int n) const;
 
  private:
-  wxString WindowTitle() const;
-  // The client width at which the longest line shows whole.
-  int LinesClientWidth() const;
   // The user's close: the owner forgets the window, which is destroyed.
   void OnCloseWindow(wxCloseEvent &event);
 
   AnalysisPanelOwner *owner;
   const Language *language;
   Listbox *list;
-  // The game of the lines, as last shown.
-  OthelloGame game;
   CloseGuard closeGuard{this};
 };

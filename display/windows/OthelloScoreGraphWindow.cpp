@@ -20,7 +20,6 @@
 #include "display/windows/ScoreGraphEps.h"
 #include "display/windows/ScoreGraphOwner.h"
 #include "display/windows/WindowIds.h"
-#include "display/windows/WindowWidth.h"
 #include "model/ErrorReport.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
@@ -36,9 +35,6 @@ constexpr long LARGEST_EPS_SIZE = 10000;
 // The labels' size: a value label such as "-20" ends 35 pixels from the picture's left edge and
 // must begin inside it.
 constexpr int LABEL_FONT_SIZE = 9;
-
-// A move label as wide as any: the graph's moves have at most three digits.
-constexpr const char *WIDEST_MOVE_LABEL = "888";
 
 wxFont LabelFont() {
   return Font(LABEL_FONT_SIZE, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
@@ -66,22 +62,19 @@ RgbPicture ScoreGraphPanel::RenderGraph(int width, int height) const {
   const GraphGeometry geometry(width, height, CalculateScales(points));
   // The labels are text, drawn by the window system; everything else is drawn pixel by pixel.
   wxBitmap labels(width, height, 24);
-  GraphTickPlan plan;
   {
     wxMemoryDC dc(labels);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     dc.SetFont(LabelFont());
     dc.SetTextForeground(*wxBLACK);
-    const wxSize widest = dc.GetTextExtent(WIDEST_MOVE_LABEL);
-    plan = PlanTicks(geometry, LabelSize{widest.y, widest.x});
-    for (const GraphLabel &label : GraphLabels(geometry, plan)) {
+    for (const GraphLabel &label : GraphLabels(geometry)) {
       const wxString text(label.text);
       dc.DrawText(text, LabelCorner(label, dc.GetTextExtent(text)));
     }
   }
   RgbPicture picture = RgbPicture::FromImage(labels.ConvertToImage());
-  DrawScoreGraph(picture, points, geometry, plan);
+  DrawScoreGraph(picture, points, geometry);
   return picture;
 }
 
@@ -141,27 +134,14 @@ OthelloScoreGraphWindow::OthelloScoreGraphWindow(wxWindow *parent, ScoreGraphOwn
   Bind(wxEVT_BUTTON, &OthelloScoreGraphWindow::OnSaveGraphEps, this, ID_SAVE_GRAPH_EPS);
 }
 
-void OthelloScoreGraphWindow::SetLanguage(const Language *language_) {
-  language = language_;
-  SetTitle("Gvorna: " + language->Text(TXT_SCORE_GRAPH));
-  pngButton->SetLabel(language->Text(TXT_SAVE_AS_PNG));
-  epsButton->SetLabel(language->Text(TXT_SAVE_AS_EPS));
-  // The buttons take the width of their new labels; the graph keeps the size the user gave it.
-  for (wxButton *button : {pngButton, epsButton})
-    button->SetInitialSize();
-  GrowToFit(*this);
-  Layout();
-  Refresh();
-}
-
 void OthelloScoreGraphWindow::CreateControls() {
   panel = new ScoreGraphPanel(this, wxDefaultPosition, wxDefaultSize);
-  pngButton = new wxButton(this, ID_SAVE_GRAPH_PNG, language->Text(TXT_SAVE_AS_PNG));
-  epsButton = new wxButton(this, ID_SAVE_GRAPH_EPS, language->Text(TXT_SAVE_AS_EPS));
+  auto *png = new wxButton(this, ID_SAVE_GRAPH_PNG, language->Text(TXT_SAVE_AS_PNG));
+  auto *eps = new wxButton(this, ID_SAVE_GRAPH_EPS, language->Text(TXT_SAVE_AS_EPS));
   const wxSizerFlags around = wxSizerFlags().Border(wxALL, FromDIP(BORDER));
   auto *buttons = new wxBoxSizer(wxHORIZONTAL);
-  buttons->Add(pngButton, wxSizerFlags(around).Centre());
-  buttons->Add(epsButton, wxSizerFlags(around).Centre());
+  buttons->Add(png, wxSizerFlags(around).Centre());
+  buttons->Add(eps, wxSizerFlags(around).Centre());
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(panel, wxSizerFlags(around).Proportion(1).Expand());
   column->Add(buttons, wxSizerFlags(around).Centre());

@@ -1,5 +1,6 @@
 // The score graph window: the score after every move of the game, from Black's point of view,
 // drawn against the move number, with buttons that save the graph as a PNG picture or an EPS file.
+// Its texts stay in the language of the main window when it was made.
 #pragma once
 
 #include <functional>
@@ -18,7 +19,6 @@ class OthelloGame;
 class OthelloScoreGraphWindow;
 class RgbPicture;
 class ScoreGraphOwner;
-class wxButton;
 
 // The graph itself: its points, and a picture of them as large as the panel's client area, made
 // again whenever the points or the size change.
@@ -65,8 +65,6 @@ class OthelloScoreGraphWindow : public wxFrame {
   void UpdateWindow(const OthelloGame &game, int first, int last);
   // Forgets every score and shows the empty graph.
   void ClearWindow();
-  // Its title and buttons in the language.
-  void SetLanguage(const Language *language);
 
   ScoreGraphPanel *GetPanel() const { return panel; }
   void SetSaveQuestions(SaveQuestions questions_) { questions = std::move(questions_); }
@@ -85,8 +83,6 @@ class OthelloScoreGraphWindow : public wxFrame {
   ScoreGraphOwner *owner;
   const Language *language;
   ScoreGraphPanel *panel = nullptr;
-  wxButton *pngButton = nullptr;
-  wxButton *epsButton = nullptr;
   SaveQuestions questions;
   CloseGuard closeGuard{this};
 };

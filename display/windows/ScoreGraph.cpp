@@ -36,63 +36,6 @@ int StepFor(double range) {
 // (a win or a loss) lies at the board's edge.
 constexpr double LARGEST_SCORE = 64.0;
 
-// Moves are labelled every ten while the labels fit.
-constexpr int MOVE_LABEL_STEP = 10;
-// Pixels kept free between neighbouring move labels (a label's height as the font gives it
-// already holds the space above and below its digits), and the least distance between two ticks.
-constexpr int LABEL_GAP = 2;
-constexpr double TICK_SPACING = 2.0;
-// The largest step tried: beyond it only the value 0 and no move is labelled.
-constexpr int LARGEST_STEP = 1000000000;
-
-// The step after this one in the series 1, 2, 5, 10, 20, 50, ...
-int NextStep(int step) {
-  int decade = 1;
-  while (step >= 10 * decade)
-    decade *= 10;
-  const int digit = step / decade;
-  return digit == 1 ? 2 * decade : (digit == 2 ? 5 * decade : 10 * decade);
-}
-
-// The first step of the series from `least` on that keeps `room` pixels between neighbours.
-int FittingStep(int least, double pixelsPerUnit, double room) {
-  int step = 1;
-  while (step < least)
-    step = NextStep(step);
-  while (step < LARGEST_STEP && step * pixelsPerUnit < room)
-    step = NextStep(step);
-  return step;
-}
-
-// The smallest step of the series that divides `step` and keeps ticks apart.
-int TickStep(int step, double pixelsPerUnit) {
-  for (int tick = 1; tick < step; tick = NextStep(tick))
-    if (step % tick == 0 && tick * pixelsPerUnit >= TICK_SPACING)
-      return tick;
-  return step;
-}
-
-// The ticks from `first` to `last`: every multiple of tickStep and of the half step, labelled at
-// the multiples of labelStep.
-std::vector<GraphTick> AxisTicks(long long first, long long last, int labelStep, int tickStep,
-                                 int halfStep) {
-  std::vector<GraphTick> ticks;
-  const long long step = std::min(tickStep, halfStep);
-  for (long long at = first - first % step - step; at <= last; at += step) {
-    if (at < first)
-      continue;
-    GraphTick::Kind kind = GraphTick::MINOR;
-    if (at % labelStep == 0)
-      kind = GraphTick::LABELLED;
-    else if (at % halfStep == 0)
-      kind = GraphTick::HALF;
-    else if (at % tickStep != 0)
-      continue;
-    ticks.push_back({static_cast<int>(at), kind});
-  }
-  return ticks;
-}
-
 }  // namespace
 
 std::array<GraphPointState, ScoreGraphPoints::LAST_MOVE_NUMBER + 1> ScoreGraphPoints::Unknowns() {
@@ -189,13 +132,7 @@ int GraphGeometry::LowestValue() const { return static_cast<int>(std::floor(scal
 
 int GraphGeometry::HighestValue() const { return static_cast<int>(std::ceil(scales.top)) - 1; }
 
-double GraphGeometry::PixelsPerValue() const {
-  return (height - VERTICAL_MARGINS) / (scales.top - scales.bottom);
-}
-
-double GraphGeometry::PixelsPerMove() const {
-  return static_cast<double>(width - HORIZONTAL_MARGINS) / scales.last;
-}
+bool GraphGeometry::IsLabelledValue(int value) const { return std::abs(value) % scales.step == 0; }
 
 std::string ValueLabel(int value) {
   const std::string digits = std::to_string(std::abs(value));
@@ -206,34 +143,15 @@ std::string ValueLabel(int value) {
   return digits;
 }
 
-GraphTickPlan PlanTicks(const GraphGeometry &geometry, LabelSize labels) {
-  GraphTickPlan plan;
-  const double perValue = geometry.PixelsPerValue();
-  if (perValue > 0) {
-    const int labelStep = FittingStep(geometry.Scales().step, perValue, labels.height);
-    const int tickStep = TickStep(labelStep, perValue);
-    plan.values =
-        AxisTicks(geometry.LowestValue(), geometry.HighestValue(), labelStep, tickStep, labelStep);
-  }
-  const double perMove = geometry.PixelsPerMove();
-  if (perMove > 0) {
-    const int labelStep = FittingStep(MOVE_LABEL_STEP, perMove, labels.width + LABEL_GAP);
-    const int halfStep = labelStep / 2;
-    const int tickStep = TickStep(halfStep, perMove);
-    plan.moves = AxisTicks(1, geometry.Scales().last, labelStep, tickStep, halfStep);
-  }
-  return plan;
-}
-
-std::vector<GraphLabel> GraphLabels(const GraphGeometry &geometry, const GraphTickPlan &plan) {
+std::vector<GraphLabel> GraphLabels(const GraphGeometry &geometry) {
   std::vector<GraphLabel> labels;
-  for (const GraphTick &tick : plan.values)
-    if (tick.kind == GraphTick::LABELLED)
-      labels.push_back({ValueLabel(tick.at), GraphGeometry::LEFT - VALUE_LABEL_GAP,
-                        geometry.Y(tick.at), GraphLabel::RIGHT_MIDDLE});
-  for (const GraphTick &tick : plan.moves)
-    if (tick.kind == GraphTick::LABELLED)
-      labels.push_back({std::to_string(tick.at), geometry.X(tick.at),
-                        geometry.ZeroY() + MOVE_LABEL_GAP, GraphLabel::TOP_CENTRE});
+  for (int v = geometry.LowestValue(); v <= geometry.HighestValue(); ++v)
+    if (geometry.IsLabelledValue(v))
+      labels.push_back({ValueLabel(v), GraphGeometry::LEFT - VALUE_LABEL_GAP, geometry.Y(v),
+                        GraphLabel::RIGHT_MIDDLE});
+  for (int j = 1; j <= geometry.Scales().last; ++j)
+    if (GraphGeometry::IsLabelledMove(j))
+      labels.push_back({std::to_string(j), geometry.X(j), geometry.ZeroY() + MOVE_LABEL_GAP,
+                        GraphLabel::TOP_CENTRE});
   return labels;
 }

@@ -82,13 +82,14 @@ class GraphGeometry {
   double EpsY(double value) const;
   double EpsZeroY() const { return EpsY(0.0); }
 
-  // The whole values between the scale's ends, from the lowest up.
+  // The whole values between the scale's ends, from the lowest up: each has a tick.
   int LowestValue() const;
   int HighestValue() const;
-  // Pixels between neighbouring whole values and between neighbouring moves; none or less when
-  // the picture is too small for a plot.
-  double PixelsPerValue() const;
-  double PixelsPerMove() const;
+  // A value labelled at the scale's step, and moves labelled every ten, with the moves halfway
+  // between two labels marked apart; every move from 1 to the last has a tick.
+  bool IsLabelledValue(int value) const;
+  static bool IsLabelledMove(int move) { return move % 10 == 0; }
+  static bool IsHalfwayMove(int move) { return move % 10 == 5; }
 
  private:
   int width;
@@ -98,33 +99,6 @@ class GraphGeometry {
 
 // "+2", "-4" or "0".
 std::string ValueLabel(int value);
-
-// A tick of an axis: a whole value in discs or a move number, with a label or without; the moves
-// halfway between two labels have a tick of their own length.
-struct GraphTick {
-  enum Kind { MINOR, HALF, LABELLED };
-  int at;
-  Kind kind;
-  friend bool operator==(const GraphTick &, const GraphTick &) = default;
-};
-
-// The room the labels take in the picture, in pixels: the height of a value label and the width
-// of the widest move label.
-struct LabelSize {
-  int height;
-  int width;
-};
-
-// The ticks of both axes, values from the lowest up and moves from the first: labels never closer
-// than the room they take (move labels a little more), ticks never closer than two pixels, whatever
-// the range of the scores and the size of the picture. Values are labelled at the scale's step and
-// moves every ten while they fit; otherwise at the next steps of 1, 2, 5, 10, 20, 50, ...
-struct GraphTickPlan {
-  std::vector<GraphTick> values;
-  std::vector<GraphTick> moves;
-};
-
-GraphTickPlan PlanTicks(const GraphGeometry &geometry, LabelSize labels);
 
 // A label of the axes: the value labels end at `x` and are centred on `y`; the move labels are
 // centred on `x` with their top at `y`.
@@ -136,4 +110,5 @@ struct GraphLabel {
   Anchor anchor;
 };
 
-std::vector<GraphLabel> GraphLabels(const GraphGeometry &geometry, const GraphTickPlan &plan);
+// The labels of both axes: values from the lowest up, then moves.
+std::vector<GraphLabel> GraphLabels(const GraphGeometry &geometry);

@@ -11,8 +11,8 @@
 namespace {
 
 constexpr unsigned char BLACK[3] = {0, 0, 0};
-// Tick lengths: labelled values and the other values; labelled moves, the moves halfway between
-// them and the others.
+// Tick lengths: labelled values and the other whole values; moves 10, 20, ..., moves 5, 15, ...
+// and the others.
 constexpr int LABELLED_VALUE_TICK = 4;
 constexpr int VALUE_TICK = 2;
 constexpr int DECADE_TICK = 4;
@@ -46,19 +46,19 @@ void Line(RgbPicture &picture, int x, int y, int dx, int dy, int length) {
     Plot(picture, x + dx * i, y + dy * i, BLACK);
 }
 
-void DrawAxes(RgbPicture &picture, const GraphGeometry &geometry, const GraphTickPlan &plan) {
+void DrawAxes(RgbPicture &picture, const GraphGeometry &geometry) {
   const int left = GraphGeometry::LEFT;
   Line(picture, left, GraphGeometry::TOP, 0, 1,
        geometry.Height() - GraphGeometry::BOTTOM_MARGIN - GraphGeometry::TOP);
-  for (const GraphTick &tick : plan.values)
-    Line(picture, left, geometry.Y(tick.at), -1, 0,
-         tick.kind == GraphTick::LABELLED ? LABELLED_VALUE_TICK : VALUE_TICK);
+  for (int v = geometry.LowestValue(); v <= geometry.HighestValue(); ++v)
+    Line(picture, left, geometry.Y(v), -1, 0,
+         geometry.IsLabelledValue(v) ? LABELLED_VALUE_TICK : VALUE_TICK);
   const int zero = geometry.ZeroY();
-  for (const GraphTick &tick : plan.moves) {
-    const int length = tick.kind == GraphTick::LABELLED ? DECADE_TICK
-                       : tick.kind == GraphTick::HALF   ? HALF_DECADE_TICK
-                                                        : MOVE_TICK;
-    Line(picture, geometry.X(tick.at), zero, 0, -1, length);
+  for (int j = 1; j <= geometry.Scales().last; ++j) {
+    const int length = GraphGeometry::IsLabelledMove(j)  ? DECADE_TICK
+                       : GraphGeometry::IsHalfwayMove(j) ? HALF_DECADE_TICK
+                                                         : MOVE_TICK;
+    Line(picture, geometry.X(j), zero, 0, -1, length);
   }
   Line(picture, left, zero, 1, 0, geometry.Width() - GraphGeometry::RIGHT_MARGIN - left);
 }
@@ -111,8 +111,8 @@ void DrawSmoothSegment(RgbPicture &picture, int x0, int y0, int x1, int y1,
 }
 
 void DrawScoreGraph(RgbPicture &picture, const ScoreGraphPoints &points,
-                    const GraphGeometry &geometry, const GraphTickPlan &plan) {
-  DrawAxes(picture, geometry, plan);
+                    const GraphGeometry &geometry) {
+  DrawAxes(picture, geometry);
   bool earlier = false;
   int previousX = 0;
   int previousY = 0;

@@ -22,8 +22,6 @@ constexpr int SHORT_VALUE_TICK_END = 38;
 constexpr double DECADE_TICK = 4.0;
 constexpr double HALF_DECADE_TICK = 2.0;
 constexpr double MOVE_TICK = 3.0;
-// The room of the labels in Helvetica of 11 units: their height, and three digits' width.
-constexpr LabelSize EPS_LABEL_SIZE = {11, 19};
 
 // PostScript definitions of the graph beyond the shared ones.
 const std::vector<std::string> GRAPH_DEFINITIONS = {
@@ -43,15 +41,15 @@ void Line(EpsText &eps, int x0, double y0, int x1, double y1) {
   eps << x0 << " " << EpsNumber(y0, 1) << " " << x1 << " " << EpsNumber(y1, 1) << " line\n";
 }
 
-void WriteAxes(EpsText &eps, const GraphGeometry &geometry, const GraphTickPlan &plan) {
+void WriteAxes(EpsText &eps, const GraphGeometry &geometry) {
   const int left = GraphGeometry::LEFT;
   eps << "newpath\n"
       << left << " " << GraphGeometry::TOP << " " << left << " "
       << geometry.Height() - GraphGeometry::BOTTOM_MARGIN << " line\n";
-  for (const GraphTick &tick : plan.values) {
-    const double y = geometry.EpsY(tick.at);
-    if (tick.kind == GraphTick::LABELLED) {
-      eps << "(" << ValueLabel(tick.at) << ") " << VALUE_LABEL_RIGHT << " "
+  for (int v = geometry.LowestValue(); v <= geometry.HighestValue(); ++v) {
+    const double y = geometry.EpsY(v);
+    if (geometry.IsLabelledValue(v)) {
+      eps << "(" << ValueLabel(v) << ") " << VALUE_LABEL_RIGHT << " "
           << EpsNumber(y - VALUE_LABEL_DROP, 1) << " rxshow\n";
       Line(eps, left, y, VALUE_TICK_END, y);
     } else {
@@ -59,14 +57,14 @@ void WriteAxes(EpsText &eps, const GraphGeometry &geometry, const GraphTickPlan 
     }
   }
   const double zero = geometry.EpsZeroY();
-  for (const GraphTick &tick : plan.moves) {
-    const double x = geometry.EpsX(tick.at);
+  for (int j = 1; j <= geometry.Scales().last; ++j) {
+    const double x = geometry.EpsX(j);
     double length = MOVE_TICK;
-    if (tick.kind == GraphTick::LABELLED) {
-      eps << "(" << tick.at << ") " << EpsNumber(x, 1) << " "
-          << EpsNumber(zero - MOVE_LABEL_DROP, 1) << " cxshow\n";
+    if (GraphGeometry::IsLabelledMove(j)) {
+      eps << "(" << j << ") " << EpsNumber(x, 1) << " " << EpsNumber(zero - MOVE_LABEL_DROP, 1)
+          << " cxshow\n";
       length = DECADE_TICK;
-    } else if (tick.kind == GraphTick::HALF) {
+    } else if (GraphGeometry::IsHalfwayMove(j)) {
       length = HALF_DECADE_TICK;
     }
     Line(eps, x, zero, x, zero + length);
@@ -110,7 +108,7 @@ std::string ScoreGraphEpsText(const ScoreGraphPoints &points, int width, int hei
       << EpsNumber(size / width, 5) << " " << EpsNumber(epsHeight / height, 5) << " scale\n"
       << "/Helvetica findfont 11 scalefont setfont\n"
       << "0 setlinewidth\n";
-  WriteAxes(eps, geometry, PlanTicks(geometry, EPS_LABEL_SIZE));
+  WriteAxes(eps, geometry);
   WritePoints(eps, points, geometry);
   eps << "grestore\n";
   return std::string(eps.Bytes().begin(), eps.Bytes().end());

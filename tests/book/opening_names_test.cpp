@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,13 +94,26 @@ std::string file_text(const std::string &name) {
   return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
+// The generated text with the time of the run left out of its time-stamp line.
+std::string without_time_stamp(const std::string &text) {
+  static const std::regex stamp("(\n   Automatically created by VBK on )[^\n]*\n");
+  return std::regex_replace(text, stamp, "$1<time>\n", std::regex_constants::format_first_only);
+}
+
 TEST_F(OpeningGenerator, LevelsFollowThePrefixChains) {
   const std::string list =
       write_list("5\nC4c3 Diagonal\nC4c3D3c5 Main\nC4c3D3c5B2 Deep line\nC4c3D3c5D6 Sibling\nC4e3 Perpendicular\n");
   convert_opening_list(list.c_str());
   const std::string source = file_text("opname.c");
   EXPECT_NE(file_text("opname.h").find("#define OPENING_COUNT       5\n"), std::string::npos);
-  EXPECT_NE(source.find("Generated, do not edit"), std::string::npos);
+  // Each file opens with its name and the time of the run, in ctime's form.
+  for (const char *name : {"opname.h", "opname.c"}) {
+    const std::regex comment(
+        std::string("/\\*\n   ") + name +
+        "\n\n   Automatically created by VBK on "
+        "[A-Z][a-z]{2} [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}\n\\*/\n\n\n#");
+    EXPECT_TRUE(std::regex_search(file_text(name), comment, std::regex_constants::match_continuous)) << name;
+  }
   EXPECT_NE(source.find("   { \"Diagonal\",\n     \"C4c3\",\n     1659994584, 1512627031, 0 } ,\n"), std::string::npos);
   EXPECT_NE(source.find("\"C4c3D3c5B2\",\n     2077036941, 1593974113, 2 } ,"), std::string::npos);
   EXPECT_NE(source.find("\"C4c3D3c5D6\",\n     "), std::string::npos);
@@ -107,15 +121,17 @@ TEST_F(OpeningGenerator, LevelsFollowThePrefixChains) {
   EXPECT_NE(source.find(", 0 }\n};\n"), std::string::npos);
 }
 
-TEST_F(OpeningGenerator, RegeneratesTheCommittedTableExactly) {
-  // The generator's output depends on the list alone: the committed table is what it makes.
+TEST_F(OpeningGenerator, RegeneratesTheCommittedTableButForItsTime) {
+  // The generator's output depends on the list and the time of the run alone: the committed table
+  // is what it makes.
   const std::filesystem::path source = std::getenv("GVORNA_SOURCE_DIR");
   convert_opening_list((source / "tools/opening_list.txt").c_str());
   for (const char *name : {"opname.h", "opname.c"}) {
     SCOPED_TRACE(name);
     const std::string committed = file_text((source / "book" / name).string());
     ASSERT_FALSE(committed.empty());
-    EXPECT_TRUE(file_text(name) == committed) << "regenerate with the target opening_names";
+    EXPECT_TRUE(without_time_stamp(file_text(name)) == without_time_stamp(committed))
+        << "regenerate with the target opening_names";
   }
 }
 

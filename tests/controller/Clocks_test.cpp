@@ -1,6 +1,5 @@
-// The game clocks run only while a side is to move in a started game: not while the game waits
-// for Start, not while a side is told to pass or the game is over, not while a box holds the
-// engine's search.
+// The game clocks run only while a side is to move in a started game, a side that must pass too:
+// not while the game waits for Start or is over, not while a box holds the engine's search.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,18 +77,21 @@ TEST_F(Clocks, NoClockRunsWhileTheGameWaitsForStart) {
   EXPECT_TRUE(Clock().WhiteTimeRunning());
 }
 
-TEST_F(Clocks, NoClockRunsWhileASideIsToldToPass) {
+TEST_F(Clocks, TheClockOfASideThatMustPassRunsUntilThePassIsTaken) {
   program->SetComputerFunction(INACTIVE_FUNCTION);
   program->InitGameSession();
   int passes = 0;
+  // Black is told to pass and takes 9 seconds to acknowledge it; the other moves take no time.
   window->After("AskForPass", [&] {
     passes++;
-    EXPECT_FALSE(AnyClockRuns());
+    EXPECT_TRUE(Clock().BlackTimeRunning());
+    EXPECT_FALSE(Clock().WhiteTimeRunning());
+    fakeSeconds += 9;
   });
   PlayAsHumans(GameWithBlackPass());
   EXPECT_EQ(passes, 1);
-  // The game goes on with white's clock.
-  EXPECT_TRUE(Clock().WhiteTimeRunning() || Clock().BlackTimeRunning());
+  EXPECT_EQ(Clock().BlackSecondsLeft(), TWO_MINUTES - 9);
+  EXPECT_EQ(Clock().WhiteSecondsLeft(), TWO_MINUTES);
 }
 
 TEST_F(Clocks, NoClockRunsWhenTheGameIsOver) {

@@ -27,23 +27,16 @@ TEST_F(Files, PicturesThatCannotBeWrittenWarn) {
 }
 
 // Each file of a web page that cannot be written is named, and the export fails; the page itself is
-// written without it: a picture whose name would pass 255 bytes, pictures in a missing directory.
+// written without it: pictures in a missing directory. The applet page has no pictures.
 TEST_F(Files, WebPagePartsThatCannotBeWrittenWarn) {
   const ShippedRenderer renderer;
   HumanGame({"f5", "d6"});
   // The working directory is the home directory, with the program's applet archive.
   std::ofstream("Trelvane.jar") << "applet";
   std::filesystem::create_directory("site");
-  ASSERT_TRUE(program->ExportHtmlGame("site/page.htm", "site", true, 250));
+  ASSERT_TRUE(program->ExportHtmlGame("site/page.htm", "missing", true, 250));
   ASSERT_TRUE(warnings.empty());
 
-  const std::string stem(246, 'g');
-  const std::string page = "site/" + stem + ".htm";
-  EXPECT_FALSE(program->ExportHtmlGame(page.c_str(), "site", true, 250));
-  EXPECT_TRUE(std::filesystem::exists(page));
-  EXPECT_EQ(warnings, Calls{"Cannot open file site/" + stem + "-board.png for writing."});
-
-  warnings.clear();
   EXPECT_FALSE(program->ExportHtmlGame("site/pictures.htm", "missing", false, 250));
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_EQ(warnings[0].rfind("Cannot open file missing/", 0), 0u) << warnings[0];

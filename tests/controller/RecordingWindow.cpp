@@ -52,6 +52,22 @@ void RecordingWindow::TakeBack() { program.TakeBackRequested(); }
 
 void RecordingWindow::Force() { program.ForceComputerMove(); }
 
+void RecordingWindow::StepForward() {
+  const bool waiting =
+      program.GetEngineWork() == EngineWork::IDLE && !program.RunInProgress() && readiness == WAITING_FOR_USER;
+  if (!waiting || shownGame.IsGameOver())
+    return;
+  if (windowMode == REPLAY_MODE)
+    program.StepForwardRequested();
+  else if ((windowMode == GAME_MODE || windowMode == PRACTICE_MODE) && program.CanStepForward())
+    program.PlayerMovePerformed(program.GetForwardMove());
+}
+
+void RecordingWindow::Dispatch() {
+  if (atEveryDispatch)
+    atEveryDispatch();
+}
+
 void RecordingWindow::PressStart() {
   // As the real window: a click the controller cannot take leaves the button where it is.
   if (!startButtonShown || !program.MayStartGame())
@@ -79,6 +95,7 @@ void RecordingWindow::SetReadiness(InterfaceStatus status) {
 void RecordingWindow::UpdateWindow(OthelloGame &game, bool quick) {
   shownGame = game;
   Record("UpdateWindow(" + Moves(game) + (quick ? ",quick)" : ")"));
+  Dispatch();
 }
 
 void RecordingWindow::ClearStatusBar() { Record("ClearStatusBar"); }
@@ -98,9 +115,10 @@ void RecordingWindow::UpdateComputerEvaluations(OthelloMove &move) {
 void RecordingWindow::Init(const char *name, ModeType mode, OthelloGame &game) {
   windowMode = mode;
   shownGame = game;
-  readiness = READY;
   startButtonShown = false;
   Record(std::string(name) + "(" + Moves(game) + ")");
+  Dispatch();
+  readiness = READY;
 }
 
 void RecordingWindow::InitGame(OthelloGame &game) { Init("InitGame", GAME_MODE, game); }
@@ -190,6 +208,7 @@ void RecordingWindow::SleepingAction() {
   Record("SleepingAction");
   sleepDepth++;
   deepestSleep = std::max(deepestSleep, sleepDepth);
+  Dispatch();
   if (!duringSleep.empty()) {
     const Action action = std::move(duringSleep.front());
     duringSleep.pop_front();

@@ -32,6 +32,10 @@ class RecordingWindow final : public DisplayInterface {
   // Each SleepingAction runs the next of these, if any: what the user does while the controller
   // lets events run.
   std::deque<Action> duringSleep;
+  // Runs wherever the real window lets pending events run: in SleepingAction, while it shows a
+  // position (its board's flips, its panels) and as it enters a session, before its readiness
+  // changes. What the user does all the time, such as a key held down.
+  Action atEveryDispatch;
   // The deepest nesting of SleepingAction seen: 2 or more means a search was started inside the
   // call-back of a running one.
   int deepestSleep = 0;
@@ -47,6 +51,10 @@ class RecordingWindow final : public DisplayInterface {
   void Close();
   void TakeBack();
   void Force();
+  // Step forward, as the window's command passes it on: only while the window waits for the user
+  // and the engine is idle; in a replay along the replayed game, in a game or practice along the
+  // main line, as the user's move.
+  void StepForward();
   // "Start game!" pressed while the button is shown.
   void PressStart();
 
@@ -100,6 +108,8 @@ class RecordingWindow final : public DisplayInterface {
   // Records the call (a call after the window's destruction fails the test) and runs its trigger.
   void Record(const std::string &call);
   void Init(const char *name, ModeType mode, OthelloGame &game);
+  // The pending events run, as the real window runs them.
+  void Dispatch();
   // The window accepts the close: it leaves the controller and is gone.
   void AcceptClose();
 

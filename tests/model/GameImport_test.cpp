@@ -182,7 +182,7 @@ TEST_F(GameImportTest, SgfFiles) {
   const std::string noSide = File("d.sgf", setup + ";B[f5])");
   const std::string deep = File("e.sgf", std::string(5000, '('));
   const std::string badValue = File("h.sgf", setup + "PL[B]\n;B[f5]TM[x])");
-  // A warning before a refusal comes with it in one message.
+  // A warning is told before the import goes on, so a refusal after it is a message of its own.
   const std::string warnedText = setup + "PL[B]AB[z9];B[a1])";
   const std::string warned = File("g.sgf", warnedText);
   const int warnedColumn = static_cast<int>(warnedText.find("z9")) + 2;
@@ -196,8 +196,7 @@ TEST_F(GameImportTest, SgfFiles) {
       {badValue, {sgf_message(TXT_SGF_CANNOT_PARSE_PROPERTY, badValue, 2, 10)}},
       {illegal, {english_with_path(TXT_NOT_A_GAME_FILE, illegal)}},
       {warned,
-       {english_with_path(TXT_NOT_A_GAME_FILE, warned) + "\n" +
-        sgf_message(TXT_SGF_INVALID_MOVE, warned, 1, warnedColumn)}},
+       {sgf_message(TXT_SGF_INVALID_MOVE, warned, 1, warnedColumn), english_with_path(TXT_NOT_A_GAME_FILE, warned)}},
   };
   for (const auto &c : refusals) {
     SCOPED_TRACE(c.path);

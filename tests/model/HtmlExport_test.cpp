@@ -207,18 +207,30 @@ TEST_F(HtmlExportTest, PagesAreValidHtml) {
   }
 }
 
-// Where the applet cannot run, the applet page shows the moves and a picture of the final
-// position, written beside the page.
-TEST_F(HtmlExportTest, AppletPageShowsTheGameWithoutTheApplet) {
-  const std::string page = Page(GoldenGame(), true, "club.html");
+// Where the applet cannot run, the applet page shows the start position with the numbered moves
+// and the disc counts, as the text report draws them, and writes no picture for it.
+TEST_F(HtmlExportTest, AppletPageShowsTheTextDiagramWithoutTheApplet) {
+  const OthelloGame game = GoldenGame();
+  std::filesystem::create_directories(Path("site"));
+  const std::string page = Page(game, true, "site/club.html");
   const std::size_t applet = page.find("<applet");
   const std::size_t end = page.find("</applet>");
   ASSERT_NE(end, std::string::npos);
   const std::string fallback = page.substr(applet, end - applet);
-  EXPECT_NE(fallback.find("<P>Move sequence: g7 h8 e3 b5 b2 f2 a1</P>\n"), std::string::npos);
-  EXPECT_NE(fallback.find("<IMG SRC=\"club-board.png\" ALT=\"##:() - 15:0\">"), std::string::npos);
-  const std::string picture = ReadFile(Path("club-board.png"));
-  EXPECT_EQ(picture.substr(1, 3), "PNG");
+  const std::size_t pre = fallback.find("<PRE>\n");
+  ASSERT_NE(pre, std::string::npos);
+  const std::string diagram = fallback.substr(pre + 6);
+  ASSERT_TRUE(diagram.ends_with("</PRE>\n"));
+
+  const std::string report = Path("club.txt");
+  ASSERT_TRUE(game.ExportAsciiGame(report.c_str()));
+  const std::string text = ReadFile(report);
+  const std::size_t first = text.find("First move: ");
+  const std::size_t counts = text.find("##:() - 15:0\n\n");
+  ASSERT_NE(counts, std::string::npos);
+  EXPECT_EQ(diagram.substr(0, diagram.size() - 7), text.substr(first, counts + 14 - first));
+  EXPECT_EQ(fallback.find("<IMG"), std::string::npos);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("site")), {}), 2) << "the page and the archive";
 }
 
 // The applet archive is written whole or not at all: a copy that fails, as on a full disk, leaves
@@ -239,7 +251,7 @@ TEST_F(HtmlExportTest, AppletArchiveIsWholeOrAbsent) {
     return Reports(faults);
   };
   {
-    // The page and its picture fit; the archive does not.
+    // The page fits; the archive does not.
     const FileSizeLimit fullDisk(archive.size() / 2);
     EXPECT_EQ(exportPage(), std::vector<std::string>{Writing(jar)});
   }
@@ -265,31 +277,25 @@ TEST_F(HtmlExportTest, AppletArchiveIsWholeOrAbsent) {
   EXPECT_EQ(exportPage(), std::vector<std::string>{"Cannot open file " + Path("home/Trelvane.jar") + " for reading."});
 }
 
-// A part of the export that cannot be written is named, and the page is written without it: a
-// picture whose name passes the file system's 255 bytes, pictures into a directory that does not
-// exist, and a page that cannot be written.
+// A part of the export that cannot be written is named, and the page is written without it:
+// pictures into a directory that does not exist, and a page that cannot be written. The applet
+// page has no pictures, so a page of a 250-byte name with a missing picture directory is whole.
 TEST_F(HtmlExportTest, PartsThatCannotBeWrittenAreNamed) {
   const OthelloGame game = GoldenGame();
   const std::string directory = std::filesystem::path(Path("page.html")).parent_path().string();
-  // 250 bytes with ".htm": the page's name fits, its picture's name does not.
-  const std::string stem(246, 'g');
-  const std::string longPage = directory + "/" + stem + ".htm";
-  ExportFaults faults;
-  EXPECT_TRUE(game.ExportHtmlGame(longPage.c_str(), directory.c_str(), true, 250, &faults));
-  EXPECT_EQ(Reports(faults), std::vector<std::string>{Writing(directory + "/" + stem + "-board.png")});
-  const std::string page = ReadFile(longPage);
-  EXPECT_NE(page.find("</HTML>"), std::string::npos);
-  EXPECT_EQ(page.find("-board.png"), std::string::npos) << "no picture that is not there";
-
   const std::string missing = directory + "/missing";
-  faults.clear();
+  ExportFaults faults;
   EXPECT_TRUE(game.ExportHtmlGame(Path("pictures.html").c_str(), missing.c_str(), false, 250, &faults));
   ASSERT_EQ(faults.size(), 1u);
   EXPECT_EQ(faults[0].textSlot, TXT_CANNOT_OPEN_FOR_WRITING);
   EXPECT_EQ(faults[0].path.rfind(missing + "/", 0), 0u) << faults[0].path;
+
   faults.clear();
-  EXPECT_TRUE(game.ExportHtmlGame(Path("applet.html").c_str(), missing.c_str(), true, 250, &faults));
-  EXPECT_EQ(Reports(faults), std::vector<std::string>{Writing(missing + "/applet-board.png")});
+  const std::string longPage = directory + "/" + std::string(246, 'g') + ".htm";
+  EXPECT_TRUE(game.ExportHtmlGame(longPage.c_str(), missing.c_str(), true, 250, &faults));
+  EXPECT_EQ(Reports(faults), std::vector<std::string>{});
+  EXPECT_NE(ReadFile(longPage).find("</HTML>"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(missing));
 
   faults.clear();
   EXPECT_FALSE(game.ExportHtmlGame((missing + "/page.html").c_str(), directory.c_str(), false, 250, &faults));

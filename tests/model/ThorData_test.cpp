@@ -285,19 +285,18 @@ TEST_F(ThorDataTest, ConfigurationLinesAreReadUpToTheFirstBadOne) {
   };
   const std::string long_path(1100, 'x');
   const std::string cfg = folder.path("databases.cfg");
+  const std::string corrupt = english_with_path(TXT_CONFIG_CORRUPT, cfg);
   const Case cases[] = {
       {"kind word with more letters", "gamefile " + games_1990 + "\n", true, "", true},
-      {"empty line", "game " + games_1990 + "\n\ngame " + games_1980 + "\n", true,
-       english_with_path(TXT_CONFIG_CORRUPT, cfg + ":2"), false},
-      {"line without a blank", "game\n", false, english_with_path(TXT_CONFIG_CORRUPT, cfg + ":1"), false},
-      {"line that names no file", "game " + games_1990 + "\nplayer \r\ngame " + games_1980 + "\n", true,
-       english_with_path(TXT_CONFIG_CORRUPT, cfg + ":2"), false},
-      {"unknown kind", "games " + games_1990 + "\nbook " + games_1980 + "\n", true,
-       english_with_path(TXT_CONFIG_CORRUPT, cfg + ":2"), false},
-      {"line too long", "game " + long_path + "\ngame " + games_1990 + "\n", false,
-       english_with_path(TXT_CONFIG_CORRUPT, cfg + ":1"), false},
+      {"empty line", "game " + games_1990 + "\n\ngame " + games_1980 + "\n", true, corrupt, false},
+      {"line without a blank", "game\n", false, corrupt, false},
+      {"unknown kind", "games " + games_1990 + "\nbook " + games_1980 + "\n", true, corrupt, false},
+      {"line too long", "game " + long_path + "\ngame " + games_1990 + "\n", false, corrupt, false},
       {"path after two blanks begins with a blank", "game  " + games_1990 + "\n", false,
        english_with_path(TXT_CANNOT_OPEN_FOR_READING, " " + games_1990), true},
+      // An empty path is loaded as any other: its load fails, and the reading goes on.
+      {"line with an empty path", "game \r\ngame " + games_1990 + "\n", true,
+       english_with_path(TXT_CANNOT_OPEN_FOR_READING, ""), true},
   };
   for (const Case &c : cases) {
     warnings.clear();
@@ -310,7 +309,7 @@ TEST_F(ThorDataTest, ConfigurationLinesAreReadUpToTheFirstBadOne) {
   }
 }
 
-TEST_F(ThorDataTest, ConfigurationLoadsTheRestAndNamesEveryFileThatFailedInOneWarning) {
+TEST_F(ThorDataTest, ConfigurationWarnsAboutEachFileAsItFailsAndLoadsTheRest) {
   const std::string missing = folder.path("WTH_2001.wtb");
   const std::string damaged = folder.write("WTH_2002.wtb", thor_test::game_file_bytes({}, 2002, {}, 4));
   const std::string lines[] = {"game " + missing,           "player " + players,  "game " + damaged,
@@ -318,36 +317,33 @@ TEST_F(ThorDataTest, ConfigurationLoadsTheRestAndNamesEveryFileThatFailedInOneWa
   std::string text;
   for (const std::string &line : lines)
     text += line + "\n";
-  std::vector<std::pair<int, int>> progress;
+  // The progress and the warnings in the order they came.
+  std::vector<std::string> events;
+  const auto note_progress = [&events](int done, int total) {
+    events.insert(events.end(), warnings.begin(), warnings.end());
+    warnings.clear();
+    events.push_back(std::to_string(done) + "/" + std::to_string(total));
+  };
   ThorData data(&window);
-  data.LoadDatabaseConfiguration(configuration(text).c_str(),
-                                 [&progress](int done, int total) { progress.emplace_back(done, total); });
+  data.LoadDatabaseConfiguration(configuration(text).c_str(), note_progress);
 
   EXPECT_TRUE(data.PlayerDatabaseLoaded() && data.TournamentDatabaseLoaded());
   EXPECT_EQ(data.GetDatabaseCount(), 1);
-  ASSERT_EQ(warnings.size(), 1u) << "one report, not one box per file";
-  EXPECT_EQ(warnings[0], english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing) + "\n" +
-                             english_with_path(TXT_GAME_DB_CORRUPT, damaged) + "\n" +
-                             english_with_path(TXT_DB_ALREADY_LOADED, games_1990));
-  EXPECT_EQ(shown_lists.size(), 1u) << "what did load is shown after the report";
-  EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}}));
+  EXPECT_EQ(events, (std::vector<std::string>{"0/6", english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing), "1/6",
+                                              "2/6", english_with_path(TXT_GAME_DB_CORRUPT, damaged), "3/6", "4/6",
+                                              "5/6", english_with_path(TXT_DB_ALREADY_LOADED, games_1990), "6/6"}));
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(shown_lists.size(), 1u) << "what did load is shown";
 
-  // A bad line ends the reading: its report comes with the failures before it.
-  warnings.clear();
+  // A bad line ends the reading: its warning follows those of the lines before it.
   shown_lists.clear();
   ThorData second(&window);
   const std::string cfg = configuration("game " + missing + "\nnonsense\ngame " + games_1980 + "\n");
   second.LoadDatabaseConfiguration(cfg.c_str());
   EXPECT_FALSE(second.AnyGameDatabaseLoaded());
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0], english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing) + "\n" +
-                             english_with_path(TXT_CONFIG_CORRUPT, cfg + ":2"));
+  EXPECT_EQ(warnings, (std::vector<std::string>{english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing),
+                                                english_with_path(TXT_CONFIG_CORRUPT, cfg)}));
   EXPECT_TRUE(shown_lists.empty());
-
-  // Loading single databases still reports each at once.
-  warnings.clear();
-  second.LoadGameDatabase(missing.c_str());
-  EXPECT_EQ(warnings.size(), 1u);
 }
 
 TEST_F(ThorDataTest, PathsWithBlanksAreReadWhole) {

@@ -42,6 +42,11 @@ void LayOutFirstAtLeastSize(wxTopLevelWindow &frame) {
   gtk_widget_set_allocation(widget, &allocation);
 }
 
+bool IsOnScreen(const wxTopLevelWindow &frame) {
+  GtkWidget *widget = frame.GetHandle();
+  return frame.IsShown() && widget != nullptr && gtk_widget_get_mapped(widget);
+}
+
 void WhenPlacedOnScreen(wxTopLevelWindow &frame, std::function<void()> placed) {
   GtkWidget *widget = frame.GetHandle();
   if (widget == nullptr)

@@ -15,6 +15,12 @@ class wxTopLevelWindow;
 // keeps the saved outer size, stays as it was.
 void LayOutFirstAtLeastSize(wxTopLevelWindow &frame);
 
+// Whether the frame is on the screen, where its place can be measured: shown, and mapped by the
+// window system. Under a window manager that tells its frame extents the library shows a frame
+// only once it knows them; until then the frame counts as shown but has no place on the screen,
+// and the library logs a debug line at every attempt to measure it.
+bool IsOnScreen(const wxTopLevelWindow &frame);
+
 // Calls `placed` from the event loop each time the window system has placed or sized the frame,
 // also when a window manager puts it into its decorations, which moves its contents on the screen
 // while the frame keeps its size and place.

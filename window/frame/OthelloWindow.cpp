@@ -171,6 +171,9 @@ void OthelloWindow::StartKeepingLeastSize() {
     return;
   sizeRestored = true;
   KeepLeastSize();
+  // The layout report tells the least size: a frame already at that size has no size event to
+  // report it.
+  ReportPlacesRepainted();
 }
 
 void OthelloWindow::GiveOuterSize(int x, int y, int width, int height) {
@@ -261,16 +264,22 @@ void OthelloWindow::KeepLeastSize() {
 }
 
 void OthelloWindow::ReportNewPlace() {
-  if (!AutomationReportsWanted() || !IsShown() || ClientToScreen(wxPoint(0, 0)) == reportedOrigin)
+  if (AutomationReportsWanted() && IsOnScreen(*this) &&
+      ClientToScreen(wxPoint(0, 0)) != reportedOrigin)
+    ReportPlacesRepainted();
+}
+
+void OthelloWindow::ReportPlacesRepainted() {
+  // Without reports, nothing is painted again for them.
+  if (!AutomationReportsWanted() || !IsOnScreen(*this))
     return;
-  // Painted again, so that a screenshot taken once it is reported shows the window in its place.
   Refresh();
   ReportPlaces();
 }
 
 void OthelloWindow::ReportPlaces() {
-  // Before the frame is shown it has no place on the screen to measure.
-  if (!AutomationReportsWanted() || !IsShown())
+  // Before the frame is on the screen it has no place there to measure.
+  if (!AutomationReportsWanted() || !IsOnScreen(*this))
     return;
   // The client area and the panels on the screen (a hidden panel as 0 0 0 0), the information
   // panel's frame style, the least height the column's panel needs to show whole and the least

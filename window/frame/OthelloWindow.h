@@ -197,9 +197,11 @@ class OthelloWindow : public wxFrame,
   void StartKeepingLeastSize();
   // Tells a program that drives the window from outside where the board and the Start button are.
   void ReportPlaces();
+  // The same, painted again, so that a picture taken after the report shows the frame as
+  // reported.
+  void ReportPlacesRepainted();
   // The same once the window system has put the client area elsewhere on the screen without a
-  // new size (a window manager's decorations around a new frame, a move); painted again, so that
-  // a picture taken after the report shows the frame where it now is.
+  // new size (a window manager's decorations around a new frame, a move).
   void ReportNewPlace();
 
   // Display helpers.
@@ -302,8 +304,9 @@ class OthelloWindow : public wxFrame,
   void ShowStatisticsAction();
   void ShowMoveCountAction();
   void VerboseSideToMoveAction();
-  // The side-to-move panel shows a game's side to move while the option is on.
-  bool SideToMoveShown() const { return mode == GAME_MODE && verboseSideToMove; }
+  // The side-to-move panel shows while the option is on, in every session but set-up, whose panel
+  // takes the column.
+  bool SideToMoveShown() const { return mode != SETUP_MODE && verboseSideToMove; }
   void DisplayEvalsOnBoardAction();
   void DisplayAnalysisWindowAction();
   void DisplayGraphWindowAction();

@@ -174,7 +174,6 @@ void OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game, bool l
   infoPanel->Show();
   sideToMovePanel->Show(SideToMoveShown());
   setupPanel->Hide();
-  // Only a game shows the side-to-move panel below the information panel.
   LayOut();
   ShowStartButton(false);
   SetReadiness(READY);

@@ -338,13 +338,10 @@ void OthelloWindow::LanguageAction() {
     GiveClientSize(width, client.y);
   LayOut();
   thorData->SetLanguage(currentLanguage);
-  // The side windows follow, their lines included.
+  // The matches window takes the language for its next look-up; the analysis and score graph
+  // windows keep the language they were made in.
   if (thorWindow != nullptr)
     thorWindow->SetLanguage(currentLanguage);
-  if (analysisWindow != nullptr)
-    analysisWindow->SetLanguage(currentLanguage);
-  if (scoreGraphWindow != nullptr)
-    scoreGraphWindow->SetLanguage(currentLanguage);
   // The level is shown in words of the language; the engine's level is unchanged, so nothing it
   // works on starts again.
   ShowSearchLevel();

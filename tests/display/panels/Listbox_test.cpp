@@ -12,6 +12,7 @@
 #include "display/panels/Font.h"
 #include "display/panels/ListboxPanel.h"
 #include "display/panels/PanelIds.h"
+#include "display/panels/ScrollBarFit.h"
 #include "support/gui/GuiEvents.h"
 #include "support/gui/Screenshot.h"
 #include "texts/English.h"
@@ -210,6 +211,37 @@ TEST_F(ListboxTest, ScrollsTheFirstItemToTheTopWithoutRepaintingInALoop) {
   list->SetFirstItem(39);
   EXPECT_EQ(list->GetViewStart().y, 40 - visibleRows);
   SaveScreenshot(list, "listbox-scrolled");
+}
+
+// GTK's scroll bar has a least length, below which GTK complains of every layout: a list lower
+// than that shows none, and scrolls all the same.
+TEST_F(ListboxTest, ShowsOnlyTheScrollBarsThatFitWhole) {
+  for (int row = 0; row < 40; ++row)
+    list->Append(wxString::Format("row %d", row));
+  RunPendingEvents();
+  const ScrollBarNeeds needs = MeasureScrollBars(*list);
+  ASSERT_GT(needs.vertical.length, 0);
+  for (const int height : {needs.vertical.length - 1, 150, needs.vertical.length, 20}) {
+    list->SetSize(180, height);
+    RunPendingEvents();
+    EXPECT_EQ(list->IsScrollbarShown(wxVERTICAL), height >= needs.vertical.length) << height;
+    EXPECT_FALSE(list->IsScrollbarShown(wxHORIZONTAL)) << height << ": the list does not scroll sideways";
+    EXPECT_EQ(MeasureScrollBars(*list).vertical.length, needs.vertical.length) << height << ": a hidden bar measured";
+  }
+  list->SetFirstItem(10);
+  EXPECT_EQ(list->GetViewStart().y, 10);
+
+  // One that scrolls both ways leaves each bar the corner beside the other.
+  auto *sideways =
+      new Listbox(host, nullptr, &english, ID_LIST, wxPoint(200, 10), wxSize(300, 200), 0, nullptr, wxHSCROLL);
+  for (int row = 0; row < 40; ++row)
+    sideways->Append(wxString('x', 200));
+  RunPendingEvents();
+  EXPECT_TRUE(sideways->IsScrollbarShown(wxVERTICAL) && sideways->IsScrollbarShown(wxHORIZONTAL));
+  sideways->SetSize(needs.horizontal.length + needs.vertical.thickness - 1, 200);
+  RunPendingEvents();
+  EXPECT_TRUE(sideways->IsScrollbarShown(wxVERTICAL));
+  EXPECT_FALSE(sideways->IsScrollbarShown(wxHORIZONTAL));
 }
 
 TEST_F(ListboxTest, CopyPutsEveryRowOnTheClipboardAndThePrimarySelection) {

@@ -74,30 +74,32 @@ TEST_F(DiscsTest, FlatTopShadedCornerOfClothShadowToTheLowerRight) {
   EXPECT_GT(brightness(17, 17), brightness(62, 62));
 }
 
-TEST_F(DiscsTest, DimmedDiscsLeaveTheEnginesRandomNumbersAloneAndShowDiscOrCloth) {
+TEST_F(DiscsTest, DimmedDiscsDitherWithOneEngineRandomNumberPerPixel) {
   const RgbPicture plain = renderer.RenderBlackDisc(24, 5, false, false);
   const RgbPicture empty = renderer.RenderEmptySquare(24);
-  // A repaint must not change the course of a game: the book and the engine draw these numbers.
-  my_srandom(1234);
-  const long next = my_random();
   my_srandom(1234);
   const RgbPicture dimmed = renderer.RenderBlackDisc(24, 5, true, false);
-  EXPECT_EQ(my_random(), next);
+  const long after = my_random();
 
+  // Row by row from the top left, a pixel shows the empty square where bit 0x2000 of its number
+  // is set and the disc elsewhere: about half of each.
+  my_srandom(1234);
   int fromDisc = 0, fromCloth = 0;
   for (int y = 0; y < 24; ++y) {
     for (int x = 0; x < 24; ++x) {
-      const bool disc = At(dimmed, x, y) == At(plain, x, y);
-      const bool cloth = At(dimmed, x, y) == At(empty, x, y);
-      EXPECT_TRUE(disc || cloth) << x << "," << y;
-      if (!cloth)
-        ++fromDisc;
-      if (!disc)
-        ++fromCloth;
+      const bool cloth = (my_random() & 0x2000) != 0;
+      EXPECT_EQ(At(dimmed, x, y), At(cloth ? empty : plain, x, y)) << x << "," << y;
+      ++(cloth ? fromCloth : fromDisc);
     }
   }
-  EXPECT_GT(fromDisc, 100);
-  EXPECT_GT(fromCloth, 100);
+  EXPECT_EQ(my_random(), after) << "exactly size² numbers drawn";
+  EXPECT_GT(fromDisc, 200);
+  EXPECT_GT(fromCloth, 200);
+
+  // The numbers go on: the next dimmed picture of the same disc differs.
+  my_srandom(1234);
+  renderer.RenderBlackDisc(24, 5, true, false);
+  EXPECT_FALSE(renderer.RenderBlackDisc(24, 5, true, false) == dimmed);
 }
 
 TEST_F(DiscsTest, TheMarkChangesOnlyTheUpperLeftCornerWithABlueBead) {

@@ -1,5 +1,6 @@
 // The analysis window on the screen: the lines of a game analysed forwards and backwards, the
-// line rewritten after each move, clearing, and the close that the main window hears of.
+// line rewritten after each move, clearing, the language and size it keeps, and the close that
+// the main window hears of.
 #include "display/windows/OthelloAnalysisPanel.h"
 
 #include <wx/weakref.h>
@@ -94,27 +95,33 @@ TEST_F(AnalysisWindowTest, TheVerdictFollowsTheNextEvaluation) {
   EXPECT_EQ(window->GetList()->Number(), 2);
 }
 
-TEST_F(AnalysisWindowTest, EveryLineShowsWholeAndFollowsALanguageSwitch) {
+TEST_F(AnalysisWindowTest, KeepsItsSizeAndTheLanguageItWasMadeIn) {
+  // The main window switches to French: the window made before keeps its English title and
+  // lines, and its size, however long its lines.
+  const wxSize size = window->GetSize();
+  const Francais french;
+  owner.language = &french;
   const OthelloGame game = AnalysedGame();
   for (int n = 1; n <= game.GetNumberOfMoves(); ++n)
     window->UpdateWindow(game, n);
   RunPendingEvents();
-  // The window has widened to its longest line.
-  const Listbox *list = window->GetList();
-  EXPECT_GE(list->GetClientSize().x, list->GetVirtualSize().x);
-  EXPECT_GT(window->GetClientSize().x, window->FromDIP(650) - 40);
+  EXPECT_EQ(window->GetTitle(), "Gvorna: Game analysis");
+  EXPECT_EQ(window->GetLine(49), AnalysisLine(owner.english, game, 49));
+  EXPECT_EQ(window->GetSize(), size);
+  EXPECT_FALSE(window->GetList()->HasFlag(wxHSCROLL));
 
-  const Francais french;
-  window->SetLanguage(&french);
+  // A window made now is French.
+  auto *made = new OthelloAnalysisPanel(mainWindow, &owner);
+  ShowWindow(made);
+  for (int n = 1; n <= game.GetNumberOfMoves(); ++n)
+    made->UpdateWindow(game, n);
+  EXPECT_EQ(made->GetTitle(), "Gvorna: " + french.Text(TXT_GAME_ANALYSIS));
+  EXPECT_EQ(made->GetLine(49), AnalysisLine(french, game, 49));
+  EXPECT_NE(made->GetLine(49), window->GetLine(49));
+  SaveScreenshot(made, "analysis-french");
+  made->Destroy();
   RunPendingEvents();
-  EXPECT_EQ(window->GetTitle(), "Gvorna: " + french.Text(TXT_GAME_ANALYSIS));
-  const std::vector<std::string> rows = Rows(list);
-  ASSERT_EQ(rows.size(), 62u);
-  for (int n = 1; n <= 62; ++n)
-    EXPECT_EQ(rows[n - 1], AnalysisLine(french, game, n).utf8_string());
-  EXPECT_NE(rows[48], AnalysisLine(owner.english, game, 49).utf8_string());
-  EXPECT_GE(list->GetClientSize().x, list->GetVirtualSize().x);
-  SaveScreenshot(window, "analysis-french");
+  owner.language = &owner.english;
 }
 
 TEST_F(AnalysisWindowTest, ClosingTellsTheMainWindow) {

@@ -134,29 +134,34 @@ TEST_F(ScoreGraphWindowTest, ShowsTheGraphAtTheWindowsSize) {
   EXPECT_EQ(DifferentPixels(ShownGraph(), panel->RenderGraph(size.x, size.y)), 0);
 }
 
-TEST_F(ScoreGraphWindowTest, ALanguageSwitchRelabelsTheButtonsAndKeepsTheGraphsSize) {
+TEST_F(ScoreGraphWindowTest, KeepsTheLanguageItWasMadeIn) {
+  // Made while the main window shows Spanish, the window's title, buttons and questions stay
+  // Spanish after the main window goes back to English.
+  const auto languages = InterfaceLanguages();
+  const Language &spanish = *languages.back();
+  window->Destroy();
+  RunPendingEvents();
+  owner.language = &spanish;
+  window = new OthelloScoreGraphWindow(mainWindow, &owner);
+  ShowWindow(window);
+  owner.language = &owner.english;
   const OthelloGame game = AnalysedGame();
   window->UpdateWindow(game, 1, game.GetNumberOfMoves());
-  RunPendingEvents();
-  const wxSize size = window->GetClientSize();
-  const auto languages = InterfaceLanguages();
-  for (const auto &language : languages) {
-    window->SetLanguage(language.get());
-    RunPendingEvents();
-    EXPECT_EQ(window->GetTitle(), "Gvorna: " + language->Text(TXT_SCORE_GRAPH));
-    for (const int id : {ID_SAVE_GRAPH_PNG, ID_SAVE_GRAPH_EPS}) {
-      const wxWindow *button = window->FindWindow(id);
-      EXPECT_GE(button->GetSize().x, button->GetBestSize().x) << "cut: " << button->GetLabel();
-    }
-    EXPECT_EQ(window->GetClientSize(), size) << "the graph keeps its size";
-  }
+  EXPECT_EQ(window->GetTitle(), "Gvorna: " + spanish.Text(TXT_SCORE_GRAPH));
+  EXPECT_EQ(window->FindWindow(ID_SAVE_GRAPH_PNG)->GetLabel(), spanish.Text(TXT_SAVE_AS_PNG));
+  EXPECT_EQ(window->FindWindow(ID_SAVE_GRAPH_EPS)->GetLabel(), spanish.Text(TXT_SAVE_AS_EPS));
+  Answer("");
+  Press(ID_SAVE_GRAPH_EPS);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0],
+            (spanish.Text(TXT_SAVE_GRAPH_EPS) + "|Gvorna " + spanish.Text(TXT_GRAPH_EXPORT) + " (*.eps)|*.eps;*.EPS")
+                .utf8_string());
   SaveScreenshot(window, "score-graph-spanish");
-  window->SetLanguage(&owner.english);
 }
 
 TEST_F(ScoreGraphWindowTest, ScoresAtTheBoardsEdgeInASmallWindow) {
   // Every move at 64 discs one way or the other, as a game of damaged evaluations shows them, in a
-  // low window: the labels thin out rather than pile up.
+  // low window: the graph stays within the board's 64 discs and is painted at the panel's size.
   ScoreGraphPanel *panel = window->GetPanel();
   for (int n = 1; n <= 60; ++n)
     panel->Points().SetMidgameScore(n, n % 2 ? 1e9 : -1e9);

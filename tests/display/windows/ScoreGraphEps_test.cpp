@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "display/windows/ScoreGraph.h"
@@ -69,6 +70,39 @@ TEST(ScoreGraphEps, AxesLabelsAndPoints) {
   EXPECT_EQ(*(first + 4), "magenta");
   EXPECT_EQ(*(first + 5), "220.0 80.0 2 solidcircle");
   EXPECT_EQ(*(first + 6), "220.0 80.0 130.0 320.0 line");
+}
+
+TEST(ScoreGraphEps, EveryWholeValueAndMoveHasATick) {
+  // Scores from -20 to +40 take step 10: the values -20 to +40 have ticks, the tens long and
+  // labelled; moves 1 to 60 have ticks, the tens long and labelled, the fives shortest.
+  ScoreGraphPoints points;
+  points.SetMidgameScore(1, 40.0);
+  points.SetMidgameScore(2, -20.0);
+  const std::vector<std::string> lines = LinesOf(ScoreGraphEpsText(points, 600, 400, 288, "graph.eps", SOME_TIME));
+  std::map<std::string, int> valueTicks;  // by where they end
+  std::map<double, int> moveTicks;        // by their length
+  int valueLabels = 0, moveLabels = 0;
+  for (const std::string &line : lines) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+      words.push_back(word);
+    if (words.size() == 4 && words[3] == "rxshow")
+      ++valueLabels;
+    if (words.size() == 4 && words[3] == "cxshow")
+      ++moveLabels;
+    if (words.size() != 5 || words[4] != "line")
+      continue;
+    if (words[0] == "40" && (words[2] == "36" || words[2] == "38"))
+      ++valueTicks[words[2]];
+    else if (words[0] != "40" && words[0] == words[2])
+      ++moveTicks[std::stod(words[3]) - std::stod(words[1])];
+  }
+  EXPECT_EQ(valueTicks, (std::map<std::string, int>{{"36", 7}, {"38", 54}}));
+  EXPECT_EQ(valueLabels, 7);
+  EXPECT_TRUE(Holds(lines, "(-20) 30 18.0 rxshow"));
+  EXPECT_EQ(moveTicks, (std::map<double, int>{{2.0, 6}, {3.0, 48}, {4.0, 6}}));
+  EXPECT_EQ(moveLabels, 6);
 }
 
 TEST(ScoreGraphEps, SizesWithoutAPicture) {

@@ -16,14 +16,6 @@ using namespace window_test;
 
 constexpr unsigned char WHITE[3] = {255, 255, 255};
 
-// The labels' room as the window's font gives it, about.
-constexpr LabelSize LABELS = {13, 21};
-
-// The graph drawn on a white picture with its tick plan.
-void Draw(RgbPicture &picture, const ScoreGraphPoints &points, const GraphGeometry &geometry) {
-  DrawScoreGraph(picture, points, geometry, PlanTicks(geometry, LABELS));
-}
-
 RgbPicture WhitePicture(int width, int height) {
   RgbPicture picture(width, height);
   picture.Fill(0, 0, width, height, WHITE);
@@ -94,17 +86,11 @@ TEST(ScoreGraph, FinishedGamesLieAtTheBoardsEdge) {
   EXPECT_DOUBLE_EQ(scales.bottom, -64.5);
   for (const auto &[width, height] : {std::pair{600, 400}, {640, 1200}, {300, 80}}) {
     const GraphGeometry geometry(width, height, scales);
-    const GraphTickPlan plan = PlanTicks(geometry, LABELS);
-    ASSERT_FALSE(plan.values.empty());
-    for (const GraphTick &tick : plan.values)
-      EXPECT_LE(std::abs(tick.at), 64) << tick.at << " at height " << height;
+    EXPECT_EQ(geometry.LowestValue(), -64);
+    EXPECT_EQ(geometry.HighestValue(), 64);
     EXPECT_GE(geometry.Y(64.0), GraphGeometry::TOP);
     EXPECT_LE(geometry.Y(-64.0), height - GraphGeometry::BOTTOM_MARGIN);
   }
-  // Where every value has its tick, the ticks end at the board's edge.
-  const GraphTickPlan tall = PlanTicks(GraphGeometry(640, 1200, scales), LABELS);
-  EXPECT_EQ(tall.values.front().at, -64);
-  EXPECT_EQ(tall.values.back().at, 64);
 }
 
 TEST(ScoreGraph, MoveNumbersStayInTheTable) {
@@ -125,7 +111,7 @@ TEST(ScoreGraph, MoveNumbersStayInTheTable) {
   EXPECT_EQ(CalculateScales(points).last, ScoreGraphPoints::LAST_MOVE_NUMBER);
   // The whole graph draws within its picture.
   RgbPicture picture = WhitePicture(200, 100);
-  Draw(picture, points, GraphGeometry(200, 100, CalculateScales(points)));
+  DrawScoreGraph(picture, points, GraphGeometry(200, 100, CalculateScales(points)));
 }
 
 TEST(ScoreGraph, Scales) {
@@ -167,106 +153,66 @@ TEST(ScoreGraph, GeometryAndLabels) {
 
   std::vector<std::string> values;
   std::vector<std::string> moves;
-  for (const GraphLabel &label : GraphLabels(empty, PlanTicks(empty, LABELS)))
+  for (const GraphLabel &label : GraphLabels(empty))
     (label.anchor == GraphLabel::RIGHT_MIDDLE ? values : moves).push_back(label.text);
   EXPECT_EQ(values, (std::vector<std::string>{"-2", "-1", "0", "+1", "+2"}));
   EXPECT_EQ(moves, (std::vector<std::string>{"10", "20", "30", "40", "50", "60"}));
-
-  // Step 2 labels the even values only.
-  ScoreGraphPoints points;
-  points.SetMidgameScore(3, -3.0);
-  points.SetMidgameScore(12, 12.5);
-  const GraphGeometry stepped(600, 400, CalculateScales(points));
-  values.clear();
-  const GraphTickPlan plan = PlanTicks(stepped, LABELS);
-  for (const GraphLabel &label : GraphLabels(stepped, plan))
-    if (label.anchor == GraphLabel::RIGHT_MIDDLE)
-      values.push_back(label.text);
-  EXPECT_EQ(values, (std::vector<std::string>{"-2", "0", "+2", "+4", "+6", "+8", "+10", "+12"}));
-  // Every whole value has its tick.
-  ASSERT_EQ(plan.values.size(), 17u);
-  EXPECT_EQ(plan.values.front(), (GraphTick{-3, GraphTick::MINOR}));
-  EXPECT_EQ(plan.values[1], (GraphTick{-2, GraphTick::LABELLED}));
+  const GraphLabel first = GraphLabels(empty).front();
+  EXPECT_EQ(first.x, 35);
+  EXPECT_EQ(first.y, empty.Y(-2));
 }
 
-// The labels of a plan as the picture shows them: value labels as spans of rows, move labels as
-// spans of columns.
-struct Span {
-  int from, to;
-};
-
-std::vector<Span> LabelSpans(const GraphGeometry &geometry, const GraphTickPlan &plan, bool values) {
-  std::vector<Span> spans;
-  for (const GraphLabel &label : GraphLabels(geometry, plan)) {
-    if ((label.anchor == GraphLabel::RIGHT_MIDDLE) != values)
-      continue;
-    const int middle = values ? label.y : label.x;
-    const int extent = values ? LABELS.height : LABELS.width;
-    spans.push_back({middle - extent / 2, middle - extent / 2 + extent});
+TEST(ScoreGraph, TicksAtEveryWholeValueLabelsAtTheScalesStep) {
+  // Whatever the size of the picture: every whole value between the scale's ends has a tick,
+  // labelled at the multiples of the step; no value beyond the board's 64 discs.
+  struct TickCase {
+    std::vector<std::pair<int, double>> scores;
+    int lowest, highest;
+    std::vector<std::string> labels;
+  };
+  const TickCase cases[] = {
+      {{{3, -3.0}, {12, 12.5}}, -3, 13, {"-2", "0", "+2", "+4", "+6", "+8", "+10", "+12"}},
+      {{{1, 20.5}}, -8, 21, {"-5", "0", "+5", "+10", "+15", "+20"}},
+      {{{1, 40.0}, {2, -20.0}}, -20, 40, {"-20", "-10", "0", "+10", "+20", "+30", "+40"}},
+      {{{1, 210.94}, {2, -1e9}},
+       -64,
+       64,
+       {"-60", "-50", "-40", "-30", "-20", "-10", "0", "+10", "+20", "+30", "+40", "+50", "+60"}},
+  };
+  for (const TickCase &c : cases) {
+    ScoreGraphPoints points;
+    for (const auto &[move, score] : c.scores)
+      points.SetMidgameScore(move, score);
+    for (const auto &[width, height] : {std::pair{600, 400}, {90, 45}}) {
+      const GraphGeometry geometry(width, height, CalculateScales(points));
+      EXPECT_EQ(geometry.LowestValue(), c.lowest);
+      EXPECT_EQ(geometry.HighestValue(), c.highest);
+      std::vector<std::string> labels;
+      for (const GraphLabel &label : GraphLabels(geometry))
+        if (label.anchor == GraphLabel::RIGHT_MIDDLE)
+          labels.push_back(label.text);
+      EXPECT_EQ(labels, c.labels) << c.highest << " at " << width << "x" << height;
+    }
   }
-  return spans;
+  // Moves: a label every ten up to the last, a half-length tick halfway between.
+  EXPECT_TRUE(GraphGeometry::IsLabelledMove(70));
+  EXPECT_FALSE(GraphGeometry::IsLabelledMove(5));
+  EXPECT_TRUE(GraphGeometry::IsHalfwayMove(15));
+  EXPECT_FALSE(GraphGeometry::IsHalfwayMove(10));
 }
 
-TEST(ScoreGraph, LabelsNeverOverlapAndTicksStayFew) {
-  // Scores of any range (the graph keeps them within the board) on pictures of any size.
-  const std::vector<double> extremes = {0.4, 5, 20.5, 64, 210.94, 1e9};
+TEST(ScoreGraph, EveryGraphDrawsWithinItsPicture) {
+  // Scores of any range on pictures of any size, down to smaller than the margins.
   const std::vector<std::pair<int, int>> sizes = {{600, 400},   {640, 120}, {300, 60}, {90, 45},
                                                   {2000, 1500}, {61, 41},   {10, 10}};
-  for (double extreme : extremes)
+  for (const double extreme : {0.4, 5.0, 20.5, 64.0, 1e9})
     for (const auto &[width, height] : sizes) {
-      SCOPED_TRACE(std::to_string(extreme) + " at " + std::to_string(width) + "x" + std::to_string(height));
       ScoreGraphPoints points;
       for (int n = 1; n <= ScoreGraphPoints::LAST_MOVE_NUMBER; ++n)
         points.SetMidgameScore(n, n % 2 ? extreme : -extreme);
-      const GraphGeometry geometry(width, height, CalculateScales(points));
-      EXPECT_LE(geometry.Scales().top, 65.5);
-      EXPECT_GE(geometry.Scales().bottom, -65.5);
-      const GraphTickPlan plan = PlanTicks(geometry, LABELS);
-      // No tick, labelled or not, stands for a score beyond the board, whatever the step.
-      for (const GraphTick &tick : plan.values)
-        EXPECT_LE(std::abs(tick.at), 64) << tick.at;
-      for (bool values : {true, false}) {
-        const std::vector<Span> spans = LabelSpans(geometry, plan, values);
-        for (std::size_t i = 1; i < spans.size(); ++i)
-          EXPECT_TRUE(spans[i].from >= spans[i - 1].to || spans[i].to <= spans[i - 1].from)
-              << (values ? "values" : "moves") << " label " << i;
-      }
-      EXPECT_LE(plan.values.size(), static_cast<std::size_t>(std::max(height, 0) / 2 + 2));
-      EXPECT_LE(plan.moves.size(), static_cast<std::size_t>(std::max(width, 0) / 2 + 2));
       RgbPicture picture = WhitePicture(width, height);
-      Draw(picture, points, geometry);
+      DrawScoreGraph(picture, points, GraphGeometry(width, height, CalculateScales(points)));
     }
-}
-
-TEST(ScoreGraph, TheScaleStepsAreKeptWhereTheyFit) {
-  // At the usual size the labels come every step of the scale and every ten moves, the move ticks
-  // at every move, longer halfway.
-  ScoreGraphPoints points;
-  points.SetMidgameScore(1, 40.0);
-  points.SetMidgameScore(2, -20.0);
-  const GraphGeometry geometry(600, 400, CalculateScales(points));
-  const GraphTickPlan plan = PlanTicks(geometry, LABELS);
-  std::vector<int> labelled;
-  for (const GraphTick &tick : plan.values)
-    if (tick.kind == GraphTick::LABELLED)
-      labelled.push_back(tick.at);
-  EXPECT_EQ(labelled, (std::vector<int>{-20, -10, 0, 10, 20, 30, 40}));
-  EXPECT_EQ(plan.moves.size(), 60u);
-  EXPECT_EQ(plan.moves[4], (GraphTick{5, GraphTick::HALF}));
-  EXPECT_EQ(plan.moves[9], (GraphTick{10, GraphTick::LABELLED}));
-  // A low window labels fewer values, a narrow one fewer moves.
-  const GraphGeometry low(600, 100, CalculateScales(points));
-  labelled.clear();
-  for (const GraphTick &tick : PlanTicks(low, LABELS).values)
-    if (tick.kind == GraphTick::LABELLED)
-      labelled.push_back(tick.at);
-  EXPECT_EQ(labelled, (std::vector<int>{-20, 0, 20, 40}));
-  const GraphGeometry narrow(180, 400, CalculateScales(points));
-  std::vector<int> moves;
-  for (const GraphTick &tick : PlanTicks(narrow, LABELS).moves)
-    if (tick.kind == GraphTick::LABELLED)
-      moves.push_back(tick.at);
-  EXPECT_EQ(moves, (std::vector<int>{20, 40, 60}));
 }
 
 TEST(ScoreGraph, AxesAndDots) {
@@ -275,7 +221,7 @@ TEST(ScoreGraph, AxesAndDots) {
   points.SetExactScore(30, -1.0);
   const GraphGeometry geometry(600, 400, CalculateScales(points));
   RgbPicture picture = WhitePicture(600, 400);
-  Draw(picture, points, geometry);
+  DrawScoreGraph(picture, points, geometry);
   const Rgb black{0, 0, 0}, white{255, 255, 255}, red{255, 0, 0}, magenta{255, 0, 255};
   EXPECT_EQ(At(picture, 40, 20), black);
   EXPECT_EQ(At(picture, 40, 379), black);
@@ -305,7 +251,7 @@ TEST(ScoreGraph, SegmentsJoinTheScoredMoves) {
   points.SetExactScore(40, -2.0);
   const GraphGeometry geometry(600, 400, CalculateScales(points));
   RgbPicture picture = WhitePicture(600, 400);
-  Draw(picture, points, geometry);
+  DrawScoreGraph(picture, points, geometry);
   // Between them the line is drawn in the later point's colour: magenta, blended with white.
   const int x = geometry.X(10) + 60;
   const double slope = static_cast<double>(geometry.Y(-2.0) - geometry.Y(2.0)) / (geometry.X(40) - geometry.X(10));

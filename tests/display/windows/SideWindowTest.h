@@ -24,7 +24,8 @@ class RecordingOwner : public AnalysisPanelOwner,
                        public ThorPanelOwner,
                        public BoardPanelOwner {
  public:
-  const Language *GetLanguage() const override { return &english; }
+  // The main window's language: English unless a test switches it.
+  const Language *GetLanguage() const override { return language; }
   void SleepingAction() override;
   void AnalysisFrameClosed() override { ++analysisClosed; }
   void ScoreGraphFrameClosed() override { ++graphClosed; }
@@ -35,6 +36,7 @@ class RecordingOwner : public AnalysisPanelOwner,
   void RightButtonReleasedOnSquare(SquareType) override {}
 
   English english;
+  const Language *language = &english;
   int analysisClosed = 0;
   int graphClosed = 0;
   int thorClosed = 0;

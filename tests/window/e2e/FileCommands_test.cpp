@@ -213,10 +213,15 @@ TEST(FileCommands, EveryExportWritesItsFile) {
   ChooseCommand(program, ID_EXPORT_GAME_HTML, shown);
   AnswerFile(program, "Export game as HTML", (out / "applet.html").string());
   AnswerBox(program, "HTML options", "Return");
-  EXPECT_NE(WrittenFile(out / "applet.html").find("Trelvane"), std::string::npos);
+  const std::string applet = WrittenFile(out / "applet.html");
+  EXPECT_NE(applet.find("Trelvane"), std::string::npos);
   EXPECT_TRUE(fs::exists(out / "Trelvane.jar"));
-  // Where the applet does not run, a picture of the final position shows the game.
-  EXPECT_GT(PictureWidth(WrittenFile(out / "applet-board.png")), 0);
+  // Where the applet does not run, the page shows the text report's diagram of the game.
+  const OthelloBoard &finalBoard = game.GetBoard();
+  EXPECT_NE(applet.find("<PRE>\nFirst move: "), std::string::npos);
+  EXPECT_NE(applet.find("##:() - " + std::to_string(finalBoard.GetNumberOfBlackDiscs()) + ":" +
+                        std::to_string(finalBoard.GetNumberOfWhiteDiscs()) + "\n\n</PRE>\n</applet>\n"),
+            std::string::npos);
   // One diagram a position, its square pictures beside the page.
   const fs::path pages = program.Scratch() / "pages";
   fs::create_directories(pages);

@@ -16,8 +16,10 @@
 #include "GameHelpers.h"
 #include "MenuPaths.h"
 #include "RunningProgram.h"
+#include "SetupControls.h"
 #include "WindowManager.h"
 #include "display/panels/Bevel.h"
+#include "display/panels/PanelIds.h"
 #include "support/InterfaceLanguages.h"
 #include "support/ScratchDirectory.h"
 #include "tests/book/thor_files.h"
@@ -73,7 +75,7 @@ std::optional<Layout> LastLayout(const RunningProgram &program) {
 }
 
 // Every panel inside the client area; the column beside the board, whole, and closed at the
-// board's bottom (by the side-to-move panel in a game, by the information panel's own bevel
+// board's bottom (by the side-to-move panel while it shows, by the information panel's own bevel
 // otherwise), or at the client area's bottom margin where the width keeps the board lower.
 testing::AssertionResult Whole(const Layout &l) {
   const Rect &column = l.Column();
@@ -363,6 +365,10 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
     program.Resize(main, width, height);
     WaitForLayout(program, name + " at the first size again", Fitted);
   }
+  // GTK laid every language out without complaint at every size, and the library found nothing
+  // measured off the screen.
+  EXPECT_EQ(program.GtkComplaints(), "");
+  EXPECT_EQ(program.DebugLines(), "");
   EXPECT_EQ(program.Quit(), 0);
 }
 
@@ -390,6 +396,8 @@ void ExpectTheSavedPlaceBack(WindowManager::Pace pace) {
   EXPECT_EQ(program.Quit(), 0);
   const ScreenRect saved = ParseSettings(program.HomeFile("kvorna.ini"), {"/", 2025, {}}).settings.geometry;
   EXPECT_EQ(saved, settings.geometry);
+  // Nothing measured the frame on the screen before it was there, as the automation reports once did.
+  EXPECT_EQ(program.DebugLines(), "");
 }
 
 }  // namespace
@@ -409,25 +417,69 @@ TEST(Layout, TheSavedSizeComesBackUnderAWindowManagerThatTellsTheDecorationsTooL
   ExpectTheSavedPlaceBack(WindowManager::Pace::TooLate);
 }
 
+namespace {
+
+// What GTK complained of after the first `seen` characters of its complaints; `seen` then covers
+// them all.
+std::string NewComplaints(const RunningProgram &program, std::size_t &seen) {
+  const std::string all = program.GtkComplaints();
+  const std::string fresh = all.substr(std::min(seen, all.size()));
+  seen = all.size();
+  return fresh;
+}
+
+}  // namespace
+
 // A start at the saved size under a window manager once had GTK lay out the menu bar and the tool
 // bar two pixels wide, and complain on every start; nor may the least size give them too little, in
-// a language whose bars are narrow (Japanese) or wide (Finnish).
+// a language whose bars are narrow (Japanese) or wide (Finnish). A game longer than the move list
+// shows gives the list its scroll bar, which at the least size is lower than GTK's bar needs: GTK
+// complained at every layout there, from a start at the least size saved and from a language
+// switch as well.
 TEST(Layout, GtkLaysOutTheBarsWithoutComplaintAtTheStartAndAtTheLeastSize) {
   const WindowManager manager;
+  const OthelloGame game = FullGame();
+  const auto languages = InterfaceLanguages();
   for (const int index : {2, 5}) {
     const std::string name = LANGUAGE_NAMES[index];
     Settings settings = DefaultSettings({"/", 2025, {}});
     settings.languageId = ID_LANGUAGE_FIRST + index;
     settings.geometry = {100, 100, 827, 615};
-    RunningProgram::Start start;
+    RunningProgram::Start start = StartWith(game);
     start.homeFiles["kvorna.ini"] = FormatSettings(settings);
+    {
+      RunningProgram program(start);
+      std::size_t seen = 0;
+      ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+      WaitForLayout(program, name + " at the saved size", [](const Layout &l) { return l.client.width >= 800; });
+      ShootMainWindow(program, name + "-saved-size");
+      EXPECT_EQ(NewComplaints(program, seen), "") << name << " at the start";
+      program.Resize(program.MainWindow(), SMALL_WIDTH / 2, SMALL_HEIGHT / 2);
+      WaitForLayout(program, name + " at the least size", AtTheLeastSize);
+      ShootMainWindow(program, name + "-least-size-from-saved");
+      EXPECT_EQ(NewComplaints(program, seen), "") << name << " at the least size";
+      EXPECT_EQ(program.Quit(), 0);
+      start.homeFiles["kvorna.ini"] = program.HomeFile("kvorna.ini");
+    }
+    // Again from the least size it saved, then in the other language.
     RunningProgram program(start);
-    WaitForLayout(program, name + " at the saved size", [](const Layout &l) { return l.client.width >= 800; });
-    EXPECT_EQ(program.GtkComplaints(), "") << name << " at the start";
+    std::size_t seen = 0;
+    ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+    WaitForLayout(program, name + " started at the least size", AtTheLeastSize);
+    ShootMainWindow(program, name + "-started-at-least-size");
+    EXPECT_EQ(NewComplaints(program, seen), "") << name << " started at the least size";
+    int shown = index;
+    const int other = index == 2 ? 5 : 2;
+    const std::string switched = name + " switched to " + LANGUAGE_NAMES[other];
+    const std::size_t layouts = ShowLanguage(program, IdleState(GAME_MODE, game), languages, shown, other);
+    WaitForLayout(
+        program, switched, [](const Layout &) { return true; }, layouts);
+    ShootMainWindow(program, name + "-switched-at-least-size");
+    EXPECT_EQ(NewComplaints(program, seen), "") << switched;
     program.Resize(program.MainWindow(), SMALL_WIDTH / 2, SMALL_HEIGHT / 2);
-    WaitForLayout(program, name + " at the least size", AtTheLeastSize);
-    ShootMainWindow(program, name + "-least-size-from-saved");
-    EXPECT_EQ(program.GtkComplaints(), "") << name << " at the least size";
+    WaitForLayout(program, switched + " at the least size", AtTheLeastSize);
+    ShootMainWindow(program, name + "-switched-least-size");
+    EXPECT_EQ(NewComplaints(program, seen), "") << switched << " at the least size";
     EXPECT_EQ(program.Quit(), 0);
   }
 }
@@ -485,8 +537,8 @@ void ShootSession(const RunningProgram &program, const std::string &name, Condit
                 [&](const Layout &l) { return condition(l) && l.client.width > small.client.width; });
 }
 
-bool InAGame(const Layout &l) { return l.toMove.Shown(); }
-bool OutsideAGame(const Layout &l) { return l.info.Shown() && !l.toMove.Shown(); }
+bool WithSideToMove(const Layout &l) { return l.toMove.Shown(); }
+bool WithSetUp(const Layout &l) { return l.setup.Shown() && !l.toMove.Shown(); }
 
 // Chooses the command that starts a session; the layouts laid out before it.
 std::size_t StartSession(const RunningProgram &program, int id, const CommandState &state) {
@@ -524,13 +576,13 @@ TEST(Layout, EverySessionClosesTheColumnAndAReplayCountsThePositionShown) {
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
   program.Move(main, 0, 0);
 
-  // Each session's column, in a window wider than the board's height leaves it; an analysis has
-  // the column of a self-play.
-  ShootSession(program, "game", InAGame);
+  // Each session's column, in a window wider than the board's height leaves it, closed by the
+  // side-to-move panel; an analysis has the column of a self-play.
+  ShootSession(program, "game", WithSideToMove);
   std::size_t layouts = StartSession(program, ID_PROCEED_PRACTICE, IdleState(GAME_MODE, game));
-  ShootSession(program, "practice", OutsideAGame, layouts);
+  ShootSession(program, "practice", WithSideToMove, layouts);
   layouts = StartSession(program, ID_REPLAY, IdleState(PRACTICE_MODE, game));
-  ShootSession(program, "replay", OutsideAGame, layouts);
+  ShootSession(program, "replay", WithSideToMove, layouts);
   // A replay counts the discs of the position shown, not the final position's.
   ChooseCommand(program, ID_GOTO_MOVE, IdleState(REPLAY_MODE, Prefix(game, 0)));
   AnswerNumber(program, "Move number", 20);
@@ -544,13 +596,23 @@ TEST(Layout, EverySessionClosesTheColumnAndAReplayCountsThePositionShown) {
   // Self-play, from a game, waits for its Start button.
   NewGame(program);
   layouts = StartSession(program, ID_SELF_PLAY, IdleState(GAME_MODE, OthelloGame()));
-  ShootSession(program, "self-play", OutsideAGame, layouts);
+  ShootSession(program, "self-play", WithSideToMove, layouts);
   NewGame(program);
 
-  // The set-up panel in the column.
-  layouts = StartSession(program, ID_SETUP_BOARD, IdleState(GAME_MODE, OthelloGame()));
-  ShootSession(
-      program, "set-up", [](const Layout &l) { return l.setup.Shown(); }, layouts);
+  // The set-up panel takes the whole column. Set up from practice, OK goes back to practice, whose
+  // column the side-to-move panel closes again.
+  const std::size_t readiness = program.Reports("readiness").size();
+  layouts = StartSession(program, ID_PROCEED_PRACTICE, IdleState(GAME_MODE, OthelloGame()));
+  WaitForLayout(program, "practice before the set-up", WithSideToMove, layouts);
+  EXPECT_TRUE(Eventually(60s, [&] {
+    const std::vector<std::string> states = program.Reports("readiness");
+    return states.size() > readiness && states.back() == "0";
+  })) << "practice did not wait for the user";
+  layouts = StartSession(program, ID_SETUP_BOARD, IdleState(PRACTICE_MODE, OthelloGame()));
+  ShootSession(program, "set-up", WithSetUp, layouts);
+  layouts = program.Reports("layout").size();
+  ClickSetupControl(program, ID_SETUP_OK);
+  ShootSession(program, "practice-after-set-up", WithSideToMove, layouts);
   EXPECT_EQ(program.Quit(), 0);
 }
 
@@ -587,7 +649,6 @@ TEST_P(SideWindowsAndDialogs, FollowEachLanguageWhole) {
   const std::optional<WindowId> graph = program.FindWindow(TitlePattern(TXT_SCORE_GRAPH));
   const std::optional<WindowId> matches = program.FindWindow(TitlePattern(TXT_THOR_DATABASE));
   ASSERT_TRUE(analysis && graph && matches);
-  // The analysis window widens to its longest line in each language.
   const auto [mainWidth, mainHeight] = program.Size(main);
   program.Move(*analysis, mainWidth + 10, 0);
   program.Move(*graph, mainWidth + 850, 0);
@@ -617,12 +678,14 @@ TEST_P(SideWindowsAndDialogs, FollowEachLanguageWhole) {
     const std::string name = LANGUAGE_NAMES[index];
     const Language &language = *languages[index];
     const std::size_t layouts = ShowLanguage(program, state, languages, shown, index);
-    WaitForLayout(program, name, InAGame, layouts);
+    WaitForLayout(program, name, WithSideToMove, layouts);
     ShootMainWindow(program, name + "-main");
-    const auto title = [&](int slot) { return "Gvorna: " + language.Text(slot).utf8_string(); };
-    ShootSideWindow(program, name + "-analysis", *analysis, title(TXT_GAME_ANALYSIS));
-    ShootSideWindow(program, name + "-score-graph", *graph, title(TXT_SCORE_GRAPH));
-    ShootSideWindow(program, name + "-matches", *matches, title(TXT_THOR_DATABASE));
+    // The analysis and score graph windows keep the language they were made in; the matches
+    // window follows.
+    const auto title = [](const Language &in, int slot) { return "Gvorna: " + in.Text(slot).utf8_string(); };
+    ShootSideWindow(program, name + "-analysis", *analysis, title(English(), TXT_GAME_ANALYSIS));
+    ShootSideWindow(program, name + "-score-graph", *graph, title(English(), TXT_SCORE_GRAPH));
+    ShootSideWindow(program, name + "-matches", *matches, title(language, TXT_THOR_DATABASE));
     program.TakeScreenshot(name + "-side-by-side");
     for (const auto &dialog : dialogs) {
       const std::size_t commands = program.Reports("command").size();

@@ -711,13 +711,17 @@ std::string RunningProgram::ErrorOutput() const {
   return contents.str();
 }
 
-std::string RunningProgram::GtkComplaints() const {
+std::string RunningProgram::GtkComplaints() const { return ErrorLinesWith({"-CRITICAL **", "-WARNING **"}); }
+
+std::string RunningProgram::DebugLines() const { return ErrorLinesWith({": Debug: "}); }
+
+std::string RunningProgram::ErrorLinesWith(std::initializer_list<const char *> texts) const {
   std::istringstream lines(ErrorOutput());
-  std::string complaints;
+  std::string found;
   for (std::string line; std::getline(lines, line);)
-    if (line.find("-CRITICAL **") != std::string::npos || line.find("-WARNING **") != std::string::npos)
-      complaints += line + "\n";
-  return complaints;
+    if (std::any_of(texts.begin(), texts.end(), [&](const char *text) { return line.find(text) != std::string::npos; }))
+      found += line + "\n";
+  return found;
 }
 
 std::string RunningProgram::FailedAssertions() const {

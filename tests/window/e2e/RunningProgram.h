@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -197,6 +198,9 @@ class RunningProgram {
   // The lines of the standard error that report a failed assertion of the GUI library. The program
   // goes on after one; a test with such a line fails when its program object goes.
   std::string FailedAssertions() const;
+  // The lines of the standard error in which the GUI library logs a debug message, such as its
+  // complaint of a window measured on the screen before it is there.
+  std::string DebugLines() const;
 
   // The program's exit status once it has ended, or nullopt if it still runs after the time.
   std::optional<int> WaitForExit(std::chrono::milliseconds within = 30s);
@@ -218,6 +222,8 @@ class RunningProgram {
   std::vector<WindowId> ShownWindowsOfType(const char *windowType) const;
   // The program's windows that are shown now.
   std::vector<WindowId> ShownWindows() const;
+  // The lines of the standard error that hold any of the texts.
+  std::string ErrorLinesWith(std::initializer_list<const char *> texts) const;
 
   ScratchDirectory scratch;
   std::filesystem::path home;

@@ -15,6 +15,7 @@
 #include "GameHelpers.h"
 #include "MenuPaths.h"
 #include "RunningProgram.h"
+#include "SetupControls.h"
 #include "display/panels/PanelIds.h"
 #include "display/panels/PositionSetup.h"
 #include "window/commands/CommandId.h"
@@ -38,25 +39,6 @@ bool BackToTheUser(const RunningProgram &program, std::size_t seen, std::chrono:
     const std::vector<std::string> states = program.Reports("readiness");
     return states.size() > seen && states.back() == "0";
   });
-}
-
-// Where a control of the set-up panel lies on the screen, found by its id where the panel last
-// reported it: left, top, width and height.
-std::array<int, 4> SetupControlArea(const RunningProgram &program, int id) {
-  EXPECT_TRUE(program.WaitForReport("setup", ""));
-  const std::vector<std::string> reports = program.Reports("setup");
-  std::istringstream places(reports.empty() ? "" : reports.back());
-  std::array<int, 4> area{};
-  for (int control = 0; places >> control >> area[0] >> area[1] >> area[2] >> area[3];)
-    if (control == id)
-      return area;
-  ADD_FAILURE() << "the set-up panel reported no control " << id;
-  return {};
-}
-
-void ClickSetupControl(const RunningProgram &program, int id) {
-  const auto [left, top, width, height] = SetupControlArea(program, id);
-  program.Click(left + width / 2, top + height / 2);
 }
 
 // Opens the opening list with its arrow button, at the list's right end, and chooses the first
