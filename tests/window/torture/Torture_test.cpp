@@ -53,6 +53,7 @@ TEST(Torture, EveryCommandInsideEverySituationOfEverySession) {
     std::string gesture;
     int made = 0;
     fields >> gesture >> made;
+    std::cout << "torture: while practice's moves were scored " << line << std::endl;
     scoring[gesture] = made;
   }
   EXPECT_GT(scoring["legal-click"], 0) << "no legal click while practice's moves were scored";
