@@ -1,17 +1,22 @@
 // The board renderer: times of the pictures the board image caches per square size (discs, the
 // frame, all flip frames) and of composing a whole board, at the square sizes of small, medium and
-// large windows. Usage: board_render_bench
+// large windows; then of a board picture as large as the exports make, drawn and encoded as a PNG
+// file. Usage: board_render_bench
 #include <chrono>
 #include <cstdio>
 #include <numbers>
 
 #include "display/board/OthelloBoardImage.h"
+#include "display/pictures/PictureFile.h"
 #include "display/renderer/Renderer.h"
 #include "model/OthelloBoard.h"
 #include "model/ProgramGlobals.h"
 #include "texts/English.h"
 
 namespace {
+
+// The square size of a 1995-pixel board, the largest picture the exports make at 2000 pixels.
+constexpr int PICTURE_SQUARE = 213;
 
 // Milliseconds per call of the action, over enough calls to take a tenth of a second.
 template <typename Action>
@@ -58,5 +63,13 @@ int main() {
     const double compose = Milliseconds([&] { image.Draw(picture, board, board); });
     std::printf("%6d %14.2f %12.2f %14.1f %12.3f\n", size, discs, frame, flips, compose);
   }
+  OthelloBoardImage image(renderer);
+  image.SetSquareSize(PICTURE_SQUARE);
+  RgbPicture picture(image.GetBoardSize(), image.GetBoardSize());
+  const OthelloBoard board;
+  image.Draw(picture, board, board);
+  const double draw = Milliseconds([&] { image.Draw(picture, board, board); });
+  const double encode = Milliseconds([&] { EncodePng(picture); });
+  std::printf("%d-pixel picture: drawn %.1f ms, encoded as PNG %.0f ms\n", image.GetBoardSize(), draw, encode);
   return 0;
 }

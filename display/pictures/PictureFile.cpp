@@ -4,10 +4,32 @@
 #include <string_view>
 
 #include <wx/image.h>
-#include <wx/mstream.h>
+#include <wx/stream.h>
 
 #include "display/renderer/RgbPicture.h"
 #include "storage/FileReplacement.h"
+
+namespace {
+
+// Appends what is written to a vector of bytes, which grows by doubling. wxMemoryOutputStream
+// grows its buffer by each write's size, copying everything written so far every time: a
+// 2000-pixel board's PNG took ten seconds under the sanitizers.
+class ByteVectorOutputStream : public wxOutputStream {
+ public:
+  explicit ByteVectorOutputStream(std::vector<unsigned char> &bytes_) : bytes(bytes_) {}
+
+ private:
+  size_t OnSysWrite(const void *buffer, size_t size) override {
+    const auto *first = static_cast<const unsigned char *>(buffer);
+    bytes.insert(bytes.end(), first, first + size);
+    return size;
+  }
+  wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(bytes.size()); }
+
+  std::vector<unsigned char> &bytes;
+};
+
+}  // namespace
 
 bool WriteFileBytes(const std::string &path, const std::vector<unsigned char> &bytes) {
   return ReplaceFile(path,
@@ -17,11 +39,10 @@ bool WriteFileBytes(const std::string &path, const std::vector<unsigned char> &b
 std::vector<unsigned char> EncodePng(const RgbPicture &picture) {
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
     wxImage::AddHandler(new wxPNGHandler);
-  wxMemoryOutputStream stream;
+  std::vector<unsigned char> bytes;
+  ByteVectorOutputStream stream(bytes);
   if (picture.IsEmpty() || !picture.ToImage().SaveFile(stream, wxBITMAP_TYPE_PNG))
     return {};
-  std::vector<unsigned char> bytes(stream.GetLength());
-  stream.CopyTo(bytes.data(), bytes.size());
   return bytes;
 }
 

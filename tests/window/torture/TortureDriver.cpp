@@ -37,8 +37,13 @@ constexpr long PHASE_MILLISECONDS = 6000;
 constexpr long LONGEST_SEARCH_MILLISECONDS = 4000;
 // How long a session may take to be entered before its situations are passed over.
 constexpr long SESSION_MILLISECONDS = 4000;
+// How long practice's scoring of the moves may take to come with a legal click inside it: its
+// phase waits for that, on a loaded machine well beyond a phase's time, and passes on after this
+// only when something keeps it from coming.
+constexpr long SCORING_CLICK_MILLISECONDS = 120000;
 // A level deep enough that a search dispatches events: the engine lets the window run once every
-// hundred thousand nodes.
+// hundred thousand nodes, and practice's scoring of an opening position at the depth it takes for
+// a time-dependent level may take fewer.
 constexpr int SEARCH_LEVEL = ID_DEPTH_FIRST + 8;
 // Half an hour each: the clocks run in every game, and no side runs out of time.
 constexpr int TORTURE_TIME = ID_TIME_LONG;
@@ -61,6 +66,7 @@ enum GestureId : int {
 const char *const GESTURE_NAMES[] = {"legal-click", "illegal-click", "right-click", "history-double-click",
                                      "evaluation-double-click"};
 constexpr std::size_t GESTURE_COUNT = GESTURE_END - LEGAL_CLICK;
+std::size_t GestureIndex(int id) { return static_cast<std::size_t>(id - LEGAL_CLICK); }
 // Rows of the evaluation list tried, some beyond its end.
 constexpr int EVALUATION_ROWS_TRIED = 12;
 
@@ -113,7 +119,8 @@ TortureDriver::TortureDriver()
       steer(this),
       random(static_cast<unsigned>(
           std::atoi(std::getenv("GVORNA_TORTURE_SEED") != nullptr ? std::getenv("GVORNA_TORTURE_SEED") : "1"))),
-      commands(AllCommands()) {
+      commands(AllCommands()),
+      scoringGestures(GESTURE_COUNT) {
   // Practice first, while the settings are still the torture's: its scoring of every move is the
   // search that takes clicks.
   const std::pair<ModeType, int> sessions[] = {{PRACTICE_MODE, ID_NEW_PRACTICE}, {GAME_MODE, ID_NEW_GAME},
@@ -133,8 +140,10 @@ void TortureDriver::Drive(OthelloWindow *window_) {
   window = window_;
   window->Bind(wxEVT_IDLE, &TortureDriver::OnIdle, this);
   phaseEnd = Now() + PHASE_MILLISECONDS;
-  // The book, on at a first start, answers without a search; the games are timed.
+  // The book, on at a first start, answers without a search; the level lets events through from
+  // the first search on, practice's scoring as it begins; the games are timed.
   Issue(ID_USE_BOOK);
+  Issue(SEARCH_LEVEL, true);
   Issue(TORTURE_TIME, true);
   probe.Start(PROBE_MILLISECONDS);
   steer.Start(STEER_MILLISECONDS);
@@ -163,6 +172,10 @@ void TortureDriver::OnProbe(wxTimerEvent &) {
   const Situation situation = SituationNow();
   if (situation != NO_SITUATION)
     CheckClocks(SITUATION_NAMES[situation]);
+  // Until one has landed there, a legal click comes first inside practice's scoring of the moves,
+  // whatever was issued there before.
+  if (window && PracticeScoring() && scoringGestures[GestureIndex(LEGAL_CLICK)] == 0)
+    Gesture(LEGAL_CLICK);
   for (int command = 0;
        command < COMMANDS_PER_PROBE && window && situation != NO_SITUATION && SituationNow() == situation; command++)
     IssueNext(situation);
@@ -218,7 +231,8 @@ void TortureDriver::ForceLongSearch() {
 
 void TortureDriver::Steer() {
   const std::size_t before = phase;
-  while (phase < phases.size() && (Now() > phaseEnd || Covered(phases[phase].situation, phases[phase].mode))) {
+  while (phase < phases.size() && !Awaits(phases[phase]) &&
+         (Now() > phaseEnd || Covered(phases[phase].situation, phases[phase].mode))) {
     phase++;
     phaseEnd = Now() + PHASE_MILLISECONDS;
     provocations = 0;
@@ -230,7 +244,7 @@ void TortureDriver::Steer() {
     return;
   }
   const Phase &now = phases[phase];
-  if (SessionNow() != now.mode && Now() > phaseEnd - PHASE_MILLISECONDS + SESSION_MILLISECONDS) {
+  if (SessionNow() != now.mode && !Awaits(now) && Now() > phaseEnd - PHASE_MILLISECONDS + SESSION_MILLISECONDS) {
     while (phase < phases.size() && phases[phase].mode == now.mode)
       phase++;
     phaseEnd = Now() + PHASE_MILLISECONDS;
@@ -331,9 +345,12 @@ void TortureDriver::RightClick() {
 }
 
 void TortureDriver::Gesture(int id) {
+  // Whether it lands inside the scoring is known before it is made: a legal click ends the scoring.
+  const bool scoring = PracticeScoring();
+  bool made = true;
   switch (id) {
-    case LEGAL_CLICK: ClickSquare(true); break;
-    case ILLEGAL_CLICK: ClickSquare(false); break;
+    case LEGAL_CLICK: made = ClickSquare(true); break;
+    case ILLEGAL_CLICK: made = ClickSquare(false); break;
     case RIGHT_CLICK: RightClick(); break;
     case HISTORY_DOUBLE_CLICK:
       if (globalProgramPointer != nullptr)
@@ -345,10 +362,23 @@ void TortureDriver::Gesture(int id) {
       break;
     default: break;
   }
+  if (scoring && made)
+    scoringGestures[GestureIndex(id)]++;
 }
 
 ModeType TortureDriver::SessionNow() const {
   return globalProgramPointer != nullptr ? globalProgramPointer->GetMode() : window->GetMode();
+}
+
+bool TortureDriver::PracticeScoring() const {
+  return globalProgramPointer != nullptr && globalProgramPointer->GetMode() == PRACTICE_MODE &&
+         globalProgramPointer->GetEngineWork() == EngineWork::ALL_MOVES;
+}
+
+bool TortureDriver::Awaits(const Phase &target) const {
+  return target.mode == PRACTICE_MODE && target.situation == SEARCH &&
+         scoringGestures[GestureIndex(LEGAL_CLICK)] == 0 &&
+         Now() < phaseEnd - PHASE_MILLISECONDS + SCORING_CLICK_MILLISECONDS;
 }
 
 bool TortureDriver::Covered(Situation situation, ModeType mode) const {
@@ -508,7 +538,7 @@ void TortureDriver::ReportCoverage() const {
                   reached[mode] ? 1 : 0);
     }
   for (std::size_t gesture = 0; gesture < GESTURE_COUNT; gesture++)
-    std::printf("torture-scoring %s %d\n", GESTURE_NAMES[gesture], issued[SEARCH][PRACTICE_MODE][gesture] ? 1 : 0);
+    std::printf("torture-scoring %s %d\n", GESTURE_NAMES[gesture], scoringGestures[gesture]);
   std::printf("torture-clocks %d\n", clockFaults);
   std::printf("torture-boxes %d\n", boxesInTimedSearches);
   std::fflush(stdout);

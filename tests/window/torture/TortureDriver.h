@@ -79,6 +79,11 @@ class TortureDriver : public wxEvtHandler, public wxModalDialogHook {
   void Gesture(int id);
   // The controller's session: the window shows a retrograde analysis as an analysis.
   ModeType SessionNow() const;
+  // Whether practice's evaluation of every move is on the stack.
+  bool PracticeScoring() const;
+  // Whether the phase goes on past its time: practice's scoring search waits for a legal click
+  // inside it, the situation the test must see whatever the load.
+  bool Awaits(const Phase &target) const;
   bool Covered(Situation situation, ModeType mode) const;
   // No clock runs while no side is to move: while the game waits for Start, once it is over,
   // while a side is told to pass, while a box holds the engine's search; a clock that runs is the
@@ -87,7 +92,8 @@ class TortureDriver : public wxEvtHandler, public wxModalDialogHook {
   bool StartButtonShown() const;
   void Finish();
   // One line per situation and session: the commands issued there, all commands, and whether the
-  // session was reached at all; then the gestures issued while practice's moves were scored.
+  // session was reached at all; then how many of each gesture were made while practice's moves
+  // were scored.
   void ReportCoverage() const;
   // The phase begun, so that a torture that does not end tells where it stood.
   void ReportPhase() const;
@@ -108,6 +114,9 @@ class TortureDriver : public wxEvtHandler, public wxModalDialogHook {
   std::vector<std::vector<std::vector<bool>>> issued;
   // The sessions the window was in at some tick.
   std::array<bool, SETUP_MODE + 1> reached{};
+  // Gestures made while practice's evaluation of every move was on the stack, by gesture; a click
+  // only when there was a square to click.
+  std::vector<int> scoringGestures;
   std::size_t nextCommand = 0;
   bool steering = false;
   bool confirmNextBox = false;

@@ -44,17 +44,19 @@ TEST(Torture, EveryCommandInsideEverySituationOfEverySession) {
   for (const char *situation : {"search", "close"})
     EXPECT_GT(bySituation[situation], 0u) << "no command inside a " << situation;
 
-  // Clicks on the board while practice's moves were scored, the most delicate situation: the
-  // click is remembered while the evaluation is still on the stack.
+  // Lines "gesture count": the gestures made while practice's moves were scored. A legal click
+  // there is the most delicate situation: the click is remembered while the evaluation is still on
+  // the stack. The torture waits for one however loaded the machine is.
   std::map<std::string, int> scoring;
   for (const std::string &line : program.Reports("torture-scoring")) {
     std::istringstream fields(line);
     std::string gesture;
-    int issued = 0;
-    fields >> gesture >> issued;
-    scoring[gesture] = issued;
+    int made = 0;
+    fields >> gesture >> made;
+    std::cout << "torture: while practice's moves were scored " << line << std::endl;
+    scoring[gesture] = made;
   }
-  EXPECT_EQ(scoring["legal-click"], 1) << "no legal click while practice's moves were scored";
+  EXPECT_GT(scoring["legal-click"], 0) << "no legal click while practice's moves were scored";
   // Boxes that came up inside the computer's searches in timed games, where they must hold both
   // clocks: how many depends on the machine's load (none at times on a loaded one), so the count is
   // reported; Clocks.ABoxOpenedDuringTheSearchHoldsBothClocks shows the hold on every run.
