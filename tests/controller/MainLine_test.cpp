@@ -121,11 +121,17 @@ class MainLine : public ProgramFixture {
   // The whole game has been stepped through, and a save now writes all of it over its file.
   void ExpectTheWholeGameSteppedAndSaved(const OthelloGame &played, const char *file) {
     EXPECT_EQ(MovesOf(program->GetGame()), MovesOf(played));
+    ExpectTheGameAsItStandsSaved(file);
+  }
+
+  // Nothing is left to step forward to, and a save writes the game as it stands over its file.
+  void ExpectTheGameAsItStandsSaved(const char *file) {
     EXPECT_FALSE(program->CanStepForward());
+    const std::string moves = MovesOf(program->GetGame());
     ASSERT_TRUE(program->SaveGame(file));
     OthelloGame saved;
     ASSERT_TRUE(saved.LoadGame(file));
-    EXPECT_EQ(MovesOf(saved), MovesOf(played));
+    EXPECT_EQ(MovesOf(saved), moves);
     EXPECT_TRUE(warnings.empty());
   }
 
@@ -216,12 +222,7 @@ TEST_F(MainLine, WithTheClocksRunOutTheStepsStopOnlyWhereTheEngineLeavesTheGame)
     EXPECT_FALSE(window->shownGame.IsGameOver());
     EXPECT_EQ(window->announcements, announcements);
   }
-  EXPECT_FALSE(program->CanStepForward());
-  ASSERT_TRUE(program->SaveGame(GAME_FILE));
-  OthelloGame saved;
-  ASSERT_TRUE(saved.LoadGame(GAME_FILE));
-  EXPECT_EQ(MovesOf(saved), MovesOf(stepped));
-  EXPECT_TRUE(warnings.empty());
+  ExpectTheGameAsItStandsSaved(GAME_FILE);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(ScoreGraphEps, AxesLabelsAndPoints) {
 }
 
 TEST(ScoreGraphEps, EveryWholeValueAndMoveHasATick) {
-  // Scores from -20 to +40 take step 10: the values -20 to +40 have ticks, the tens long and
+  // Scores from -20 to +40 are labelled every 10: the values -20 to +40 have ticks, the tens long and
   // labelled; moves 1 to 60 have ticks, the tens long and labelled, the fives shortest.
   ScoreGraphPoints points;
   points.SetMidgameScore(1, 40.0);
