@@ -265,23 +265,26 @@ void OthelloWindow::KeepLeastSize() {
     SetMinSize(frameLeast);
 }
 
+bool OthelloWindow::PlacesReportable() const {
+  // Before the frame is on the screen it has no place there to measure.
+  return AutomationReportsWanted() && IsOnScreen(*this);
+}
+
 void OthelloWindow::ReportNewPlace() {
-  if (AutomationReportsWanted() && IsOnScreen(*this) &&
-      ClientToScreen(wxPoint(0, 0)) != reportedOrigin)
+  if (PlacesReportable() && ClientToScreen(wxPoint(0, 0)) != reportedOrigin)
     ReportPlacesRepainted();
 }
 
 void OthelloWindow::ReportPlacesRepainted() {
   // Without reports, nothing is painted again for them.
-  if (!AutomationReportsWanted() || !IsOnScreen(*this))
+  if (!PlacesReportable())
     return;
   Refresh();
   ReportPlaces();
 }
 
 void OthelloWindow::ReportPlaces() {
-  // Before the frame is on the screen it has no place there to measure.
-  if (!AutomationReportsWanted() || !IsOnScreen(*this))
+  if (!PlacesReportable())
     return;
   // The client area and the panels on the screen (a hidden panel as 0 0 0 0), the information
   // panel's frame style, the least height the column's panel needs to show whole and the least

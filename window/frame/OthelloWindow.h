@@ -195,6 +195,8 @@ class OthelloWindow : public wxFrame,
   void KeepLeastSize();
   // Once the frame is on the screen at its size, it keeps its least size from then on.
   void StartKeepingLeastSize();
+  // Whether a program drives the window from outside and the frame is on the screen to be measured.
+  bool PlacesReportable() const;
   // Tells a program that drives the window from outside where the board and the Start button are.
   void ReportPlaces();
   // The same, painted again, so that a picture taken after the report shows the frame as
