@@ -50,15 +50,15 @@ double Best(const std::function<void()> &action) {
 // Times one dialog kind: built and shown, then the pattern typed letter by letter and cleared,
 // then every name added and removed.
 template <typename Dialog>
-void TimeDialog(const char *what, wxWindow *parent, const Language &language, const ThorData &data, int count,
+void TimeDialog(const char *what, wxWindow *parent, const Language &language, ThorData &data, int count,
                 const std::string &pattern) {
   std::printf("%s: %d names\n", what, count);
   std::printf("  build, fill and show the dialog   %8.2f ms\n", Best([&] {
-                Dialog dialog(parent, language, data);
+                Dialog dialog(parent, language, &data);
                 dialog.Show();
                 Settle();
               }));
-  Dialog dialog(parent, language, data);
+  Dialog dialog(parent, language, &data);
   dialog.Show();
   Settle();
   wxTextCtrl *field = ChildrenOf<wxTextCtrl>(dialog).at(0);
