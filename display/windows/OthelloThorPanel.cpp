@@ -1,10 +1,9 @@
 // The database matches window.
 #include "display/windows/OthelloThorPanel.h"
 
-#include <algorithm>
-
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/wrapsizer.h>
 
 #include "display/board/OthelloBoardPanel.h"
 #include "display/panels/AppIcon.h"
@@ -21,6 +20,8 @@
 namespace {
 
 const wxSize LIST_SIZE(650, 250);
+// The least height the list keeps when the labels take more rows: a few rows of matches.
+constexpr int LIST_LEAST_HEIGHT = 100;
 constexpr int BORDER = 15;
 // Typed characters that scroll the list to a row.
 constexpr int FIRST_TYPED = 32;
@@ -60,31 +61,33 @@ void OthelloThorPanel::CreateControls() {
 }
 
 void OthelloThorPanel::BuildSizers() {
+  // The labels of a row that the frame's width does not hold go on to a further row, so that a
+  // long language's statistics neither run over each other nor widen the frame.
   const wxSizerFlags label = wxSizerFlags().Border(wxALL, FromDIP(BORDER));
-  auto *statistics = new wxBoxSizer(wxHORIZONTAL);
+  auto *statistics = new wxWrapSizer(wxHORIZONTAL, 0);
   for (TextField *field :
        {matchCountLabel, blackWinsLabel, whiteWinsLabel, drawsLabel, averageLabel})
     statistics->Add(field, label);
-  auto *nextMoves = new wxBoxSizer(wxHORIZONTAL);
+  auto *nextMoves = new wxWrapSizer(wxHORIZONTAL, 0);
   for (TextField *field : nextMoveLabels)
     nextMoves->Add(field, label);
   auto *column = new wxBoxSizer(wxVERTICAL);
-  column->Add(statistics);
-  column->Add(nextMoves);
+  column->Add(statistics, wxSizerFlags().Expand());
+  column->Add(nextMoves, wxSizerFlags().Expand());
   column->Add(list, wxSizerFlags(1).Expand().Border(wxALL, FromDIP(BORDER)));
   SetAutoLayout(true);
-  SetSizerAndFit(column);
+  SetSizer(column);
+  // Made fitted to the whole list; further rows of labels take their height from the list.
+  SetClientSize(column->ComputeFittingClientSize(this));
+  list->SetMinSize(FromDIP(wxSize(LIST_SIZE.x, LIST_LEAST_HEIGHT)));
+  SetMinClientSize(column->ComputeFittingClientSize(this));
 }
 
 void OthelloThorPanel::ResetSizers() {
-  // The least size follows the labels. The frame keeps the size the user gave it; only a frame
-  // too small for the new labels grows. Wider rows scroll sideways in the list.
-  const wxSize fitting = GetSizer()->ComputeFittingClientSize(this);
-  SetMinClientSize(fitting);
-  const wxSize client = GetClientSize();
-  if (client.x < fitting.x || client.y < fitting.y)
-    SetClientSize(wxSize(std::max(client.x, fitting.x), std::max(client.y, fitting.y)));
+  // The layout is redone for the labels' new widths at the frame's size; the least size follows
+  // them.
   Layout();
+  SetMinClientSize(GetSizer()->ComputeFittingClientSize(this));
   Refresh();
 }
 

@@ -44,8 +44,7 @@ class OthelloThorPanel : public wxFrame, public ListboxPanel {
   // the list's copy command keep the language they were made in.
   void SetLanguage(const Language *language_) { language = language_; }
 
-  // Lays the window out again for the labels' new widths, its size unchanged unless they need
-  // more room.
+  // Lays the window out again for the labels' new widths at an unchanged size.
   void ResetSizers();
 
   // The list's clicks: a double click on a game's row imports that game.

@@ -101,6 +101,24 @@ class ThorWindowTest : public SideWindowTest {
     return texts;
   }
 
+  // Every label that shows a text lies inside the window, clear of the list and of every other
+  // label.
+  void ExpectLabelsWholeAndApart(const std::string &position) const {
+    std::vector<const TextField *> shown;
+    for (const TextField *field : ChildrenOf<TextField>(*window))
+      if (!field->GetText().empty())
+        shown.push_back(field);
+    const wxRect client(window->GetClientSize());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const wxRect rect = shown[i]->GetRect();
+      EXPECT_TRUE(client.Contains(rect)) << shown[i]->GetText() << " cut off after " << position;
+      EXPECT_FALSE(rect.Intersects(window->GetList()->GetRect())) << shown[i]->GetText() << " over the list";
+      for (std::size_t j = i + 1; j < shown.size(); ++j)
+        EXPECT_FALSE(rect.Intersects(shown[j]->GetRect()))
+            << shown[i]->GetText() << " over " << shown[j]->GetText() << " after " << position;
+    }
+  }
+
   std::string Row(int row) const { return window->GetList()->GetString(row).utf8_string(); }
 
   std::string SquareString(const char *square) const {
@@ -161,35 +179,28 @@ TEST_F(ThorWindowTest, ListsTheMatchesOfThePosition) {
   EXPECT_EQ(window->GetList()->Number(), 101);
 }
 
-TEST_F(ThorWindowTest, TheFrameFitsItsLabelsAndWiderRowsScrollSideways) {
+TEST_F(ThorWindowTest, TheFrameKeepsItsSizeAndWiderRowsScrollSideways) {
   // Made fitted to a list of 650 x 250 that scrolls both ways.
   const Listbox *list = window->GetList();
   EXPECT_EQ(list->GetSize(), window->FromDIP(wxSize(650, 250)));
   EXPECT_TRUE(list->HasFlag(wxHSCROLL));
-  const auto fitting = [this] { return window->GetSizer()->ComputeFittingClientSize(window); };
-  EXPECT_EQ(window->GetClientSize(), fitting());
+  const wxSize made = window->GetSize();
   LoadArchive();
   ShowWindow(window);
 
-  // The frame grows as far as the labels need, the list keeping its height.
-  Probe("");
-  EXPECT_EQ(window->GetClientSize(), fitting());
-  EXPECT_EQ(window->GetMinClientSize(), fitting());
-  EXPECT_EQ(list->GetSize().y, window->FromDIP(250));
-  const wxSize grown = window->GetSize();
-  // Shorter labels: the least size follows them, the frame keeps its size.
-  Probe("f5f4");
-  EXPECT_EQ(window->GetMinClientSize(), fitting());
-  EXPECT_LT(window->GetMinClientSize().x, window->GetClientSize().x);
-  EXPECT_EQ(window->GetSize(), grown);
+  // Look-ups lay the labels out again at the frame's size.
+  for (const std::string position : {"", "f5f4", ""}) {
+    Probe(position);
+    EXPECT_EQ(window->GetSize(), made) << position;
+    ExpectLabelsWholeAndApart(position);
+  }
 
   // A row wider than the list (names longer than their columns push the later columns right)
   // scrolls sideways in it; the frame does not widen for it.
-  Probe("");
   const_cast<Listbox *>(list)->Append(wxString('x', 300));
   window->ResetSizers();
   RunPendingEvents();
-  EXPECT_EQ(window->GetSize(), grown);
+  EXPECT_EQ(window->GetSize(), made);
   EXPECT_GT(list->GetVirtualSize().x, list->GetClientSize().x);
   EXPECT_GT(list->GetScrollRange(wxHORIZONTAL), list->GetScrollThumb(wxHORIZONTAL));
   SaveScreenshot(window, "thor-wide-row");
@@ -335,26 +346,22 @@ TEST_F(ThorWindowTest, ThePublicArchive) {
   SaveScreenshot(window, "thor-archive-start");
   SaveScreenshot(mainWindow, "thor-archive-board");
 
-  // Every label whole in every language, the next moves' row among them: the window grows for
-  // them.
+  // Every label whole and apart from the others in every language, the next moves' row among
+  // them, at the size the window was made with: labels that one row does not hold go on to the
+  // next, and the frame keeps its size.
+  const wxSize made = window->GetSize();
   const auto languages = InterfaceLanguages();
-  for (const auto &language : languages) {
-    window->SetLanguage(language.get());
+  const char *const names[] = {"english", "french",  "japanese",   "italian",
+                               "swedish", "finnish", "portuguese", "spanish"};
+  for (std::size_t index = 0; index < languages.size(); ++index) {
+    window->SetLanguage(languages[index].get());
     for (const std::string position : {"f5d6c3", "f5f6e6f4e3"}) {
       Probe(position);
-      // The window system grants the larger size in its own time.
-      RunEventsUntil([&] {
-        for (const TextField *field : ChildrenOf<TextField>(*window))
-          if (field->GetRect().GetRight() > window->GetClientSize().x)
-            return false;
-        return true;
-      });
-      for (const TextField *field : ChildrenOf<TextField>(*window))
-        EXPECT_LE(field->GetRect().GetRight(), window->GetClientSize().x)
-            << field->GetText() << " cut off after " << position;
+      EXPECT_EQ(window->GetSize(), made) << position;
+      ExpectLabelsWholeAndApart(position);
     }
+    SaveScreenshot(window, std::string("thor-archive-") + names[index]);
   }
-  SaveScreenshot(window, "thor-archive-spanish");
   window->SetLanguage(&owner.english);
 }
 
