@@ -11,7 +11,8 @@ std::vector<std::string> ChooseFiles(const FileChoice &choice) {
   long style = choice.saving ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN | wxFD_FILE_MUST_EXIST;
   if (choice.several)
     style |= wxFD_MULTIPLE;
-  wxFileDialog dialog(nullptr, choice.message, wxEmptyString, offered, choice.wildcard, style);
+  wxFileDialog dialog(choice.parent, choice.message, wxEmptyString, offered, choice.wildcard,
+                      style);
   GtkFileChooser *chooser = GTK_FILE_CHOOSER(dialog.GetHandle());
   if (!choice.directory.empty())
     gtk_file_chooser_set_current_folder(chooser, choice.directory.c_str());

@@ -9,6 +9,8 @@
 
 #include <wx/string.h>
 
+class wxWindow;
+
 struct FileChoice {
   wxString message;
   // Label and pattern pairs separated by "|", without a "|" at the end.
@@ -22,11 +24,13 @@ struct FileChoice {
   // several of them when asked to.
   bool saving = false;
   bool several = false;
+  // The window the chooser belongs to, or none.
+  wxWindow *parent = nullptr;
 };
 
-// The paths chosen, as bytes, in the chooser's order; none when the user cancelled. The chooser is
-// given no parent: the library makes it modal over the active window, or else the main window, and
-// the window manager centres it there.
+// The paths chosen, as bytes, in the chooser's order; none when the user cancelled. A chooser
+// without a parent is made modal over the active window, or else the main window, and the window
+// manager centres it there.
 std::vector<std::string> ChooseFiles(const FileChoice &choice);
 
 // One kind of file in a chooser's wildcard, "Label (*.ext)|*.ext;*.EXT", from the extension in

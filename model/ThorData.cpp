@@ -265,7 +265,7 @@ void ThorData::LoadDatabase(DbType type, const char *path) {
   }
 }
 
-void ThorData::LoadDatabaseConfiguration(const char *path, const LoadProgress &progress) {
+void ThorData::LoadDatabaseConfiguration(const char *path) {
   OwnedFile file(OpenRegularFile(path, "r"));
   if (!file) {
     Warn(TXT_CONFIG_CANNOT_OPEN, path);
@@ -274,14 +274,8 @@ void ThorData::LoadDatabaseConfiguration(const char *path, const LoadProgress &p
   const Configuration configuration = read_configuration(file.get());
   file.reset();
   // Each load warns about its own failure as it happens, and the rest are loaded after it.
-  const int total = static_cast<int>(configuration.entries.size());
-  for (int i = 0; i < total; i++) {
-    if (progress)
-      progress(i, total);
-    LoadDatabase(configuration.entries[i].type, configuration.entries[i].path.c_str());
-  }
-  if (progress)
-    progress(total, total);
+  for (const ConfigurationEntry &entry : configuration.entries)
+    LoadDatabase(entry.type, entry.path.c_str());
   if (configuration.corrupt)
     Warn(TXT_CONFIG_CORRUPT, path);
   else

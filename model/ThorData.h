@@ -4,7 +4,6 @@
 // Failures are shown as warnings in the current language.
 #pragma once
 
-#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -99,13 +98,10 @@ class ThorData {
   void LoadGameDatabase(const char *path);
   void LoadPlayerDatabase(const char *path);
   void LoadTournamentDatabase(const char *path);
-  // Told before each database of a configuration is loaded and once all are: how many are done
-  // of how many the file lists.
-  using LoadProgress = std::function<void(int done, int total)>;
   // Loads every file a configuration lists, then shows the loaded databases. Each file that cannot
   // be loaded is warned about as it fails, and the reading goes on. A bad line ends the reading
   // with a warning that the configuration is corrupt; the databases are not shown then.
-  void LoadDatabaseConfiguration(const char *path, const LoadProgress &progress = nullptr);
+  void LoadDatabaseConfiguration(const char *path);
   // Writes one line per loaded file in load order.
   void SaveDatabaseConfiguration(const char *path);
 

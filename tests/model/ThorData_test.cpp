@@ -317,25 +317,18 @@ TEST_F(ThorDataTest, ConfigurationWarnsAboutEachFileAsItFailsAndLoadsTheRest) {
   std::string text;
   for (const std::string &line : lines)
     text += line + "\n";
-  // The progress and the warnings in the order they came.
-  std::vector<std::string> events;
-  const auto note_progress = [&events](int done, int total) {
-    events.insert(events.end(), warnings.begin(), warnings.end());
-    warnings.clear();
-    events.push_back(std::to_string(done) + "/" + std::to_string(total));
-  };
   ThorData data(&window);
-  data.LoadDatabaseConfiguration(configuration(text).c_str(), note_progress);
+  data.LoadDatabaseConfiguration(configuration(text).c_str());
 
   EXPECT_TRUE(data.PlayerDatabaseLoaded() && data.TournamentDatabaseLoaded());
   EXPECT_EQ(data.GetDatabaseCount(), 1);
-  EXPECT_EQ(events, (std::vector<std::string>{"0/6", english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing), "1/6",
-                                              "2/6", english_with_path(TXT_GAME_DB_CORRUPT, damaged), "3/6", "4/6",
-                                              "5/6", english_with_path(TXT_DB_ALREADY_LOADED, games_1990), "6/6"}));
-  EXPECT_TRUE(warnings.empty());
+  EXPECT_EQ(warnings, (std::vector<std::string>{english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing),
+                                                english_with_path(TXT_GAME_DB_CORRUPT, damaged),
+                                                english_with_path(TXT_DB_ALREADY_LOADED, games_1990)}));
   EXPECT_EQ(shown_lists.size(), 1u) << "what did load is shown";
 
   // A bad line ends the reading: its warning follows those of the lines before it.
+  warnings.clear();
   shown_lists.clear();
   ThorData second(&window);
   const std::string cfg = configuration("game " + missing + "\nnonsense\ngame " + games_1980 + "\n");

@@ -3,14 +3,12 @@
 // all three kinds of database are loaded.
 #include "window/frame/OthelloWindow.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "display/FileChooser.h"
 #include "model/ThorData.h"
 #include "window/dialogs/DatabaseListDialog.h"
-#include "window/dialogs/LoadingProgress.h"
 #include "window/dialogs/PlayerSelectionDialog.h"
 #include "window/dialogs/SortOrderDialog.h"
 #include "window/dialogs/TournamentSelectionDialog.h"
@@ -60,8 +58,9 @@ void OthelloWindow::AlwaysLookupAction() { menus.Check(ID_LOOKUP_ALL, lookUpAllP
 
 std::vector<std::string> OthelloWindow::AskDatabaseFiles(DatabaseFile file) {
   const DatabaseSelector selector = DatabaseSelectorOf(file, *currentLanguage);
+  // The game databases' file dialog belongs to the main window; the simple selectors to none.
   return ChooseFiles({selector.message, selector.wildcard, options.databaseDirectory, "",
-                      selector.saving, selector.several});
+                      selector.saving, selector.several, selector.several ? this : nullptr});
 }
 
 void OthelloWindow::RememberDatabaseFolder(const std::string &path) {
@@ -69,20 +68,13 @@ void OthelloWindow::RememberDatabaseFolder(const std::string &path) {
 }
 
 void OthelloWindow::OnLoadGameDb(wxCommandEvent &) {
-  const wxWeakRef<wxWindow> keyboard(FindFocus());
   const std::vector<std::string> paths = AskDatabaseFiles(DatabaseFile::GameDatabases);
-  const int total = static_cast<int>(paths.size());
-  const wxString title =
-      "Gvorna: " + DatabaseSelectorOf(DatabaseFile::GameDatabases, *currentLanguage).message;
-  LoadingProgress progress(this, title, total, keyboard);
-  for (int i = 0; i < total; i++) {
-    progress.Show(i, total);
-    thorData->LoadGameDatabase(paths[i].c_str());
-    RememberDatabaseFolder(paths[i]);
+  for (const std::string &path : paths) {
+    thorData->LoadGameDatabase(path.c_str());
+    RememberDatabaseFolder(path);
   }
-  progress.Show(total, total);
   // One look-up once all are loaded shows what a look-up after each would end with.
-  if (total > 0)
+  if (!paths.empty())
     LookUpIfFollowing();
   UpdateDatabaseMenu();
 }
@@ -104,17 +96,8 @@ void OthelloWindow::OnLoadTourneyDb(wxCommandEvent &) {
 }
 
 void OthelloWindow::OnLoadDbConfig(wxCommandEvent &) {
-  const wxWeakRef<wxWindow> keyboard(FindFocus());
   for (const std::string &path : AskDatabaseFiles(DatabaseFile::LoadedConfiguration)) {
-    const DatabaseSelector selector =
-        DatabaseSelectorOf(DatabaseFile::LoadedConfiguration, *currentLanguage);
-    std::unique_ptr<LoadingProgress> progress;
-    thorData->LoadDatabaseConfiguration(path.c_str(), [&](int done, int total) {
-      if (!progress)
-        progress =
-            std::make_unique<LoadingProgress>(this, "Gvorna: " + selector.message, total, keyboard);
-      progress->Show(done, total);
-    });
+    thorData->LoadDatabaseConfiguration(path.c_str());
     RememberDatabaseFolder(path);
   }
   UpdateDatabaseMenu();

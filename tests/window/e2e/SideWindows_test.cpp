@@ -229,8 +229,8 @@ TEST(SideWindows, MatchesOfPlayedAndReplayedPositions) {
   LoadAndFollow(program, thor.configuration, start);
   ShownMatches(program, ThorFiles::Matches(start), 0);
   const WindowId matches = MoveBelowTheBoard(program);
-  // The main window has the keyboard again once the loading's progress box has gone, without a
-  // click: its accelerators run.
+  // The main window has the keyboard again once the chooser and the list of loaded databases have
+  // gone, without a click: its accelerators run.
   const std::size_t commands = program.Reports("command").size();
   program.Key(program.MainWindow(), "ctrl+f");
   EXPECT_TRUE(program.WaitForReport("command", std::to_string(ID_STEP_FORWARD), 30s, commands));
@@ -298,7 +298,7 @@ TEST(SideWindows, MatchesOfARealGameInThePublicArchive) {
 
   RunningProgram program(StartWithHumans(game, 4));
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
-  // All the archive loads behind a progress box.
+  // All the archive at once.
   LoadAndFollow(program, thor.configuration, game);
   ShownMatches(program, ThorFiles::Matches(game), 0);
   MoveBelowTheBoard(program);
