@@ -202,16 +202,37 @@ TEST(ScoreGraph, TicksAtEveryWholeValueLabelsAtTheScalesStep) {
 }
 
 TEST(ScoreGraph, EveryGraphDrawsWithinItsPicture) {
-  // Scores of any range on pictures of any size, down to smaller than the margins.
+  // Scores of any range on pictures of any size. A graph with room for its margins is drawn on a
+  // white picture larger than its own size: what lies beyond its size stays white, and the scores'
+  // dots show. A picture smaller than the margins is drawn on at its own size, and nothing is
+  // written past it (the sanitizers see to that).
   const std::vector<std::pair<int, int>> sizes = {{600, 400},   {640, 120}, {300, 60}, {90, 45},
                                                   {2000, 1500}, {61, 41},   {10, 10}};
+  constexpr int beyond = 16;
+  const Rgb white{255, 255, 255}, red{255, 0, 0};
   for (const double extreme : {0.4, 5.0, 20.5, 64.0, 1e9})
     for (const auto &[width, height] : sizes) {
+      SCOPED_TRACE(testing::Message() << width << " x " << height << ", scores up to " << extreme);
       ScoreGraphPoints points;
       for (int n = 1; n <= ScoreGraphPoints::LAST_MOVE_NUMBER; ++n)
         points.SetMidgameScore(n, n % 2 ? extreme : -extreme);
-      RgbPicture picture = WhitePicture(width, height);
-      DrawScoreGraph(picture, points, GraphGeometry(width, height, CalculateScales(points)));
+      const GraphGeometry geometry(width, height, CalculateScales(points));
+      const bool roomForMargins = width > GraphGeometry::LEFT + GraphGeometry::RIGHT_MARGIN &&
+                                  height > GraphGeometry::TOP + GraphGeometry::BOTTOM_MARGIN;
+      const int margin = roomForMargins ? beyond : 0;
+      RgbPicture picture = WhitePicture(width + margin, height + margin);
+      DrawScoreGraph(picture, points, geometry);
+      int outside = 0;
+      int dots = 0;
+      for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+          if ((x >= width || y >= height) && At(picture, x, y) != white)
+            ++outside;
+          dots += At(picture, x, y) == red;
+        }
+      EXPECT_EQ(outside, 0);
+      if (roomForMargins)
+        EXPECT_GT(dots, 0);
     }
 }
 
