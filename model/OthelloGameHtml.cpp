@@ -56,9 +56,9 @@ std::string picture_board(const OthelloBoard &board, SquareType lastMove) {
   return squares;
 }
 
-// Puts the program's applet archive from the home directory beside the page, whole or not at all,
-// unless the file there already holds the same bytes: one that differs (cut short when a disk ran
-// full, or another archive) would break the page, and is replaced.
+// Puts the program's applet archive from the home directory beside the page, whole or not at all.
+// A file already there is kept, unless it is the program's archive cut short, as a full disk leaves
+// it (empty, or the first part of it): with that one the page would not run.
 void copy_applet_archive(const char *pagePath, ExportFaults &faults) {
   const std::string source =
       (std::filesystem::path(globalHomeDirectory.utf8_string()) / APPLET_ARCHIVE).string();
@@ -70,10 +70,13 @@ void copy_applet_archive(const char *pagePath, ExportFaults &faults) {
     return;
   }
   std::error_code error;
-  std::string present;
-  if (std::filesystem::file_size(target, error) == archive.size() &&
-      ReadRegularFile(target, present) && present == archive)
-    return;
+  if (std::filesystem::exists(target, error)) {
+    std::string present;
+    const bool cutShort = ReadRegularFile(target, present) && present.size() < archive.size() &&
+                          archive.starts_with(present);
+    if (!cutShort)
+      return;
+  }
   if (!ReplaceFile(target, archive))
     faults.push_back({TXT_CANNOT_OPEN_FOR_WRITING, target});
 }

@@ -130,10 +130,12 @@ TEST_F(HtmlExportTest, AppletArchiveLandsBesideThePage) {
   Page(game, true, "site/page.html");
   EXPECT_EQ(ReadFile(Path("site/Trelvane.jar")), "applet");
 
-  // An archive that is not the program's own is replaced.
-  std::ofstream(Path("site/Trelvane.jar")) << "another";
-  Page(game, true, "site/other.html");
-  EXPECT_EQ(ReadFile(Path("site/Trelvane.jar")), "applet");
+  // An archive that is not the program's own, a newer one perhaps, is kept.
+  for (const char *another : {"another", "applet, newer"}) {
+    std::ofstream(Path("site/Trelvane.jar")) << another;
+    Page(game, true, "site/other.html");
+    EXPECT_EQ(ReadFile(Path("site/Trelvane.jar")), another);
+  }
 
   // A bare file name puts the page and the archive into the working directory.
   const std::filesystem::path previous = std::filesystem::current_path();
@@ -234,8 +236,8 @@ TEST_F(HtmlExportTest, AppletPageShowsTheTextDiagramWithoutTheApplet) {
 }
 
 // The applet archive is written whole or not at all: a copy that fails, as on a full disk, leaves
-// none and is named; a later export puts it in place over a stale one, and leaves one that is the
-// program's own alone.
+// none and is named; a later export puts it in place over one cut short, and leaves one that is
+// the program's own alone.
 TEST_F(HtmlExportTest, AppletArchiveIsWholeOrAbsent) {
   std::string archive;
   for (int i = 0; archive.size() < 300000; ++i)
@@ -258,10 +260,13 @@ TEST_F(HtmlExportTest, AppletArchiveIsWholeOrAbsent) {
   EXPECT_FALSE(std::filesystem::exists(jar));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("site")), {}), 1) << "only the page";
 
-  // A jar cut short by an earlier full disk is replaced.
-  std::ofstream(jar, std::ios::binary).close();
-  EXPECT_EQ(exportPage(), std::vector<std::string>{});
-  EXPECT_EQ(ReadFile(jar), archive);
+  // A jar cut short by an earlier full disk, empty or with its first part only, is replaced.
+  for (const std::size_t written : {std::size_t{0}, archive.size() / 3}) {
+    SCOPED_TRACE(written);
+    std::ofstream(jar, std::ios::binary) << archive.substr(0, written);
+    EXPECT_EQ(exportPage(), std::vector<std::string>{});
+    EXPECT_EQ(ReadFile(jar), archive);
+  }
 
   // The program's own archive is left as it is: the same file, not written again.
   struct stat before {};
