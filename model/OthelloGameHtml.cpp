@@ -56,9 +56,9 @@ std::string picture_board(const OthelloBoard &board, SquareType lastMove) {
   return squares;
 }
 
-// Puts the program's applet archive from the home directory beside the page, whole or not at all,
-// unless the file there already holds the same bytes: one that differs (cut short when a disk ran
-// full, or another archive) would break the page, and is replaced.
+// Puts the program's applet archive from the home directory beside the page, whole or not at all.
+// A file already there is kept, unless it is the program's archive cut short, as a full disk leaves
+// it (empty, or the first part of it): with that one the page would not run.
 void copy_applet_archive(const char *pagePath, ExportFaults &faults) {
   const std::string source =
       (std::filesystem::path(globalHomeDirectory.utf8_string()) / APPLET_ARCHIVE).string();
@@ -70,10 +70,13 @@ void copy_applet_archive(const char *pagePath, ExportFaults &faults) {
     return;
   }
   std::error_code error;
-  std::string present;
-  if (std::filesystem::file_size(target, error) == archive.size() &&
-      ReadRegularFile(target, present) && present == archive)
-    return;
+  if (std::filesystem::exists(target, error)) {
+    std::string present;
+    const bool cutShort = ReadRegularFile(target, present) && present.size() < archive.size() &&
+                          archive.starts_with(present);
+    if (!cutShort)
+      return;
+  }
   if (!ReplaceFile(target, archive))
     faults.push_back({TXT_CANNOT_OPEN_FOR_WRITING, target});
 }
@@ -150,12 +153,12 @@ void write_js_board_function(std::FILE *out, const HtmlBoardPictures &p) {
                "  buffer += \"<IMG SRC=\";\n"
                "  buffer += %s;\n"
                "  buffer += \" ALT=\\\"\\\"><BR>\";\n"
-               "  buffer += \"<\\/TD>\";\n"
+               "  buffer += \"</TD>\";\n"
                "  return buffer;\n"
                "}\n"
                "\n"
                "function flush_img() {\n"
-               "  document.writeln( img + \"<\\/TR>\" );\n"
+               "  document.writeln( img + \"</TR>\" );\n"
                "  img = \"<TR>\";\n"
                "}\n"
                "\n",
@@ -166,37 +169,36 @@ constexpr const char *js_eval_functions =
     "function disp_eval( num, move1, eval1, move2, eval2, depth ) {\n"
     "  var buffer = \"<TD ALIGN=RIGHT><STRONG>\";\n"
     "  buffer += num;\n"
-    "  buffer += \".<\\/STRONG><\\/TD>\";\n"
+    "  buffer += \".</STRONG></TD>\";\n"
     "  buffer += \"<TD ALIGN=CENTER><TT>\";\n"
     "  buffer += move1;\n"
-    "  buffer += \"<\\/TT><\\/TD>\";\n"
+    "  buffer += \"</TT></TD>\";\n"
     "  buffer += \"<TD NOWRAP><TT>\";\n"
     "  buffer += eval1;\n"
-    "  buffer += \"<\\/TT><\\/TD>\";\n"
+    "  buffer += \"</TT></TD>\";\n"
     "  buffer += \"<TD ALIGN=LEFT><TT>\";\n"
     "  buffer += move2;\n"
-    "  buffer += \"<\\/TT><\\/TD>\";\n"
+    "  buffer += \"</TT></TD>\";\n"
     "  buffer += \"<TD NOWRAP><TT>\";\n"
     "  buffer += eval2;\n"
-    "  buffer += \"<\\/TT><\\/TD>\";\n"
+    "  buffer += \"</TT></TD>\";\n"
     "  buffer += \"<TD ALIGN=RIGHT>\";\n"
     "  buffer += depth;\n"
-    "  buffer += \"<\\/TD>\";\n"
+    "  buffer += \"</TD>\";\n"
     "  return buffer;\n"
     "}\n"
     "\n"
     "function flush_data() {\n"
-    "  document.writeln( data + \"<\\/TR>\" );\n"
+    "  document.writeln( data + \"</TR>\" );\n"
     "  data = \"<TR>\";\n"
     "}\n"
     "\n"
     "function empty_row() {\n"
-    "  document.writeln( \"<TR><\\/TR> \" );\n"
+    "  document.writeln( \"<TR></TR> \" );\n"
     "}\n"
     "\n"
     "// hide end -->\n"
     "</SCRIPT>\n"
-    "</HEAD>\n"
     "\n"
     "<BODY BGCOLOR=\"#FFFFCC\">\n";
 
@@ -245,7 +247,7 @@ bool OthelloGame::ExportHtmlGameJava(const char *path, ExportFaults &faults) con
   }
   WriteHtmlHead(out, nullptr);
   std::fprintf(out,
-               "<TABLE CELLSPACING=\"10\" CELLPADDING=\"2\" SUMMARY=\"\">\n"
+               "<TABLE CELLSPACING=\"10\" CELLPADDING=\"2\">\n"
                "<TR>\n"
                "<TD VALIGN=\"top\">\n"
                "<applet archive=\"%s\"\n"
@@ -300,7 +302,7 @@ void OthelloGame::WriteHtmlHead(std::FILE *out, const HtmlBoardPictures *boardPi
     std::string text = html_escaped(info);
     for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 5))
       text.replace(at, 1, "<BR>\n");
-    std::fprintf(out, "%s\n</P>\n", text.c_str());
+    std::fprintf(out, "%s<P>\n", text.c_str());
   }
   std::fputs("<HR>\n\n", out);
 }
@@ -314,19 +316,19 @@ void OthelloGame::WriteHtmlAnalysis(std::FILE *out, bool pictures, bool emptyRow
       out);
   const std::string openingName = GetOpeningName();
   if (GetNumberOfMoves() > 0 && !openingName.empty())
-    std::fprintf(out, "document.writeln( \"<CAPTION><STRONG>%s: %s<\\/STRONG><\\/CAPTION>\" )\n",
+    std::fprintf(out, "document.writeln( \"<CAPTION><STRONG>%s: %s</STRONG></CAPTION>\" )\n",
                  js(text_of(TXT_PAGE_OPENING)).c_str(), js(openingName).c_str());
 
   std::fputs("document.writeln( \"<TR>\");\n", out);
   for (int half = 0; half < 2; ++half) {
     if (half == 1)
-      std::fputs("document.writeln( \"<TH WIDTH=\\\"30\\\" NOWRAP><\\/TH>\");\n", out);
-    std::fputs("document.writeln( \"<TH>#<\\/TH>\");\n", out);
+      std::fputs("document.writeln( \"<TH WIDTH=\\\"30\\\" NOWRAP></TH>\");\n", out);
+    std::fputs("document.writeln( \"<TH>#</TH>\");\n", out);
     for (const int slot :
          {TXT_PAGE_PLAYED, TXT_PAGE_EVAL, TXT_PAGE_ANALYSIS, TXT_PAGE_EVAL, TXT_PAGE_DEPTH})
-      std::fprintf(out, "document.writeln( \"<TH>%s<\\/TH>\");\n", js(text_of(slot)).c_str());
+      std::fprintf(out, "document.writeln( \"<TH>%s</TH>\");\n", js(text_of(slot)).c_str());
   }
-  std::fputs("document.writeln( \"<\\/TR>\");\n", out);
+  std::fputs("document.writeln( \"</TR>\");\n", out);
 
   OthelloBoard running = startBoard;
   SquareType lastMove;
@@ -334,8 +336,8 @@ void OthelloGame::WriteHtmlAnalysis(std::FILE *out, bool pictures, bool emptyRow
   bool dataRowFlushed = true;
   if (startColor == WHITE_COLOR) {
     if (pictures)
-      std::fputs("img += \"<TD COLSPAN=7><\\/TD>\";\n", out);
-    std::fputs("data += \"<TD COLSPAN=7><\\/TD>\";\n", out);
+      std::fputs("img += \"<TD COLSPAN=7></TD>\";\n", out);
+    std::fputs("data += \"<TD COLSPAN=7></TD>\";\n", out);
   }
   const std::string bookWord = text_of(TXT_BOOK);
   const int count = GetNumberOfMoves();
@@ -344,7 +346,7 @@ void OthelloGame::WriteHtmlAnalysis(std::FILE *out, bool pictures, bool emptyRow
       pictureRowFlushed = false;
       if (i < count && GetMove(i + 1).IsPass()) {
         if (GetMove(i + 1).GetColor() == BLACK_COLOR)
-          std::fputs("img += \"<TD COLSPAN=7><\\/TD>\";\n", out);
+          std::fputs("img += \"<TD COLSPAN=7></TD>\";\n", out);
       } else {
         std::fprintf(out, "img += disp_board( \"%s\" );\n",
                      picture_board(running, lastMove).c_str());
@@ -372,7 +374,7 @@ void OthelloGame::WriteHtmlAnalysis(std::FILE *out, bool pictures, bool emptyRow
       if (emptyRows)
         std::fputs("empty_row();\n", out);
     } else {
-      std::fputs("data += \"<TD><\\/TD>\";\n", out);
+      std::fputs("data += \"<TD></TD>\";\n", out);
     }
     if (running.MakeMove(move) && !move.IsPass())
       lastMove = move.GetSquare();
@@ -384,7 +386,7 @@ void OthelloGame::WriteHtmlAnalysis(std::FILE *out, bool pictures, bool emptyRow
   if (emptyRows)
     std::fputs("empty_row();\n", out);
   std::fputs(
-      "document.writeln( \"<\\/TABLE>\" );\n"
+      "document.writeln( \"</TABLE>\" );\n"
       "// hide end -->\n"
       "</SCRIPT>\n"
       "\n",
@@ -392,11 +394,9 @@ void OthelloGame::WriteHtmlAnalysis(std::FILE *out, bool pictures, bool emptyRow
 }
 
 void OthelloGame::WriteHtmlTail(std::FILE *out) const {
-  // The language's sentence ends in a full stop of its own.
-  std::string noScript = html_escaped(text_of(TXT_JAVASCRIPT_REQUIRED));
-  if (noScript.empty() || noScript.back() != '.')
-    noScript += '.';
-  std::fprintf(out, "<NOSCRIPT>%s</NOSCRIPT>\n", noScript.c_str());
+  // Every language's sentence ends in a full stop of its own: one more would show as "..".
+  std::fprintf(out, "<NOSCRIPT>%s</NOSCRIPT>\n",
+               html_escaped(text_of(TXT_JAVASCRIPT_REQUIRED)).c_str());
   if (IsGameOver()) {
     const int black = board.GetNumberOfBlackDiscs();
     const int white = board.GetNumberOfWhiteDiscs();
@@ -405,7 +405,7 @@ void OthelloGame::WriteHtmlTail(std::FILE *out) const {
     const int whiteScore = black > white ? white : black < white ? 64 - black : 32;
     const wxString result =
         wxString::Format(CurrentLanguage().Text(TXT_PAGE_GAME_ENDED), blackScore, whiteScore);
-    std::fprintf(out, "<P>\n%s\n</P>\n", result.utf8_string().c_str());
+    std::fprintf(out, "<P>\n%s<P>\n", result.utf8_string().c_str());
   }
   std::fprintf(out, "<HR>\n<EM>%s: %s.</EM>\n", html_escaped(text_of(TXT_CREDIT_LABEL)).c_str(),
                html_escaped(PROGRAM_AUTHORS).c_str());

@@ -127,9 +127,11 @@ bool OthelloMove::FRead(FILE *file, bool oldForm) {
   OthelloMove read = *this;
   std::int32_t colorCode = reader.Int32();
   std::int32_t squareCode = reader.Int32();
-  // A square off the board would be played on the ring, where the board's scans wrap round.
-  if ((colorCode != BLACK_COLOR && colorCode != WHITE_COLOR) ||
-      (squareCode != 0 && !IsBoardCell(squareCode)))
+  // A move on a ring cell would be played there, where the board's scans wrap round. A code that
+  // is no cell index at all is reported by SquareType and read as a pass, which the replay
+  // refuses wherever a pass is not legal.
+  const bool ringCell = squareCode > 0 && squareCode <= 99 && !IsBoardCell(squareCode);
+  if ((colorCode != BLACK_COLOR && colorCode != WHITE_COLOR) || ringCell)
     return false;
   read.color = static_cast<ColorType>(colorCode);
   read.square = SquareType(squareCode);

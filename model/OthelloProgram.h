@@ -287,8 +287,11 @@ class OthelloProgram {
   void AnnounceGameOver();
   // The export's result, reported when it failed.
   bool Exported(bool ok, const char *path);
-  // A symmetry applied to the current game, the replay source and the main line, then shown.
-  void TransformGames(void (OthelloGame::*transform)());
+  // A symmetry applied to the current game, the replay source, the main line and the evaluated
+  // moves with their position, then shown. It takes each of them in turn (all have the three
+  // symmetries of the board).
+  template <typename Symmetry>
+  void TransformGames(Symmetry symmetry);
   // A game read from the source into the current game, which play then continues.
   bool ImportGame(bool (OthelloGame::*import)(const char *), const char *source);
   // Reports a broken invariant of the controller from the given line and ends the program.

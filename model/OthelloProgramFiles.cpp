@@ -172,25 +172,30 @@ bool OthelloProgram::ExportPngBoard(const char *path, int pixels) {
       path);
 }
 
-void OthelloProgram::TransposeInDownDiagonal() {
-  TransformGames(&OthelloGame::TransposeInDownDiagonal);
-}
-
-void OthelloProgram::TransposeInUpDiagonal() {
-  TransformGames(&OthelloGame::TransposeInUpDiagonal);
-}
-
-void OthelloProgram::Rotate90Degrees() { TransformGames(&OthelloGame::Rotate90Degrees); }
-
-void OthelloProgram::TransformGames(void (OthelloGame::*transform)()) {
+template <typename Symmetry>
+void OthelloProgram::TransformGames(Symmetry symmetry) {
   // The engine's search stands on the position as it was.
   if (EngineWorking())
     return;
   for (OthelloGame *game : {&currentGame, &replayGame, &mainLine})
-    (game->*transform)();
-  // The evaluation list on screen names the squares before the transform: evaluate again.
-  if (ShowGameUnchanged(false) && mode == PRACTICE_MODE)
-    Proceed();
+    symmetry(*game);
+  // A move clicked in practice keeps its evaluation on the transformed square; nothing is
+  // evaluated again.
+  symmetry(evaluatedMoves);
+  symmetry(evaluatedBoard);
+  othelloWindow->UpdateWindow(currentGame, false);
+}
+
+void OthelloProgram::TransposeInDownDiagonal() {
+  TransformGames([](auto &transformed) { transformed.TransposeInDownDiagonal(); });
+}
+
+void OthelloProgram::TransposeInUpDiagonal() {
+  TransformGames([](auto &transformed) { transformed.TransposeInUpDiagonal(); });
+}
+
+void OthelloProgram::Rotate90Degrees() {
+  TransformGames([](auto &transformed) { transformed.Rotate90Degrees(); });
 }
 
 void OthelloProgram::PlayReplayMovesUpTo(int moveCount) {

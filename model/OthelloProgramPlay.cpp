@@ -319,8 +319,6 @@ OthelloMove OthelloProgram::GetComputerEvaluation() {
 
 OthelloMoveList OthelloProgram::GetCompleteComputerEvaluation(bool bookOnly) {
   forceMove = false;
-  // The list on screen is empty now; the first partial list must be drawn whatever it holds.
-  shownSignature = 0;
   const OthelloBoard &board = currentGame.GetBoard();
   const ColorType side = currentGame.GetAtMove();
   OthelloMoveList moves =

@@ -64,11 +64,6 @@ constexpr KnownProperty known_properties[] = {
     {"N", KIND_TEXT},
 };
 
-// What sgf_prop_ident yields besides the kinds of a known property.
-constexpr int NO_PROPERTY = -1;  // no identifier: the node ends
-constexpr int UNKNOWN_PROPERTY =
-    0;  // an identifier the reader does not know: its values are skipped
-
 enum class PointMode { Record, CheckOnly, WhiteSetup, BlackSetup };
 
 bool is_blank(int c) {
@@ -162,21 +157,16 @@ bool sgf_color(SgfParser &p, bool sets_side) {
 }
 
 // Text up to the next unescaped ']'; a backslash takes the character after it literally, so a
-// value may hold ']' and '\' written as "\]" and "\\".
-void sgf_skip_text(SgfParser &p) {
+// value may hold ']' and '\' written as "\]" and "\\". An empty text does not match.
+bool sgf_text(SgfParser &p) {
+  if (p.current == ']' || p.current == EOF)
+    return false;
   while (p.current != ']' && p.current != EOF) {
     if (p.current == '\\')
       sgf_skip_escaped(p);
     else
       sgf_next_char(p);
   }
-}
-
-// An empty text, as other programs write for an unknown name or an empty comment, is a text too.
-bool sgf_text(SgfParser &p) {
-  if (p.current == EOF)
-    return false;
-  sgf_skip_text(p);
   return true;
 }
 
@@ -207,11 +197,7 @@ bool sgf_point(SgfParser &p, PointMode mode) {
   return true;
 }
 
-// An empty move value is a pass (FF[4]); the replayer inserts passes where they belong, so it is
-// not recorded.
 bool sgf_move(SgfParser &p, bool record) {
-  if (p.current == ']')
-    return true;
   return sgf_point(p, record ? PointMode::Record : PointMode::CheckOnly);
 }
 
@@ -245,16 +231,11 @@ void sgf_compose_value(SgfParser &p, int kinds) {
   }
 }
 
-// A bracketed value of the property's kinds, or, for a property the reader does not know
-// (UNKNOWN_PROPERTY), any value, skipped.
 bool sgf_prop_value(SgfParser &p, int kinds) {
   if (p.current != '[')
     return false;
   sgf_next_char(p);
-  if (kinds == UNKNOWN_PROPERTY)
-    sgf_skip_text(p);
-  else
-    sgf_compose_value(p, kinds);
+  sgf_compose_value(p, kinds);
   if (p.current != ']') {
     sgf_report(p, TXT_SGF_MISSING_BRACKET, SGF_WARNING);
     return false;
@@ -263,27 +244,28 @@ bool sgf_prop_value(SgfParser &p, int kinds) {
   return true;
 }
 
-// The kinds of the identifier (upper-case letters) at the current character: NO_PROPERTY when
-// there is none, UNKNOWN_PROPERTY when it names no property the reader knows. Files of other
-// programs carry comments, markup and game information the import has no use for.
+// The kinds of the one- or two-letter identifier at the current character; none (0) when there is
+// no identifier or it names no known property. A third upper-case letter is left unread.
 int sgf_prop_ident(SgfParser &p) {
-  std::string ident;
-  while (is_upper(p.current)) {
+  if (!is_upper(p.current))
+    return 0;
+  std::string ident(1, static_cast<char>(p.current));
+  sgf_next_char(p);
+  if (is_upper(p.current)) {
     ident += static_cast<char>(p.current);
     sgf_next_char(p);
   }
-  if (ident.empty())
-    return NO_PROPERTY;
   for (const KnownProperty &property : known_properties) {
     if (property.ident == ident)
       return property.kinds;
   }
-  return UNKNOWN_PROPERTY;
+  return 0;
 }
 
+// An unknown or missing identifier ends the node.
 bool sgf_property(SgfParser &p) {
   const int kinds = sgf_prop_ident(p);
-  if (kinds == NO_PROPERTY)
+  if (kinds == 0)
     return false;
   if (!sgf_prop_value(p, kinds)) {
     sgf_report(p, TXT_SGF_MISSING_VALUE, SGF_WARNING);

@@ -106,10 +106,6 @@ void ThorData::Warn(int slot, const char *path) const {
   warning_message("%s", text.utf8_str().data());
 }
 
-void ThorData::WarnUnreadable(int corruptSlot, const char *path) const {
-  Warn(OwnedFile(OpenRegularFile(path, "rb")) ? corruptSlot : TXT_CANNOT_OPEN_FOR_READING, path);
-}
-
 void ThorData::SetDefaultSortOrder() { SetSortOrder(default_sort_order); }
 
 void ThorData::GetSortOrder(int *order) const {
@@ -209,7 +205,7 @@ void ThorData::LoadGameDatabase(const char *path) {
   if (game_database_already_loaded(path)) {
     Warn(TXT_DB_ALREADY_LOADED, path);
   } else if (!read_game_database(path)) {
-    WarnUnreadable(TXT_GAME_DB_CORRUPT, path);
+    Warn(TXT_GAME_DB_CORRUPT, path);
   } else {
     gameDatabaseLoaded = true;
     CreateNewEntry(GameDatabase, path);
@@ -220,7 +216,7 @@ void ThorData::LoadPlayerDatabase(const char *path) {
   if (playerDatabaseLoaded)
     return;
   if (!read_player_database(path)) {
-    WarnUnreadable(TXT_PLAYER_DB_CORRUPT, path);
+    Warn(TXT_PLAYER_DB_CORRUPT, path);
     return;
   }
   playerDatabaseLoaded = true;
@@ -233,7 +229,7 @@ void ThorData::LoadTournamentDatabase(const char *path) {
   if (tournamentDatabaseLoaded)
     return;
   if (!read_tournament_database(path)) {
-    WarnUnreadable(TXT_TOURNAMENT_DB_CORRUPT, path);
+    Warn(TXT_TOURNAMENT_DB_CORRUPT, path);
     return;
   }
   tournamentDatabaseLoaded = true;

@@ -115,9 +115,6 @@ class ThorData {
 
   // Shows the slot's text with the path.
   void Warn(int slot, const char *path) const;
-  // A database that cannot be read is reported as missing, one that is read and refused as
-  // corrupt with the slot's text.
-  void WarnUnreadable(int corruptSlot, const char *path) const;
   void LoadDatabase(DbType type, const char *path);
   void SetCategory(int bit, bool show);
   void PassYears();

@@ -30,14 +30,20 @@ constexpr unsigned long BOOK_TURN_POLL_MILLISECONDS = 50;
 void Vorna::WorkOnBookFile(const std::function<bool(const char *path)> &change) {
   const OneSearch search(work, EngineWork::BOOK);
   const wxString path = LearntBookPath();
-  FileLock lock(path.utf8_string());
-  // The wait for another copy looks to the user like the book work itself: the window stays alive.
-  while (!lock.TryLock()) {
-    program->IdleAction();
-    wxMilliSleep(BOOK_TURN_POLL_MILLISECONDS);
+  bool written = false;
+  {
+    FileLock lock(path.utf8_string());
+    // The wait for another copy looks to the user like the book work itself: the window stays
+    // alive.
+    while (!lock.TryLock()) {
+      program->IdleAction();
+      wxMilliSleep(BOOK_TURN_POLL_MILLISECONDS);
+    }
+    reread_changed_book(path.utf8_str().data());
+    written = change(path.utf8_str().data());
   }
-  reread_changed_book(path.utf8_str().data());
-  if (!change(path.utf8_str().data()))
+  // Told once the lock is released: another copy must not wait for the box to be closed.
+  if (!written)
     warn_about_file(TXT_CANNOT_OPEN_FOR_WRITING, path.utf8_str().data());
 }
 

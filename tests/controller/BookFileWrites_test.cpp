@@ -10,6 +10,7 @@
 #include "book/book_nodes.h"
 #include "engine/constants.h"
 #include "engine/globals.h"
+#include "storage/FileLock.h"
 #include "support/FileSizeLimit.h"
 
 namespace {
@@ -106,6 +107,29 @@ TEST_F(BookFileWrites, ABookThatCannotBeWrittenIsWarnedAboutAndTheProgramGoesOn)
   program->NegamaxBook();
   StartProgram();
   EXPECT_TRUE(InBook(RandomGame(5).GetBoard()));
+}
+
+// The warning box waits for the user; meanwhile the book is free, so that another copy of the
+// program that learns or negamaxes is not held up until the box is closed.
+TEST_F(BookFileWrites, TheBookIsFreeForOtherCopiesWhileItsWarningIsShown) {
+  StartWithEmptyBook();
+  program->SetComputerFunction(INACTIVE_FUNCTION);
+  program->InitGameSession();
+  static std::string book;
+  static std::vector<bool> bookFree;
+  book = directory->path("book.bin");
+  bookFree.clear();
+  SetReportPresenter([](const wxString &, const wxString &, ReportKind) {
+    FileLock otherCopy(book);
+    bookFree.push_back(otherCopy.TryLock());
+  });
+  {
+    const FileSizeLimit fullDisk(directory->read("book.bin").size() + 100);
+    Learn(RandomGame(5));
+    program->SetDeviationLevel(1);
+    program->NegamaxBook();
+  }
+  EXPECT_EQ(bookFree, (std::vector<bool>{true, true}));
 }
 
 }  // namespace

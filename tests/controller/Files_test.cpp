@@ -301,6 +301,33 @@ TEST_F(Files, SymmetriesTransformTheMainLine) {
   EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 2);
 }
 
+// In practice a symmetry starts no evaluation: the moves evaluated before it stand on their
+// transformed squares, and a move clicked there keeps its evaluation.
+TEST_F(Files, ASymmetryInPracticeKeepsTheEvaluatedMoves) {
+  program->InitPracticeSession();
+  PlayUserMoves({"f5"});
+  const OthelloMoveList evaluated = window->shownEvaluations;
+  ASSERT_GT(evaluated.Size(), 1);
+  window->ClearCalls();
+  program->Rotate90Degrees();
+  EXPECT_EQ(window->calls, (Calls{"UpdateWindow(1)"}));
+  EXPECT_EQ(program->GetGame().GetMove(1).GetMoveString(), "e3");
+
+  OthelloMove expected = evaluated[evaluated.Size() - 1];
+  expected.Rotate90Degrees();
+  ASSERT_NE(expected.GetEvalInfo().type, MoveEvaluationType::NONE);
+  window->ClickSquare(expected.GetSquare().row, expected.GetSquare().column);
+  ASSERT_EQ(program->GetGame().GetNumberOfMoves(), 2);
+  const OthelloMove &played = program->GetGame().GetMove(2);
+  EXPECT_EQ(played.GetMoveString(), expected.GetMoveString());
+  EXPECT_EQ(played.GetEvalInfo().type, expected.GetEvalInfo().type);
+  EXPECT_EQ(played.GetEvalInfo().score, expected.GetEvalInfo().score);
+  char variation[64], expectedVariation[64];
+  played.GetPrincipalVariationString(variation, sizeof variation);
+  expected.GetPrincipalVariationString(expectedVariation, sizeof expectedVariation);
+  EXPECT_STREQ(variation, expectedVariation);
+}
+
 TEST_F(Files, SetupAcceptedOrCancelled) {
   HumanGame({"f5"});
   program->InitSetupSession();

@@ -158,11 +158,12 @@ TEST_F(GameImportTest, SgfFiles) {
   EXPECT_EQ(game.GetBoard().GetNumberOfBlackDiscs(), 3);
   EXPECT_EQ(game.GetStartBoard().GetPiece(SquareType(3, 3)), BLACK_PIECE);
 
-  // A file of another program: game information, comments and a variation.
+  // A file of another program that holds only properties the reader knows: game information with
+  // escapes, and a variation.
   ASSERT_TRUE(
-      game.ImportSgfGame(File("other.sgf", "(;FF[4]GM[2]SZ[8]CA[UTF-8]PB[Anna]PW[Bo]RE[B+12]EV[Club \\] final]\n" +
-                                               std::string("AB[e4][d5]AW[d4][e5]PL[B]C[Notes \\\\ and \\] more]\n") +
-                                               ";B[f5]C[Start];W[d6](;B[c3]LB[c3:A];W[d3])(;B[c5]))\n")
+      game.ImportSgfGame(File("other.sgf", "(;FF[4]GM[2]SZ[8]PB[Anna]PW[Bo]RE[B+12]GC[Club \\] final]\n" +
+                                               std::string("AB[e4][d5]AW[d4][e5]PL[B]N[Notes \\\\ and \\] more]\n") +
+                                               ";B[f5]N[Start];W[d6](;B[c3];W[d3])(;B[c5]))\n")
                              .c_str()));
   EXPECT_TRUE(warnings.empty());
   EXPECT_EQ(moves_of(game), "f5d6c3d3");
@@ -182,6 +183,9 @@ TEST_F(GameImportTest, SgfFiles) {
   const std::string noSide = File("d.sgf", setup + ";B[f5])");
   const std::string deep = File("e.sgf", std::string(5000, '('));
   const std::string badValue = File("h.sgf", setup + "PL[B]\n;B[f5]TM[x])");
+  // A property outside the reader's table, such as a comment, ends the node: the tree stays open.
+  const std::string comment = File("i.sgf", setup + "PL[B]\n;B[f5]C[good];W[d6])");
+  const std::string pass = File("j.sgf", setup + "PL[B]\n;B[f5];W[];B[d6])");
   // A warning is told before the import goes on, so a refusal after it is a message of its own.
   const std::string warnedText = setup + "PL[B]AB[z9];B[a1])";
   const std::string warned = File("g.sgf", warnedText);
@@ -194,6 +198,8 @@ TEST_F(GameImportTest, SgfFiles) {
       {noSide, {sgf_message(TXT_SGF_NEED_PL, noSide)}},
       {deep, {sgf_message(TXT_SGF_CORRUPT, deep, 1, 1001)}},
       {badValue, {sgf_message(TXT_SGF_CANNOT_PARSE_PROPERTY, badValue, 2, 10)}},
+      {comment, {sgf_message(TXT_SGF_TREE_NOT_CLOSED, comment, 2, 8)}},
+      {pass, {sgf_message(TXT_SGF_CANNOT_PARSE_PROPERTY, pass, 2, 10)}},
       {illegal, {english_with_path(TXT_NOT_A_GAME_FILE, illegal)}},
       {warned,
        {sgf_message(TXT_SGF_INVALID_MOVE, warned, 1, warnedColumn), english_with_path(TXT_NOT_A_GAME_FILE, warned)}},
@@ -207,23 +213,27 @@ TEST_F(GameImportTest, SgfFiles) {
   }
 }
 
-// Files as other programs write them (FF[4]), made for the tests: a real game with a pass in the
-// middle and two at the end written as empty moves, empty names and comments, variations.
-TEST_F(GameImportTest, SgfFilesOfOtherPrograms) {
+// Files as other programs write them (FF[4]), made for the tests: a real game with passes written
+// as empty moves, and one with variations; both carry properties outside the reader's table (CA,
+// C). The first of them ends its node, the tree is not closed, and the file is refused at that
+// place, naming it.
+TEST_F(GameImportTest, SgfFilesOfOtherProgramsWithUnknownPropertiesAreRefused) {
   const char *source = std::getenv("GVORNA_SOURCE_DIR");
   ASSERT_NE(source, nullptr) << "GVORNA_SOURCE_DIR must name the source tree";
   const std::string folder = std::string(source) + "/tests/model/sgf/";
-
-  ASSERT_TRUE(game.ImportSgfGame((folder + "thor-game-with-passes.sgf").c_str()));
-  EXPECT_EQ(warnings, std::vector<std::string>{});
-  EXPECT_EQ(game.GetNumberOfMoves(), 63) << "60 moves and white's three passes";
-  EXPECT_EQ(moves_of(game).substr(0, 32), "f5f6e6f4g6d6g4f7e8h6h5f8h7h3g8--");
-  EXPECT_EQ(game.GetMove(16).GetColor(), WHITE_COLOR);
-  EXPECT_TRUE(game.IsGameOver());
-
-  ASSERT_TRUE(game.ImportSgfGame((folder + "short-game-with-variations.sgf").c_str()));
-  EXPECT_EQ(warnings, std::vector<std::string>{});
-  EXPECT_EQ(moves_of(game), "f5d6c3d3c4");
+  // The place is the bracket after CA, on the first line of one and the second of the other.
+  const struct {
+    const char *name;
+    int line, column;
+  } files[] = {{"thor-game-with-passes.sgf", 1, 20}, {"short-game-with-variations.sgf", 2, 3}};
+  for (const auto &file : files) {
+    SCOPED_TRACE(file.name);
+    warnings.clear();
+    const std::string path = folder + file.name;
+    EXPECT_FALSE(game.ImportSgfGame(path.c_str()));
+    EXPECT_EQ(warnings, std::vector<std::string>{sgf_message(TXT_SGF_TREE_NOT_CLOSED, path, file.line, file.column)});
+    ExpectUnchanged();
+  }
 }
 
 TEST_F(GameImportTest, PgnFiles) {

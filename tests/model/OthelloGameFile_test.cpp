@@ -441,7 +441,7 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
       {"unknown side to move", revision([](RevisionFile &f) { f.atMove = -1; }), {internal}},
       {"disc on the ring", revision([](RevisionFile &f) { f.startCells[19] = 0; }), {internal}},
       {"unknown piece code", revision([](RevisionFile &f) { f.cells[33] = 7; }), {internal}},
-      {"move off the board", revision([](RevisionFile &f) { f.records[1].square = 100; }), {internal}},
+      {"move code 100: an illegal pass", revision([](RevisionFile &f) { f.records[1].square = 100; }), {illegal}},
       {"move on the ring", revision([](RevisionFile &f) { f.records[0].square = 29; }), {internal}},
       {"unknown move colour", revision([](RevisionFile &f) { f.records[0].color = 3; }), {internal}},
       {"older revision cut inside a record",

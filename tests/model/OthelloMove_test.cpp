@@ -288,8 +288,6 @@ TEST(OthelloMoveTest, DamagedRecordsAreRefused) {
   } cases[] = {
       {"record of 232 bytes", truncated},
       {"empty file", {}},
-      {"square code 100", record(0, 100)},
-      {"square code -1", record(0, -1)},
       {"square on the top ring", record(0, 5)},
       {"square on the right ring", record(0, 19)},
       {"square on the bottom ring", record(0, 91)},
@@ -308,6 +306,27 @@ TEST(OthelloMoveTest, DamagedRecordsAreRefused) {
   EXPECT_TRUE(move.FRead(file, false));
   std::fclose(file);
   EXPECT_TRUE(move.IsPass());
+}
+
+// A code that is no cell index is no square: it is reported on the standard error stream and the
+// move reads as a pass.
+TEST(OthelloMoveTest, CodesOutsideTheCellsReadAsPasses) {
+  for (const std::int32_t code : {100, -1, 2147483647}) {
+    SCOPED_TRACE(code);
+    MoveRecord fields;
+    fields.color = 1;
+    fields.square = code;
+    Bytes bytes;
+    fields.AppendTo(bytes);
+    FILE *file = FileWith(bytes);
+    OthelloMove move = FullMove();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(move.FRead(file, false));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Illegal argument to SquareType: " + std::to_string(code) + "\n");
+    std::fclose(file);
+    EXPECT_TRUE(move.IsPass());
+    EXPECT_EQ(move.GetColor(), WHITE_COLOR);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Every export that has an import reads back to the same game: the text report and SGF, of a game
-// from a start of its own that white opens, and of real Thor games, passes included.
+// from a start of its own that white opens, and of real Thor games, passes included; SGF also
+// with every kind of information text.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,6 +48,10 @@ class RoundTrip : public ExportTest {
     ASSERT_TRUE(typed.EnterTextGame(ReadFile(text).c_str()));
     ExpectSameGame(typed, game);
 
+    ExpectSgfReadsBack(game);
+  }
+
+  void ExpectSgfReadsBack(const OthelloGame &game) {
     const std::string sgf = Path("game.sgf");
     ASSERT_TRUE(game.ExportSgfGame(sgf.c_str()));
     OthelloGame fromSgf;
@@ -60,6 +65,18 @@ class RoundTrip : public ExportTest {
 TEST_F(RoundTrip, AGameFromAStartOfItsOwnWithAPass) {
   ExpectReadsBack(GoldenGame());
   ExpectReadsBack(OthelloGame());
+}
+
+// The reader takes no empty text and ends a text at "]": whatever the game's information holds,
+// the SGF export still reads back. The characters that would end or break the text are escaped,
+// and a text of blanks only, which would read as empty, is left out.
+TEST_F(RoundTrip, SgfWithAnyInformationText) {
+  for (const char *info : {"", " \n\t\r\v\f ", "]", "\\", "[", "x]\\\n]", "Final ] round\\2\nC:\\games\\", " \\ "}) {
+    SCOPED_TRACE(info);
+    OthelloGame game = GoldenGame();
+    game.SetGameInfo(info);
+    ExpectSgfReadsBack(game);
+  }
 }
 
 TEST_F(RoundTrip, RealThorGames) {

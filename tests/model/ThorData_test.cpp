@@ -212,14 +212,19 @@ TEST_F(ThorDataTest, LoadingWarnsAboutRepeatsAndDamagedFiles) {
   EXPECT_FALSE(data.PlayerDatabaseLoaded());
   EXPECT_EQ(data.GetDatabaseCount(), 1);
 
+  // A file that cannot be opened is a database that could not be loaded, and the text names it.
   const std::string missing = folder.path("missing.wtb");
   data.LoadGameDatabase(missing.c_str());
-  ASSERT_EQ(warnings.size(), 5u);
-  EXPECT_EQ(warnings[4], english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing)) << "missing, not corrupt";
+  data.LoadPlayerDatabase(missing.c_str());
+  data.LoadTournamentDatabase(missing.c_str());
+  ASSERT_EQ(warnings.size(), 7u);
+  EXPECT_EQ(warnings[4], english_with_path(TXT_GAME_DB_CORRUPT, missing));
+  EXPECT_EQ(warnings[5], english_with_path(TXT_PLAYER_DB_CORRUPT, missing));
+  EXPECT_EQ(warnings[6], english_with_path(TXT_TOURNAMENT_DB_CORRUPT, missing));
 
   data.LoadPlayerDatabase(players.c_str());
   data.LoadPlayerDatabase(thor_test::write_player_file(folder, 4).c_str());
-  EXPECT_EQ(warnings.size(), 5u) << "a second player file is ignored without a word";
+  EXPECT_EQ(warnings.size(), 7u) << "a second player file is ignored without a word";
   EXPECT_EQ(data.GetPlayerCount(), 10);
   EXPECT_EQ(data.GetPlayerName(10), "< Not available >");
   EXPECT_EQ(data.GetPlayerName(2), "Player 2");
@@ -293,10 +298,10 @@ TEST_F(ThorDataTest, ConfigurationLinesAreReadUpToTheFirstBadOne) {
       {"unknown kind", "games " + games_1990 + "\nbook " + games_1980 + "\n", true, corrupt, false},
       {"line too long", "game " + long_path + "\ngame " + games_1990 + "\n", false, corrupt, false},
       {"path after two blanks begins with a blank", "game  " + games_1990 + "\n", false,
-       english_with_path(TXT_CANNOT_OPEN_FOR_READING, " " + games_1990), true},
+       english_with_path(TXT_GAME_DB_CORRUPT, " " + games_1990), true},
       // An empty path is loaded as any other: its load fails, and the reading goes on.
       {"line with an empty path", "game \r\ngame " + games_1990 + "\n", true,
-       english_with_path(TXT_CANNOT_OPEN_FOR_READING, ""), true},
+       english_with_path(TXT_GAME_DB_CORRUPT, ""), true},
   };
   for (const Case &c : cases) {
     warnings.clear();
@@ -322,7 +327,7 @@ TEST_F(ThorDataTest, ConfigurationWarnsAboutEachFileAsItFailsAndLoadsTheRest) {
 
   EXPECT_TRUE(data.PlayerDatabaseLoaded() && data.TournamentDatabaseLoaded());
   EXPECT_EQ(data.GetDatabaseCount(), 1);
-  EXPECT_EQ(warnings, (std::vector<std::string>{english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing),
+  EXPECT_EQ(warnings, (std::vector<std::string>{english_with_path(TXT_GAME_DB_CORRUPT, missing),
                                                 english_with_path(TXT_GAME_DB_CORRUPT, damaged),
                                                 english_with_path(TXT_DB_ALREADY_LOADED, games_1990)}));
   EXPECT_EQ(shown_lists.size(), 1u) << "what did load is shown";
@@ -334,7 +339,7 @@ TEST_F(ThorDataTest, ConfigurationWarnsAboutEachFileAsItFailsAndLoadsTheRest) {
   const std::string cfg = configuration("game " + missing + "\nnonsense\ngame " + games_1980 + "\n");
   second.LoadDatabaseConfiguration(cfg.c_str());
   EXPECT_FALSE(second.AnyGameDatabaseLoaded());
-  EXPECT_EQ(warnings, (std::vector<std::string>{english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing),
+  EXPECT_EQ(warnings, (std::vector<std::string>{english_with_path(TXT_GAME_DB_CORRUPT, missing),
                                                 english_with_path(TXT_CONFIG_CORRUPT, cfg)}));
   EXPECT_TRUE(shown_lists.empty());
 }

@@ -508,9 +508,6 @@ class OthelloWindow : public wxFrame,
   // The readiness last shown; only its waiting for the user counts beside the engine's work.
   InterfaceStatus shownReadiness = READY;
   OthelloMoveList evaluationList;
-  // The count of games shown when the evaluation list was: it belongs to the position on the
-  // board only while no other game has been shown since.
-  unsigned long long evaluationListShownAt = 0;
   // The position after a previewed move.
   OthelloBoard previewBoard;
 

@@ -157,8 +157,13 @@ void OthelloWindow::UpdateComputerEvaluations(OthelloMove &move) {
 
 void OthelloWindow::ShowEvaluationList(OthelloMoveList &moves) {
   evaluationList = moves;
-  evaluationListShownAt = gamesShown;
   infoPanel->SetEvalList(moves);
+  if (AutomationReportsWanted()) {
+    std::string squares;
+    for (int i = 0; i < moves.Size(); i++)
+      squares += (i > 0 ? " " : "") + moves[i].GetMoveString();
+    ReportToAutomation("evaluations", wxString::FromUTF8(squares));
+  }
 }
 
 void OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game, bool listening,

@@ -46,14 +46,15 @@ void OthelloWindow::OnRotate(wxCommandEvent &) {
 
 void OthelloWindow::TransformBoard(void (OthelloMoveList::*transformList)(),
                                    void (OthelloProgram::*transformGames)()) {
-  const bool listShown = evaluationListShownAt == gamesShown;
+  const unsigned long long shownBefore = gamesShown;
+  (controller->*transformGames)();
+  // While the engine works the controller transforms nothing and draws nothing.
+  if (gamesShown == shownBefore)
+    return;
+  // The evaluated moves follow the board to the transformed squares.
   OthelloMoveList transformed = evaluationList;
   (transformed.*transformList)();
-  (controller->*transformGames)();
-  // The board was drawn afresh without the evaluated moves of its position: they come back on
-  // the transformed squares, unless the controller has evaluated the new position itself.
-  if (listShown && evaluationListShownAt != gamesShown)
-    ShowEvaluationList(transformed);
+  ShowEvaluationList(transformed);
 }
 
 void OthelloWindow::OnSwitch(wxCommandEvent &) {

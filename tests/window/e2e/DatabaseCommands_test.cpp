@@ -295,7 +295,7 @@ TEST(DatabaseCommands, TheMenuIsCompletedByTheLoadThatCompletesTheSet) {
     const char *chooser;
     std::string message;
   } refusals[] = {
-      {ID_LOAD_GAME_DB, "Load game database", "Cannot open file " + pipe + " for reading."},
+      {ID_LOAD_GAME_DB, "Load game database", "Game database " + pipe + " is corrupt and could not be loaded."},
       {ID_LOAD_DB_CONFIG, "Load database configuration", "Configuration file " + pipe + " could not be opened."},
   };
   for (const auto &refusal : refusals) {

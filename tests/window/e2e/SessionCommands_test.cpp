@@ -130,6 +130,42 @@ TEST(SessionCommands, SymmetriesTransformTheBoardAndStableDiscsShowForAMoment) {
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
+// In practice a reflection or rotation starts no evaluation: the evaluated moves shown follow the
+// board to their transformed squares.
+TEST(SessionCommands, ASymmetryInPracticeCarriesTheEvaluatedMovesAlong) {
+  const OthelloGame game = Prefix(FullGame(), 10);
+  RunningProgram program(StartWith(game));
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  ChooseCommand(program, ID_PROCEED_PRACTICE, IdleState(GAME_MODE, game));
+  const auto listed = [&] {
+    const std::vector<std::string> lists = program.Reports("evaluations");
+    std::istringstream words(lists.empty() ? "" : lists.back());
+    return std::vector<std::string>(std::istream_iterator<std::string>(words), {});
+  };
+  // The evaluation ends with every legal move listed and the window waiting for the user.
+  ASSERT_TRUE(Eventually(
+      60s, [&] { return listed().size() == LegalMoves(game).size() && program.Reports("readiness").back() == "0"; }));
+  std::vector<std::string> expected;
+  for (const std::string &square : listed()) {
+    OthelloMove move(SquareType(square[1] - '0', square[0] - 'a' + 1), game.GetAtMove());
+    move.Rotate90Degrees();
+    expected.push_back(move.GetMoveString());
+  }
+  const std::size_t readiness = program.Reports("readiness").size();
+  const std::size_t lists = program.Reports("evaluations").size();
+
+  ChooseCommand(program, ID_ROTATE, IdleState(PRACTICE_MODE, game));
+  OthelloGame rotated = game;
+  rotated.Rotate90Degrees();
+  EXPECT_TRUE(program.WaitForBoard(StateOf(rotated.GetBoard()))) << program.BoardState();
+  ASSERT_TRUE(Eventually(20s, [&] { return program.Reports("evaluations").size() > lists; }));
+  EXPECT_EQ(listed(), expected);
+  EXPECT_EQ(program.Reports("readiness").size(), readiness) << "nothing was evaluated again";
+  program.TakeScreenshot("rotated");
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
 TEST(SessionCommands, SessionsStartFromTheGameMenu) {
   RunningProgram program;
   const OthelloGame start;
