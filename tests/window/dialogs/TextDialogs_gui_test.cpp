@@ -135,6 +135,7 @@ TEST_F(EnterTranscriptDialogTest, TypingMovesOnAfterTwoDigitsOverTheCentre) {
     Square(dialog, "G2")->SetInsertionPointEnd();
     TypeInto(Square(dialog, "G2"), "3");
     EXPECT_EQ(Square(dialog, "G2")->GetValue(), "23") << "the last two digits";
+    SaveScreenshot(&dialog, "transcript-typed");
   });
 }
 
