@@ -29,7 +29,7 @@ EnterTranscriptDialog::EnterTranscriptDialog(wxWindow *parent, const Language &l
                                              char *buffer_, int size_)
     : ModalDialog(parent, language, TXT_ENTER_TRANSCRIPT_CAPTION), buffer(buffer_), size(size_) {
   const Font headingFont(11, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
-  auto *grid = new wxFlexGridSizer(9, 9, 0, 0);
+  auto *grid = new wxGridSizer(9, 9, 0, 0);
   grid->AddSpacer(0);
   for (int column = 0; column < 8; column++)
     grid->Add(CreateLabel(wxString(wxUniChar('A' + column)), headingFont),
@@ -43,7 +43,7 @@ EnterTranscriptDialog::EnterTranscriptDialog(wxWindow *parent, const Language &l
       continue;
     }
     fields[square] = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                    FromDIP(wxSize(cell_size, cell_size)), wxTE_CENTRE);
+                                    FromDIP(wxSize(cell_size, cell_size)));
     // Wide enough for two digits inside the theme's padding, which can exceed the cell.
     const wxSize twoDigits =
         fields[square]->GetSizeFromTextSize(fields[square]->GetTextExtent("00"));

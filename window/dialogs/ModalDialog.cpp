@@ -9,13 +9,6 @@
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
 
-namespace {
-
-// Between a label and the control it names.
-constexpr int label_gap = 5;
-
-}  // namespace
-
 ModalDialog::ModalDialog(wxWindow *parent, const Language &texts, int titleSlot, long style)
     : EndsOnce(parent, wxID_ANY, "Gvorna: " + texts.Text(titleSlot), wxDefaultPosition,
                wxDefaultSize, style),
@@ -47,9 +40,7 @@ wxSpinCtrl *ModalDialog::CreateSpin(int min, int max, int value) {
 }
 
 void ModalDialog::AddLabelled(wxSizer *row, wxWindow *label, wxWindow *control, int border) {
-  // A small gap keeps the label from touching its control.
   row->Add(label, wxSizerFlags().CentreVertical().Border(wxLEFT | wxTOP | wxBOTTOM, border));
-  row->AddSpacer(Pixels(label_gap));
   row->Add(control, wxSizerFlags().CentreVertical().Border(wxRIGHT | wxTOP | wxBOTTOM, border));
 }
 

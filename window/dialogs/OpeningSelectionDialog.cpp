@@ -1,8 +1,10 @@
 // The dialog in which the user chooses the opening the engine must follow.
 #include "window/dialogs/OpeningSelectionDialog.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
-#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/sizer.h>
 
 #include "texts/TextSlot.h"
@@ -25,9 +27,11 @@ OpeningSelectionDialog::OpeningSelectionDialog(wxWindow *parent, const Language 
     currentOpening = CurrentOpeningMoves(*game);
     entries.push_back(Text(TXT_CURRENT_OPENING));
   }
-  // A choice offers only its entries; it is widened to show the longest name whole.
-  choice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, entries);
-  choice->SetMinSize(wxSize(FromDIP(choice_width), -1));
+  // Read-only: only the listed openings can be chosen. Wider than its usual width only where the
+  // theme's padding and arrow would cut the longest name.
+  choice = new wxComboBox(this, wxID_ANY, entries[0], wxDefaultPosition, wxDefaultSize, entries,
+                          wxCB_READONLY);
+  choice->SetMinSize(wxSize(std::max(FromDIP(choice_width), choice->GetBestSize().x), -1));
   choice->SetSelection(0);
 
   auto *column = new wxBoxSizer(wxVERTICAL);

@@ -7,7 +7,7 @@
 #include "window/dialogs/ModalDialog.h"
 
 class OthelloGame;
-class wxChoice;
+class wxComboBox;
 
 // Usage:
 //   OpeningSelectionDialog dialog(window, language, &game, forcedOpening);
@@ -26,7 +26,7 @@ class OpeningSelectionDialog : public ModalDialog {
   void OnOK(wxCommandEvent &event);
   void OnCancel(wxCommandEvent &event);
 
-  wxChoice *choice;
+  wxComboBox *choice;
   // Entries from this one on are the game's own opening, whose moves these are.
   int namedCount = 0;
   std::string currentOpening;

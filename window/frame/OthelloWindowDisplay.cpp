@@ -37,9 +37,6 @@ const wxColour REPLAY_BRANCH_COLOUR(160, 160, 160);
 const wxColour PLAY_BRANCH_COLOUR(224, 0, 0);
 // Longest principal variation text shown.
 constexpr int VARIATION_TEXT_SIZE = 128;
-// A pass of event dispatch may queue further events; it ends after this many rounds in any case,
-// so that an idle handler that always asks for more cannot hold the controller.
-constexpr int MOST_DISPATCH_ROUNDS = 20;
 
 }  // namespace
 
@@ -366,8 +363,9 @@ void OthelloWindow::AnnounceGameOver(OthelloGame &game, PlayerType black, Player
 
 void OthelloWindow::SleepingAction() {
   dispatchDepth++;
-  for (int round = 0; round < MOST_DISPATCH_ROUNDS; round++) {
-    bool worked = false;
+  // A pass may queue further events: passes go on until one finds nothing to do.
+  for (bool worked = true; worked;) {
+    worked = false;
     if (wxEventLoopBase *loop = wxEventLoopBase::GetActive())
       while (loop->Pending()) {
         loop->Dispatch();
@@ -376,8 +374,6 @@ void OthelloWindow::SleepingAction() {
     wxTheApp->ProcessPendingEvents();
     if (wxTheApp->ProcessIdle())
       worked = true;
-    if (!worked)
-      break;
   }
   dispatchDepth--;
 }

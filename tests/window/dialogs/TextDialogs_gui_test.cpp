@@ -2,10 +2,12 @@
 // forced opening.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <wx/button.h>
-#include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
@@ -135,6 +137,7 @@ TEST_F(EnterTranscriptDialogTest, TypingMovesOnAfterTwoDigitsOverTheCentre) {
     Square(dialog, "G2")->SetInsertionPointEnd();
     TypeInto(Square(dialog, "G2"), "3");
     EXPECT_EQ(Square(dialog, "G2")->GetValue(), "23") << "the last two digits";
+    SaveScreenshot(&dialog, "transcript-typed");
   });
 }
 
@@ -189,8 +192,11 @@ TEST(OpeningSelectionDialog, OkWithoutAChoiceGivesTheFirstOpeningByName) {
   OpeningSelectionDialog dialog(TestFrame(), english, &game, opening);
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: Specify opening");
   const int result = RunModal(dialog, [&dialog] {
-    const wxChoice *choice = ChildrenOf<wxChoice>(dialog).at(0);
+    wxComboBox *choice = ChildrenOf<wxComboBox>(dialog).at(0);
     EXPECT_EQ(choice->GetCount(), static_cast<unsigned>(OPENING_COUNT)) << "no game opening without moves";
+    // Only a listed opening can be chosen: typing changes nothing.
+    TypeInto(choice, "x");
+    EXPECT_EQ(choice->GetValue(), wxString::FromUTF8(SortedOpeningNames().front()));
     SaveScreenshot(&dialog, "opening-english");
     Click(ButtonLabelled(dialog, "OK"));
   });
@@ -203,7 +209,7 @@ TEST(OpeningSelectionDialog, TheGamesOwnOpeningComesLastAndCancelChangesNothing)
   std::string opening;
   OpeningSelectionDialog dialog(TestFrame(), japanese, &game, opening);
   const int result = RunModal(dialog, [&dialog] {
-    wxChoice *choice = ChildrenOf<wxChoice>(dialog).at(0);
+    wxComboBox *choice = ChildrenOf<wxComboBox>(dialog).at(0);
     ASSERT_EQ(choice->GetCount(), static_cast<unsigned>(OPENING_COUNT + 1));
     EXPECT_EQ(choice->GetString(OPENING_COUNT), japanese.Text(281));
     choice->SetSelection(OPENING_COUNT);
@@ -217,7 +223,7 @@ TEST(OpeningSelectionDialog, TheGamesOwnOpeningComesLastAndCancelChangesNothing)
   OpeningSelectionDialog cancelled(TestFrame(), english, &shorter, opening);
   EXPECT_EQ(RunModal(cancelled,
                      [&cancelled] {
-                       ChildrenOf<wxChoice>(cancelled).at(0)->SetSelection(5);
+                       ChildrenOf<wxComboBox>(cancelled).at(0)->SetSelection(5);
                        Click(ButtonLabelled(cancelled, "Cancel"));
                      }),
             0);
@@ -228,14 +234,22 @@ TEST(OpeningSelectionDialog, AChosenNameGivesItsSequence) {
   const OthelloGame game;
   std::string opening;
   OpeningSelectionDialog dialog(TestFrame(), english, &game, opening);
-  const std::string name = SortedOpeningNames().at(10);
+  // The longest name, which the list shows whole.
+  const std::vector<std::string> names = SortedOpeningNames();
+  const auto longest = std::max_element(names.begin(), names.end(),
+                                        [](const std::string &a, const std::string &b) { return a.size() < b.size(); });
+  const int index = static_cast<int>(longest - names.begin());
   EXPECT_EQ(RunModal(dialog,
-                     [&dialog] {
-                       ChildrenOf<wxChoice>(dialog).at(0)->SetSelection(10);
+                     [&dialog, index] {
+                       wxComboBox *choice = ChildrenOf<wxComboBox>(dialog).at(0);
+                       choice->SetSelection(index);
+                       // At least the width GTK asks for to show its longest entry whole.
+                       EXPECT_GE(choice->GetSize().x, choice->GetBestSize().x);
+                       SaveScreenshot(&dialog, "opening-longest-name");
                        Click(ButtonLabelled(dialog, "OK"));
                      }),
             1);
-  EXPECT_EQ(opening, OpeningSequence(name));
+  EXPECT_EQ(opening, OpeningSequence(*longest));
 }
 
 }  // namespace

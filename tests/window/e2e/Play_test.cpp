@@ -1,12 +1,16 @@
 // Games against the engine played with the mouse on the real program: a move and the reply, a
-// near-finished game played to its announced end, the right button's preview, ignored clicks.
+// near-finished game played to its announced end, a take-back before Start, the right button's
+// preview, ignored clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "GameHelpers.h"
 #include "RunningProgram.h"
+#include "display/panels/PanelIds.h"
 #include "model/BoardDiagram.h"
 #include "window/settings/SettingsText.h"
 
@@ -168,6 +172,39 @@ TEST(Play, ANearlyFinishedGameIsStartedAndPlayedToItsEnd) {
   size_t known = 0;
   ASSERT_NO_FATAL_FAILURE(PlayBlackToTheEnd(program, game, known));
   ExpectTheEndAnnounced(program, game);
+}
+
+TEST(Play, ATakeBackWhileTheGameWaitsForStartTakesTheButtonAway) {
+  // White, the engine, is to move in the loaded game: it waits for "Start game!".
+  const OthelloGame loaded = GameOf("f5d6c3");
+  RunningProgram program(StartWith(loaded));
+  ASSERT_TRUE(program.WaitForBoard(StateOf(loaded.GetBoard())));
+  ASSERT_TRUE(program.WaitForReport("start", "")) << "no game waits for Start";
+
+  // The take-back gives the turn back to the user, black, and the game goes on from there.
+  program.Key(program.MainWindow(), "ctrl+z");
+  OthelloGame game = Prefix(loaded, 2);
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  program.TakeScreenshot("after-take-back");
+  program.ClickSquare("c3");
+  size_t known = 0;
+  ASSERT_TRUE(FollowLog(program, game, known, 20s));
+  if (game.GetNumberOfMoves() < 4) {
+    ASSERT_TRUE(FollowLog(program, game, known, 60s)) << "the engine did not reply";
+  }
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  program.TakeScreenshot("after-the-reply");
+
+  // No game waits for Start: a click where the button was runs nothing.
+  const std::size_t commands = program.Reports("command").size();
+  program.ClickStart();
+  ASSERT_TRUE(InputHandled(program));
+  const std::vector<std::string> after = program.Reports("command");
+  EXPECT_EQ(
+      std::count(after.begin() + static_cast<std::ptrdiff_t>(commands), after.end(), std::to_string(ID_START_BUTTON)),
+      0);
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
 TEST(Board, TheRightButtonPreviewsAMoveUntilReleased) {
