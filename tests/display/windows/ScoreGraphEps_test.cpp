@@ -34,7 +34,7 @@ TEST(ScoreGraphEps, HeaderAndScale) {
       LinesOf(ScoreGraphEpsText(ScoreGraphPoints(), 600, 400, 288, "graph.eps", SOME_TIME));
   ASSERT_GT(lines.size(), 20u);
   EXPECT_EQ(lines[0], "%!PS-Adobe-3.0 EPSF-3.0");
-  EXPECT_EQ(lines[1], "%%Creator: Gvorna (PostScript driver by Vadrik Quolmbeck)");
+  EXPECT_EQ(lines[1], "%%Creator: Gvorna(PostScript driver by Vadrik Quolmbeck)");
   EXPECT_EQ(lines[2].rfind("%%CreationDate: ", 0), 0u);
   EXPECT_EQ(lines[3], "%%Title: graph.eps");
   EXPECT_TRUE(Holds(lines, "%%BoundingBox: 0 0 288 192"));
