@@ -4,6 +4,7 @@
 #include "display/panels/OthelloInfoPanel.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <wx/button.h>
@@ -233,6 +234,27 @@ TEST_F(OthelloInfoPanelTest, EvaluationsGoToTheListAndOntoTheSquares) {
   panel->ClearEvalList();
   EXPECT_EQ(Evaluations()->Number(), 0);
   EXPECT_TRUE(Evaluations()->IsShown());
+}
+
+TEST_F(OthelloInfoPanelTest, TheUsersScrollOfTheEvaluationsStaysWhileTheSearchGoesOn) {
+  panel->ShowEvalList(true);
+  RunPendingEvents();
+  // Each deeper search rewrites the rows: the same moves, other scores of the same width.
+  const auto evaluations = [](int score) {
+    OthelloMoveList moves;
+    for (const char column : {'a', 'b', 'c', 'd'})
+      for (const char row : {'1', '2', '3', '4', '5', '6', '7', '8'})
+        moves.Append(Evaluated(std::string{column, row}.c_str(), score, 10));
+    return moves;
+  };
+  panel->SetEvalList(evaluations(150));
+  RunPendingEvents();
+  const int rows = Evaluations()->GetClientSize().y / Evaluations()->GetRowHeight();
+  ASSERT_LT(rows, 20) << "the list must scroll";
+  Evaluations()->Scroll(0, 12);
+  panel->SetEvalList(evaluations(280));
+  RunPendingEvents();
+  EXPECT_EQ(Evaluations()->GetViewStart().y, 12);
 }
 
 TEST_F(OthelloInfoPanelTest, SectionsComeAndGo) {
