@@ -79,14 +79,15 @@ RgbPicture ScoreGraphPanel::RenderGraph(int width, int height) const {
 }
 
 wxSize ScoreGraphPanel::GetPictureSize() const {
-  const wxSize size = GetClientSize();
+  // A panel of no size would give a picture that cannot be saved, and an EPS scale divided by 0.
+  const wxSize size = GetSize();
   if (size.x <= 0 || size.y <= 0)
     return wxSize(GraphGeometry::DEFAULT_WIDTH, GraphGeometry::DEFAULT_HEIGHT);
   return size;
 }
 
 void ScoreGraphPanel::UpdateImage() {
-  const wxSize size = GetClientSize();
+  const wxSize size = GetSize();
   if (size.x <= 0 || size.y <= 0)
     return;
   image = wxBitmap(RenderGraph(size.x, size.y).ToImage());
@@ -98,7 +99,9 @@ void ScoreGraphPanel::OnPaint(wxPaintEvent &) {
   wxAutoBufferedPaintDC dc(this);
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
-  const wxSize size = GetClientSize();
+  // The picture is as large as the panel, its border included, which hides the picture's last
+  // pixels to the right and below: only margin lies there.
+  const wxSize size = GetSize();
   if (size.x <= 0 || size.y <= 0)
     return;
   // A resize since the last picture: the graph is drawn for the new size.

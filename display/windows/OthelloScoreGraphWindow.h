@@ -20,8 +20,8 @@ class OthelloScoreGraphWindow;
 class RgbPicture;
 class ScoreGraphOwner;
 
-// The graph itself: its points, and a picture of them as large as the panel's client area, made
-// again whenever the points or the size change.
+// The graph itself: its points, and a picture of them as large as the panel, its border included,
+// made again whenever the points or the size change.
 class ScoreGraphPanel : public wxPanel {
  public:
   ScoreGraphPanel(OthelloScoreGraphWindow *parent, const wxPoint &position, const wxSize &size);
@@ -33,7 +33,8 @@ class ScoreGraphPanel : public wxPanel {
   void UpdateImage();
   // The graph as a picture of the given size: labels, axes, dots and segments.
   RgbPicture RenderGraph(int width, int height) const;
-  // The size of the pictures saved: the client area's, or a default one while it has none.
+  // The size of the pictures saved: the panel's, its border included, or a default one while it
+  // has none.
   wxSize GetPictureSize() const;
 
   // The graph at the picture size; true when the whole file was written.
