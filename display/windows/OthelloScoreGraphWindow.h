@@ -53,10 +53,10 @@ class OthelloScoreGraphWindow : public wxFrame {
  public:
   // The questions the save buttons ask; the file chooser and the number entry by default, other
   // answers in the tests. A path question answers the path's bytes, empty for Cancel; a size
-  // question -1 for Cancel.
+  // question, offered its first answer and its range, a size in the range or -1 for Cancel.
   struct SaveQuestions {
     std::function<std::string(const wxString &message, const wxString &wildcard)> path;
-    std::function<long()> size;
+    std::function<long(long first, long smallest, long largest)> size;
   };
 
   // A frame of the parent, not yet shown, with no score known.

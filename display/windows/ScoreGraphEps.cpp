@@ -101,7 +101,7 @@ void WritePoints(EpsText &eps, const ScoreGraphPoints &points, const GraphGeomet
 
 std::string ScoreGraphEpsText(const ScoreGraphPoints &points, int width, int height, double size,
                               const std::string &path, std::time_t now) {
-  if (width <= 0 || height <= 0 || !(size >= 0))
+  if (width <= 0 || height <= 0 || !(size >= SMALLEST_GRAPH_POINTS))
     return std::string();
   const GraphGeometry geometry(width, height, CalculateScales(points));
   const double epsHeight = size * height / width;

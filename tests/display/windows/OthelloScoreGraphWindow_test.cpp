@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 
 #include <wx/weakref.h>
 
@@ -89,7 +90,10 @@ class ScoreGraphWindowTest : public SideWindowTest {
       asked.push_back((message + "|" + wildcard).utf8_string());
       return path;
     };
-    answers.size = [size] { return size; };
+    answers.size = [size, this](long first, long smallest, long largest) {
+      asked.push_back(std::to_string(first) + " of " + std::to_string(smallest) + "-" + std::to_string(largest));
+      return size;
+    };
     window->SetSaveQuestions(answers);
   }
 
@@ -198,6 +202,8 @@ TEST_F(ScoreGraphWindowTest, SavesPngAndEps) {
   Answer(folder.path("graph.eps"), 360);
   Press(ID_SAVE_GRAPH_EPS);
   EXPECT_EQ(asked[1], "Save graph as EPS |Gvorna Graph Export (*.eps)|*.eps;*.EPS");
+  // No size of 0 points, whose drawing would be scaled to nothing.
+  EXPECT_EQ(asked[2], "288 of 1-10000");
   const std::string eps = FileText(folder.path("graph.eps"));
   EXPECT_EQ(eps.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
   const std::string box = "%%HiResBoundingBox: 0 0 360.0 " + EpsNumber(360.0 * size.y / size.x, 1).Text() + "\n";
