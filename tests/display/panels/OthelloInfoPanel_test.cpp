@@ -4,6 +4,7 @@
 #include "display/panels/OthelloInfoPanel.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -307,9 +308,11 @@ TEST_F(OthelloInfoPanelTest, LabelsLineUpAndNothingOverlapsInEveryLanguageAndSes
     panel->SetLanguage(language.get());
     // The longest values of the level rows.
     panel->SetLevelInfo(60, 60, 60, false);
-    std::vector<wxString> labels = {language->Text(TXT_BLACK) + ":", language->Text(TXT_WHITE) + ":"};
-    for (const int slot : {TXT_VORNA_EVALUATIONS, TXT_LOOKAHEAD, TXT_MIDGAME_LABEL, TXT_EXACT_LABEL, TXT_WIN_LOSS_LABEL,
-                           TXT_PLAYED_MOVE, TXT_PREFERRED_MOVE})
+    // Captions stand flush with the lists, the labels of the grids in their cells' borders.
+    std::vector<wxString> captions, labels = {language->Text(TXT_BLACK) + ":", language->Text(TXT_WHITE) + ":"};
+    for (const int slot : {TXT_VORNA_EVALUATIONS, TXT_LOOKAHEAD, TXT_PLAYED_MOVE, TXT_PREFERRED_MOVE})
+      captions.push_back(language->Text(slot));
+    for (const int slot : {TXT_MIDGAME_LABEL, TXT_EXACT_LABEL, TXT_WIN_LOSS_LABEL})
       labels.push_back(language->Text(slot));
     for (const Session &session : sessions) {
       const std::string where = language->Text(TXT_BLACK).utf8_string() + " " + session.name;
@@ -321,6 +324,8 @@ TEST_F(OthelloInfoPanelTest, LabelsLineUpAndNothingOverlapsInEveryLanguageAndSes
       RunPendingEvents();
       const int left = History()->GetPosition().x;
       std::vector<wxRect> shown;
+      // The label whose value comes next: every value stands beside its label, on its row.
+      std::optional<wxRect> label;
       for (wxWindow *child : panel->GetChildren()) {
         if (!child->IsShown())
           continue;
@@ -329,8 +334,19 @@ TEST_F(OthelloInfoPanelTest, LabelsLineUpAndNothingOverlapsInEveryLanguageAndSes
           EXPECT_FALSE(other.Intersects(child->GetRect())) << where << ": overlaps";
         shown.push_back(child->GetRect());
         const auto *field = dynamic_cast<const TextField *>(child);
-        if (field != nullptr && std::find(labels.begin(), labels.end(), field->GetText()) != labels.end()) {
+        const auto among = [field](const std::vector<wxString> &texts) {
+          return field != nullptr && std::find(texts.begin(), texts.end(), field->GetText()) != texts.end();
+        };
+        if (among(captions))
           EXPECT_EQ(child->GetPosition().x, left) << where << ": " << field->GetText();
+        if (label) {
+          EXPECT_EQ(child->GetPosition().y, label->y) << where << ": " << field->GetText();
+          EXPECT_GT(child->GetPosition().x, label->GetRight()) << where << ": " << field->GetText();
+        }
+        label.reset();
+        if (among(labels)) {
+          EXPECT_EQ(child->GetPosition().x, left + panel->FromDIP(3)) << where << ": " << field->GetText();
+          label = child->GetRect();
         }
       }
     }
