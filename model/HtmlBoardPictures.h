@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Made at square size 24 by the installed display services (DisplayServices.h): the board display
 // draws the pictures.
@@ -13,9 +14,9 @@ class HtmlBoardPictures {
   virtual void SetSquareSize(int pixels) = 0;
   // The side of the whole board picture: eight squares, nine grid lines and two frame widths.
   virtual int GetBoardSize() const = 0;
-  // Writes every picture named below as a PNG file into the directory, which ends in "/". Stops at
-  // the first picture that cannot be written and returns its path; empty when all were written.
-  virtual std::string CreateImageFiles(const std::string &directory) = 0;
+  // Writes every picture named below as a PNG file into the directory, which ends in "/"; a picture
+  // that cannot be written is left out. Returns the paths of those left out, in their order.
+  virtual std::vector<std::string> CreateImageFiles(const std::string &directory) = 0;
 
   // Bare file names: the top and bottom frame strips, the left and right frame pieces of a row
   // (1 to 8), and the squares with a black disc, a white disc, each of them as the last move, and

@@ -223,9 +223,8 @@ bool OthelloGame::ExportHtmlGameNoJava(const char *path, const char *pictureDire
     return false;
   }
   boardPictures->SetSquareSize(picture_square_size(*boardPictures, pictureSize));
-  const std::string unwritten =
-      boardPictures->CreateImageFiles(std::string(pictureDirectory) + "/");
-  if (!unwritten.empty())
+  for (const std::string &unwritten :
+       boardPictures->CreateImageFiles(std::string(pictureDirectory) + "/"))
     faults.push_back({TXT_CANNOT_OPEN_FOR_WRITING, unwritten});
   WriteHtmlHead(out, boardPictures.get());
   WriteHtmlAnalysis(out, true, true);

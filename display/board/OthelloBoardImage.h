@@ -68,7 +68,7 @@ class OthelloBoardImage : public HtmlBoardPictures {
   // The square's top-left interior pixel.
   wxPoint SquareToPoint(SquareType square) const;
 
-  std::string CreateImageFiles(const std::string &directory) override;
+  std::vector<std::string> CreateImageFiles(const std::string &directory) override;
   std::string GetNorthFileName() const override;
   std::string GetSouthFileName() const override;
   std::string GetWestFileName(int row) const override;

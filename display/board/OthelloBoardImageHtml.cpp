@@ -55,7 +55,7 @@ RgbPicture OthelloBoardImage::HtmlSourcePicture() {
   return picture;
 }
 
-std::string OthelloBoardImage::CreateImageFiles(const std::string &directory) {
+std::vector<std::string> OthelloBoardImage::CreateImageFiles(const std::string &directory) {
   const RgbPicture full = HtmlSourcePicture();
   const int s = squareSize, f = frameThickness, B = boardSize;
   struct Piece {
@@ -77,10 +77,12 @@ std::string OthelloBoardImage::CreateImageFiles(const std::string &directory) {
     const wxPoint corner = SquareToPoint(SquareType(1, column));
     pieces.push_back({name, corner.x, corner.y, s + 1, s + 1});
   }
+  // Each piece on its own: one that cannot be written is only missing from the page.
+  std::vector<std::string> unwritten;
   for (const Piece &piece : pieces) {
     const std::string path = directory + piece.name;
     if (!SavePng(full.Crop(piece.x, piece.y, piece.w, piece.h), path))
-      return path;
+      unwritten.push_back(path);
   }
-  return {};
+  return unwritten;
 }

@@ -23,6 +23,7 @@ constexpr int FIRST_RECOMMENDED_SIDE = 50;
 
 struct OthelloBoardPanel::Animation {
   FlipSchedule schedule;
+  OthelloMove move;
   int step = 0;
 };
 
@@ -64,21 +65,21 @@ void OthelloBoardPanel::ShowStability(bool show) {
 
 void OthelloBoardPanel::SetPosition(const OthelloBoard &board, ColorType side, OthelloMove move,
                                     int milliseconds) {
-  const OthelloBoard before = shownBoard;
-  shownBoard = board;
-  sideToMove = side;
-  lastMove = move;
   // A position set while another flips replaces it: that animation stops at its next step.
   ++positionCount;
   animation.reset();
-  if (milliseconds > 0 && !AnimateFlip(before, milliseconds))
+  if (milliseconds > 0 && !AnimateFlip(board, move, milliseconds))
     return;
+  // Stored only now: a paint during the flip must not show the result before its discs turn.
+  shownBoard = board;
+  sideToMove = side;
+  lastMove = move;
   Refresh(false);
 }
 
-bool OthelloBoardPanel::AnimateFlip(const OthelloBoard &before, int milliseconds) {
-  FlipSchedule schedule(before, shownBoard, lastMove.GetSquare());
-  if (lastMove.IsPass() || !schedule.Animates())
+bool OthelloBoardPanel::AnimateFlip(const OthelloBoard &after, OthelloMove move, int milliseconds) {
+  FlipSchedule schedule(shownBoard, after, move.GetSquare());
+  if (move.IsPass() || !schedule.Animates())
     return true;
   const FlipPacing pacing(milliseconds, schedule.StepCount());
   const unsigned position = positionCount;
@@ -88,8 +89,8 @@ bool OthelloBoardPanel::AnimateFlip(const OthelloBoard &before, int milliseconds
 
   owner->SleepingAction();
   if (interrupted())
-    return *panelAlive;
-  animation = std::make_unique<Animation>(Animation{std::move(schedule), 0});
+    return false;
+  animation = std::make_unique<Animation>(Animation{std::move(schedule), move, 0});
   const long start = animationClock();
   for (int step = pacing.NextStep(0, 0); !pacing.Done(step);
        step = pacing.NextStep(animationClock() - start, step)) {
@@ -98,7 +99,7 @@ bool OthelloBoardPanel::AnimateFlip(const OthelloBoard &before, int milliseconds
     Update();
     owner->SleepingAction();
     if (interrupted())
-      return *panelAlive;
+      return false;
     const long early = pacing.Deadline(step) - (animationClock() - start);
     if (early > 0)
       wxMilliSleep(static_cast<unsigned long>(early));
@@ -153,12 +154,13 @@ void OthelloBoardPanel::ComposePicture() {
   const int side = image.GetBoardSize();
   if (picture.Width() != side)
     picture = RgbPicture(side, side);
+  image.ShowLastMove(showLastMove);
   if (animation) {
+    image.SetLastMove(animation->move);
     image.DrawFlipStep(picture, animation->schedule, animation->step);
     return;
   }
   image.ShowValidMoves(showValidMoves);
-  image.ShowLastMove(showLastMove);
   image.ShowStability(showStability);
   image.SetPeekStatus(peekMoveMade);
   image.SetLastMove(lastMove);

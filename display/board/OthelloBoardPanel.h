@@ -36,7 +36,8 @@ class OthelloBoardPanel : public wxPanel {
 
   // Shows the position. With a positive time per step and a position that follows from the one
   // shown by one move, the discs the move turns flip first, outwards from the move; events are
-  // dispatched meanwhile, and a position set during the flip replaces this one.
+  // dispatched meanwhile and paint the position shown before until the flip starts; a position
+  // set during the flip replaces this one.
   void SetPosition(const OthelloBoard &board, ColorType side, OthelloMove lastMove,
                    int milliseconds);
   // The discs shown as stable while stability is shown; used from the next repaint.
@@ -97,8 +98,9 @@ class OthelloBoardPanel : public wxPanel {
   void OnRightDown(wxMouseEvent &event);
   void OnRightUp(wxMouseEvent &event);
 
-  // Runs the flip from the shown position; false when the panel was destroyed meanwhile.
-  bool AnimateFlip(const OthelloBoard &before, int milliseconds);
+  // Runs the flip from the shown position to the one the move makes; false when a newer position
+  // or the panel's destruction ended it, so that the position must not be stored.
+  bool AnimateFlip(const OthelloBoard &after, OthelloMove move, int milliseconds);
   // The square under a point of the client area.
   bool SquareAt(wxPoint point, SquareType &square) const;
   // Composes the picture the next paint shows: the position, or the animation's current step.

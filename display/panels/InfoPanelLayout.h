@@ -1,12 +1,12 @@
-// How wide the information panel is and how its level rows stand, decided from the widths of its
-// texts in the current language: every section fits, whichever the session shows, so that the
-// panel keeps its width from one session to the next and the board keeps its size.
+// How wide the information panel is, decided from the widths of its texts in the current
+// language: every section fits, whichever the session shows, so that the panel keeps its width
+// from one session to the next and the board keeps its size.
 #pragma once
 
 // Widths in pixels, measured in the panel's fonts.
 struct InfoPanelMeasures {
   int sectionBorder = 0;  // around each section
-  int cellBorder = 0;     // around each cell of a label-and-value grid, but left of a label
+  int cellBorder = 0;     // around each cell of a label-and-value grid
   int cellGap = 0;        // between a grid's two columns
   int countLabel = 0;     // the wider of the two colours' labels
   int countValue = 0;     // the widest count ("64 discs, 33 moves")
@@ -17,16 +17,8 @@ struct InfoPanelMeasures {
   int startButton = 0;    // the Start button's best width
 };
 
-struct InfoPanelShape {
-  int width;
-  // The level values stand below their labels rather than beside them: side by side they would
-  // widen the panel by more than a tenth of what its other sections need.
-  bool levelStacked;
-};
-
 // The width of a grid of labels and values side by side, borders and gap included.
 int GridWidth(const InfoPanelMeasures &measures, int label, int value);
-// How far a stacked level value stands in from its label.
-int StackedIndent(const InfoPanelMeasures &measures);
 
-InfoPanelShape ShapeInfoPanel(const InfoPanelMeasures &measures);
+// The width the widest section needs, its borders included.
+int InfoPanelWidth(const InfoPanelMeasures &measures);

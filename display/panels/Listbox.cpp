@@ -173,8 +173,14 @@ void Listbox::RowsChanged() {
   int width = 0;
   for (const Row &row : rows)
     width = std::max(width, row.width);
-  SetVirtualSize(width, Number() * rowHeight);
-  Scroll(0, firstItem);
+  // A new scroll range scrolls the remembered first row back to the top; rows rewritten within
+  // the same range leave the list where the user scrolled it.
+  const wxSize rowsExtent(width, Number() * rowHeight);
+  if (rowsExtent != extent) {
+    extent = rowsExtent;
+    SetVirtualSize(extent);
+    Scroll(0, firstItem);
+  }
   Refresh();
 }
 

@@ -45,8 +45,8 @@ class Listbox : public wxScrolledWindow {
   bool SetFont(const wxFont &font) override;
   void SetLanguage(const Language *language_) { language = language_; }
 
-  // Scrolls the row to the top, as far as the scroll range allows, and keeps it there when the
-  // rows change.
+  // Scrolls the row to the top, as far as the scroll range allows, and again whenever the rows
+  // change the scroll range.
   void SetFirstItem(int row);
   // Scrolls an existing row to the top unless the last repaint found it wholly visible; a row
   // written since then always counts as not visible. Shown so, the row stays in view when the list
@@ -90,8 +90,8 @@ class Listbox : public wxScrolledWindow {
   void MeasureRows();
   // Shows the scroll bars that fit whole at the size, no others.
   void FitScrollBars(const wxSize &size);
-  // Brings the scroll range up to date with the rows, keeps the first row at the top and
-  // repaints. Never called while painting.
+  // Brings the scroll range up to date with the rows, scrolling the first row back to the top when
+  // the range changed, and repaints. Never called while painting.
   void RowsChanged();
 
   // Brings the row MakeVisible showed back into view when it was in view before.
@@ -111,6 +111,8 @@ class Listbox : public wxScrolledWindow {
   int selectedBlock = 0;
   bool hasSelection = false;
   int firstItem = 0;
+  // The rows' width and height as the scroll range last took them.
+  wxSize extent;
   // The row MakeVisible last showed; none when negative.
   int shownRow = -1;
 };

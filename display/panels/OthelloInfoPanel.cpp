@@ -43,37 +43,19 @@ const wxColour EVALUATION_SELECTION_COLOUR(255, 0, 0);
 Font LabelFont() { return Font(11, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD); }
 Font ListFont() { return Font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD); }
 
-// A label's cell: flush with the section's left edge, where the captions and lists begin.
-wxSizerFlags LabelCell(int cellBorder) {
-  return wxSizerFlags().Border(wxTOP | wxBOTTOM | wxRIGHT, cellBorder);
-}
-
 // A two-column grid of labels and values whose value column is at least as wide as given, so
 // that the panel does not grow or cut its values as they change.
 wxFlexGridSizer *Grid(std::initializer_list<std::pair<wxWindow *, wxWindow *>> rows, int valueWidth,
                       int cellBorder, int cellGap) {
   auto *grid = new wxFlexGridSizer(2, 0, cellGap);
+  const wxSizerFlags cell = wxSizerFlags().Expand().Border(wxALL, cellBorder);
   for (const auto &[label, value] : rows) {
-    grid->Add(label, LabelCell(cellBorder).Expand());
-    grid->Add(value, wxSizerFlags().Expand().Border(wxALL, cellBorder));
+    grid->Add(label, cell);
+    grid->Add(value, cell);
   }
   grid->Add(0, 0);
   grid->Add(valueWidth + 2 * cellBorder, 0);
   return grid;
-}
-
-// Labels each above its value, the values set in.
-wxBoxSizer *Stack(std::initializer_list<std::pair<wxWindow *, wxWindow *>> rows, int cellBorder,
-                  int indent) {
-  auto *stack = new wxBoxSizer(wxVERTICAL);
-  for (const auto &[label, value] : rows) {
-    stack->Add(label, LabelCell(cellBorder));
-    auto *setIn = new wxBoxSizer(wxHORIZONTAL);
-    setIn->AddSpacer(indent);
-    setIn->Add(value, wxSizerFlags().Border(wxALL, cellBorder));
-    stack->Add(setIn);
-  }
-  return stack;
 }
 
 // The widest of the texts in the window's font.
@@ -177,18 +159,15 @@ void OthelloInfoPanel::Measure() {
   measures.caption = widest({evalCaption, levelCaption, playedCaption, preferredCaption});
   measures.list = FromDIP(LIST_WIDTH);
   measures.startButton = startButton->GetBestSize().x;
-  shape = ShapeInfoPanel(measures);
+  bestWidth = InfoPanelWidth(measures);
 }
 
 void OthelloInfoPanel::ResetSizers() {
   // The widgets leave the old layout before they join the new one.
   SetSizer(nullptr);
   const int border = measures.sectionBorder;
-  const wxSizerFlags section = wxSizerFlags().Expand().Border(wxALL, border);
-  // A caption sits right above what it names.
-  const wxSizerFlags caption = wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, border);
-  const wxSizerFlags captioned =
-      wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, border);
+  const wxSizerFlags caption = wxSizerFlags().Border(wxALL, border);
+  const wxSizerFlags section = wxSizerFlags(caption).Expand();
 
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(Grid({{blackLabel, blackValue}, {whiteLabel, whiteValue}}, measures.countValue,
@@ -197,32 +176,25 @@ void OthelloInfoPanel::ResetSizers() {
   column->Add(historyList, wxSizerFlags(section).Proportion(3));
   if (showEvalList) {
     column->Add(evalCaption, caption);
-    column->Add(evalList, wxSizerFlags(captioned).Proportion(2));
+    column->Add(evalList, wxSizerFlags(section).Proportion(2));
   }
   if (showLevelInfo) {
     column->Add(levelCaption, caption);
-    if (shape.levelStacked)
-      column->Add(
-          Stack({{midgameLabel, midgameValue}, {exactLabel, exactValue}, {wldLabel, wldValue}},
-                measures.cellBorder, StackedIndent(measures)),
-          captioned);
-    else
-      column->Add(
-          Grid({{midgameLabel, midgameValue}, {exactLabel, exactValue}, {wldLabel, wldValue}},
-               measures.levelValue, measures.cellBorder, measures.cellGap),
-          captioned);
+    column->Add(Grid({{midgameLabel, midgameValue}, {exactLabel, exactValue}, {wldLabel, wldValue}},
+                     measures.levelValue, measures.cellBorder, measures.cellGap),
+                section);
   }
   if (showAnalysisInfo) {
     column->Add(playedCaption, caption);
-    column->Add(playedList, captioned);
+    column->Add(playedList, section);
     column->Add(preferredCaption, caption);
-    column->Add(preferredList, captioned);
+    column->Add(preferredList, section);
   }
   if (showStartButton)
     column->Add(startButton, wxSizerFlags().CenterHorizontal().Border(wxALL, border));
   SetSizer(column);
   // The window gives the panel its width and height; it is never narrower than its sections.
-  SetMinSize(wxSize(shape.width, column->GetMinSize().y));
+  SetMinSize(wxSize(bestWidth, column->GetMinSize().y));
   Layout();
   Refresh();
 }

@@ -31,7 +31,7 @@ class OthelloInfoPanel : public Panel, public ListboxPanel {
   // Relabels and lays the panel out again; the lists keep the language of their copy command.
   void SetLanguage(const Language *language);
   // The width every section of the panel fits in, in the current language.
-  int GetBestWidth() const { return shape.width; }
+  int GetBestWidth() const { return bestWidth; }
 
   // Which sections are shown; each but the counts and the texts on the board lays the panel out
   // again.
@@ -72,7 +72,7 @@ class OthelloInfoPanel : public Panel, public ListboxPanel {
  private:
   void CreateControls();
   void SetTexts();
-  // Takes the widths of the texts and decides the panel's shape from them.
+  // Takes the widths of the texts and the panel's width from them.
   void Measure();
   // Builds the layout of the sections shown afresh.
   void ResetSizers();
@@ -89,7 +89,7 @@ class OthelloInfoPanel : public Panel, public ListboxPanel {
   void OnPaint(wxPaintEvent &event);
 
   InfoPanelMeasures measures;
-  InfoPanelShape shape{0, false};
+  int bestWidth = 0;
 
   InfoPanelOwner *window;
   const Language *language;

@@ -80,10 +80,9 @@ void OthelloSetupPanel::LayOut() {
     sideToMoveBox->Add(radio, button);
 
   auto *column = new wxBoxSizer(wxVERTICAL);
-  const wxSizerFlags border = wxSizerFlags().Border(wxALL, FromDIP(ITEM_BORDER));
-  const wxSizerFlags item = wxSizerFlags(border).CenterHorizontal();
+  const wxSizerFlags item = wxSizerFlags().Border(wxALL, FromDIP(ITEM_BORDER)).CenterHorizontal();
   column->Add(openingLabel, item);
-  column->Add(openingChoice, wxSizerFlags(border).Expand());
+  column->Add(openingChoice, item);
   column->Add(discTypeBox, item);
   column->Add(sideToMoveBox, item);
   for (wxButton *command : {clearButton, okButton, cancelButton})

@@ -17,6 +17,8 @@ namespace {
 double ps_x(double column) { return column + 1; }
 double ps_y(double row) { return 9 - row; }
 
+constexpr const char *DIAGRAM_CREATOR = "Gvorna (PostScript driver by Vadrik Quolmbeck)";
+
 // PostScript definitions of the diagrams beyond the shared ones.
 const std::vector<std::string> DIAGRAM_DEFINITIONS = {
     "/hollowcircle { newpath circle stroke } def",
@@ -33,7 +35,7 @@ const std::vector<std::string> DIAGRAM_DEFINITIONS = {
 
 void ps_write_header(EpsText &eps, const char *path, double inches) {
   const double side = 72 * inches;
-  WriteEpsHeader(eps, side, side, path, std::time(nullptr), DIAGRAM_DEFINITIONS);
+  WriteEpsHeader(eps, side, side, DIAGRAM_CREATOR, path, std::time(nullptr), DIAGRAM_DEFINITIONS);
   eps << "gsave\n"
       << EpsNumber(side / 10, 3) << " " << EpsNumber(side / 10, 3) << " scale\n"
       << "/Times-Roman findfont " << EpsNumber(0.5, 2) << " scalefont setfont\n"

@@ -19,10 +19,11 @@ std::string EpsTitleText(const char *path) {
   return title;
 }
 
-void WriteEpsHeader(EpsText &eps, double width, double height, const std::string &path,
-                    std::time_t now, const std::vector<std::string> &definitions) {
+void WriteEpsHeader(EpsText &eps, double width, double height, const std::string &creator,
+                    const std::string &path, std::time_t now,
+                    const std::vector<std::string> &definitions) {
   eps << "%!PS-Adobe-3.0 EPSF-3.0\n"
-      << "%%Creator: Gvorna (PostScript driver by Vadrik Quolmbeck)\n"
+      << "%%Creator: " << creator << "\n"
       << "%%CreationDate: " << std::ctime(&now) << "%%Title: " << EpsTitleText(path.c_str()) << "\n"
       << "%%Orientation: Portrait\n"
       << "%%Pages: 0\n"

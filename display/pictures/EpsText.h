@@ -34,8 +34,9 @@ class EpsText {
 // A path as the title comment holds it: on one line, control characters replaced by "?".
 std::string EpsTitleText(const char *path);
 
-// The comments and the prolog of a picture width × height points large, titled with the path
-// and dated now: the prolog defines line, circle and solidcircle, then the given definitions,
-// one a line, in their order.
-void WriteEpsHeader(EpsText &eps, double width, double height, const std::string &path,
-                    std::time_t now, const std::vector<std::string> &definitions);
+// The comments and the prolog of a picture width × height points large, made by the creator
+// named, titled with the path and dated now: the prolog defines line, circle and solidcircle,
+// then the given definitions, one a line, in their order.
+void WriteEpsHeader(EpsText &eps, double width, double height, const std::string &creator,
+                    const std::string &path, std::time_t now,
+                    const std::vector<std::string> &definitions);

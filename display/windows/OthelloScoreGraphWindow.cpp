@@ -28,9 +28,8 @@ namespace {
 
 const wxSize FRAME_SIZE(640, 440);
 constexpr int BORDER = 15;
-// The size question: its first answer and its range, in points.
+// The size question's first answer, in points.
 constexpr long FIRST_EPS_SIZE = 288;
-constexpr long LARGEST_EPS_SIZE = 10000;
 
 // The labels' size: a value label such as "-20" ends 35 pixels from the picture's left edge and
 // must begin inside it.
@@ -79,14 +78,15 @@ RgbPicture ScoreGraphPanel::RenderGraph(int width, int height) const {
 }
 
 wxSize ScoreGraphPanel::GetPictureSize() const {
-  const wxSize size = GetClientSize();
+  // A panel of no size would give a picture that cannot be saved, and an EPS scale divided by 0.
+  const wxSize size = GetSize();
   if (size.x <= 0 || size.y <= 0)
     return wxSize(GraphGeometry::DEFAULT_WIDTH, GraphGeometry::DEFAULT_HEIGHT);
   return size;
 }
 
 void ScoreGraphPanel::UpdateImage() {
-  const wxSize size = GetClientSize();
+  const wxSize size = GetSize();
   if (size.x <= 0 || size.y <= 0)
     return;
   image = wxBitmap(RenderGraph(size.x, size.y).ToImage());
@@ -98,7 +98,9 @@ void ScoreGraphPanel::OnPaint(wxPaintEvent &) {
   wxAutoBufferedPaintDC dc(this);
   dc.SetBackground(*wxWHITE_BRUSH);
   dc.Clear();
-  const wxSize size = GetClientSize();
+  // The picture is as large as the panel, its border included, which hides the picture's last
+  // pixels to the right and below: only margin lies there.
+  const wxSize size = GetSize();
   if (size.x <= 0 || size.y <= 0)
     return;
   // A resize since the last picture: the graph is drawn for the new size.
@@ -158,10 +160,10 @@ OthelloScoreGraphWindow::SaveQuestions OthelloScoreGraphWindow::DefaultQuestions
         ChooseFiles({.message = message, .wildcard = wildcard, .saving = true});
     return paths.empty() ? std::string() : paths.front();
   };
-  asked.size = [this] {
+  asked.size = [this](long first, long smallest, long largest) {
     return wxGetNumberFromUser(language->Text(TXT_SIZE_IN_POINTS), wxEmptyString,
-                               "Gvorna: " + language->Text(TXT_CHOOSE_SIZE), FIRST_EPS_SIZE, 0,
-                               LARGEST_EPS_SIZE, nullptr);
+                               "Gvorna: " + language->Text(TXT_CHOOSE_SIZE), first, smallest,
+                               largest, nullptr);
   };
   return asked;
 }
@@ -197,7 +199,7 @@ void OthelloScoreGraphWindow::OnSaveGraphEps(wxCommandEvent &) {
   const std::optional<std::string> path = AskPath(TXT_SAVE_GRAPH_EPS, "eps");
   if (!path)
     return;
-  const long size = questions.size();
+  const long size = questions.size(FIRST_EPS_SIZE, SMALLEST_GRAPH_POINTS, LARGEST_GRAPH_POINTS);
   if (size < 0)
     return;
   if (!panel->SaveAsEps(path->c_str(), size))

@@ -20,8 +20,8 @@ class OthelloScoreGraphWindow;
 class RgbPicture;
 class ScoreGraphOwner;
 
-// The graph itself: its points, and a picture of them as large as the panel's client area, made
-// again whenever the points or the size change.
+// The graph itself: its points, and a picture of them as large as the panel, its border included,
+// made again whenever the points or the size change.
 class ScoreGraphPanel : public wxPanel {
  public:
   ScoreGraphPanel(OthelloScoreGraphWindow *parent, const wxPoint &position, const wxSize &size);
@@ -33,7 +33,8 @@ class ScoreGraphPanel : public wxPanel {
   void UpdateImage();
   // The graph as a picture of the given size: labels, axes, dots and segments.
   RgbPicture RenderGraph(int width, int height) const;
-  // The size of the pictures saved: the client area's, or a default one while it has none.
+  // The size of the pictures saved: the panel's, its border included, or a default one while it
+  // has none.
   wxSize GetPictureSize() const;
 
   // The graph at the picture size; true when the whole file was written.
@@ -52,10 +53,10 @@ class OthelloScoreGraphWindow : public wxFrame {
  public:
   // The questions the save buttons ask; the file chooser and the number entry by default, other
   // answers in the tests. A path question answers the path's bytes, empty for Cancel; a size
-  // question -1 for Cancel.
+  // question, offered its first answer and its range, a size in the range or -1 for Cancel.
   struct SaveQuestions {
     std::function<std::string(const wxString &message, const wxString &wildcard)> path;
-    std::function<long()> size;
+    std::function<long(long first, long smallest, long largest)> size;
   };
 
   // A frame of the parent, not yet shown, with no score known.

@@ -23,6 +23,9 @@ constexpr double DECADE_TICK = 4.0;
 constexpr double HALF_DECADE_TICK = 2.0;
 constexpr double MOVE_TICK = 3.0;
 
+// The graph's own wording, without the diagrams' blank before the parenthesis.
+constexpr const char *GRAPH_CREATOR = "Gvorna(PostScript driver by Vadrik Quolmbeck)";
+
 // PostScript definitions of the graph beyond the shared ones.
 const std::vector<std::string> GRAPH_DEFINITIONS = {
     "/red { 1.0 0.0 0.0 setrgbcolor } def",
@@ -98,12 +101,12 @@ void WritePoints(EpsText &eps, const ScoreGraphPoints &points, const GraphGeomet
 
 std::string ScoreGraphEpsText(const ScoreGraphPoints &points, int width, int height, double size,
                               const std::string &path, std::time_t now) {
-  if (width <= 0 || height <= 0 || !(size >= 0))
+  if (width <= 0 || height <= 0 || !(size >= SMALLEST_GRAPH_POINTS))
     return std::string();
   const GraphGeometry geometry(width, height, CalculateScales(points));
   const double epsHeight = size * height / width;
   EpsText eps;
-  WriteEpsHeader(eps, size, epsHeight, path, now, GRAPH_DEFINITIONS);
+  WriteEpsHeader(eps, size, epsHeight, GRAPH_CREATOR, path, now, GRAPH_DEFINITIONS);
   eps << "gsave\n"
       << EpsNumber(size / width, 5) << " " << EpsNumber(epsHeight / height, 5) << " scale\n"
       << "/Helvetica findfont 11 scalefont setfont\n"

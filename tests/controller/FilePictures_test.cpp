@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "FilesFixture.h"
 #include "model/DisplayServices.h"
@@ -20,7 +21,7 @@ class PicturesTooLarge : public HtmlBoardPictures {
  public:
   void SetSquareSize(int pixels) override { squareSize = pixels; }
   int GetBoardSize() const override { return 10 * squareSize; }
-  std::string CreateImageFiles(const std::string &) override { throw std::bad_alloc(); }
+  std::vector<std::string> CreateImageFiles(const std::string &) override { throw std::bad_alloc(); }
   std::string GetNorthFileName() const override { return "n.png"; }
   std::string GetSouthFileName() const override { return "s.png"; }
   std::string GetWestFileName(int) const override { return "w.png"; }
@@ -70,9 +71,11 @@ TEST_F(Files, WebPagePartsThatCannotBeWrittenWarn) {
   ASSERT_TRUE(program->ExportHtmlGame("site/page.htm", "missing", true, 250));
   ASSERT_TRUE(warnings.empty());
 
+  // Each of the 23 pictures is named.
   EXPECT_FALSE(program->ExportHtmlGame("site/pictures.htm", "missing", false, 250));
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0].rfind("Cannot open file missing/", 0), 0u) << warnings[0];
+  ASSERT_EQ(warnings.size(), 23u);
+  for (const std::string &warning : warnings)
+    EXPECT_EQ(warning.rfind("Cannot open file missing/", 0), 0u) << warning;
   EXPECT_TRUE(std::filesystem::exists("site/pictures.htm"));
 }
 

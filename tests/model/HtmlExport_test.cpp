@@ -297,17 +297,30 @@ TEST_F(HtmlExportTest, AppletArchiveIsWholeOrAbsent) {
 }
 
 // A part of the export that cannot be written is named, and the page is written without it:
-// pictures into a directory that does not exist, and a page that cannot be written. The applet
-// page has no pictures, so a page of a 250-byte name with a missing picture directory is whole.
+// one picture, pictures into a directory that does not exist, and a page that cannot be written.
+// The applet page has no pictures, so a page of a 250-byte name with a missing picture directory
+// is whole.
 TEST_F(HtmlExportTest, PartsThatCannotBeWrittenAreNamed) {
   const OthelloGame game = GoldenGame();
   const std::string directory = std::filesystem::path(Path("page.html")).parent_path().string();
-  const std::string missing = directory + "/missing";
+  // 250 pixels give squares of 25: a folder stands where the empty square's picture goes.
+  const std::string empty = directory + "/e25.png";
+  std::filesystem::create_directory(empty);
   ExportFaults faults;
+  EXPECT_TRUE(game.ExportHtmlGame(Path("pictures.html").c_str(), directory.c_str(), false, 250, &faults));
+  EXPECT_EQ(Reports(faults), std::vector<std::string>{Writing(empty)});
+  for (const char *written : {"u241x17.png", "d241x16.png", "b25.png", "bl25.png", "wl25.png"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(directory + "/" + written)) << written;
+  EXPECT_NE(ReadFile(Path("pictures.html")).find("</HTML>"), std::string::npos);
+
+  const std::string missing = directory + "/missing";
+  faults.clear();
   EXPECT_TRUE(game.ExportHtmlGame(Path("pictures.html").c_str(), missing.c_str(), false, 250, &faults));
-  ASSERT_EQ(faults.size(), 1u);
-  EXPECT_EQ(faults[0].textSlot, TXT_CANNOT_OPEN_FOR_WRITING);
-  EXPECT_EQ(faults[0].path.rfind(missing + "/", 0), 0u) << faults[0].path;
+  ASSERT_EQ(faults.size(), 23u) << "every picture is named";
+  for (const ExportFault &fault : faults) {
+    EXPECT_EQ(fault.textSlot, TXT_CANNOT_OPEN_FOR_WRITING);
+    EXPECT_EQ(fault.path.rfind(missing + "/", 0), 0u) << fault.path;
+  }
 
   faults.clear();
   const std::string longPage = directory + "/" + std::string(246, 'g') + ".htm";

@@ -6,6 +6,7 @@
 
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include <wx/image.h>
 
@@ -180,10 +181,14 @@ TEST_F(BoardImageTest, HtmlPiecesHaveTheirNamesAndFitTogether) {
 
   image.SetSquareSize(24);
   const ScratchDirectory scratch;
-  EXPECT_EQ(image.CreateImageFiles(scratch.root().string() + "/"), "");
-  // A directory that cannot be written: the first picture is named, and nothing is written.
+  EXPECT_EQ(image.CreateImageFiles(scratch.root().string() + "/"), std::vector<std::string>{});
+  // A directory that cannot be written: every picture is named, in the order they are written.
   const std::string missing = scratch.path("missing") + "/";
-  EXPECT_EQ(image.CreateImageFiles(missing), missing + image.GetNorthFileName());
+  const std::vector<std::string> unwritten = image.CreateImageFiles(missing);
+  ASSERT_EQ(unwritten.size(), 23u);
+  EXPECT_EQ(unwritten.front(), missing + image.GetNorthFileName());
+  EXPECT_EQ(unwritten[17], missing + image.GetSouthFileName());
+  EXPECT_EQ(unwritten.back(), missing + image.GetWhiteLastFileName());
   if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr)
     wxImage::AddHandler(new wxPNGHandler);
   const auto piece = [&](const std::string &name) {

@@ -1,6 +1,6 @@
 // The board panel in a test window: its sizes, the position it shows as the board image draws it,
-// mouse buttons reaching the owner with the right square, and flips interrupted by a resize, a
-// newer position and a close.
+// mouse buttons reaching the owner with the right square, and flips that show the old position
+// until the discs turn, interrupted by a resize, a newer position and a close.
 #include "display/board/OthelloBoardPanel.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 
 #include "display/board/BoardGeometry.h"
 #include "display/board/BoardPanelOwner.h"
+#include "display/board/FlipSchedule.h"
 #include "support/display/ShippedRenderer.h"
 #include "support/gui/GuiEvents.h"
 #include "support/gui/Screenshot.h"
@@ -242,6 +243,34 @@ TEST_F(BoardPanelTest, AFlipEndsOnTheNewPositionWithItsMarks) {
   owner.sleeps = 0;
   panel->SetPosition(start, BLACK_COLOR, OthelloMove(), 15);
   EXPECT_EQ(owner.sleeps, 0);
+}
+
+TEST_F(BoardPanelTest, TheOldPositionStaysUntilTheDiscsStartToTurn) {
+  panel->SetRecommendedSize(231);
+  RunPendingEvents();
+  const OthelloMove f5(SquareType(5, 6), BLACK_COLOR);
+  const OthelloBoard board = Played(start, f5);
+  const RgbPicture before = Expected(start, BLACK_COLOR, OthelloMove(), 24);
+  RgbPicture firstStep(before.Width(), before.Height());
+  OthelloBoardImage image(renderer.Get());
+  image.SetSquareSize(24);
+  image.ShowLastMove(true);
+  image.SetLastMove(f5);
+  image.DrawFlipStep(firstStep, FlipSchedule(start, board, f5.GetSquare()), 1);
+
+  // What each dispatch of the flip shows: the old position first, as the window's cleared
+  // texts ask for a paint just before; then the first step, the new disc marked.
+  std::vector<RgbPicture> shown;
+  owner.onSleep = [&](int sleep) {
+    if (sleep <= 2)
+      shown.push_back(Shown());
+  };
+  panel->ClearAllSquareStrings();
+  panel->SetPosition(board, WHITE_COLOR, f5, 15);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(shown[0] == before) << "the new position was painted before its discs turned";
+  EXPECT_TRUE(shown[1] == firstStep);
+  EXPECT_TRUE(Shown() == Expected(board, WHITE_COLOR, f5, 24));
 }
 
 TEST_F(BoardPanelTest, AResizeDuringAFlipGoesOnAtTheNewSize) {

@@ -252,6 +252,28 @@ TEST_F(ListboxTest, TheRowMadeVisibleStaysInViewWhenTheListShrinks) {
   EXPECT_EQ(list->GetViewStart().y, 0);
 }
 
+TEST_F(ListboxTest, RowsRewrittenWithinTheScrollRangeLeaveTheUsersScroll) {
+  for (int row = 0; row < 40; ++row)
+    list->Append(wxString::Format("row %02d", row));
+  RunPendingEvents();
+  // The user scrolls down; rows rewritten as wide as before and words added within the widest row
+  // keep the list there.
+  list->Scroll(0, 15);
+  list->SetRow(3, "row xx", *wxRED);
+  list->SetRow(20, "row", *wxBLUE);
+  list->AddToRow(20, " yy");
+  RunPendingEvents();
+  EXPECT_EQ(list->GetViewStart().y, 15);
+  // A longer list is a new scroll range: the remembered first row comes back to the top.
+  list->Append("row 40");
+  RunPendingEvents();
+  EXPECT_EQ(list->GetViewStart().y, 0);
+  list->SetFirstItem(5);
+  list->Scroll(0, 15);
+  list->SetRow(0, "a row wider than the others");
+  EXPECT_EQ(list->GetViewStart().y, 5);
+}
+
 // GTK's scroll bar has a least length, below which GTK complains of every layout: a list lower
 // than that shows none, and scrolls all the same.
 TEST_F(ListboxTest, ShowsOnlyTheScrollBarsThatFitWhole) {

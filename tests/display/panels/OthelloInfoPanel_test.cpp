@@ -4,6 +4,8 @@
 #include "display/panels/OthelloInfoPanel.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <wx/button.h>
@@ -235,6 +237,27 @@ TEST_F(OthelloInfoPanelTest, EvaluationsGoToTheListAndOntoTheSquares) {
   EXPECT_TRUE(Evaluations()->IsShown());
 }
 
+TEST_F(OthelloInfoPanelTest, TheUsersScrollOfTheEvaluationsStaysWhileTheSearchGoesOn) {
+  panel->ShowEvalList(true);
+  RunPendingEvents();
+  // Each deeper search rewrites the rows: the same moves, other scores of the same width.
+  const auto evaluations = [](int score) {
+    OthelloMoveList moves;
+    for (const char column : {'a', 'b', 'c', 'd'})
+      for (const char row : {'1', '2', '3', '4', '5', '6', '7', '8'})
+        moves.Append(Evaluated(std::string{column, row}.c_str(), score, 10));
+    return moves;
+  };
+  panel->SetEvalList(evaluations(150));
+  RunPendingEvents();
+  const int rows = Evaluations()->GetClientSize().y / Evaluations()->GetRowHeight();
+  ASSERT_LT(rows, 20) << "the list must scroll";
+  Evaluations()->Scroll(0, 12);
+  panel->SetEvalList(evaluations(280));
+  RunPendingEvents();
+  EXPECT_EQ(Evaluations()->GetViewStart().y, 12);
+}
+
 TEST_F(OthelloInfoPanelTest, SectionsComeAndGo) {
   auto *start = dynamic_cast<wxButton *>(panel->FindWindow(ID_START_BUTTON));
   ASSERT_NE(start, nullptr);
@@ -285,9 +308,11 @@ TEST_F(OthelloInfoPanelTest, LabelsLineUpAndNothingOverlapsInEveryLanguageAndSes
     panel->SetLanguage(language.get());
     // The longest values of the level rows.
     panel->SetLevelInfo(60, 60, 60, false);
-    std::vector<wxString> labels = {language->Text(TXT_BLACK) + ":", language->Text(TXT_WHITE) + ":"};
-    for (const int slot : {TXT_VORNA_EVALUATIONS, TXT_LOOKAHEAD, TXT_MIDGAME_LABEL, TXT_EXACT_LABEL, TXT_WIN_LOSS_LABEL,
-                           TXT_PLAYED_MOVE, TXT_PREFERRED_MOVE})
+    // Captions stand flush with the lists, the labels of the grids in their cells' borders.
+    std::vector<wxString> captions, labels = {language->Text(TXT_BLACK) + ":", language->Text(TXT_WHITE) + ":"};
+    for (const int slot : {TXT_VORNA_EVALUATIONS, TXT_LOOKAHEAD, TXT_PLAYED_MOVE, TXT_PREFERRED_MOVE})
+      captions.push_back(language->Text(slot));
+    for (const int slot : {TXT_MIDGAME_LABEL, TXT_EXACT_LABEL, TXT_WIN_LOSS_LABEL})
       labels.push_back(language->Text(slot));
     for (const Session &session : sessions) {
       const std::string where = language->Text(TXT_BLACK).utf8_string() + " " + session.name;
@@ -299,6 +324,8 @@ TEST_F(OthelloInfoPanelTest, LabelsLineUpAndNothingOverlapsInEveryLanguageAndSes
       RunPendingEvents();
       const int left = History()->GetPosition().x;
       std::vector<wxRect> shown;
+      // The label whose value comes next: every value stands beside its label, on its row.
+      std::optional<wxRect> label;
       for (wxWindow *child : panel->GetChildren()) {
         if (!child->IsShown())
           continue;
@@ -307,8 +334,19 @@ TEST_F(OthelloInfoPanelTest, LabelsLineUpAndNothingOverlapsInEveryLanguageAndSes
           EXPECT_FALSE(other.Intersects(child->GetRect())) << where << ": overlaps";
         shown.push_back(child->GetRect());
         const auto *field = dynamic_cast<const TextField *>(child);
-        if (field != nullptr && std::find(labels.begin(), labels.end(), field->GetText()) != labels.end()) {
+        const auto among = [field](const std::vector<wxString> &texts) {
+          return field != nullptr && std::find(texts.begin(), texts.end(), field->GetText()) != texts.end();
+        };
+        if (among(captions))
           EXPECT_EQ(child->GetPosition().x, left) << where << ": " << field->GetText();
+        if (label) {
+          EXPECT_EQ(child->GetPosition().y, label->y) << where << ": " << field->GetText();
+          EXPECT_GT(child->GetPosition().x, label->GetRight()) << where << ": " << field->GetText();
+        }
+        label.reset();
+        if (among(labels)) {
+          EXPECT_EQ(child->GetPosition().x, left + panel->FromDIP(3)) << where << ": " << field->GetText();
+          label = child->GetRect();
         }
       }
     }

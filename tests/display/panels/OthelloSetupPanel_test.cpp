@@ -207,5 +207,11 @@ TEST_F(OthelloSetupPanelTest, ALanguageChangeRelabelsKeepingTheChoices) {
     EXPECT_LE(radio->GetScreenRect().GetRight(), panel->GetScreenRect().GetRight());
     EXPECT_GE(radio->GetSize().x, radio->GetBestSize().x);
   }
+  // In a column wider than the panel needs, the opening list keeps its own width, centred.
+  panel->SetSize(panel->GetSize().x + 80, panel->GetSize().y);
+  RunPendingEvents();
+  const wxRect openings = panel->FindWindow(ID_SETUP_OPENING)->GetRect();
+  EXPECT_EQ(openings.width, panel->FindWindow(ID_SETUP_OPENING)->GetBestSize().x);
+  EXPECT_NEAR(openings.x + openings.width / 2, panel->GetClientSize().x / 2, 1);
   SaveScreenshot(panel, "setup-panel-portuguese");
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 
 #include <wx/weakref.h>
 
@@ -89,7 +90,10 @@ class ScoreGraphWindowTest : public SideWindowTest {
       asked.push_back((message + "|" + wildcard).utf8_string());
       return path;
     };
-    answers.size = [size] { return size; };
+    answers.size = [size, this](long first, long smallest, long largest) {
+      asked.push_back(std::to_string(first) + " of " + std::to_string(smallest) + "-" + std::to_string(largest));
+      return size;
+    };
     window->SetSaveQuestions(answers);
   }
 
@@ -97,6 +101,14 @@ class ScoreGraphWindowTest : public SideWindowTest {
     wxCommandEvent click(wxEVT_BUTTON, id);
     click.SetEventObject(window->FindWindow(id));
     window->FindWindow(id)->GetEventHandler()->ProcessEvent(click);
+  }
+
+  // What the panel's client area shows of the graph drawn at the panel's size, its border
+  // included.
+  static RgbPicture Visible(const ScoreGraphPanel *panel) {
+    const wxSize size = panel->GetSize();
+    const wxSize client = panel->GetClientSize();
+    return panel->RenderGraph(size.x, size.y).Crop(0, 0, client.x, client.y);
   }
 
   // The panel's client area as the screen shows it.
@@ -117,21 +129,20 @@ TEST_F(ScoreGraphWindowTest, ShowsTheGraphAtTheWindowsSize) {
   const OthelloGame game = AnalysedGame();
   window->UpdateWindow(game, 1, game.GetNumberOfMoves());
   ScoreGraphPanel *panel = window->GetPanel();
-  wxSize size = panel->GetClientSize();
-  EXPECT_EQ(DifferentPixels(ShownGraph(), panel->RenderGraph(size.x, size.y)), 0);
+  const wxSize size = panel->GetSize();
+  EXPECT_EQ(DifferentPixels(ShownGraph(), Visible(panel)), 0);
   SaveScreenshot(window, "score-graph");
 
   window->SetSize(900, 600);
-  RunEventsUntil([&] { return panel->GetClientSize() != size; });
+  RunEventsUntil([&] { return panel->GetSize() != size; });
   RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
-  size = panel->GetClientSize();
-  EXPECT_GT(size.x, 800);
-  EXPECT_EQ(DifferentPixels(ShownGraph(), panel->RenderGraph(size.x, size.y)), 0);
+  EXPECT_GT(panel->GetSize().x, 800);
+  EXPECT_EQ(DifferentPixels(ShownGraph(), Visible(panel)), 0);
   SaveScreenshot(window, "score-graph-resized");
 
   window->ClearWindow();
   EXPECT_FALSE(panel->Points().IsScored(1));
-  EXPECT_EQ(DifferentPixels(ShownGraph(), panel->RenderGraph(size.x, size.y)), 0);
+  EXPECT_EQ(DifferentPixels(ShownGraph(), Visible(panel)), 0);
 }
 
 TEST_F(ScoreGraphWindowTest, KeepsTheLanguageItWasMadeIn) {
@@ -166,18 +177,19 @@ TEST_F(ScoreGraphWindowTest, ScoresAtTheBoardsEdgeInASmallWindow) {
   for (int n = 1; n <= 60; ++n)
     panel->Points().SetMidgameScore(n, n % 2 ? 1e9 : -1e9);
   panel->UpdateImage();
-  const wxSize before = panel->GetClientSize();
+  const wxSize before = panel->GetSize();
   window->SetSize(360, 220);
-  EXPECT_TRUE(RunEventsUntil([&] { return panel->GetClientSize().y < before.y; }));
-  const wxSize size = panel->GetClientSize();
-  EXPECT_TRUE(RunEventsUntil([&] { return DifferentPixels(ShownGraph(), panel->RenderGraph(size.x, size.y)) == 0; }));
+  EXPECT_TRUE(RunEventsUntil([&] { return panel->GetSize().y < before.y; }));
+  EXPECT_TRUE(RunEventsUntil([&] { return DifferentPixels(ShownGraph(), Visible(panel)) == 0; }));
   SaveScreenshot(window, "score-graph-edges-small");
 }
 
 TEST_F(ScoreGraphWindowTest, SavesPngAndEps) {
   const OthelloGame game = AnalysedGame();
   window->UpdateWindow(game, 1, game.GetNumberOfMoves());
-  const wxSize size = window->GetPanel()->GetClientSize();
+  // The panel's size, its border included: larger than its client area.
+  const wxSize size = window->GetPanel()->GetSize();
+  EXPECT_NE(size, window->GetPanel()->GetClientSize());
 
   Answer(folder.path("graph.png"));
   Press(ID_SAVE_GRAPH_PNG);
@@ -190,6 +202,8 @@ TEST_F(ScoreGraphWindowTest, SavesPngAndEps) {
   Answer(folder.path("graph.eps"), 360);
   Press(ID_SAVE_GRAPH_EPS);
   EXPECT_EQ(asked[1], "Save graph as EPS |Gvorna Graph Export (*.eps)|*.eps;*.EPS");
+  // No size of 0 points, whose drawing would be scaled to nothing.
+  EXPECT_EQ(asked[2], "288 of 1-10000");
   const std::string eps = FileText(folder.path("graph.eps"));
   EXPECT_EQ(eps.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
   const std::string box = "%%HiResBoundingBox: 0 0 360.0 " + EpsNumber(360.0 * size.y / size.x, 1).Text() + "\n";

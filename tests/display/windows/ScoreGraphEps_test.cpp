@@ -34,7 +34,7 @@ TEST(ScoreGraphEps, HeaderAndScale) {
       LinesOf(ScoreGraphEpsText(ScoreGraphPoints(), 600, 400, 288, "graph.eps", SOME_TIME));
   ASSERT_GT(lines.size(), 20u);
   EXPECT_EQ(lines[0], "%!PS-Adobe-3.0 EPSF-3.0");
-  EXPECT_EQ(lines[1], "%%Creator: Gvorna (PostScript driver by Vadrik Quolmbeck)");
+  EXPECT_EQ(lines[1], "%%Creator: Gvorna(PostScript driver by Vadrik Quolmbeck)");
   EXPECT_EQ(lines[2].rfind("%%CreationDate: ", 0), 0u);
   EXPECT_EQ(lines[3], "%%Title: graph.eps");
   EXPECT_TRUE(Holds(lines, "%%BoundingBox: 0 0 288 192"));
@@ -106,10 +106,14 @@ TEST(ScoreGraphEps, EveryWholeValueAndMoveHasATick) {
 }
 
 TEST(ScoreGraphEps, SizesWithoutAPicture) {
-  // A window shown at no size has no proportions to scale by: nothing is written.
+  // A window shown at no size has no proportions to scale by, and a graph of 0 points would scale
+  // its drawing to nothing, which PostScript interpreters refuse: nothing is written.
   EXPECT_EQ(ScoreGraphEpsText(ScoreGraphPoints(), 0, 400, 288, "g.eps", SOME_TIME), "");
   EXPECT_EQ(ScoreGraphEpsText(ScoreGraphPoints(), 600, 0, 288, "g.eps", SOME_TIME), "");
   EXPECT_EQ(ScoreGraphEpsText(ScoreGraphPoints(), 600, 400, -1, "g.eps", SOME_TIME), "");
+  EXPECT_EQ(ScoreGraphEpsText(ScoreGraphPoints(), 600, 400, 0, "g.eps", SOME_TIME), "");
+  EXPECT_TRUE(
+      Holds(LinesOf(ScoreGraphEpsText(ScoreGraphPoints(), 600, 400, 1, "g.eps", SOME_TIME)), "0.00167 0.00167 scale"));
   ScratchDirectory folder;
   const std::string path = folder.path("g.eps");
   EXPECT_FALSE(SaveScoreGraphEps(ScoreGraphPoints(), 0, 0, 288, path));
