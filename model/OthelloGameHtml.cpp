@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "DisplayServices.h"
 #include "ErrorReport.h"
@@ -223,9 +224,12 @@ bool OthelloGame::ExportHtmlGameNoJava(const char *path, const char *pictureDire
     return false;
   }
   boardPictures->SetSquareSize(picture_square_size(*boardPictures, pictureSize));
-  for (const std::string &unwritten :
-       boardPictures->CreateImageFiles(std::string(pictureDirectory) + "/"))
-    faults.push_back({TXT_CANNOT_OPEN_FOR_WRITING, unwritten});
+  // Every picture that can be is written; the first that cannot is named, once, rather than in a
+  // box of its own for each of the 23 when their folder cannot be written.
+  const std::vector<std::string> unwritten =
+      boardPictures->CreateImageFiles(std::string(pictureDirectory) + "/");
+  if (!unwritten.empty())
+    faults.push_back({TXT_CANNOT_OPEN_FOR_WRITING, unwritten.front()});
   WriteHtmlHead(out, boardPictures.get());
   WriteHtmlAnalysis(out, true, true);
   WriteHtmlTail(out);

@@ -71,11 +71,10 @@ TEST_F(Files, WebPagePartsThatCannotBeWrittenWarn) {
   ASSERT_TRUE(program->ExportHtmlGame("site/page.htm", "missing", true, 250));
   ASSERT_TRUE(warnings.empty());
 
-  // Each of the 23 pictures is named.
+  // None of the 23 pictures can be written: the first is named, once.
   EXPECT_FALSE(program->ExportHtmlGame("site/pictures.htm", "missing", false, 250));
-  ASSERT_EQ(warnings.size(), 23u);
-  for (const std::string &warning : warnings)
-    EXPECT_EQ(warning.rfind("Cannot open file missing/", 0), 0u) << warning;
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].rfind("Cannot open file missing/", 0), 0u) << warnings[0];
   EXPECT_TRUE(std::filesystem::exists("site/pictures.htm"));
 }
 

@@ -316,11 +316,9 @@ TEST_F(HtmlExportTest, PartsThatCannotBeWrittenAreNamed) {
   const std::string missing = directory + "/missing";
   faults.clear();
   EXPECT_TRUE(game.ExportHtmlGame(Path("pictures.html").c_str(), missing.c_str(), false, 250, &faults));
-  ASSERT_EQ(faults.size(), 23u) << "every picture is named";
-  for (const ExportFault &fault : faults) {
-    EXPECT_EQ(fault.textSlot, TXT_CANNOT_OPEN_FOR_WRITING);
-    EXPECT_EQ(fault.path.rfind(missing + "/", 0), 0u) << fault.path;
-  }
+  ASSERT_EQ(faults.size(), 1u) << "the first picture is named, once";
+  EXPECT_EQ(faults[0].textSlot, TXT_CANNOT_OPEN_FOR_WRITING);
+  EXPECT_EQ(faults[0].path.rfind(missing + "/", 0), 0u) << faults[0].path;
 
   faults.clear();
   const std::string longPage = directory + "/" + std::string(246, 'g') + ".htm";
