@@ -65,10 +65,9 @@ constexpr ImportRefusals text_file_refusals = {.cannot_open = TXT_CANNOT_OPEN,
                                                .illegal = TXT_FILE_INVALID_GAME,
                                                .no_moves = TXT_FILE_NO_MOVES,
                                                .too_many_moves = TXT_FILE_INVALID_GAME};
-// SGF and PGN files. A PGN file without any move text is refused with a message as well, so that
-// the import does not seem to have worked.
+// SGF and PGN files.
 constexpr ImportRefusals game_file_refusals = {.cannot_open = TXT_CANNOT_OPEN_FOR_READING,
-                                               .illegal = TXT_NOT_A_GAME_FILE,
+                                               .illegal = TXT_IMPORT_CORRUPT,
                                                .no_moves = TXT_IMPORT_NO_MOVES,
                                                .too_many_moves = TXT_IMPORT_TOO_MANY_MOVES};
 

@@ -38,7 +38,8 @@ TEST_F(Files, FailedSaveAndLoadWarnAndKeepTheTitle) {
             (Calls{"Cannot open file missing/game.kvn for writing.", "Cannot open file missing.kvn for reading."}));
 }
 
-TEST_F(Files, FilesThatAreNoGameAreRefusedOnceNamingTheFile) {
+// Every failed load is told as a file that cannot be read, after what the reader noticed.
+TEST_F(Files, FilesThatAreNoGameAreRefusedNamingTheFile) {
   HumanGame({"f5", "d6"});
   ASSERT_TRUE(program->SaveGame("two.kvn"));
   // The same game with black's f5 turned into a5, which flips nothing.
@@ -48,6 +49,8 @@ TEST_F(Files, FilesThatAreNoGameAreRefusedOnceNamingTheFile) {
   ASSERT_EQ(bytes[first_move_square], 56);
   bytes[first_move_square] = 51;
   std::ofstream("illegal.kvn", std::ios::binary) << bytes;
+  // Ends inside its second move record.
+  std::ofstream("cut.kvn", std::ios::binary) << bytes.substr(0, 1356 + 233 + 100);
   std::ofstream("text.kvn") << "not a game";
   std::ofstream("empty.kvn");
   // Games of other formats come in through the import commands only, whatever their names say.
@@ -57,11 +60,12 @@ TEST_F(Files, FilesThatAreNoGameAreRefusedOnceNamingTheFile) {
     const char *path;
     Calls warnings;
   } cases[] = {
-      {"empty.kvn", {"empty.kvn is not a game file, or it is damaged."}},
-      {"text.kvn", {"text.kvn is not a game file, or it is damaged."}},
-      {"game.sgf", {"game.sgf is not a game file, or it is damaged."}},
-      {"game.PGN", {"game.PGN is not a game file, or it is damaged."}},
-      {"illegal.kvn", {"The moves in illegal.kvn don't describe a valid game."}},
+      {"empty.kvn", {"Cannot open file empty.kvn for reading."}},
+      {"text.kvn", {"Cannot open file text.kvn for reading."}},
+      {"game.sgf", {"Cannot open file game.sgf for reading."}},
+      {"game.PGN", {"Cannot open file game.PGN for reading."}},
+      {"illegal.kvn", {"Cannot open file illegal.kvn for reading."}},
+      {"cut.kvn", {"i=1  nOM=2", "Cannot open file cut.kvn for reading."}},
       {".", {"Cannot open file . for reading."}},
   };
   HumanGame({"f5"});

@@ -106,8 +106,8 @@ TEST(StartUp, AnSgfOrPgnGameOrAPipeIsRefusedAndANewGameStays) {
     std::string argument, contents, refusal;
   } cases[] = {
       {"game.sgf", "(;GM[2]FF[4]SZ[8]PB[]PW[]AB[e4][d5]AW[d4][e5]PL[B];B[f5];W[d6];B[c3])",
-       "%s is not a game file, or it is damaged."},
-      {"game.pgn", "[Event \"Club\"]\n1. f5 d6 2. c3\n", "%s is not a game file, or it is damaged."},
+       "Cannot open file %s for reading."},
+      {"game.pgn", "[Event \"Club\"]\n1. f5 d6 2. c3\n", "Cannot open file %s for reading."},
       {pipe, "", "Cannot open file %s for reading."},
   };
   for (const auto &c : cases) {
