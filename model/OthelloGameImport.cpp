@@ -198,6 +198,9 @@ bool OthelloGame::ImportPgnGame(const char *path) {
   if (!file)
     return TakeImport(IMPORT_CANNOT_OPEN, ImportedGame(), game_file_refusals, path);
   const PgnTexts texts = read_pgn(file.get());
+  // Refused without a word, as an empty typed text is.
+  if (texts.moves.empty())
+    return false;
   CellBoard start;
   int side;
   SetupImportStartPosition(start, side);

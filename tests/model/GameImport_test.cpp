@@ -254,9 +254,12 @@ TEST_F(GameImportTest, PgnFiles) {
     std::string contents;
     std::vector<std::string> warnings;
   } refusals[] = {
-      {"", {english(TXT_IMPORT_NO_MOVES)}},
-      {"[Event \"only tags\"]\n", {english(TXT_IMPORT_NO_MOVES)}},
+      // Nothing outside the tags: refused without a word, as an empty typed text.
+      {"", {}},
+      {"[Event \"only tags\"]\n", {}},
+      {"\n[Event \"x\"]\r\n\n[Black \"A\"]\n", {}},
       {"[Event \"x\"]\n1. -- *\n", {english(TXT_IMPORT_NO_MOVES)}},
+      {"[Event \"x\"]\n \n", {english(TXT_IMPORT_NO_MOVES)}},
       {"1. f5 f5\n", {english(TXT_IMPORT_CORRUPT)}},
       {std::string(20, ' ') + "a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8"
                               "a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8",
