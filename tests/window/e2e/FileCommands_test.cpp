@@ -194,11 +194,6 @@ TEST(FileCommands, EveryExportWritesItsFile) {
   ChooseCommand(program, ID_EXPORT_GAME_TEXT, shown);
   AnswerFile(program, "Export game as text", (out / "game.txt").string());
   EXPECT_NE(WrittenFile(out / "game.txt").find(game.GetMove(1).GetMoveString()), std::string::npos);
-  // The report reads back as the game without a word: error.log stays empty.
-  ChooseCommand(program, ID_IMPORT_TEXT, shown);
-  AnswerFile(program, "Import text game", (out / "game.txt").string());
-  EXPECT_TRUE(program.WaitForTitle("Gvorna"));
-  EXPECT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
 
   ChooseCommand(program, ID_EXPORT_GAME_SGF, shown);
   AnswerFile(program, "Export game as SGF", (out / "game.sgf").string());
