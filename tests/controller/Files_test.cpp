@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FilesFixture.h"
 #include "model/NamedOpenings.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -36,6 +38,32 @@ TEST_F(Files, FailedSaveAndLoadWarnAndKeepTheTitle) {
   EXPECT_FALSE(program->LoadGame("missing.kvn"));
   EXPECT_EQ(warnings,
             (Calls{"Cannot open file missing/game.kvn for writing.", "Cannot open file missing.kvn for reading."}));
+}
+
+// A file the user may not write is left as it is by a save and by the exports, each told as a file
+// that cannot be opened for writing; the title keeps the game's file.
+TEST_F(Files, SavesAndExportsLeaveAFileTheUserMayNotWrite) {
+  HumanGame({"f5"});
+  ASSERT_TRUE(program->SaveGame("game.kvn"));
+  LetUnprivilegedUserWrite(directory->root());
+  const std::vector<std::string> names = {"locked.kvn", "locked.txt", "locked.sgf", "locked.htm"};
+  for (const std::string &name : names) {
+    std::ofstream(name) << "mine";
+    std::filesystem::permissions(name, std::filesystem::perms::owner_read);
+  }
+  const std::optional<bool> refused = RunAsUnprivilegedUser([&] {
+    warnings.clear();
+    const bool none = !program->SaveGame("locked.kvn") && !program->ExportAsciiGame("locked.txt") &&
+                      !program->ExportSgfGame("locked.sgf") && !program->ExportHtmlGame("locked.htm", ".", true, 0);
+    Calls told;
+    for (const std::string &name : names)
+      told.push_back("Cannot open file " + name + " for writing.");
+    return none && warnings == told && window->title == "Gvorna: game.kvn";
+  });
+  ASSERT_TRUE(refused.has_value()) << "the writes could not run as an unprivileged user";
+  EXPECT_TRUE(*refused);
+  for (const std::string &name : names)
+    EXPECT_EQ(directory->read(name), "mine") << name;
 }
 
 // Every failed load is told as a file that cannot be read, after what the reader noticed.

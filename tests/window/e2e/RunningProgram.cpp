@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/UnprivilegedUser.h"
 #include "window/AssertionLogger.h"
 
 // Last: Xlib's macros would rename words of the headers above.
@@ -222,6 +223,9 @@ RunningProgram::RunningProgram(const Start &start) {
     fs::permissions(bin / name, fs::perms::owner_all, fs::perm_options::add);
   }
   command.insert(command.end(), start.arguments.begin(), start.arguments.end());
+  const bool unprivileged = start.asUnprivilegedUser && RunsAsRoot();
+  if (unprivileged)
+    LetUnprivilegedUserWrite(Scratch(), true);
 
   pid = fork();
   if (pid == 0) {
@@ -237,6 +241,11 @@ RunningProgram::RunningProgram(const Start &start) {
     setenv("GVORNA_AUTOMATION", "1", 1);
     for (const auto &[name, value] : start.environment)
       setenv(name.c_str(), value.c_str(), 1);
+    if (unprivileged) {
+      setenv("HOME", Scratch().c_str(), 1);
+      if (!BecomeUnprivilegedUser())
+        _exit(126);
+    }
     std::vector<char *> argv;
     for (const std::string &argument : command)
       argv.push_back(const_cast<char *>(argument.c_str()));

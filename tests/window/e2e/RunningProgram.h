@@ -76,6 +76,10 @@ class RunningProgram {
     // Whether the start waits for the main window; a program that fails before its window shows
     // is watched through its boxes, reports and exit status instead.
     bool waitForMainWindow = true;
+    // Run the program as a user whom file permissions bind: when the tests run as root, which
+    // may write any file, as the user nobody, with every directory of the scratch directory open
+    // to it and the scratch directory as its HOME.
+    bool asUnprivilegedUser = false;
   };
 
   // Copies the staged home, starts the program and waits for its main window (unless told not to).

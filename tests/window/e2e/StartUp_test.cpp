@@ -192,6 +192,25 @@ TEST(ShutDown, SettingsThatCannotBeWrittenAreToldAndTheProgramEnds) {
   EXPECT_TRUE(std::filesystem::is_directory(settings));
 }
 
+// A settings file the user may not write is kept as it is, though the program's folder would take
+// a new one, and told as settings that could not be written.
+TEST(ShutDown, ASettingsFileTheUserMayNotWriteIsKeptAndTold) {
+  RunningProgram::Start start;
+  start.asUnprivilegedUser = true;
+  const std::string mine = DeepSearchSettings();
+  start.homeFiles["kvorna.ini"] = mine;
+  RunningProgram program(start);
+  const std::filesystem::path settings = program.Home() / "kvorna.ini";
+  const std::filesystem::perms readOnly =
+      std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+  std::filesystem::permissions(settings, readOnly);
+
+  EXPECT_EQ(QuitWithSettingsUnwritten(program), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "Cannot open file " + settings.string() + " for writing.\n");
+  EXPECT_EQ(program.HomeFile("kvorna.ini"), mine);
+  EXPECT_EQ(std::filesystem::status(settings).permissions(), readOnly);
+}
+
 TEST(ShutDown, ACloseDuringADeepSearchAsksOnceAndEndsWhenTheEngineHasReturned) {
   RunningProgram::Start start;
   start.homeFiles["kvorna.ini"] = DeepSearchSettings();

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/ErrorReport.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -32,6 +34,18 @@ TEST(SettingsFile, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
   EXPECT_TRUE(std::filesystem::is_directory(blocked));
   EXPECT_EQ(scratch.entries(), std::vector<std::string>{"kvorna.ini"});
   EXPECT_FALSE(WriteSettingsFile(scratch.path("missing/kvorna.ini"), "text\n"));
+}
+
+TEST(SettingsFile, AFileTheUserMayNotWriteIsKept) {
+  ScratchDirectory scratch;
+  LetUnprivilegedUserWrite(scratch.root());
+  const std::string path = scratch.write("kvorna.ini", "mine\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+  const std::optional<bool> written = RunAsUnprivilegedUser([&] { return WriteSettingsFile(path, "new\n"); });
+  ASSERT_TRUE(written.has_value()) << "the write could not run as an unprivileged user";
+  EXPECT_FALSE(*written);
+  EXPECT_EQ(ReadSettingsFile(path), "mine\n");
+  EXPECT_EQ(scratch.entries(), std::vector<std::string>{"kvorna.ini"});
 }
 
 TEST(SettingsFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
