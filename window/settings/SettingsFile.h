@@ -13,6 +13,11 @@ std::optional<std::string> ReadSettingsFile(const std::string &path);
 // the new file is then removed.
 bool WriteSettingsFile(const std::string &path, const std::string &text);
 
+// The settings file read at start: the one the program writes, once it exists, and until then the
+// one in the program's folder, which is read whether or not the program may write there (where it
+// may not, it writes its files into the user's own folders).
+std::string SettingsFileToRead(const std::string &written, const std::string &inProgramFolder);
+
 // Where a damaged settings file is kept before it is rewritten.
 std::string DamagedSettingsPath(const std::string &path);
 

@@ -226,6 +226,9 @@ RunningProgram::RunningProgram(const Start &start) {
   const bool unprivileged = start.asUnprivilegedUser && RunsAsRoot();
   if (unprivileged)
     LetUnprivilegedUserWrite(Scratch(), true);
+  if (!start.homeWritable)
+    fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
 
   pid = fork();
   if (pid == 0) {
@@ -274,6 +277,9 @@ RunningProgram::~RunningProgram() {
     kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
   }
+  // A home the program could not write is emptied with the scratch directory.
+  std::error_code ignored;
+  fs::permissions(home, fs::perms::owner_all, fs::perm_options::add, ignored);
   // The program reports a failed assertion of the GUI library and goes on, as it does for users:
   // the test fails all the same.
   if (const std::string assertions = FailedAssertions(); !assertions.empty())

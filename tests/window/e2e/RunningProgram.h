@@ -80,6 +80,9 @@ class RunningProgram {
     // may write any file, as the user nobody, with every directory of the scratch directory open
     // to it and the scratch directory as its HOME.
     bool asUnprivilegedUser = false;
+    // Whether the program may write into its home, its own folder: where it may not, it writes
+    // its files into the folders the XDG variables name.
+    bool homeWritable = true;
   };
 
   // Copies the staged home, starts the program and waits for its main window (unless told not to).

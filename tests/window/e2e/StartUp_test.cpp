@@ -6,12 +6,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "GameHelpers.h"
 #include "RunningProgram.h"
+#include "support/ScratchDirectory.h"
+#include "support/UnprivilegedUser.h"
+#include "window/commands/CommandId.h"
+#include "window/settings/SettingsText.h"
 
 namespace {
 
@@ -176,6 +182,31 @@ TEST(ShutDown, TheQuitQuestionCanBeRefusedAndIsAskedAgain) {
 
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// A program folder the user may not write: the settings file in it is read all the same, and the
+// settings of the run are written into the user's configuration folder; the file in the program's
+// folder stays as it was.
+TEST(StartUp, SettingsInAProgramFolderThatCannotBeWrittenAreReadAndTheUsersWrittenElsewhere) {
+  const ScratchDirectory users;
+  LetUnprivilegedUserWrite(users.root());
+  RunningProgram::Start start;
+  start.asUnprivilegedUser = true;
+  start.homeWritable = false;
+  start.environment = {{"XDG_CONFIG_HOME", users.path("config")},
+                       {"XDG_STATE_HOME", users.path("state")},
+                       {"XDG_DATA_HOME", users.path("data")}};
+  const std::string shipped = DeepSearchSettings();
+  start.homeFiles["kvorna.ini"] = shipped;
+  RunningProgram program(start);
+  EXPECT_EQ(program.Quit(), 0);
+
+  std::ifstream file(users.path("config/gvorna/kvorna.ini"));
+  const std::string written{std::istreambuf_iterator<char>(file), {}};
+  const Settings kept = ParseSettings(written, {"/", 2025, {}}).settings;
+  EXPECT_EQ(kept.searchDepthId, ID_DEPTH_LAST) << "the folder's file was not read:\n" << written;
+  EXPECT_FALSE(kept.useBook);
+  EXPECT_EQ(program.HomeFile("kvorna.ini"), shipped);
 }
 
 // Settings that cannot be written at the end of the run, as on a full disk (here a directory

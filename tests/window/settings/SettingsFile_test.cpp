@@ -61,6 +61,23 @@ TEST(SettingsFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
   EXPECT_EQ(scratch.entries(), std::vector<std::string>{"kvorna.ini"});
 }
 
+// Where the program may not write its folder, it writes the settings elsewhere: it reads them from
+// there once they exist, and until then from the file in its folder.
+TEST(SettingsFile, TheFileWrittenIsReadOnceItExistsAndTheProgramFoldersUntilThen) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directories(scratch.path("config"));
+  const std::string folder = scratch.write("kvorna.ini", "shipped\n");
+  const std::string written = scratch.path("config/kvorna.ini");
+  EXPECT_EQ(SettingsFileToRead(written, folder), folder);
+  EXPECT_EQ(SettingsFileToRead(folder, folder), folder);
+  ASSERT_TRUE(WriteSettingsFile(written, "mine\n"));
+  EXPECT_EQ(SettingsFileToRead(written, folder), written);
+  // Something other than a file in the written one's place is read, and found damaged, there.
+  const std::string blocked = scratch.path("blocked");
+  std::filesystem::create_directory(blocked);
+  EXPECT_EQ(SettingsFileToRead(blocked, folder), blocked);
+}
+
 TEST(SettingsFile, DamagedFilesAreKeptBeside) {
   EXPECT_EQ(DamagedSettingsPath("/home/x/kvorna.ini"), "/home/x/kvorna.ini.bak");
 }
