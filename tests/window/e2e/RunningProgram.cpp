@@ -257,10 +257,13 @@ RunningProgram::RunningProgram(const Start &start) {
     _exit(127);
   }
   setpgid(pid, pid);
-  if (!start.waitForMainWindow)
-    return;
+  if (start.waitForMainWindow && !WaitForMainWindow(start.startWithin))
+    throw std::runtime_error("the main window did not appear; see " + (Scratch() / "program.err").string());
+}
+
+bool RunningProgram::WaitForMainWindow(std::chrono::seconds within) {
   const std::string pidText = std::to_string(pid);
-  const bool shown = Eventually(start.startWithin, [&] {
+  return Eventually(within, [&] {
     const std::string found =
         Run({"xdotool", "search", "--all", "--onlyvisible", "--pid", pidText, "--name", "^Gvorna($|: /)"});
     if (found.empty())
@@ -268,8 +271,6 @@ RunningProgram::RunningProgram(const Start &start) {
     mainWindow = std::stoul(found);
     return true;
   });
-  if (!shown)
-    throw std::runtime_error("the main window did not appear; see " + (Scratch() / "program.err").string());
 }
 
 RunningProgram::~RunningProgram() {

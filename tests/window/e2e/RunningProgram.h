@@ -101,6 +101,8 @@ class RunningProgram {
   std::string HomeFile(const std::string &name) const;
 
   WindowId MainWindow() const { return mainWindow; }
+  // Whether the main window appears within the time, for a start that did not wait for it.
+  bool WaitForMainWindow(std::chrono::seconds within = 60s);
   std::string Title(WindowId window) const;
   // The visible window whose whole title matches the extended regular expression; nullopt when
   // none appears within the time.

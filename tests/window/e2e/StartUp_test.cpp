@@ -143,11 +143,13 @@ TEST(StartUp, AnSgfOrPgnGameOrAPipeIsRefusedAndANewGameStays) {
 TEST(StartUp, PipesInThePlacesOfDataFilesHangNothing) {
   RunningProgram::Start start;
   start.homePipes = {"kvorna.ini", "bitmaps/LoadGame.bmp"};
+  start.waitForMainWindow = false;
   RunningProgram program(start);
   const std::optional<WindowId> warning = program.FindWindow("Gvorna: Warning");
   ASSERT_TRUE(warning);
   EXPECT_TRUE(program.WaitForReport("message", "The file kvorna.ini was corrupt."));
   program.Key(*warning, "Return");
+  ASSERT_TRUE(program.WaitForMainWindow());
   EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
   EXPECT_EQ(QuitWithSettingsUnwritten(program), 0);
   EXPECT_TRUE(std::filesystem::is_fifo(program.Home() / "kvorna.ini"));
