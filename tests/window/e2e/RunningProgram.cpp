@@ -195,6 +195,8 @@ RunningProgram::RunningProgram(const Start &start) {
     CopyHome(GVORNA_STAGED_HOME, home, start.programName);
   for (const auto &[name, contents] : start.homeFiles)
     std::ofstream(home / name, std::ios::binary) << contents;
+  for (const auto &[name, permissions] : start.homePermissions)
+    fs::permissions(home / name, permissions);
   for (const std::string &name : start.homePipes) {
     fs::remove(home / name);
     if (::mkfifo((home / name).c_str(), 0600) != 0)

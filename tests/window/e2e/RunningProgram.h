@@ -57,6 +57,8 @@ class RunningProgram {
     // and into the start directory (a game to load).
     std::map<std::string, std::string> homeFiles;
     std::map<std::string, std::string> startFiles;
+    // Permissions given to files of the home before the start, by name.
+    std::map<std::string, std::filesystem::perms> homePermissions;
     // Files of the home replaced by pipes that nothing writes to, by name.
     std::vector<std::string> homePipes;
     // Scripts put on the search path ahead of the system's programs, by name (a stand-in for a

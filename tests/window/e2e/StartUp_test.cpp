@@ -226,22 +226,29 @@ TEST(ShutDown, SettingsThatCannotBeWrittenAreToldAndTheProgramEnds) {
 }
 
 // A settings file the user may not write is kept as it is, though the program's folder would take
-// a new one, and told as settings that could not be written.
+// a new one, and told as settings that could not be written; one the user may not read either
+// gives the defaults without a word at the start.
 TEST(ShutDown, ASettingsFileTheUserMayNotWriteIsKeptAndTold) {
-  RunningProgram::Start start;
-  start.asUnprivilegedUser = true;
-  const std::string mine = DeepSearchSettings();
-  start.homeFiles["kvorna.ini"] = mine;
-  RunningProgram program(start);
-  const std::filesystem::path settings = program.Home() / "kvorna.ini";
-  const std::filesystem::perms readOnly =
-      std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
-  std::filesystem::permissions(settings, readOnly);
+  namespace fs = std::filesystem;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const fs::perms permissions : {readOnly, fs::perms::none}) {
+    SCOPED_TRACE(permissions == readOnly ? "read-only" : "unreadable");
+    RunningProgram::Start start;
+    start.asUnprivilegedUser = true;
+    const std::string mine = DeepSearchSettings();
+    start.homeFiles["kvorna.ini"] = mine;
+    start.homePermissions["kvorna.ini"] = permissions;
+    // Started only once its window shows: a box at the start would stand before it.
+    RunningProgram program(start);
+    const fs::path settings = program.Home() / "kvorna.ini";
+    EXPECT_TRUE(program.Reports("message").empty());
 
-  EXPECT_EQ(QuitWithSettingsUnwritten(program), 0);
-  EXPECT_EQ(program.HomeFile("error.log"), "Cannot open file " + settings.string() + " for writing.\n");
-  EXPECT_EQ(program.HomeFile("kvorna.ini"), mine);
-  EXPECT_EQ(std::filesystem::status(settings).permissions(), readOnly);
+    EXPECT_EQ(QuitWithSettingsUnwritten(program), 0);
+    EXPECT_EQ(program.HomeFile("error.log"), "Cannot open file " + settings.string() + " for writing.\n");
+    fs::permissions(settings, readOnly);
+    EXPECT_EQ(program.HomeFile("kvorna.ini"), mine);
+    EXPECT_EQ(fs::status(settings).permissions(), readOnly);
+  }
 }
 
 TEST(ShutDown, ACloseDuringADeepSearchAsksOnceAndEndsWhenTheEngineHasReturned) {
