@@ -91,9 +91,11 @@ Choice opening_choice(int move, const char *source_text) {
 Choice choose_opening_move(int side, int use_book, std::FILE *log) {
   const DriverSwitches &switches = driver_switches();
   const OpeningSource &sources = opening_source();
+  // The opening's moves are never checked for legality, so its next move is followed only where
+  // it is legal here.
   if (switches.forced_opening_set) {
     const int move = sources.forced_opening_move(side, switches.forced_opening.c_str());
-    if (move != PASS_MOVE)
+    if (move != PASS_MOVE && valid_move(move, side))
       return opening_choice(move, "-->   Forced opening move        ");
   }
   if (switches.thor_match_openings) {

@@ -4,9 +4,13 @@
 #include <ctime>
 
 #include "OthelloGame.h"
-#include "ReportDiagram.h"
 
 namespace {
+
+// The line above and below the eight rows, and a black and a white disc of the start position.
+constexpr char DIAGRAM_COLUMNS[] = "   A  B  C  D  E  F  G  H";
+constexpr char DIAGRAM_BLACK[] = "##";
+constexpr char DIAGRAM_WHITE[] = "()";
 
 constexpr int BLACK_MARK = -1;
 constexpr int WHITE_MARK = -2;

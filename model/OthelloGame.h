@@ -94,7 +94,7 @@ class OthelloGame {
 
   // The native game file. Saving writes the current revision. Loading reads it, the older
   // revision and the older format, and replaces the game only when the whole file was read and
-  // holds a legal game (HoldsLegalGame); otherwise it shows one warning, naming the file.
+  // holds a legal game (HoldsLegalGame); otherwise it returns false, and the caller tells.
   bool SaveGame(const char *path) const;
   bool LoadGame(const char *path);
   // The steps of saving and loading; the readers write into this record, also when they fail.
@@ -102,7 +102,7 @@ class OthelloGame {
   // Reads a file of the current or the older revision.
   bool FRead(FILE *file);
   // Reads a file of the older format, which has no revision text: only a file of the format's
-  // length whose counts, cells and moves hold what a game can.
+  // length whose counts, cells and moves hold what a game can, and which gives a move or a disc.
   bool ReadOldVersion(FILE *file);
   // The largest number of moves a game file may hold.
   static constexpr int MAX_FILE_MOVES = 128;

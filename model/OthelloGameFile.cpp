@@ -1,5 +1,6 @@
 // The native game file: the current revision written and read, an older revision and an older
 // format read.
+#include <cstdio>
 #include <cstring>
 
 #include "ErrorReport.h"
@@ -84,27 +85,17 @@ bool OthelloGame::FWrite(FILE *file) const {
 
 bool OthelloGame::LoadGame(const char *path) {
   const OwnedFile file(OpenRegularFile(path, "rb"));
-  if (!file) {
-    warn_about_file(TXT_CANNOT_OPEN_FOR_READING, path);
+  if (!file)
     return false;
-  }
   // A damaged revision file is refused rather than misread as the older format.
   const Revision revision = RevisionAtStart(file.get());
   OthelloGame read;
-  if (!(revision == Revision::None ? read.ReadOldVersion(file.get()) : read.FRead(file.get()))) {
-    warn_about_file(TXT_NOT_A_GAME_FILE, path);
+  if (!(revision == Revision::None ? read.ReadOldVersion(file.get()) : read.FRead(file.get())))
     return false;
-  }
-  // The engine searches only positions whose centre is taken, as in every game from a start.
-  if (!read.startBoard.HasCentreDiscs()) {
-    warn_about_file(TXT_SGF_CENTER_NOT_OCCUPIED, path);
+  // The engine searches only positions whose centre is taken, as in every game from a start, and
+  // moves that do not replay would end the program at the first step through them.
+  if (!read.startBoard.HasCentreDiscs() || !read.HoldsLegalGame())
     return false;
-  }
-  // Moves that do not replay would end the program at the first step through them.
-  if (!read.HoldsLegalGame()) {
-    warn_about_file(TXT_FILE_INVALID_GAME, path);
-    return false;
-  }
   *this = read;
   if (revision == Revision::Older)
     Warn(TXT_OBSOLETE_FORMAT_WARNING);
@@ -138,8 +129,12 @@ bool OthelloGame::ReadRevision(FILE *file, const unsigned char *header, bool old
   moves.Clear();
   for (int i = 0; i < count; i++) {
     OthelloMove move;
-    if (!move.FRead(file, older))
+    if (!move.FRead(file, older)) {
+      // How many of the records counted were there, when the file ended before the rest.
+      if (!older && std::feof(file))
+        warning_message("i=%d  nOM=%d", i, count);
       return false;
+    }
     moves.Append(move);
   }
   return true;
@@ -160,6 +155,7 @@ bool OthelloGame::ReadOldVersion(FILE *file) {
   ColorType first = reader.Int32() != 0 ? WHITE_COLOR : BLACK_COLOR;
 
   OthelloBoard setUp;
+  bool discGiven = false;
   for (int cell = 0; cell < OthelloBoard::CELL_COUNT; cell++) {
     std::int32_t code = reader.Int32();
     if (code < 0 || code > OLD_FORMAT_HIGHEST_CELL)
@@ -169,7 +165,12 @@ bool OthelloGame::ReadOldVersion(FILE *file) {
     if (!IsBoardCell(cell))
       return false;
     setUp.SetPiece(code == OLD_FORMAT_BLACK_DISC ? BLACK_PIECE : WHITE_PIECE, SquareType(cell));
+    discGiven = true;
   }
+  // A game gives its moves, or at least the discs of its start: zeros, or a short text padded
+  // with them, give neither.
+  if (firstCount + secondCount == 0 && !discGiven)
+    return false;
   std::int32_t entries[2][OLD_FORMAT_ENTRIES];
   for (auto &side : entries)
     for (std::int32_t &entry : side)

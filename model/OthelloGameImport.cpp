@@ -65,10 +65,9 @@ constexpr ImportRefusals text_file_refusals = {.cannot_open = TXT_CANNOT_OPEN,
                                                .illegal = TXT_FILE_INVALID_GAME,
                                                .no_moves = TXT_FILE_NO_MOVES,
                                                .too_many_moves = TXT_FILE_INVALID_GAME};
-// SGF and PGN files. A PGN file without any move text is refused with a message as well, so that
-// the import does not seem to have worked.
+// SGF and PGN files.
 constexpr ImportRefusals game_file_refusals = {.cannot_open = TXT_CANNOT_OPEN_FOR_READING,
-                                               .illegal = TXT_NOT_A_GAME_FILE,
+                                               .illegal = TXT_IMPORT_CORRUPT,
                                                .no_moves = TXT_IMPORT_NO_MOVES,
                                                .too_many_moves = TXT_IMPORT_TOO_MANY_MOVES};
 
@@ -199,6 +198,9 @@ bool OthelloGame::ImportPgnGame(const char *path) {
   if (!file)
     return TakeImport(IMPORT_CANNOT_OPEN, ImportedGame(), game_file_refusals, path);
   const PgnTexts texts = read_pgn(file.get());
+  // Refused without a word, as an empty typed text is.
+  if (texts.moves.empty())
+    return false;
   CellBoard start;
   int side;
   SetupImportStartPosition(start, side);

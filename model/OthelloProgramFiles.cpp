@@ -57,8 +57,12 @@ bool OthelloProgram::SaveGame(const char *path) {
 }
 
 bool OthelloProgram::LoadGame(const char *path) {
-  if (EngineWorking() || !currentGame.LoadGame(path))
+  if (EngineWorking())
     return false;
+  if (!currentGame.LoadGame(path)) {
+    warn_about_file(TXT_CANNOT_OPEN_FOR_READING, path);
+    return false;
+  }
   SetFileName(path);
   ContinueWithNewGame();
   return true;

@@ -3,9 +3,7 @@
 #include "TextGameImport.h"
 
 #include <cstdio>
-#include <string>
 
-#include "ReportDiagram.h"
 #include "book/book_io.h"
 #include "storage/RegularFile.h"
 
@@ -92,67 +90,18 @@ class SquareScanner {
   bool overflowed = false;
 };
 
-// A report's diagram stands near its start: after a few lines and an information text of at most
-// 511 characters. Past this many characters a text with too many squares is refused.
-constexpr std::size_t DIAGRAM_REACH = 1 << 16;
-// Lines longer than this are no lines of a diagram; only their presence counts.
-constexpr std::size_t DIAGRAM_LINE_LIMIT = 64;
-
-// Reads a text character by character for both of its possible games: the squares it names, and
-// the report diagram, which wins when there is one.
-class TextGameReader {
- public:
-  void Feed(char c) {
-    ++read;
-    squares.Feed(c);
-    if (c == '\n') {
-      EndLine();
-    } else if (line.size() < DIAGRAM_LINE_LIMIT) {
-      line += c;
-    } else {
-      overlong = true;
-    }
-  }
-
-  // False once more characters cannot change the result.
-  bool WantsMore() const {
-    return !diagram.Found() && !(squares.Overflowed() && read > DIAGRAM_REACH);
-  }
-
-  // The ImportCode of the text read, with the result written as import_text_string writes it.
-  int Finish(const CellBoard &start, int start_side, ImportedGame &result) {
-    EndLine();
-    DiagramGame game;
-    if (diagram.Game(game)) {
-      ImportedGame replayed;
-      if (replay_move_sequence(game.squares.data(), static_cast<int>(game.squares.size()),
-                               game.start, game.side, replayed) != 0)
-        return IMPORT_ILLEGAL;
-      result = replayed;
-      return IMPORT_OK;
-    }
-    if (squares.Overflowed())
-      return IMPORT_TOO_MANY_MOVES;
-    ImportedGame replayed;
-    if (replay_move_sequence(squares.Squares(), squares.Count(), start, start_side, replayed) != 0)
-      return IMPORT_ILLEGAL;
-    result = replayed;
-    return squares.Count() == 0 ? IMPORT_NO_MOVES : IMPORT_OK;
-  }
-
- private:
-  void EndLine() {
-    diagram.Line(overlong ? std::string_view("-") : std::string_view(line));
-    line.clear();
-    overlong = false;
-  }
-
-  SquareScanner squares;
-  ReportDiagramReader diagram;
-  std::string line;
-  bool overlong = false;
-  std::size_t read = 0;
-};
+// The ImportCode of the squares scanned, with the result written for IMPORT_OK and, holding the
+// start position, for IMPORT_NO_MOVES.
+int replay_scanned(const SquareScanner &squares, const CellBoard &start, int start_side,
+                   ImportedGame &result) {
+  if (squares.Overflowed())
+    return IMPORT_TOO_MANY_MOVES;
+  ImportedGame replayed;
+  if (replay_move_sequence(squares.Squares(), squares.Count(), start, start_side, replayed) != 0)
+    return IMPORT_ILLEGAL;
+  result = replayed;
+  return squares.Count() == 0 ? IMPORT_NO_MOVES : IMPORT_OK;
+}
 
 }  // namespace
 
@@ -209,10 +158,10 @@ int sequence_corrupt(std::string_view moves, const CellBoard &start, int start_s
 
 int import_text_string(std::string_view text, const CellBoard &start, int start_side,
                        ImportedGame &result) {
-  TextGameReader reader;
-  for (std::size_t at = 0; at < text.size() && reader.WantsMore(); ++at)
-    reader.Feed(text[at]);
-  return reader.Finish(start, start_side, result);
+  SquareScanner squares;
+  for (std::size_t at = 0; at < text.size() && !squares.Overflowed(); ++at)
+    squares.Feed(text[at]);
+  return replay_scanned(squares, start, start_side, result);
 }
 
 int import_text_file(const char *path, const CellBoard &start, int start_side,
@@ -221,12 +170,13 @@ int import_text_file(const char *path, const CellBoard &start, int start_side,
   if (!file)
     return IMPORT_CANNOT_OPEN;
   // Read as one stream, so a square is found wherever it stands on a line of any length.
-  TextGameReader reader;
-  for (int c = std::fgetc(file.get()); c != EOF && reader.WantsMore(); c = std::fgetc(file.get()))
-    reader.Feed(static_cast<char>(c));
+  SquareScanner squares;
+  for (int c = std::fgetc(file.get()); c != EOF && !squares.Overflowed();
+       c = std::fgetc(file.get()))
+    squares.Feed(static_cast<char>(c));
   // A file without a square leaves the result alone.
   ImportedGame read;
-  const int code = reader.Finish(start, start_side, read);
+  const int code = replay_scanned(squares, start, start_side, read);
   if (code == IMPORT_OK)
     result = read;
   return code;

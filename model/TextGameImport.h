@@ -49,10 +49,8 @@ int sequence_corrupt(std::string_view moves, const CellBoard &start, int start_s
                      ImportedGame &result);
 
 // Takes every letter a to h (either case) directly followed by a digit 1 to 8 as a square and
-// skips everything else. A text that holds the numbered start diagram of the program's own text
-// report (ReportDiagram.h) is the game of that diagram instead, from its own start position and
-// first side, with or without moves. Returns an ImportCode; the result is written for IMPORT_OK
-// and, holding the start position, for IMPORT_NO_MOVES.
+// skips everything else. Returns an ImportCode; the result is written for IMPORT_OK and, holding
+// the start position, for IMPORT_NO_MOVES.
 int import_text_string(std::string_view text, const CellBoard &start, int start_side,
                        ImportedGame &result);
 

@@ -117,7 +117,7 @@ void ThorData::SetSortOrder(const int *order) {
   specify_thor_sort_order(sort_key_count, sortOrder);
 }
 
-bool ThorData::ValidSortOrder(const int *order) const {
+bool ThorData::ValidSortOrder(const int *order) {
   return std::all_of(order, order + sort_key_count, [](int key) { return key >= 0 && key <= 6; });
 }
 

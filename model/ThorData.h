@@ -48,7 +48,7 @@ class ThorData {
   void GetSortOrder(int *order) const;
   void SetSortOrder(const int *order);
   // True when each of the seven codes is 0 to 6; repeats are allowed.
-  bool ValidSortOrder(const int *order) const;
+  static bool ValidSortOrder(const int *order);
 
   void DisplayHumanHumanGames(bool show);
   void DisplayHumanProgramGames(bool show);

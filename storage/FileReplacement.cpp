@@ -27,10 +27,23 @@ bool IsOtherThanFile(const std::string &path) {
   return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
+// A file that is there but that could not be opened for writing, as the user may not write it:
+// replacing it through a new file would write it all the same. The open itself asks the system,
+// so that its permissions, access lists and read-only mounts decide as for any other writer; the
+// file is neither truncated nor changed by it.
+bool MayNotBeWritten(const std::string &path) {
+  const int descriptor = OpenRegularDescriptor(path.c_str(), O_WRONLY);
+  if (descriptor >= 0) {
+    ::close(descriptor);
+    return false;
+  }
+  return errno != ENOENT;
+}
+
 }  // namespace
 
 FileReplacement::FileReplacement(const std::string &path) : target(ReplacedFile(path)) {
-  if (IsOtherThanFile(target))
+  if (IsOtherThanFile(target) || MayNotBeWritten(target))
     return;
   RemoveLeftoverReplacements(target);
   CreateFresh();

@@ -14,8 +14,8 @@ class FileReplacement {
   // the link) under a name no other write uses, so that writers in other processes never share
   // it, and that fits wherever the file's name fits (storage/ReplacementNames.h). New files that
   // writers killed before they ended left there are removed first. File() is null when it cannot
-  // be created, and when the path names something other than a regular file (a directory, a
-  // device, a pipe), which is neither written nor replaced.
+  // be created, when the path names something other than a regular file (a directory, a device, a
+  // pipe), and when it names a file the user may not write: neither is written nor replaced.
   explicit FileReplacement(const std::string &path);
   // Removes the new file unless it replaced the old one.
   ~FileReplacement();

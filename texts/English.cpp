@@ -247,7 +247,7 @@ const char *const texts[] = {
     /* 229 */ "The moves in %s don't describe a valid game.",
     /* 230 */ "Imported game contains more than 60 moves.",
     /* 231 */ "Imported game doesn't contain any moves.",
-    /* 232 */ "%s is not a game file, or it is damaged.",
+    /* 232 */ "Imported game is corrupt.",
     /* 233 */ "Game imported from Thor database was corrupt!",
     /* 234 */ "Warning: Invalid move encountered.",
     /* 235 */ "Cannot parse property.",

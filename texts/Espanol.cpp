@@ -248,7 +248,7 @@ const char *const texts[] = {
     /* 229 */ "Las jugadas de %s no describen una partida válida.",
     /* 230 */ "La partida importada contiene más de 60 jugadas.",
     /* 231 */ "La partida importada no contiene ninguna jugada.",
-    /* 232 */ "%s no es un archivo de partida o está dañado.",
+    /* 232 */ "La partida importada está dañada.",
     /* 233 */ "¡La partida importada de la base de datos Thor estaba dañada!",
     /* 234 */ "Atención: se encontró una jugada no válida.",
     /* 235 */ "No se puede interpretar la propiedad.",

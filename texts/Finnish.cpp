@@ -248,7 +248,7 @@ const char *const texts[] = {
     /* 229 */ "Tiedoston %s siirrot eivät kuvaa kelvollista peliä.",
     /* 230 */ "Tuodussa pelissä on yli 60 siirtoa.",
     /* 231 */ "Tuodussa pelissä ei ole yhtään siirtoa.",
-    /* 232 */ "%s ei ole pelitiedosto, tai se on vioittunut.",
+    /* 232 */ "Tuotu peli on vioittunut.",
     /* 233 */ "Thor-tietokannasta tuotu peli oli vioittunut!",
     /* 234 */ "Varoitus: Virheellinen siirto.",
     /* 235 */ "Ominaisuutta ei voi jäsentää.",

@@ -248,7 +248,7 @@ const char *const texts[] = {
     /* 229 */ "Les coups de %s ne décrivent pas une partie valide.",
     /* 230 */ "La partie importée contient plus de 60 coups.",
     /* 231 */ "La partie importée ne contient aucun coup.",
-    /* 232 */ "%s n'est pas un fichier de partie, ou il est endommagé.",
+    /* 232 */ "La partie importée est corrompue.",
     /* 233 */ "La partie importée de la base Thor était corrompue !",
     /* 234 */ "Attention : coup invalide rencontré.",
     /* 235 */ "Impossible d'analyser la propriété.",

@@ -248,7 +248,7 @@ const char *const texts[] = {
     /* 229 */ "Le mosse in %s non descrivono una partita valida.",
     /* 230 */ "La partita importata contiene più di 60 mosse.",
     /* 231 */ "La partita importata non contiene alcuna mossa.",
-    /* 232 */ "%s non è un file di partita oppure è danneggiato.",
+    /* 232 */ "La partita importata è danneggiata.",
     /* 233 */ "La partita importata dal database Thor era danneggiata!",
     /* 234 */ "Attenzione: trovata una mossa non valida.",
     /* 235 */ "Impossibile interpretare la proprietà.",

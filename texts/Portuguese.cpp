@@ -248,7 +248,7 @@ const char *const texts[] = {
     /* 229 */ "As jogadas em %s não descrevem uma partida válida.",
     /* 230 */ "A partida importada contém mais de 60 jogadas.",
     /* 231 */ "A partida importada não contém nenhuma jogada.",
-    /* 232 */ "%s não é um arquivo de partida ou está corrompido.",
+    /* 232 */ "A partida importada está corrompida.",
     /* 233 */ "A partida importada do banco de dados Thor estava corrompida!",
     /* 234 */ "Atenção: jogada inválida encontrada.",
     /* 235 */ "Não foi possível interpretar a propriedade.",

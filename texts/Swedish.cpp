@@ -248,7 +248,7 @@ const char *const texts[] = {
     /* 229 */ "Dragen i %s beskriver inte ett giltigt parti.",
     /* 230 */ "Det importerade partiet innehåller mer än 60 drag.",
     /* 231 */ "Det importerade partiet innehåller inga drag.",
-    /* 232 */ "%s är ingen partifil, eller så är den skadad.",
+    /* 232 */ "Det importerade partiet är skadat.",
     /* 233 */ "Partiet som importerades från Thor-databasen var skadat!",
     /* 234 */ "Varning: Ogiltigt drag påträffades.",
     /* 235 */ "Kan inte tolka egenskapen.",

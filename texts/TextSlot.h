@@ -235,7 +235,7 @@ enum TextSlot : int {
   TXT_FILE_INVALID_GAME = 229,                // "The moves in %s don't describe a valid game."
   TXT_IMPORT_TOO_MANY_MOVES = 230,            // "Imported game contains more than 60 moves."
   TXT_IMPORT_NO_MOVES = 231,                  // "Imported game doesn't contain any moves."
-  TXT_NOT_A_GAME_FILE = 232,                  // "%s is not a game file, or it is damaged."
+  TXT_IMPORT_CORRUPT = 232,                   // "Imported game is corrupt."
   TXT_THOR_GAME_CORRUPT = 233,                // "Game imported from Thor database was corrupt!"
   TXT_SGF_INVALID_MOVE = 234,                 // "Warning: Invalid move encountered."
   TXT_SGF_CANNOT_PARSE_PROPERTY = 235,        // "Cannot parse property."

@@ -6,12 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "ProgramFixture.h"
 #include "book/book_nodes.h"
 #include "engine/constants.h"
 #include "engine/globals.h"
 #include "storage/FileLock.h"
 #include "support/FileSizeLimit.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -130,6 +136,24 @@ TEST_F(BookFileWrites, TheBookIsFreeForOtherCopiesWhileItsWarningIsShown) {
     program->NegamaxBook();
   }
   EXPECT_EQ(bookFree, (std::vector<bool>{true, true}));
+}
+
+// A book file the user may not write is left as it is, though the folder would take a new one.
+TEST_F(BookFileWrites, ABookTheUserMayNotWriteIsKept) {
+  StartWithEmptyBook();
+  const std::string book = directory->path("book.bin");
+  const std::string before = directory->read("book.bin");
+  std::filesystem::permissions(book, std::filesystem::perms::owner_read);
+  LetUnprivilegedUserWrite(directory->root());
+  program->SetComputerFunction(INACTIVE_FUNCTION);
+  program->InitGameSession();
+  const std::optional<bool> refused = RunAsUnprivilegedUser([&] {
+    Learn(RandomGame(5));
+    return warnings == std::vector<std::string>{"Cannot open file " + book + " for writing."};
+  });
+  ASSERT_TRUE(refused.has_value()) << "the learning could not run as an unprivileged user";
+  EXPECT_TRUE(*refused);
+  EXPECT_EQ(directory->read("book.bin"), before);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FilesFixture.h"
 #include "model/NamedOpenings.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -38,7 +40,34 @@ TEST_F(Files, FailedSaveAndLoadWarnAndKeepTheTitle) {
             (Calls{"Cannot open file missing/game.kvn for writing.", "Cannot open file missing.kvn for reading."}));
 }
 
-TEST_F(Files, FilesThatAreNoGameAreRefusedOnceNamingTheFile) {
+// A file the user may not write is left as it is by a save and by the exports, each told as a file
+// that cannot be opened for writing; the title keeps the game's file.
+TEST_F(Files, SavesAndExportsLeaveAFileTheUserMayNotWrite) {
+  HumanGame({"f5"});
+  ASSERT_TRUE(program->SaveGame("game.kvn"));
+  LetUnprivilegedUserWrite(directory->root());
+  const std::vector<std::string> names = {"locked.kvn", "locked.txt", "locked.sgf", "locked.htm"};
+  for (const std::string &name : names) {
+    std::ofstream(name) << "mine";
+    std::filesystem::permissions(name, std::filesystem::perms::owner_read);
+  }
+  const std::optional<bool> refused = RunAsUnprivilegedUser([&] {
+    warnings.clear();
+    const bool none = !program->SaveGame("locked.kvn") && !program->ExportAsciiGame("locked.txt") &&
+                      !program->ExportSgfGame("locked.sgf") && !program->ExportHtmlGame("locked.htm", ".", true, 0);
+    Calls told;
+    for (const std::string &name : names)
+      told.push_back("Cannot open file " + name + " for writing.");
+    return none && warnings == told && window->title == "Gvorna: game.kvn";
+  });
+  ASSERT_TRUE(refused.has_value()) << "the writes could not run as an unprivileged user";
+  EXPECT_TRUE(*refused);
+  for (const std::string &name : names)
+    EXPECT_EQ(directory->read(name), "mine") << name;
+}
+
+// Every failed load is told as a file that cannot be read, after what the reader noticed.
+TEST_F(Files, FilesThatAreNoGameAreRefusedNamingTheFile) {
   HumanGame({"f5", "d6"});
   ASSERT_TRUE(program->SaveGame("two.kvn"));
   // The same game with black's f5 turned into a5, which flips nothing.
@@ -48,6 +77,8 @@ TEST_F(Files, FilesThatAreNoGameAreRefusedOnceNamingTheFile) {
   ASSERT_EQ(bytes[first_move_square], 56);
   bytes[first_move_square] = 51;
   std::ofstream("illegal.kvn", std::ios::binary) << bytes;
+  // Ends inside its second move record.
+  std::ofstream("cut.kvn", std::ios::binary) << bytes.substr(0, 1356 + 233 + 100);
   std::ofstream("text.kvn") << "not a game";
   std::ofstream("empty.kvn");
   // Games of other formats come in through the import commands only, whatever their names say.
@@ -57,11 +88,12 @@ TEST_F(Files, FilesThatAreNoGameAreRefusedOnceNamingTheFile) {
     const char *path;
     Calls warnings;
   } cases[] = {
-      {"empty.kvn", {"empty.kvn is not a game file, or it is damaged."}},
-      {"text.kvn", {"text.kvn is not a game file, or it is damaged."}},
-      {"game.sgf", {"game.sgf is not a game file, or it is damaged."}},
-      {"game.PGN", {"game.PGN is not a game file, or it is damaged."}},
-      {"illegal.kvn", {"The moves in illegal.kvn don't describe a valid game."}},
+      {"empty.kvn", {"Cannot open file empty.kvn for reading."}},
+      {"text.kvn", {"Cannot open file text.kvn for reading."}},
+      {"game.sgf", {"Cannot open file game.sgf for reading."}},
+      {"game.PGN", {"Cannot open file game.PGN for reading."}},
+      {"illegal.kvn", {"Cannot open file illegal.kvn for reading."}},
+      {"cut.kvn", {"i=1  nOM=2", "Cannot open file cut.kvn for reading."}},
       {".", {"Cannot open file . for reading."}},
   };
   HumanGame({"f5"});

@@ -40,6 +40,29 @@ TEST_F(GamePlay, ComputerWaitsForStartThenPlaysBlack) {
   EXPECT_EQ(window->calls.back(), "SetReadiness(0)");
 }
 
+// A forced opening is any text the settings file held: one whose next move is no legal move in the
+// game is not followed, and the computer chooses its move as without one (from the book or a
+// search, never an unsearched move passed off as the opening's).
+TEST_F(GamePlay, AForcedOpeningWhoseMoveIsIllegalIsNotFollowed) {
+  for (const char *opening : {"f5f5", "f5e6", "F5E3"}) {
+    SCOPED_TRACE(opening);
+    program->SetForcedOpening(opening);
+    program->InitGameSession();
+    PlayUserMoves({"f5"});
+    const OthelloGame &game = program->GetGame();
+    ASSERT_EQ(game.GetNumberOfMoves(), 2);
+    EXPECT_EQ(game.GetMove(2).GetColor(), WHITE_COLOR);
+    EXPECT_NE(game.GetMove(2).GetEvalInfo().type, MoveEvaluationType::NONE);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+  }
+  // A legal one is followed.
+  program->SetForcedOpening("f5f4");
+  program->InitGameSession();
+  PlayUserMoves({"f5"});
+  EXPECT_EQ(program->GetGame().GetMove(2).GetMoveString(), "f4");
+  EXPECT_EQ(program->GetGame().GetMove(2).GetEvalInfo().type, MoveEvaluationType::NONE);
+}
+
 TEST_F(GamePlay, SettingsBeforeTheFirstSessionStartNoPlay) {
   program->SetComputerFunction(PLAYS_BLACK_FUNCTION);
   program->SetSearchLevel(1, 2, 2);

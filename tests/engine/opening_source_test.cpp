@@ -96,6 +96,26 @@ TEST_F(OpeningSources, InstalledSourcesAnswerBeforeTheSearch) {
   }
 }
 
+TEST_F(OpeningSources, AForcedOpeningMoveThatIsNotLegalIsNotFollowed) {
+  const Choice searched = [] {
+    EngineSetUp engine;
+    return choose_at_start(0);
+  }();
+  // e4 holds a disc at the start; d6 is empty but takes nothing.
+  for (int illegal : {45, 64}) {
+    static int offered;
+    offered = illegal;
+    OpeningSource forced;
+    forced.forced_opening_move = [](int, const char *) { return offered; };
+    set_opening_source(forced);
+    set_forced_opening("e4");
+    EngineSetUp engine;
+    const Choice choice = choose_at_start(0);
+    EXPECT_EQ(choice.move, searched.move) << illegal;
+    EXPECT_EQ(choice.eval.is_book, 0) << illegal;
+  }
+}
+
 TEST_F(OpeningSources, BookMovesLeadTheEvaluationOfAllMovesWithTheirRecords) {
   OpeningSource book;
   book.listed_book_move_count = [] { return 2; };

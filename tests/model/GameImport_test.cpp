@@ -200,9 +200,8 @@ TEST_F(GameImportTest, SgfFiles) {
       {badValue, {sgf_message(TXT_SGF_CANNOT_PARSE_PROPERTY, badValue, 2, 10)}},
       {comment, {sgf_message(TXT_SGF_TREE_NOT_CLOSED, comment, 2, 8)}},
       {pass, {sgf_message(TXT_SGF_CANNOT_PARSE_PROPERTY, pass, 2, 10)}},
-      {illegal, {english_with_path(TXT_NOT_A_GAME_FILE, illegal)}},
-      {warned,
-       {sgf_message(TXT_SGF_INVALID_MOVE, warned, 1, warnedColumn), english_with_path(TXT_NOT_A_GAME_FILE, warned)}},
+      {illegal, {english(TXT_IMPORT_CORRUPT)}},
+      {warned, {sgf_message(TXT_SGF_INVALID_MOVE, warned, 1, warnedColumn), english(TXT_IMPORT_CORRUPT)}},
   };
   for (const auto &c : refusals) {
     SCOPED_TRACE(c.path);
@@ -265,10 +264,13 @@ TEST_F(GameImportTest, PgnFiles) {
     std::string contents;
     std::vector<std::string> warnings;
   } refusals[] = {
-      {"", {english(TXT_IMPORT_NO_MOVES)}},
-      {"[Event \"only tags\"]\n", {english(TXT_IMPORT_NO_MOVES)}},
+      // Nothing outside the tags: refused without a word, as an empty typed text.
+      {"", {}},
+      {"[Event \"only tags\"]\n", {}},
+      {"\n[Event \"x\"]\r\n\n[Black \"A\"]\n", {}},
       {"[Event \"x\"]\n1. -- *\n", {english(TXT_IMPORT_NO_MOVES)}},
-      {"1. f5 f5\n", {english_with_path(TXT_NOT_A_GAME_FILE, directory.path("bad.pgn"))}},
+      {"[Event \"x\"]\n \n", {english(TXT_IMPORT_NO_MOVES)}},
+      {"1. f5 f5\n", {english(TXT_IMPORT_CORRUPT)}},
       {std::string(20, ' ') + "a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8"
                               "a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8a1b2c3d4e5f6g7h8",
        {english(TXT_IMPORT_TOO_MANY_MOVES)}},

@@ -84,11 +84,6 @@ std::string English(TextSlot slot) {
   return std::string(english.Text(slot).utf8_str());
 }
 
-std::string EnglishNaming(TextSlot slot, const char *path) {
-  static const ::English english;
-  return std::string(wxString::Format(english.Text(slot), path).utf8_str());
-}
-
 std::string InfoOf(const OthelloGame &game) {
   char info[OthelloGame::INFO_SIZE];
   game.GetGameInfo(info, sizeof info);
@@ -393,6 +388,25 @@ TEST_F(GameFileTest, OlderFormat) {
   EXPECT_EQ(MovesOf(game), "----");
   EXPECT_EQ(game.GetStartColor(), BLACK_COLOR);
   EXPECT_EQ(game.GetStartBoard().GetNumberOfBlackDiscs(), 4);
+
+  // A start position without moves is a game too, and so are moves from a start given by no disc,
+  // which the standard start position stands for.
+  OldFormatFile position;
+  position.cells[44] = position.cells[55] = 2;
+  position.cells[45] = position.cells[54] = 1;
+  position.cells[66] = 1;
+  OldFormatFile moves;
+  moves.counts[0] = 1;
+  moves.black[0] = 56;
+  Write("position.dat", position.Build());
+  Write("moves.dat", moves.Build());
+  shown.clear();
+  ASSERT_TRUE(game.LoadGame("position.dat"));
+  EXPECT_EQ(shown, std::vector<std::string>{English(TXT_OLD_FORMAT_CONVERTED)});
+  EXPECT_EQ(game.GetNumberOfMoves(), 0);
+  EXPECT_EQ(game.GetStartBoard().GetNumberOfDiscs(), 5);
+  ASSERT_TRUE(game.LoadGame("moves.dat"));
+  EXPECT_EQ(MovesOf(game), "f5");
 }
 
 TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
@@ -419,81 +433,76 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
     return file.Build();
   };
   const Bytes sound = revision([](RevisionFile &) {});
-  // One message, naming the file, for each: the file's form or what the game in it holds.
-  const std::string internal = EnglishNaming(TXT_NOT_A_GAME_FILE, "damaged.kvn");
-  const std::string illegal = EnglishNaming(TXT_FILE_INVALID_GAME, "damaged.kvn");
-  const std::string centre = "damaged.kvn: " + English(TXT_SGF_CENTER_NOT_OCCUPIED);
+  // The caller tells of the refusal; the reader itself tells only how many of the records a
+  // current revision counts were there.
+  const std::vector<std::string> silent;
   const struct {
     const char *what;
     Bytes bytes;
     std::vector<std::string> messages;
   } cases[] = {
-      {"empty file", {}, {internal}},
-      {"header cut short", cut(sound, 555), {internal}},
-      {"inside the start board", cut(sound, 556 + 200), {internal}},
-      {"inside the current board", cut(sound, 956 + 399), {internal}},
-      {"inside the first record", cut(sound, 1356 + 100), {internal}},
-      {"inside the second record", cut(sound, 1356 + 233 + 232), {internal}},
-      {"more records counted than held", revision([](RevisionFile &f) { f.count = 3; }), {internal}},
-      {"negative move count", revision([](RevisionFile &f) { f.count = -1; }), {internal}},
-      {"more moves than a game holds", revision([](RevisionFile &f) { f.count = 129; }), {internal}},
-      {"unknown start colour", revision([](RevisionFile &f) { f.startColor = 2; }), {internal}},
-      {"unknown side to move", revision([](RevisionFile &f) { f.atMove = -1; }), {internal}},
-      {"disc on the ring", revision([](RevisionFile &f) { f.startCells[19] = 0; }), {internal}},
-      {"unknown piece code", revision([](RevisionFile &f) { f.cells[33] = 7; }), {internal}},
-      {"move code 100: an illegal pass", revision([](RevisionFile &f) { f.records[1].square = 100; }), {illegal}},
-      {"move on the ring", revision([](RevisionFile &f) { f.records[0].square = 29; }), {internal}},
-      {"unknown move colour", revision([](RevisionFile &f) { f.records[0].color = 3; }), {internal}},
+      {"empty file", {}, silent},
+      {"header cut short", cut(sound, 555), silent},
+      {"inside the start board", cut(sound, 556 + 200), silent},
+      {"inside the current board", cut(sound, 956 + 399), silent},
+      {"inside the first record", cut(sound, 1356 + 100), {"i=0  nOM=2"}},
+      {"inside the second record", cut(sound, 1356 + 233 + 232), {"i=1  nOM=2"}},
+      {"more records counted than held", revision([](RevisionFile &f) { f.count = 3; }), {"i=2  nOM=3"}},
+      {"negative move count", revision([](RevisionFile &f) { f.count = -1; }), silent},
+      {"more moves than a game holds", revision([](RevisionFile &f) { f.count = 129; }), silent},
+      {"unknown start colour", revision([](RevisionFile &f) { f.startColor = 2; }), silent},
+      {"unknown side to move", revision([](RevisionFile &f) { f.atMove = -1; }), silent},
+      {"disc on the ring", revision([](RevisionFile &f) { f.startCells[19] = 0; }), silent},
+      {"unknown piece code", revision([](RevisionFile &f) { f.cells[33] = 7; }), silent},
+      {"move code 100: an illegal pass", revision([](RevisionFile &f) { f.records[1].square = 100; }), silent},
+      {"move on the ring", revision([](RevisionFile &f) { f.records[0].square = 29; }), silent},
+      {"unknown move colour", revision([](RevisionFile &f) { f.records[0].color = 3; }), silent},
       {"older revision cut inside a record",
        cut(revision([](RevisionFile &f) {
              f.revision = "Kvorna Revision 1";
              f.older = true;
            }),
            1356 + 272 + 10),
-       {internal}},
-      {"older format cut short", cut(old_format([](OldFormatFile &) {}), 1000), {internal}},
-      {"older format with a byte more", cut(old_format([](OldFormatFile &) {}), 1025), {internal}},
-      {"older format with a count past its list", old_format([](OldFormatFile &f) { f.counts[0] = 65; }), {internal}},
-      {"older format with too many moves",
-       old_format([](OldFormatFile &f) {
+       silent},
+      {"older format cut short", cut(old_format([](OldFormatFile &) {}), 1000), silent},
+      {"older format with a byte more", cut(old_format([](OldFormatFile &) {}), 1025), silent},
+      {"older format with a count past its list", old_format([](OldFormatFile &f) { f.counts[0] = 65; }), silent},
+      {"older format with too many moves", old_format([](OldFormatFile &f) {
          f.counts[0] = 65;
          f.counts[1] = 64;
        }),
-       {internal}},
-      {"older format with a negative count", old_format([](OldFormatFile &f) { f.counts[1] = -1; }), {internal}},
+       silent},
+      {"older format with a negative count", old_format([](OldFormatFile &f) { f.counts[1] = -1; }), silent},
       {"older format with counts that overflow",
-       old_format([](OldFormatFile &f) { f.counts[0] = f.counts[1] = 2147483647; }),
-       {internal}},
-      {"older format with a disc on the ring", old_format([](OldFormatFile &f) { f.cells[9] = 1; }), {internal}},
-      {"older format with a cell no board holds", old_format([](OldFormatFile &f) { f.cells[33] = 5; }), {internal}},
-      {"older format with a negative cell", old_format([](OldFormatFile &f) { f.cells[0] = -1; }), {internal}},
-      {"older format with a move off the board", old_format([](OldFormatFile &f) { f.black[0] = 100; }), {internal}},
-      {"older format with a move on the ring", old_format([](OldFormatFile &f) { f.black[0] = 60; }), {internal}},
-      {"older format with an illegal move", old_format([](OldFormatFile &f) { f.black[0] = 11; }), {internal}},
+       old_format([](OldFormatFile &f) { f.counts[0] = f.counts[1] = 2147483647; }), silent},
+      {"older format with a disc on the ring", old_format([](OldFormatFile &f) { f.cells[9] = 1; }), silent},
+      {"older format with a cell no board holds", old_format([](OldFormatFile &f) { f.cells[33] = 5; }), silent},
+      {"older format with a negative cell", old_format([](OldFormatFile &f) { f.cells[0] = -1; }), silent},
+      {"older format with a move off the board", old_format([](OldFormatFile &f) { f.black[0] = 100; }), silent},
+      {"older format with a move on the ring", old_format([](OldFormatFile &f) { f.black[0] = 60; }), silent},
+      {"older format with an illegal move", old_format([](OldFormatFile &f) { f.black[0] = 11; }), silent},
       // Files read whole whose moves do not replay from the start board.
-      {"illegal move", revision([](RevisionFile &f) { f.records[1].square = 11; }), {illegal}},
-      {"move out of turn", revision([](RevisionFile &f) { f.records[1] = Record(0, 33); }), {illegal}},
-      {"pass while a move is possible", revision([](RevisionFile &f) { f.records[0].square = 0; }), {illegal}},
-      {"board other than the moves make", revision([](RevisionFile &f) { f.cells = StartCells(); }), {illegal}},
-      {"side to move other than the moves leave", revision([](RevisionFile &f) { f.atMove = 1; }), {illegal}},
-      {"start colour other than the first mover", revision([](RevisionFile &f) { f.startColor = 1; }), {illegal}},
-      {"older revision with an illegal move",
-       revision([](RevisionFile &f) {
+      {"illegal move", revision([](RevisionFile &f) { f.records[1].square = 11; }), silent},
+      {"move out of turn", revision([](RevisionFile &f) { f.records[1] = Record(0, 33); }), silent},
+      {"pass while a move is possible", revision([](RevisionFile &f) { f.records[0].square = 0; }), silent},
+      {"board other than the moves make", revision([](RevisionFile &f) { f.cells = StartCells(); }), silent},
+      {"side to move other than the moves leave", revision([](RevisionFile &f) { f.atMove = 1; }), silent},
+      {"start colour other than the first mover", revision([](RevisionFile &f) { f.startColor = 1; }), silent},
+      {"older revision with an illegal move", revision([](RevisionFile &f) {
          f.revision = "Kvorna Revision 1";
          f.older = true;
          f.records[0].square = 88;
        }),
-       {illegal}},
+       silent},
       // A start the engine cannot search: white d4, black e4, white to move, no moves.
-      {"fewer than four centre discs",
-       revision([](RevisionFile &f) {
+      {"fewer than four centre discs", revision([](RevisionFile &f) {
          f.records.clear();
          f.startCells = f.cells = std::vector<std::int32_t>(100, 2);
          f.startCells[44] = f.cells[44] = 1;
          f.startCells[45] = f.cells[45] = 0;
          f.startColor = f.atMove = 1;
        }),
-       {centre}},
+       silent},
   };
   for (const auto &c : cases)
     ExpectRefused(c.what, c.bytes, c.messages);
@@ -519,8 +528,9 @@ TEST_F(GameFileTest, ForeignFilesAreRefused) {
   absurd.counts[0] = 1000000;
   absurd.counts[1] = 3;
   const std::string text = "f5 d6 c3 d3 c4\n";
+  Bytes paddedText(text.begin(), text.end());
+  paddedText.resize(1024, 0);
 
-  const std::string refused = EnglishNaming(TXT_NOT_A_GAME_FILE, "damaged.kvn");
   const struct {
     std::string what;
     Bytes bytes;
@@ -532,9 +542,12 @@ TEST_F(GameFileTest, ForeignFilesAreRefused) {
       {"empty file", {}},
       {"random bytes of the older format's length", noise},
       {"sound board with absurd counts", absurd.Build()},
+      // Of the older format's shape, but giving neither a move nor a disc.
+      {"zeros of the older format's length", Bytes(1024, 0)},
+      {"text padded with zeros to the older format's length", paddedText},
   };
   for (const auto &c : cases)
-    ExpectRefused(c.what, c.bytes, {refused});
+    ExpectRefused(c.what, c.bytes, {});
 }
 
 TEST_F(GameFileTest, FilesThatCannotBeOpened) {
@@ -545,11 +558,9 @@ TEST_F(GameFileTest, FilesThatCannotBeOpened) {
   for (const char *path : {"missing.kvn", "pipe.kvn", "folder.kvn", "/dev/zero"}) {
     shown.clear();
     EXPECT_FALSE(game.LoadGame(path)) << path;
-    EXPECT_EQ(shown, std::vector<std::string>{EnglishNaming(TXT_CANNOT_OPEN_FOR_READING, path)});
     EXPECT_EQ(MovesOf(game), "f5d6");
   }
-  shown.clear();
-  // Saving reports nothing itself: the controller does.
+  // Neither loading nor saving reports itself: the controller does.
   EXPECT_FALSE(game.SaveGame("no-such-directory/game.kvn"));
   EXPECT_FALSE(game.SaveGame("/dev/full"));
   EXPECT_FALSE(game.SaveGame("pipe.kvn"));

@@ -1,6 +1,7 @@
 // Saving through a new file: a save that succeeds keeps the old file's permissions and the links
-// that lead to it; one that fails leaves nothing beside the file; writers in two processes never
-// share their new file, so the file is always one of theirs, whole.
+// that lead to it; one that fails leaves nothing beside the file; a file the user may not write is
+// left as it is; writers in two processes never share their new file, so the file is always one
+// of theirs, whole.
 #include "storage/FileReplacement.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,14 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "storage/ReplacementLeftovers.h"
 #include "storage/ReplacementNames.h"
 #include "support/ScratchDirectory.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -77,6 +80,34 @@ TEST(FileReplacement, WhatIsNotARegularFileIsNeitherWrittenNorReplacedNorWaitedO
     ASSERT_EQ(::mkfifo(scratch.path(name).c_str(), 0600), 0);
   EXPECT_FALSE(ReplaceFile(scratch.path("kept"), "new"));
   EXPECT_EQ(scratch.read("kept"), "old");
+}
+
+// The user may write into the directory, so a new file could replace the read-only one: the
+// write must not, as an open of the file for writing would fail.
+TEST(FileReplacement, AFileTheUserMayNotWriteIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  ScratchDirectory scratch;
+  LetUnprivilegedUserWrite(scratch.root());
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms everyoneWrites = readOnly | fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  const std::string locked = scratch.write("kvorna.ini", "old");
+  fs::permissions(locked, readOnly);
+  fs::create_symlink("kvorna.ini", scratch.path("link"));
+  const std::string open = scratch.write("game.kvn", "old");
+  fs::permissions(open, everyoneWrites);
+
+  const std::optional<bool> asTheUserMeant = RunAsUnprivilegedUser([&] {
+    return !ReplaceFile(locked, "new") && !ReplaceFile(scratch.path("link"), "new") && ReplaceFile(open, "new") &&
+           ReplaceFile(scratch.path("new.kvn"), "new");
+  });
+  ASSERT_TRUE(asTheUserMeant.has_value()) << "the write could not run as an unprivileged user";
+  EXPECT_TRUE(*asTheUserMeant);
+  EXPECT_EQ(scratch.read("kvorna.ini"), "old");
+  EXPECT_EQ(fs::status(locked).permissions(), readOnly);
+  EXPECT_TRUE(fs::is_symlink(scratch.path("link")));
+  EXPECT_EQ(scratch.read("game.kvn"), "new");
+  EXPECT_EQ(fs::status(open).permissions(), everyoneWrites);
+  EXPECT_EQ(scratch.entries(), (std::vector<std::string>{"game.kvn", "kvorna.ini", "link", "new.kvn"}));
 }
 
 TEST(FileReplacement, TwoProcessesWritingAtOnceLeaveOneWholeFile) {

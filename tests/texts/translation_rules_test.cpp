@@ -123,7 +123,7 @@ const wxString side = "SIDE";
 
 const std::vector<FormatCase> format_cases = {
     {{170, 171, 172, 173, 251}, "%d %d", [](const wxString &f) { return wxString::Format(f, 37, 27); }, {"37", "27"}},
-    {{227, 228, 229, 232, 257, 258, 259, 260, 261, 262, 263, 381, 382},
+    {{227, 228, 229, 257, 258, 259, 260, 261, 262, 263, 381, 382},
      "%s",
      [](const wxString &f) { return wxString::Format(f, path); },
      {path}},

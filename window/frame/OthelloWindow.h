@@ -455,8 +455,6 @@ class OthelloWindow : public wxFrame,
   void FitWidthToBoard();
   // A failure is told as the close allows.
   void WriteInitializationFile(CloseKind close);
-  // A damaged settings file is reported once the window is on the screen.
-  void OnShowSettingsWarning(wxShowEvent &event);
 
   // The close.
   void OnCloseWindow(wxCloseEvent &event);
@@ -530,7 +528,6 @@ class OthelloWindow : public wxFrame,
   bool lookUpAllPositions = false;
   // Set while the settings file is applied: no dialog opens, the information panel waits.
   bool readingSettings = false;
-  bool damagedSettingsUntold = false;
   // The frame has been shown and asked for its saved place.
   bool placedOnScreen = false;
   // The frame is on the screen at the size the settings gave it, and the least client size kept

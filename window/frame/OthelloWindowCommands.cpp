@@ -52,7 +52,6 @@ void OthelloWindow::BindCommands() {
   commands.Add(ID_ANIMATION_NONE, ID_ANIMATION_SLOW, &OthelloWindow::OnAnimationMenu);
   BindBookCommands();
   BindDatabaseCommands();
-  Bind(wxEVT_SHOW, &OthelloWindow::OnShowSettingsWarning, this);
   // A program driven from outside is told of every command and whether it ran.
   commands.Bind(this, &OthelloWindow::ReportCommand);
 }

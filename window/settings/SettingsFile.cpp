@@ -1,6 +1,9 @@
 // Reading and replacing the settings file, and telling when it could not be written.
 #include "SettingsFile.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "model/ErrorReport.h"
 #include "storage/FileReplacement.h"
 #include "storage/RegularFile.h"
@@ -15,6 +18,16 @@ std::optional<std::string> ReadSettingsFile(const std::string &path) {
 
 bool WriteSettingsFile(const std::string &path, const std::string &text) {
   return ReplaceFile(path, std::string_view(text));
+}
+
+bool OtherThanFileInPlace(const std::string &path) {
+  std::error_code unknown;
+  return std::filesystem::exists(path, unknown) && !std::filesystem::is_regular_file(path, unknown);
+}
+
+std::string SettingsFileToRead(const std::string &written, const std::string &inProgramFolder) {
+  std::error_code unknown;
+  return std::filesystem::exists(written, unknown) ? written : inProgramFolder;
 }
 
 std::string DamagedSettingsPath(const std::string &path) { return path + ".bak"; }

@@ -1,13 +1,10 @@
 // Reading and writing the text of the settings file.
 #include "SettingsText.h"
 
-#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
-#include <utility>
 
-#include "model/TextGameImport.h"
 #include "window/commands/CommandId.h"
 
 namespace {
@@ -112,17 +109,13 @@ class ValueReader {
     if (const std::optional<int> value = Next())
       flag = *value != 0;
   }
-  // Seven distinct keys 0 to 6.
+  // Seven keys, each one the database model knows.
   void SortOrder(std::array<int, ThorData::sort_key_count> &order) {
     for (int &key : order)
       if (const std::optional<int> value = Next())
         key = *value;
-    if (ended)
-      return;
-    std::array<bool, ThorData::sort_key_count> used{};
-    Check(std::all_of(order.begin(), order.end(), [&used](int key) {
-      return key >= 0 && key < ThorData::sort_key_count && !std::exchange(used[key], true);
-    }));
+    if (!ended)
+      Check(ThorData::ValidSortOrder(order.data()));
   }
   void Years(int &first, int &last) {
     Number(first, ThorData::default_first_year, ANY_HIGH);
@@ -154,12 +147,14 @@ class ValueReader {
     return ended ? std::nullopt : value;
   }
   void Check(bool holds) { checksHold = checksHold && holds; }
-  // A count and that many pairs of a first and a last index; a count below 1 has no pairs.
+  // A count and that many pairs of a first and a last index; a count below 1 has no pairs. A range
+  // is kept as it stands: the model clips it to the list it is applied to, and one that ends
+  // before it starts selects nothing.
   void Ranges(SelectionRanges &ranges) {
     const std::optional<int> count = Within(ANY_LOW, RANGE_COUNT_MAX);
     for (int i = 0; count && i < *count; i++) {
-      const std::optional<int> first = Within(0, RANGE_INDEX_MAX);
-      const std::optional<int> last = Within(first.value_or(0), RANGE_INDEX_MAX);
+      const std::optional<int> first = Within(ANY_LOW, RANGE_INDEX_MAX);
+      const std::optional<int> last = Within(ANY_LOW, RANGE_INDEX_MAX);
       if (!first || !last)
         return;
       ranges.insert({*first, *last});
@@ -223,14 +218,6 @@ std::string_view Writable(const std::string &line) {
 
 }  // namespace
 
-bool ValidOpeningMoves(std::string_view moves) {
-  ImportedGame replayed;
-  CellBoard start;
-  int side = 0;
-  SetupImportStartPosition(start, side);
-  return moves.size() % 2 == 0 && sequence_corrupt(moves, start, side, replayed) == 0;
-}
-
 SettingsReading ParseSettings(std::string_view text, const SettingsContext &context) {
   const Settings defaults = DefaultSettings(context);
   Settings read = defaults;
@@ -246,7 +233,7 @@ SettingsReading ParseSettings(std::string_view text, const SettingsContext &cont
   }
   ValueReader values(lines.Rest());
   VisitValues(read, values);
-  if (linesRead && !values.Damaged() && ValidOpeningMoves(read.forcedOpening)) {
+  if (linesRead && !values.Damaged()) {
     read.geometry = KeptOnScreen(read.geometry, context.screens);
     return {read, false};
   }

@@ -20,6 +20,3 @@ SettingsReading ParseSettings(std::string_view text, const SettingsContext &cont
 
 // The file's text: one value a line, flags as 0 or 1, the ranges last.
 std::string FormatSettings(const Settings &settings);
-
-// True for an empty text or a legal game from the start position written as letter-digit pairs.
-bool ValidOpeningMoves(std::string_view moves);

@@ -220,11 +220,15 @@ TEST(Commands, DamagedSettingsWarnOnceGiveTheDefaultsAndKeepTheFile) {
 
   RunningProgram::Start start;
   start.homeFiles["kvorna.ini"] = damaged;
+  // Told while the file is read, before the window is shown.
+  start.waitForMainWindow = false;
   RunningProgram program(start);
   const std::optional<WindowId> warning = program.FindWindow("Gvorna: Warning");
   ASSERT_TRUE(warning);
   EXPECT_TRUE(program.WaitForReport("message", "The file kvorna.ini was corrupt."));
+  EXPECT_FALSE(program.WaitForMainWindow(0s)) << "the window is shown once the warning is answered";
   program.Key(*warning, "Return");
+  ASSERT_TRUE(program.WaitForMainWindow());
   EXPECT_EQ(program.HomeFile("kvorna.ini.bak"), damaged);
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.Reports("message").size(), 1u);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/UnprivilegedUser.h"
 #include "window/AssertionLogger.h"
 
 // Last: Xlib's macros would rename words of the headers above.
@@ -194,6 +195,8 @@ RunningProgram::RunningProgram(const Start &start) {
     CopyHome(GVORNA_STAGED_HOME, home, start.programName);
   for (const auto &[name, contents] : start.homeFiles)
     std::ofstream(home / name, std::ios::binary) << contents;
+  for (const auto &[name, permissions] : start.homePermissions)
+    fs::permissions(home / name, permissions);
   for (const std::string &name : start.homePipes) {
     fs::remove(home / name);
     if (::mkfifo((home / name).c_str(), 0600) != 0)
@@ -222,6 +225,12 @@ RunningProgram::RunningProgram(const Start &start) {
     fs::permissions(bin / name, fs::perms::owner_all, fs::perm_options::add);
   }
   command.insert(command.end(), start.arguments.begin(), start.arguments.end());
+  const bool unprivileged = start.asUnprivilegedUser && RunsAsRoot();
+  if (unprivileged)
+    LetUnprivilegedUserWrite(Scratch(), true);
+  if (!start.homeWritable)
+    fs::permissions(home, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
 
   pid = fork();
   if (pid == 0) {
@@ -237,6 +246,11 @@ RunningProgram::RunningProgram(const Start &start) {
     setenv("GVORNA_AUTOMATION", "1", 1);
     for (const auto &[name, value] : start.environment)
       setenv(name.c_str(), value.c_str(), 1);
+    if (unprivileged) {
+      setenv("HOME", Scratch().c_str(), 1);
+      if (!BecomeUnprivilegedUser())
+        _exit(126);
+    }
     std::vector<char *> argv;
     for (const std::string &argument : command)
       argv.push_back(const_cast<char *>(argument.c_str()));
@@ -245,10 +259,13 @@ RunningProgram::RunningProgram(const Start &start) {
     _exit(127);
   }
   setpgid(pid, pid);
-  if (!start.waitForMainWindow)
-    return;
+  if (start.waitForMainWindow && !WaitForMainWindow(start.startWithin))
+    throw std::runtime_error("the main window did not appear; see " + (Scratch() / "program.err").string());
+}
+
+bool RunningProgram::WaitForMainWindow(std::chrono::seconds within) {
   const std::string pidText = std::to_string(pid);
-  const bool shown = Eventually(start.startWithin, [&] {
+  return Eventually(within, [&] {
     const std::string found =
         Run({"xdotool", "search", "--all", "--onlyvisible", "--pid", pidText, "--name", "^Gvorna($|: /)"});
     if (found.empty())
@@ -256,8 +273,6 @@ RunningProgram::RunningProgram(const Start &start) {
     mainWindow = std::stoul(found);
     return true;
   });
-  if (!shown)
-    throw std::runtime_error("the main window did not appear; see " + (Scratch() / "program.err").string());
 }
 
 RunningProgram::~RunningProgram() {
@@ -265,6 +280,9 @@ RunningProgram::~RunningProgram() {
     kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
   }
+  // A home the program could not write is emptied with the scratch directory.
+  std::error_code ignored;
+  fs::permissions(home, fs::perms::owner_all, fs::perm_options::add, ignored);
   // The program reports a failed assertion of the GUI library and goes on, as it does for users:
   // the test fails all the same.
   if (const std::string assertions = FailedAssertions(); !assertions.empty())

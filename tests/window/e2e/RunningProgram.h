@@ -57,6 +57,8 @@ class RunningProgram {
     // and into the start directory (a game to load).
     std::map<std::string, std::string> homeFiles;
     std::map<std::string, std::string> startFiles;
+    // Permissions given to files of the home before the start, by name.
+    std::map<std::string, std::filesystem::perms> homePermissions;
     // Files of the home replaced by pipes that nothing writes to, by name.
     std::vector<std::string> homePipes;
     // Scripts put on the search path ahead of the system's programs, by name (a stand-in for a
@@ -76,6 +78,13 @@ class RunningProgram {
     // Whether the start waits for the main window; a program that fails before its window shows
     // is watched through its boxes, reports and exit status instead.
     bool waitForMainWindow = true;
+    // Run the program as a user whom file permissions bind: when the tests run as root, which
+    // may write any file, as the user nobody, with every directory of the scratch directory open
+    // to it and the scratch directory as its HOME.
+    bool asUnprivilegedUser = false;
+    // Whether the program may write into its home, its own folder: where it may not, it writes
+    // its files into the folders the XDG variables name.
+    bool homeWritable = true;
   };
 
   // Copies the staged home, starts the program and waits for its main window (unless told not to).
@@ -94,6 +103,8 @@ class RunningProgram {
   std::string HomeFile(const std::string &name) const;
 
   WindowId MainWindow() const { return mainWindow; }
+  // Whether the main window appears within the time, for a start that did not wait for it.
+  bool WaitForMainWindow(std::chrono::seconds within = 60s);
   std::string Title(WindowId window) const;
   // The visible window whose whole title matches the extended regular expression; nullopt when
   // none appears within the time.

@@ -6,12 +6,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "GameHelpers.h"
 #include "RunningProgram.h"
+#include "support/ScratchDirectory.h"
+#include "support/UnprivilegedUser.h"
+#include "window/commands/CommandId.h"
+#include "window/settings/SettingsText.h"
 
 namespace {
 
@@ -106,8 +112,8 @@ TEST(StartUp, AnSgfOrPgnGameOrAPipeIsRefusedAndANewGameStays) {
     std::string argument, contents, refusal;
   } cases[] = {
       {"game.sgf", "(;GM[2]FF[4]SZ[8]PB[]PW[]AB[e4][d5]AW[d4][e5]PL[B];B[f5];W[d6];B[c3])",
-       "%s is not a game file, or it is damaged."},
-      {"game.pgn", "[Event \"Club\"]\n1. f5 d6 2. c3\n", "%s is not a game file, or it is damaged."},
+       "Cannot open file %s for reading."},
+      {"game.pgn", "[Event \"Club\"]\n1. f5 d6 2. c3\n", "Cannot open file %s for reading."},
       {pipe, "", "Cannot open file %s for reading."},
   };
   for (const auto &c : cases) {
@@ -137,11 +143,13 @@ TEST(StartUp, AnSgfOrPgnGameOrAPipeIsRefusedAndANewGameStays) {
 TEST(StartUp, PipesInThePlacesOfDataFilesHangNothing) {
   RunningProgram::Start start;
   start.homePipes = {"kvorna.ini", "bitmaps/LoadGame.bmp"};
+  start.waitForMainWindow = false;
   RunningProgram program(start);
   const std::optional<WindowId> warning = program.FindWindow("Gvorna: Warning");
   ASSERT_TRUE(warning);
   EXPECT_TRUE(program.WaitForReport("message", "The file kvorna.ini was corrupt."));
   program.Key(*warning, "Return");
+  ASSERT_TRUE(program.WaitForMainWindow());
   EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
   EXPECT_EQ(QuitWithSettingsUnwritten(program), 0);
   EXPECT_TRUE(std::filesystem::is_fifo(program.Home() / "kvorna.ini"));
@@ -178,6 +186,31 @@ TEST(ShutDown, TheQuitQuestionCanBeRefusedAndIsAskedAgain) {
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
+// A program folder the user may not write: the settings file in it is read all the same, and the
+// settings of the run are written into the user's configuration folder; the file in the program's
+// folder stays as it was.
+TEST(StartUp, SettingsInAProgramFolderThatCannotBeWrittenAreReadAndTheUsersWrittenElsewhere) {
+  const ScratchDirectory users;
+  LetUnprivilegedUserWrite(users.root());
+  RunningProgram::Start start;
+  start.asUnprivilegedUser = true;
+  start.homeWritable = false;
+  start.environment = {{"XDG_CONFIG_HOME", users.path("config")},
+                       {"XDG_STATE_HOME", users.path("state")},
+                       {"XDG_DATA_HOME", users.path("data")}};
+  const std::string shipped = DeepSearchSettings();
+  start.homeFiles["kvorna.ini"] = shipped;
+  RunningProgram program(start);
+  EXPECT_EQ(program.Quit(), 0);
+
+  std::ifstream file(users.path("config/gvorna/kvorna.ini"));
+  const std::string written{std::istreambuf_iterator<char>(file), {}};
+  const Settings kept = ParseSettings(written, {"/", 2025, {}}).settings;
+  EXPECT_EQ(kept.searchDepthId, ID_DEPTH_LAST) << "the folder's file was not read:\n" << written;
+  EXPECT_FALSE(kept.useBook);
+  EXPECT_EQ(program.HomeFile("kvorna.ini"), shipped);
+}
+
 // Settings that cannot be written at the end of the run, as on a full disk (here a directory
 // stands where the file goes), are told in a box and in error.log, naming the file; the program
 // then ends.
@@ -190,6 +223,32 @@ TEST(ShutDown, SettingsThatCannotBeWrittenAreToldAndTheProgramEnds) {
   EXPECT_EQ(QuitWithSettingsUnwritten(program), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "Cannot open file " + settings.string() + " for writing.\n");
   EXPECT_TRUE(std::filesystem::is_directory(settings));
+}
+
+// A settings file the user may not write is kept as it is, though the program's folder would take
+// a new one, and told as settings that could not be written; one the user may not read either
+// gives the defaults without a word at the start.
+TEST(ShutDown, ASettingsFileTheUserMayNotWriteIsKeptAndTold) {
+  namespace fs = std::filesystem;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const fs::perms permissions : {readOnly, fs::perms::none}) {
+    SCOPED_TRACE(permissions == readOnly ? "read-only" : "unreadable");
+    RunningProgram::Start start;
+    start.asUnprivilegedUser = true;
+    const std::string mine = DeepSearchSettings();
+    start.homeFiles["kvorna.ini"] = mine;
+    start.homePermissions["kvorna.ini"] = permissions;
+    // Started only once its window shows: a box at the start would stand before it.
+    RunningProgram program(start);
+    const fs::path settings = program.Home() / "kvorna.ini";
+    EXPECT_TRUE(program.Reports("message").empty());
+
+    EXPECT_EQ(QuitWithSettingsUnwritten(program), 0);
+    EXPECT_EQ(program.HomeFile("error.log"), "Cannot open file " + settings.string() + " for writing.\n");
+    fs::permissions(settings, readOnly);
+    EXPECT_EQ(program.HomeFile("kvorna.ini"), mine);
+    EXPECT_EQ(fs::status(settings).permissions(), readOnly);
+  }
 }
 
 TEST(ShutDown, ACloseDuringADeepSearchAsksOnceAndEndsWhenTheEngineHasReturned) {

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/ErrorReport.h"
 #include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -34,6 +38,18 @@ TEST(SettingsFile, AFailedWriteLeavesTheOldFileAndNoLeftovers) {
   EXPECT_FALSE(WriteSettingsFile(scratch.path("missing/kvorna.ini"), "text\n"));
 }
 
+TEST(SettingsFile, AFileTheUserMayNotWriteIsKept) {
+  ScratchDirectory scratch;
+  LetUnprivilegedUserWrite(scratch.root());
+  const std::string path = scratch.write("kvorna.ini", "mine\n");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+  const std::optional<bool> written = RunAsUnprivilegedUser([&] { return WriteSettingsFile(path, "new\n"); });
+  ASSERT_TRUE(written.has_value()) << "the write could not run as an unprivileged user";
+  EXPECT_FALSE(*written);
+  EXPECT_EQ(ReadSettingsFile(path), "mine\n");
+  EXPECT_EQ(scratch.entries(), std::vector<std::string>{"kvorna.ini"});
+}
+
 TEST(SettingsFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
   ScratchDirectory scratch;
   const std::string path = scratch.path("kvorna.ini");
@@ -45,6 +61,37 @@ TEST(SettingsFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
   }
   EXPECT_EQ(ReadSettingsFile(path), old);
   EXPECT_EQ(scratch.entries(), std::vector<std::string>{"kvorna.ini"});
+}
+
+// Where the program may not write its folder, it writes the settings elsewhere: it reads them from
+// there once they exist, and until then from the file in its folder.
+TEST(SettingsFile, TheFileWrittenIsReadOnceItExistsAndTheProgramFoldersUntilThen) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directories(scratch.path("config"));
+  const std::string folder = scratch.write("kvorna.ini", "shipped\n");
+  const std::string written = scratch.path("config/kvorna.ini");
+  EXPECT_EQ(SettingsFileToRead(written, folder), folder);
+  EXPECT_EQ(SettingsFileToRead(folder, folder), folder);
+  ASSERT_TRUE(WriteSettingsFile(written, "mine\n"));
+  EXPECT_EQ(SettingsFileToRead(written, folder), written);
+  // Something other than a file in the written one's place is read, and found damaged, there.
+  const std::string blocked = scratch.path("blocked");
+  std::filesystem::create_directory(blocked);
+  EXPECT_EQ(SettingsFileToRead(blocked, folder), blocked);
+}
+
+// A directory or a pipe in the file's place counts as a damaged file; a file that cannot be read,
+// or none, gives the defaults without a word.
+TEST(SettingsFile, OnlySomethingOtherThanAFileCountsAsDamagedUnread) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directory(scratch.path("folder"));
+  ASSERT_EQ(::mkfifo(scratch.path("pipe").c_str(), 0600), 0);
+  const std::string unreadable = scratch.write("unreadable", "text\n");
+  std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+  EXPECT_TRUE(OtherThanFileInPlace(scratch.path("folder")));
+  EXPECT_TRUE(OtherThanFileInPlace(scratch.path("pipe")));
+  EXPECT_FALSE(OtherThanFileInPlace(unreadable));
+  EXPECT_FALSE(OtherThanFileInPlace(scratch.path("missing")));
 }
 
 TEST(SettingsFile, DamagedFilesAreKeptBeside) {

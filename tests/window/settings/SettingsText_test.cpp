@@ -118,6 +118,49 @@ TEST(SettingsText, FlagsAreOnForAnyNonZeroValueAndTheUserLevelIsAnyNumber) {
   EXPECT_EQ(Lines(FormatSettings(reading.settings))[22 - 1], "1");
 }
 
+// Values whose check is none, or which the checks allow, are read and kept as they stand: what
+// they do is decided where they are used.
+TEST(SettingsText, ValuesOutsideWhatTheProgramWritesAreKept) {
+  struct Case {
+    const char *name;
+    int line;
+    const char *replacement;
+    void (*expect)(Settings &);
+  };
+  const Case cases[] = {
+      {"an opening that is no legal game", 1, "f5f5", [](Settings &s) { s.forcedOpening = "f5f5"; }},
+      {"half a move", 1, "f5d", [](Settings &s) { s.forcedOpening = "f5d"; }},
+      {"no squares", 1, "z9 and more", [](Settings &s) { s.forcedOpening = "z9 and more"; }},
+      {"one sort key seven times", 45, "0 0 0 0 0 0 0", [](Settings &s) { s.sortOrder = {0, 0, 0, 0, 0, 0, 0}; }},
+      {"a repeated sort key", 45, "6 6 4 3 2 1 0", [](Settings &s) { s.sortOrder = {6, 6, 4, 3, 2, 1, 0}; }},
+      {"a range from a negative index", 53, "-5 3",
+       [](Settings &s) {
+         s.playerRanges = {{-5, 3}, {7, 7}, {10, 99}};
+       }},
+      {"a range that ends before it starts", 54, "9 7",
+       [](Settings &s) {
+         s.playerRanges = {{0, 4}, {9, 7}, {10, 99}};
+       }},
+      {"a range of negative indexes", 57, "-20 -30",
+       [](Settings &s) {
+         s.tournamentRanges = {{-20, -30}};
+       }},
+  };
+  const std::vector<std::string> lines = Lines(FormatSettings(Chosen()));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> changed = lines;
+    changed[c.line - 1] = c.replacement;
+    const SettingsReading reading = ParseSettings(Joined(changed), CONTEXT);
+    Settings expected = Chosen();
+    c.expect(expected);
+    EXPECT_FALSE(reading.damaged);
+    EXPECT_EQ(reading.settings, expected);
+    // Written back as read.
+    EXPECT_EQ(Lines(FormatSettings(reading.settings)), changed);
+  }
+}
+
 TEST(SettingsText, EmptyPlayerSelectionIsValid) {
   std::vector<std::string> lines = Lines(FormatSettings(Chosen()));
   // Line 52 is the player count: 3 ranges follow it.
@@ -163,16 +206,13 @@ TEST(SettingsText, AnyBadValueGivesEveryDefault) {
       {"animation 114", 31, "114", players, tournaments},
       {"list first 147", 43, "147", players, tournaments},
       {"player filter 4", 44, "4", players, tournaments},
-      {"sort key repeated", 45, "6 6 4 3 2 1 0", players, tournaments},
       {"sort key 7", 45, "7 5 4 3 2 1 0", players, tournaments},
+      {"sort key -1", 45, "6 5 4 3 2 1 -1", players, tournaments},
       {"years before 1970", 46, "1969 2000", players, tournaments},
       {"years reversed", 46, "2000 1990", players, tournaments},
       {"year 10000", 46, "1980 10000", players, tournaments},
       {"black time -1", 47, "-1", players, tournaments},
       {"white time huge", 48, "99999999", players, tournaments},
-      {"illegal opening", 1, "f5f5", players, tournaments},
-      {"odd opening", 1, "f5d", players, tournaments},
-      {"opening off the board", 1, "z9", players, tournaments},
   };
   // An item that cannot be read ends the reading: the ranges after it are never read.
   const std::vector<DamagedCase> unread = {
@@ -180,7 +220,6 @@ TEST(SettingsText, AnyBadValueGivesEveryDefault) {
       {"too large for an int", 6, "99999999999", {}, {}},
       {"sort key a word", 45, "6 5 x 3 2 1 0", {}, {}},
       {"last year a word", 46, "1980 soon", {}, {}},
-      {"range reversed", 54, "9 7", {{0, 4}}, {}},
       {"range past the last index", 55, "10 100001", {{0, 4}, {7, 7}}, {}},
       {"tournament range a word", 57, "3 five", players, {}},
   };
@@ -246,15 +285,6 @@ TEST(SettingsText, TextLinesWithLineEndsAreWrittenEmpty) {
   EXPECT_FALSE(reading.damaged);
   EXPECT_EQ(reading.settings.exportDirectory, "");
   EXPECT_EQ(reading.settings.importDirectory, settings.importDirectory);
-}
-
-TEST(SettingsText, OpeningMovesAreLegalGamesFromTheStart) {
-  EXPECT_TRUE(ValidOpeningMoves(""));
-  EXPECT_TRUE(ValidOpeningMoves("f5d6c3d3c4"));
-  EXPECT_TRUE(ValidOpeningMoves("F5d6C3"));
-  EXPECT_FALSE(ValidOpeningMoves("f5d6c3d3c"));
-  EXPECT_FALSE(ValidOpeningMoves("a1"));
-  EXPECT_FALSE(ValidOpeningMoves("f5 d6"));
 }
 
 }  // namespace
