@@ -182,8 +182,11 @@ bool OthelloGame::ReadOldVersion(FILE *file) {
   for (int i = 0; i < firstCount + secondCount; i++) {
     ColorType mover = i % 2 == first ? BLACK_COLOR : WHITE_COLOR;
     std::int32_t code = entries[mover][i / 2];
-    // A pass is -1; 0, the pass square's code, is taken as a pass too.
-    if (code != OLD_FORMAT_PASS && code != 0 && !IsBoardCell(code))
+    // A pass is -1; 0, the pass square's code, is taken as a pass too, and so is a code that names
+    // no cell at all (told on standard error): the replay refuses it where no pass is legal. A
+    // cell of the ring around the board is no move.
+    const bool namesCell = code >= 0 && code < OthelloBoard::CELL_COUNT;
+    if (namesCell && code != 0 && !IsBoardCell(code))
       return false;
     SquareType square = code == OLD_FORMAT_PASS ? SquareType() : SquareType(code);
     if (!MakeMove(OthelloMove(square, mover), true))

@@ -478,7 +478,8 @@ TEST_F(GameFileTest, DamagedFilesLeaveTheGameUnchanged) {
       {"older format with a disc on the ring", old_format([](OldFormatFile &f) { f.cells[9] = 1; }), silent},
       {"older format with a cell no board holds", old_format([](OldFormatFile &f) { f.cells[33] = 5; }), silent},
       {"older format with a negative cell", old_format([](OldFormatFile &f) { f.cells[0] = -1; }), silent},
-      {"older format with a move off the board", old_format([](OldFormatFile &f) { f.black[0] = 100; }), silent},
+      {"older format with a code that names no cell: a pass, illegal there",
+       old_format([](OldFormatFile &f) { f.black[0] = 100; }), silent},
       {"older format with a move on the ring", old_format([](OldFormatFile &f) { f.black[0] = 60; }), silent},
       {"older format with an illegal move", old_format([](OldFormatFile &f) { f.black[0] = 11; }), silent},
       // Files read whole whose moves do not replay from the start board.
