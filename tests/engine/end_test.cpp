@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,9 @@
 
 #include "engine/constants.h"
 #include "engine/counter.h"
+#include "engine/display.h"
 #include "engine/endsearch.h"
+#include "engine/eval_info.h"
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/hash.h"
@@ -21,6 +24,7 @@
 #include "engine/moves.h"
 #include "engine/pv.h"
 #include "engine/setup.h"
+#include "engine/timer.h"
 #include "engine_setup.h"
 #include "support/reference_othello.h"
 #include "test_position.h"
@@ -193,6 +197,94 @@ TEST_F(EndgameDriver, StopWithoutAResultGivesALegalMove) {
   EXPECT_EQ(eval.kind, EVAL_INCOMPLETE);
   EXPECT_EQ(root_eval, SEARCH_ABORTED);
   EXPECT_EQ(board_text(), cells);
+}
+
+// The status line as it stands, written out the way the move choice writes it to the log.
+std::string status_line_now() {
+  char *text = nullptr;
+  std::size_t size = 0;
+  std::FILE *stream = open_memstream(&text, &size);
+  display_status(stream, 1);
+  std::fclose(stream);
+  const std::string line(text, size);
+  std::free(text);
+  return line;
+}
+
+// A clock that stands still and stops the solver once it has reported the selective result of
+// the given confidence: the first reading after more nodes (a poll in the next search) sets
+// force_return, as a Force through the front-end's call-back would, and keeps the status line.
+struct StopRequest {
+  double confidence = 0.0;
+  double reported_at = -1.0;  // the node count when that result was reported
+  bool made = false;
+  std::string status;  // the status line when the stop was requested
+};
+StopRequest stop_request;
+
+double stopping_clock() {
+  StopRequest &request = stop_request;
+  const double count = counter_value(&nodes);
+  const EvaluationType eval = get_current_eval();
+  if (request.reported_at < 0.0 && eval.kind == EVAL_SELECTIVE && eval.confidence == request.confidence)
+    request.reported_at = count;
+  if (!request.made && request.reported_at >= 0.0 && count > request.reported_at) {
+    force_return = 1;
+    request.made = true;
+    request.status = status_line_now();
+  }
+  return 0.0;
+}
+
+// A stop after a selective result keeps that result. The console echo, which the program never
+// switches on, alone prints the abort notice and the status line, and alone reports the stopped
+// search in the status line: without it nothing reaches standard output and the status line
+// stays that of the last result.
+TEST_F(EndgameDriver, AStopAfterASelectiveResultIsToldOnlyWithTheEcho) {
+  struct Case {
+    const char *name;
+    double confidence;  // of the selective result after which the stop comes
+    const char *notice;
+  };
+  const Case cases[] = {
+      {"in the selective stage", selective_confidence[9], "Semi-panic abort after 0.0 s in selective search\n"},
+  };
+  struct ClockRestored {
+    ~ClockRestored() { set_clock_source(nullptr); }
+  } restored;
+  const auto [cells, side] = random_game_positions(1, 44, 44, 9)[0];
+  for (const Case &c : cases) {
+    for (const int echoed : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << c.name << (echoed ? ", echo on" : ", echo off"));
+      place_position(cells, side);
+      setup_hash(1);
+      reset_counter(&nodes);
+      set_current_eval(create_eval_info(EVAL_NONE, RESULT_UNKNOWN, 0, 0.0, 0, 0));
+      stop_request = StopRequest{c.confidence};
+      set_clock_source(stopping_clock);
+      echo = echoed;
+      testing::internal::CaptureStdout();
+      EvaluationType eval{};
+      const int move = end_game(side, 1, 0, 0, 0, &eval);
+      const std::string printed = testing::internal::GetCapturedStdout();
+      echo = 0;
+      force_return = 0;
+      set_clock_source(nullptr);
+      ASSERT_TRUE(stop_request.made);
+      EXPECT_EQ(valid_move(move, side), 1);
+      EXPECT_EQ(eval.kind, EVAL_SELECTIVE);
+      EXPECT_EQ(board_text(), cells);
+      const std::string status = status_line_now();
+      if (echoed) {
+        EXPECT_NE(printed.find(c.notice), std::string::npos) << printed;
+        EXPECT_NE(printed.find(status), std::string::npos) << printed;
+        EXPECT_NE(status, stop_request.status) << "the stopped search is reported";
+      } else {
+        EXPECT_EQ(printed, "");
+        EXPECT_EQ(status, stop_request.status);
+      }
+    }
+  }
 }
 
 TEST_F(EndgameDriver, OrderingThresholds) {
