@@ -303,9 +303,11 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
   adjust_counter(&nodes);
   if (stopped()) {
     if (have_selective) {
-      print_abort("Semi-panic abort after", "in WLD search");
-      report(empties, side, 0, stopped_line_flags, *eval_info);
-      display_status(stdout, 0);
+      if (echo) {
+        print_abort("Semi-panic abort after", "in WLD search");
+        report(empties, side, 0, stopped_line_flags, *eval_info);
+        display_status(stdout, 0);
+      }
       restore_pv(kept_pv, kept_pv_depth);
       root_eval = kept_score;
       clear_panic_abort();

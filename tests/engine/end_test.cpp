@@ -211,9 +211,11 @@ std::string status_line_now() {
   return line;
 }
 
-// A clock that stands still and stops the solver once it has reported the selective result of
-// the given confidence: the first reading after more nodes (a poll in the next search) sets
+// A clock that stands still and stops the solver while the selective result of the given
+// confidence is its last: the first reading after more nodes (a poll in the next search) sets
 // force_return, as a Force through the front-end's call-back would, and keeps the status line.
+// So that the search after that result cannot take its answer from the table and is stopped
+// however short it is, the table forgets its results then and the searches poll at every move.
 struct StopRequest {
   double confidence = 0.0;
   double reported_at = -1.0;  // the node count when that result was reported
@@ -226,13 +228,18 @@ double stopping_clock() {
   StopRequest &request = stop_request;
   const double count = counter_value(&nodes);
   const EvaluationType eval = get_current_eval();
-  if (request.reported_at < 0.0 && eval.kind == EVAL_SELECTIVE && eval.confidence == request.confidence)
+  if (eval.kind != EVAL_SELECTIVE || eval.confidence != request.confidence)
+    return 0.0;
+  if (request.reported_at < 0.0) {
     request.reported_at = count;
-  if (!request.made && request.reported_at >= 0.0 && count > request.reported_at) {
+    clear_hash_drafts();
+  }
+  if (!request.made && count > request.reported_at) {
     force_return = 1;
     request.made = true;
     request.status = status_line_now();
   }
+  last_panic_check = -1.0e9;
   return 0.0;
 }
 
@@ -248,11 +255,12 @@ TEST_F(EndgameDriver, AStopAfterASelectiveResultIsToldOnlyWithTheEcho) {
   };
   const Case cases[] = {
       {"in the selective stage", selective_confidence[9], "Semi-panic abort after 0.0 s in selective search\n"},
+      {"in the solve", selective_confidence[1], "Semi-panic abort after 0.0 s in WLD search\n"},
   };
   struct ClockRestored {
     ~ClockRestored() { set_clock_source(nullptr); }
   } restored;
-  const auto [cells, side] = random_game_positions(1, 44, 44, 9)[0];
+  const auto [cells, side] = random_game_positions(1, 45, 45, 9)[0];
   for (const Case &c : cases) {
     for (const int echoed : {0, 1}) {
       SCOPED_TRACE(testing::Message() << c.name << (echoed ? ", echo on" : ", echo off"));
