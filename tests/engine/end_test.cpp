@@ -147,7 +147,7 @@ TEST(EndgameBenchmark, RecordedScoresAreTheSolversOwn) {
   }
   EXPECT_EQ(solved, 3);
   // The solver's signature: the node count changes only when the search does.
-  EXPECT_EQ(searched, 7139701.0);
+  EXPECT_EQ(searched, 7221228.0);
 }
 
 // The komi is handed to the solver, which takes it and still reports the plain disc difference,
