@@ -59,6 +59,7 @@ TEST_F(BookTools, ImportAddsTheListedGames) {
   const std::string wipeout = "d3e3f3c3b3f4f5d6d7";
   const std::string list = write_file("games.txt", listed(wipeout) + " 64\n" + listed(random_game(2)) + " 70\n");
   const std::string output = printed_by([&] { build_tree(list.c_str(), 10, 64, 0); });
+  EXPECT_EQ(output.rfind("Importing game list...|", 0), 0) << "the progress follows on the same line: " << output;
   EXPECT_NE(output.find("2 games read; 1 games imported"), std::string::npos) << output;
   EXPECT_EQ(book.book_size, 10);
 }
