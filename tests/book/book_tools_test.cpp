@@ -147,6 +147,26 @@ TEST_F(BookTools, CorrectionScriptMergesBack) {
   EXPECT_EXIT(merge_position_list(few.c_str(), few.c_str()), testing::ExitedWithCode(1), "3 discs");
 }
 
+// The private count is of the unsolved nodes; a private game's solved end is not in it.
+TEST_F(BookTools, StatisticsCountPrivateNodesAmongTheUnsolved) {
+  const std::vector<short> game = signed_moves(random_game(8));
+  printed_by([&] { add_new_game(static_cast<int>(game.size()), game.data(), 0, 0, 0, 0, 1); });
+  int private_nodes = 0;
+  int unsolved = 0;
+  for (int i = 0; i < book.book_size; i++) {
+    const BookNode &n = book.node[i];
+    private_nodes += (n.flags & NODE_PRIVATE) != 0;
+    unsolved += (n.flags & NODE_PRIVATE) && !(n.flags & (NODE_EXACT_SOLVED | NODE_WLD_SOLVED));
+  }
+  ASSERT_GT(unsolved, 0);
+  ASSERT_LT(unsolved, private_nodes);
+  const std::string output = printed_by([] { book_statistics(0); });
+  EXPECT_NE(
+      output.find("#nodes:       " + std::to_string(book.book_size) + "  (" + std::to_string(unsolved) + " private)\n"),
+      std::string::npos)
+      << output;
+}
+
 TEST_F(BookTools, ToolsOnAnEmptyBookDoNothing) {
   const std::string name = scratch.path("lines.txt");
   EXPECT_TRUE(export_tree(name.c_str()));
