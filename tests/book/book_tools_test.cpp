@@ -143,7 +143,7 @@ TEST_F(BookTools, CorrectionScriptMergesBack) {
 }
 
 // A faulty script or result file ends the merge with status 1 and the message alone on the
-// standard error stream, naming the line.
+// standard error stream, naming the line; nothing damaged is taken as a result.
 TEST_F(BookTools, FaultyMergeInputEndsTheMergeNamingTheLine) {
   const std::string start = std::string(27, '-') + "OX" + std::string(6, '-') + "XO" + std::string(27, '-');
   const auto block = [](const std::string &third_line) { return "% \n% 1 2\n" + third_line + "\n%\n"; };
@@ -158,6 +158,10 @@ TEST_F(BookTools, FaultyMergeInputEndsTheMergeNamingTheLine) {
        "^\nBoard on line 3 holds 3 discs, fewer than any game\n\n$"},
       {"a bad board character", start.substr(0, 63) + "q X", "Draw", "^\nBad character 'q' in board on line 3\n\n$"},
       {"a bad side to move", start + " q", "Draw", "^\nBad side to move 'q' in board on line 3\n\n$"},
+      {"a result line that is no result", start + " X", "garbage",
+       "^Line 3: 'garbage' is no result a game can have\n$"},
+      {"a result line cut short", start + " X", "40", "^Line 3: '40' is no result a game can have\n$"},
+      {"more discs than squares", start + " X", "40 - 30 d3", "^Line 3: '40 - 30 d3' is no result a game can have\n$"},
       {"a position the book lacks", start + " X", "Draw d3", "^Position on line 3 not found in book\n$"},
   };
   for (const Case &c : cases) {
