@@ -119,16 +119,20 @@ bool end_probcut(int level, int side, int alpha, int beta, int selectivity, int 
 }
 
 // Enhanced transposition cut-off: a move whose child the table already proves to refute the node
-// ends it before any ordering search. True with *score set.
+// ends it before any ordering search. As every table cut, it trusts only an entry whose move is
+// legal in the child: the keys are hashes, and another position's entry gives itself away so.
+// True with *score set.
 bool table_refutation(int level, int side, int remaining, int beta, int selectivity, int *selective_cutoff,
                       int *score) {
   for (std::uint64_t legal = kept_legal_moves(side); legal != 0; legal &= legal - 1) {
     const int move = square_of_bit(std::countr_zero(legal));
     make_move(side, move, 1);
     const HashRecord child = find_hash(1);
+    const bool refutes = (child.flags & FROM_ENDGAME) && child.draft == remaining - 1 &&
+                         child.selectivity <= selectivity && (child.flags & (SCORE_UPPER | SCORE_EXACT)) &&
+                         -child.score >= beta && valid_move(child.move[0], 2 - side);
     unmake_move(side, move);
-    if (!(child.flags & FROM_ENDGAME) || child.draft != remaining - 1 || child.selectivity > selectivity ||
-        !(child.flags & (SCORE_UPPER | SCORE_EXACT)) || -child.score < beta)
+    if (!refutes)
       continue;
     pv[level][level] = move;
     pv_depth[level] = level + 1;

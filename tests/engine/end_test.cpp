@@ -199,6 +199,39 @@ TEST_F(EndgameDriver, StopWithoutAResultGivesALegalMove) {
   EXPECT_EQ(board_text(), cells);
 }
 
+// Stores under the keys of every position two moves on an exact loss for its mover by 64 whose
+// move is the occupied centre square: what a key collision with another position looks like.
+void plant_foreign_entries(int side, int draft) {
+  generate_all(side);
+  const std::vector<int> moves(move_list[disks_played], move_list[disks_played] + move_count[disks_played]);
+  for (const int move : moves) {
+    make_move(side, move, 1);
+    generate_all(2 - side);
+    const std::vector<int> replies(move_list[disks_played], move_list[disks_played] + move_count[disks_played]);
+    for (const int reply : replies) {
+      make_move(2 - side, reply, 1);
+      add_hash(1, -64, 44, FROM_ENDGAME | SCORE_EXACT, draft, 0);
+      unmake_move(2 - side, reply);
+    }
+    unmake_move(side, move);
+  }
+}
+
+// A table entry found under a position's keys may be another position's (the keys are hashes);
+// a stored move that is not legal in the position gives it away, and no cut-off trusts it.
+TEST_F(EndgameDriver, AnEntryWhoseMoveIsNotLegalHereCutsNothing) {
+  for (const auto &[cells, side] : random_game_positions(2, 49, 49, 41)) {
+    SCOPED_TRACE(cells);
+    place_position(cells, side);
+    setup_hash(1);
+    const int exact = clamped_endgame_search(0, 15, side, -64, 64, 0, 1);
+    setup_hash(1);
+    plant_foreign_entries(side, 13);
+    EXPECT_EQ(clamped_endgame_search(0, 15, side, -64, 64, 0, 1), exact);
+    EXPECT_EQ(board_text(), cells);
+  }
+}
+
 // The status line as it stands, written out the way the move choice writes it to the log.
 std::string status_line_now() {
   char *text = nullptr;
