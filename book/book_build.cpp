@@ -48,7 +48,7 @@ ListedGame parse_game_line(const char *line, int line_number) {
 }  // namespace
 
 void build_tree(const char *file_name, int lines, int max_diff, int min_empties) {
-  std::printf("Importing game list...\n");
+  std::printf("Importing game list...");
   const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(file_name, "r"), std::fclose);
   std::FILE *stream = file.get();
   if (stream == nullptr)

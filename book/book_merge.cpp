@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "book_io.h"
@@ -78,7 +79,9 @@ struct MergeResult {
   std::string move;
 };
 
-MergeResult parse_result(const std::string &line) {
+// The result of a result line: a win, loss or draw, or both disc counts of a finished game with
+// the best move after them. None for a line that gives neither, a damaged or cut-off line.
+std::optional<MergeResult> parse_result(const std::string &line) {
   MergeResult result{0, false, ""};
   char word[MERGE_LINE_LIMIT + 1] = "";
   if (line.rfind("Black win", 0) == 0 || line.rfind("White win", 0) == 0 || line.rfind("Draw", 0) == 0) {
@@ -90,9 +93,11 @@ MergeResult parse_result(const std::string &line) {
   }
   int black = 0;
   int white = 0;
+  if (std::sscanf(line.c_str(), "%d %*s %d %1024s", &black, &white, word) < 2 || black < 0 || white < 0 ||
+      black + white > 64)
+    return std::nullopt;
   result.exact = true;
-  if (std::sscanf(line.c_str(), "%d %*s %d %1024s", &black, &white, word) >= 2)
-    result.move = word;
+  result.move = word;
   result.score = solved_score(black - white);
   return result;
 }
@@ -167,9 +172,10 @@ void merge_best_move(const MergeResult &r, int side, int line_number, MergeCount
 void merge_position(const std::string &board_line, const std::string &result_line, int line_number,
                     MergeCounts &counts) {
   const int side = place_board_line(board_line, line_number);
-  const MergeResult r = parse_result(result_line);
-  if (!is_possible_node_value(r.score, true))
+  const std::optional<MergeResult> parsed = parse_result(result_line);
+  if (!parsed)
     fatal_error("Line %d: '%s' is no result a game can have\n", line_number, result_line.c_str());
+  const MergeResult &r = *parsed;
   int orientation;
   const int found = find_current_node(&orientation);
   if (found == -1)

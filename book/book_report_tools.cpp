@@ -161,7 +161,6 @@ void book_statistics(int full) {
   std::vector<int> minimax;
   for (int i = 0; i < book.book_size; i++) {
     const BookNode &n = book.node[i];
-    private_nodes += (n.flags & NODE_PRIVATE) != 0;
     if (n.flags & NODE_EXACT_SOLVED) {
       exact++;
     } else if (n.flags & NODE_WLD_SOLVED) {
@@ -169,6 +168,7 @@ void book_statistics(int full) {
     } else {
       if (n.alt_move == NO_ALTERNATIVE && n.alt_score == UNSET_SCORE)
         unevaluated++;
+      private_nodes += (n.flags & NODE_PRIVATE) != 0;
       depths[get_node_level(i)]++;
       if (n.alt_score != UNSET_SCORE) {
         alternatives.push_back(std::abs(n.alt_score));

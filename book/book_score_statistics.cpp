@@ -97,7 +97,8 @@ int exact_solve(int side) {
   return end_game(side, 0, 1, 1, 0, &eval);
 }
 
-// Follows the solved line from the position, writing search scores of every position on it.
+// Follows the solved line from the position, writing search scores of every position on it; the
+// line ends where the book lists no exactly solved move (early in the game).
 void follow_solved_line(const StatisticsRun &run, int side, int result, int best) {
   std::vector<std::pair<int, int>> made;
   while (disks_played < ENDGAME_LAST_MOVES) {
@@ -124,7 +125,8 @@ void follow_solved_line(const StatisticsRun &run, int side, int result, int best
       break;
     side = opponent;
     std::printf("\nSolving with %d empty...\n\n", 60 - disks_played);
-    list_solved_moves(side);
+    if (!list_solved_moves(side))
+      break;
     best = exact_solve(side);
     result = root_eval;
   }

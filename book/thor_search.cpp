@@ -50,8 +50,8 @@ struct SearchResults {
   int black_wins = 0;
   int draws = 0;
   int white_wins = 0;
-  double black_average = draw_score;
-  int black_median = draw_score;
+  double black_average = 0.0;  // 0 until the first search
+  int black_median = 0;
   int frequency[100] = {};
   double score[100] = {};
 };

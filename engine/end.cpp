@@ -257,7 +257,8 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
   check_panic_abort();
   if (stopped() || late) {
     if (have_selective) {
-      if (stopped()) {
+      // Only the console echo tells of the stop and reports the stopped search.
+      if (stopped() && echo) {
         print_abort("Semi-panic abort after", "in selective search");
         report(empties, side, selectivity, stopped_line_flags, *eval_info);
       }
@@ -302,9 +303,11 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
   adjust_counter(&nodes);
   if (stopped()) {
     if (have_selective) {
-      print_abort("Semi-panic abort after", "in WLD search");
-      report(empties, side, 0, stopped_line_flags, *eval_info);
-      display_status(stdout, 0);
+      if (echo) {
+        print_abort("Semi-panic abort after", "in WLD search");
+        report(empties, side, 0, stopped_line_flags, *eval_info);
+        display_status(stdout, 0);
+      }
       restore_pv(kept_pv, kept_pv_depth);
       root_eval = kept_score;
       clear_panic_abort();

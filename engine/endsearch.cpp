@@ -119,16 +119,20 @@ bool end_probcut(int level, int side, int alpha, int beta, int selectivity, int 
 }
 
 // Enhanced transposition cut-off: a move whose child the table already proves to refute the node
-// ends it before any ordering search. True with *score set.
+// ends it before any ordering search. As every table cut, it trusts only an entry whose move is
+// legal in the child: the keys are hashes, and another position's entry gives itself away so.
+// True with *score set.
 bool table_refutation(int level, int side, int remaining, int beta, int selectivity, int *selective_cutoff,
                       int *score) {
   for (std::uint64_t legal = kept_legal_moves(side); legal != 0; legal &= legal - 1) {
     const int move = square_of_bit(std::countr_zero(legal));
     make_move(side, move, 1);
     const HashRecord child = find_hash(1);
+    const bool refutes = (child.flags & FROM_ENDGAME) && child.draft == remaining - 1 &&
+                         child.selectivity <= selectivity && (child.flags & (SCORE_UPPER | SCORE_EXACT)) &&
+                         -child.score >= beta && valid_move(child.move[0], 2 - side);
     unmake_move(side, move);
-    if (!(child.flags & FROM_ENDGAME) || child.draft != remaining - 1 || child.selectivity > selectivity ||
-        !(child.flags & (SCORE_UPPER | SCORE_EXACT)) || -child.score < beta)
+    if (!refutes)
       continue;
     pv[level][level] = move;
     pv_depth[level] = level + 1;
@@ -189,15 +193,16 @@ void list_table_moves(NodeMoves &node, const int *table_moves) {
   std::copy(node.best_list, node.best_list + node.list_count, move_list[disks_played]);
 }
 
-// The opponent's legal moves after the move just made, weighted.
+// The opponent's legal moves after the move just made, weighted by the factor of the ply reached.
 int mobility_penalty(int side, int value) {
   const int moves = bitboard_rays::bit_count(kept_legal_moves(2 - side));
-  const int penalty = moves * ordering_mobility_factor[disks_played - 1];
+  const int penalty = moves * ordering_mobility_factor[disks_played];
   return value > likely_win_bonus ? 2 * penalty : penalty;
 }
 
 // The ordering value of the legal move just made: the child's table entry, a shallow search, the
-// likely-cutoff class and the opponent's mobility (left out for the first move of the scan).
+// likely-cutoff class and the opponent's mobility (left out for the first move of the scan). The
+// shallow search scores the child, so the margin of a likely cutoff is that of the child's ply.
 int ordering_value(const NodeMoves &node, int move, int depth, bool first_of_scan) {
   int base = 0;
   const HashRecord child = find_hash(1);
@@ -214,7 +219,7 @@ int ordering_value(const NodeMoves &node, int move, int depth, bool first_of_sca
   if (base != refutation_value)
     value = base - tree_search(node.level + 1, node.level + depth, 2 - node.side, -INFINITE_EVAL,
                                128 * (8 - node.alpha), 1, 1, 1);
-  const int limit = std::min(128 * node.alpha + ordering_threshold[disks_played - 1][depth], midgame_win_limit);
+  const int limit = std::min(128 * node.alpha + ordering_threshold[disks_played][depth], midgame_win_limit);
   if (value > limit || move == node.midgame_move) {
     value += value > midgame_win_limit ? likely_win_bonus : likely_cut_bonus;
     if (!first_of_scan && value <= refutation_value - 1)

@@ -113,7 +113,7 @@ Choice choose_opening_move(int side, int use_book, std::FILE *log) {
   }
   if (switches.human_openings && use_book) {
     const int move = sources.thor_opening_tree_move(board, side);
-    if (move != PASS_MOVE && valid_move(move, side))
+    if (move != PASS_MOVE)
       return opening_choice(move, "-->   Thor database        ");
   }
   return Choice{};

@@ -243,13 +243,11 @@ int interrupted_result(int side, int target) {
 // Keeps the score for the target ply, and reports the mean of the scores of the last two target
 // plies to smooth the odd-even swing of the search. A search that reaches the end of the game has
 // no such swing, and a finished game's score is never averaged: the mean of a result and an
-// estimate is neither. A stopped search reached no score of its own: what it reports is kept as it
-// is and stored for no ply.
+// estimate is neither. A stopped search keeps the score of two plies earlier for a target that
+// has none, so it reports what the last finished depth did; the table never confirms it.
 int smoothed_score(int side, int depth, int target, int score) {
-  if (search_stopped())
-    return score;
   const HashRecord entry = find_hash(0);
-  const bool confirmed = entry.draft == depth && valid_move(entry.move[0], side);
+  const bool confirmed = !search_stopped() && entry.draft == depth && valid_move(entry.move[0], side);
   const int black_score = side == BLACK_SQUARE ? score : -score;
   if (score != interrupted_score && target < 64 && (!stored_scores.set[target] || confirmed)) {
     stored_scores.set[target] = true;

@@ -59,6 +59,7 @@ TEST_F(BookTools, ImportAddsTheListedGames) {
   const std::string wipeout = "d3e3f3c3b3f4f5d6d7";
   const std::string list = write_file("games.txt", listed(wipeout) + " 64\n" + listed(random_game(2)) + " 70\n");
   const std::string output = printed_by([&] { build_tree(list.c_str(), 10, 64, 0); });
+  EXPECT_EQ(output.rfind("Importing game list...|", 0), 0) << "the progress follows on the same line: " << output;
   EXPECT_NE(output.find("2 games read; 1 games imported"), std::string::npos) << output;
   EXPECT_EQ(book.book_size, 10);
 }
@@ -139,11 +140,61 @@ TEST_F(BookTools, CorrectionScriptMergesBack) {
   for (int i = 0; i < book.book_size; i++)
     exact += (book.node[i].flags & NODE_EXACT_SOLVED) && book.node[i].black_value == 30064;
   EXPECT_EQ(exact, 10);
-  EXPECT_EXIT(merge_position_list(script.c_str(), write_file("short.txt", "%\n").c_str()), testing::ExitedWithCode(1),
-              "differ unexpectedly on line 1");
-  // A board with fewer discs than any game has is refused before it is placed.
-  const std::string few = write_file("few.txt", "% d3\n% 1 2\nXXX" + std::string(61, '-') + " X\n%\n");
-  EXPECT_EXIT(merge_position_list(few.c_str(), few.c_str()), testing::ExitedWithCode(1), "3 discs");
+}
+
+// A faulty script or result file ends the merge with status 1 and the message alone on the
+// standard error stream, naming the line; nothing damaged is taken as a result.
+TEST_F(BookTools, FaultyMergeInputEndsTheMergeNamingTheLine) {
+  const std::string start = std::string(27, '-') + "OX" + std::string(6, '-') + "XO" + std::string(27, '-');
+  const auto block = [](const std::string &third_line) { return "% \n% 1 2\n" + third_line + "\n%\n"; };
+  struct Case {
+    const char *what;
+    std::string script_line;  // line 3 of the script
+    std::string result_line;  // line 3 of the result file
+    const char *message;
+  };
+  const Case cases[] = {
+      {"fewer discs than any game", "XXX" + std::string(61, '-') + " X", "Draw",
+       "^\nBoard on line 3 holds 3 discs, fewer than any game\n\n$"},
+      {"a bad board character", start.substr(0, 63) + "q X", "Draw", "^\nBad character 'q' in board on line 3\n\n$"},
+      {"a bad side to move", start + " q", "Draw", "^\nBad side to move 'q' in board on line 3\n\n$"},
+      {"a result line that is no result", start + " X", "garbage",
+       "^Line 3: 'garbage' is no result a game can have\n$"},
+      {"a result line cut short", start + " X", "40", "^Line 3: '40' is no result a game can have\n$"},
+      {"more discs than squares", start + " X", "40 - 30 d3", "^Line 3: '40 - 30 d3' is no result a game can have\n$"},
+      {"a position the book lacks", start + " X", "Draw d3", "^Position on line 3 not found in book\n$"},
+  };
+  for (const Case &c : cases) {
+    const std::string script = write_file("script.txt", block(c.script_line));
+    const std::string result = write_file("result.txt", block(c.result_line));
+    EXPECT_EXIT(merge_position_list(script.c_str(), result.c_str()), testing::ExitedWithCode(1), c.message) << c.what;
+  }
+  const std::string script = write_file("script.txt", block(start + " X"));
+  EXPECT_EXIT(merge_position_list(script.c_str(), write_file("other.txt", "% c4\n").c_str()),
+              testing::ExitedWithCode(1), "^Script and result files differ unexpectedly on line 1\n$");
+  const std::string missing = scratch.path("missing.txt");
+  EXPECT_EXIT(merge_position_list(script.c_str(), missing.c_str()), testing::ExitedWithCode(1),
+              "^Can't open " + missing + "\n$");
+}
+
+// The private count is of the unsolved nodes; a private game's solved end is not in it.
+TEST_F(BookTools, StatisticsCountPrivateNodesAmongTheUnsolved) {
+  const std::vector<short> game = signed_moves(random_game(8));
+  printed_by([&] { add_new_game(static_cast<int>(game.size()), game.data(), 0, 0, 0, 0, 1); });
+  int private_nodes = 0;
+  int unsolved = 0;
+  for (int i = 0; i < book.book_size; i++) {
+    const BookNode &n = book.node[i];
+    private_nodes += (n.flags & NODE_PRIVATE) != 0;
+    unsolved += (n.flags & NODE_PRIVATE) && !(n.flags & (NODE_EXACT_SOLVED | NODE_WLD_SOLVED));
+  }
+  ASSERT_GT(unsolved, 0);
+  ASSERT_LT(unsolved, private_nodes);
+  const std::string output = printed_by([] { book_statistics(0); });
+  EXPECT_NE(
+      output.find("#nodes:       " + std::to_string(book.book_size) + "  (" + std::to_string(unsolved) + " private)\n"),
+      std::string::npos)
+      << output;
 }
 
 TEST_F(BookTools, ToolsOnAnEmptyBookDoNothing) {

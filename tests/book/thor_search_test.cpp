@@ -255,6 +255,8 @@ TEST_F(ThorSearch, PrintsTheMatches) {
 }
 
 TEST_F(ThorSearch, NothingIsFoundWithoutNameListsOrWithoutAPosition) {
+  EXPECT_EQ(get_black_median_score(), 0) << "before any search";
+  EXPECT_DOUBLE_EQ(get_black_average_score(), 0.0) << "before any search";
   load_games({scored("f5d6", 33)});
   database_search(cells(ReferenceBoard()), 0);
   EXPECT_EQ(get_match_count(), 0) << "no player or tournament list";

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,9 @@
 
 #include "engine/constants.h"
 #include "engine/counter.h"
+#include "engine/display.h"
 #include "engine/endsearch.h"
+#include "engine/eval_info.h"
 #include "engine/game.h"
 #include "engine/globals.h"
 #include "engine/hash.h"
@@ -21,6 +24,7 @@
 #include "engine/moves.h"
 #include "engine/pv.h"
 #include "engine/setup.h"
+#include "engine/timer.h"
 #include "engine_setup.h"
 #include "support/reference_othello.h"
 #include "test_position.h"
@@ -143,7 +147,7 @@ TEST(EndgameBenchmark, RecordedScoresAreTheSolversOwn) {
   }
   EXPECT_EQ(solved, 3);
   // The solver's signature: the node count changes only when the search does.
-  EXPECT_EQ(searched, 7139701.0);
+  EXPECT_EQ(searched, 7221228.0);
 }
 
 // The komi is handed to the solver, which takes it and still reports the plain disc difference,
@@ -193,6 +197,135 @@ TEST_F(EndgameDriver, StopWithoutAResultGivesALegalMove) {
   EXPECT_EQ(eval.kind, EVAL_INCOMPLETE);
   EXPECT_EQ(root_eval, SEARCH_ABORTED);
   EXPECT_EQ(board_text(), cells);
+}
+
+// Stores under the keys of every position two moves on an exact loss for its mover by 64 whose
+// move is the occupied centre square: what a key collision with another position looks like.
+void plant_foreign_entries(int side, int draft) {
+  generate_all(side);
+  const std::vector<int> moves(move_list[disks_played], move_list[disks_played] + move_count[disks_played]);
+  for (const int move : moves) {
+    make_move(side, move, 1);
+    generate_all(2 - side);
+    const std::vector<int> replies(move_list[disks_played], move_list[disks_played] + move_count[disks_played]);
+    for (const int reply : replies) {
+      make_move(2 - side, reply, 1);
+      add_hash(1, -64, 44, FROM_ENDGAME | SCORE_EXACT, draft, 0);
+      unmake_move(2 - side, reply);
+    }
+    unmake_move(side, move);
+  }
+}
+
+// A table entry found under a position's keys may be another position's (the keys are hashes);
+// a stored move that is not legal in the position gives it away, and no cut-off trusts it.
+TEST_F(EndgameDriver, AnEntryWhoseMoveIsNotLegalHereCutsNothing) {
+  for (const auto &[cells, side] : random_game_positions(2, 49, 49, 41)) {
+    SCOPED_TRACE(cells);
+    place_position(cells, side);
+    setup_hash(1);
+    const int exact = clamped_endgame_search(0, 15, side, -64, 64, 0, 1);
+    setup_hash(1);
+    plant_foreign_entries(side, 13);
+    EXPECT_EQ(clamped_endgame_search(0, 15, side, -64, 64, 0, 1), exact);
+    EXPECT_EQ(board_text(), cells);
+  }
+}
+
+// The status line as it stands, written out the way the move choice writes it to the log.
+std::string status_line_now() {
+  char *text = nullptr;
+  std::size_t size = 0;
+  std::FILE *stream = open_memstream(&text, &size);
+  display_status(stream, 1);
+  std::fclose(stream);
+  const std::string line(text, size);
+  std::free(text);
+  return line;
+}
+
+// A clock that stands still and stops the solver while the selective result of the given
+// confidence is its last: the first reading after more nodes (a poll in the next search) sets
+// force_return, as a Force through the front-end's call-back would, and keeps the status line.
+// So that the search after that result cannot take its answer from the table and is stopped
+// however short it is, the table forgets its results then and the searches poll at every move.
+struct StopRequest {
+  double confidence = 0.0;
+  double reported_at = -1.0;  // the node count when that result was reported
+  bool made = false;
+  std::string status;  // the status line when the stop was requested
+};
+StopRequest stop_request;
+
+double stopping_clock() {
+  StopRequest &request = stop_request;
+  const double count = counter_value(&nodes);
+  const EvaluationType eval = get_current_eval();
+  if (eval.kind != EVAL_SELECTIVE || eval.confidence != request.confidence)
+    return 0.0;
+  if (request.reported_at < 0.0) {
+    request.reported_at = count;
+    clear_hash_drafts();
+  }
+  if (!request.made && count > request.reported_at) {
+    force_return = 1;
+    request.made = true;
+    request.status = status_line_now();
+  }
+  last_panic_check = -1.0e9;
+  return 0.0;
+}
+
+// A stop after a selective result keeps that result. The console echo, which the program never
+// switches on, alone prints the abort notice and the status line, and alone reports the stopped
+// search in the status line: without it nothing reaches standard output and the status line
+// stays that of the last result.
+TEST_F(EndgameDriver, AStopAfterASelectiveResultIsToldOnlyWithTheEcho) {
+  struct Case {
+    const char *name;
+    double confidence;  // of the selective result after which the stop comes
+    const char *notice;
+  };
+  const Case cases[] = {
+      {"in the selective stage", selective_confidence[9], "Semi-panic abort after 0.0 s in selective search\n"},
+      {"in the solve", selective_confidence[1], "Semi-panic abort after 0.0 s in WLD search\n"},
+  };
+  struct ClockRestored {
+    ~ClockRestored() { set_clock_source(nullptr); }
+  } restored;
+  const auto [cells, side] = random_game_positions(1, 45, 45, 9)[0];
+  for (const Case &c : cases) {
+    for (const int echoed : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << c.name << (echoed ? ", echo on" : ", echo off"));
+      place_position(cells, side);
+      setup_hash(1);
+      reset_counter(&nodes);
+      set_current_eval(create_eval_info(EVAL_NONE, RESULT_UNKNOWN, 0, 0.0, 0, 0));
+      stop_request = StopRequest{c.confidence};
+      set_clock_source(stopping_clock);
+      echo = echoed;
+      testing::internal::CaptureStdout();
+      EvaluationType eval{};
+      const int move = end_game(side, 1, 0, 0, 0, &eval);
+      const std::string printed = testing::internal::GetCapturedStdout();
+      echo = 0;
+      force_return = 0;
+      set_clock_source(nullptr);
+      ASSERT_TRUE(stop_request.made);
+      EXPECT_EQ(valid_move(move, side), 1);
+      EXPECT_EQ(eval.kind, EVAL_SELECTIVE);
+      EXPECT_EQ(board_text(), cells);
+      const std::string status = status_line_now();
+      if (echoed) {
+        EXPECT_NE(printed.find(c.notice), std::string::npos) << printed;
+        EXPECT_NE(printed.find(status), std::string::npos) << printed;
+        EXPECT_NE(status, stop_request.status) << "the stopped search is reported";
+      } else {
+        EXPECT_EQ(printed, "");
+        EXPECT_EQ(status, stop_request.status);
+      }
+    }
+  }
 }
 
 TEST_F(EndgameDriver, OrderingThresholds) {

@@ -111,6 +111,34 @@ TEST_F(MidgameTest, SearchToTheEndGivesTheExactResult) {
   }
 }
 
+// A deepening stopped by a force request reports what the last finished depth reported: the
+// smoothed score of the two depths before, through the score kept two plies earlier. With no
+// score kept it reports the abort value, which the driver takes as an interrupted search.
+TEST_F(MidgameTest, AStoppedDeepeningReportsTheLastFinishedScore) {
+  for (const auto &[cells, side] : random_game_positions(4, 20, 30, 17)) {
+    SCOPED_TRACE(cells);
+    place_position(cells, side);
+    setup_hash(1);
+    setup_midgame();
+    EvaluationType record;
+    for (int depth = 1; depth <= 4; depth++)
+      middle_game(side, depth, 1, &record);
+    const int finished = record.score;
+    force_return = 1;
+    middle_game(side, 5, 1, &record);
+    EXPECT_EQ(record.kind, EVAL_MIDGAME);
+    EXPECT_EQ(record.score, finished);
+    EXPECT_EQ(root_eval, finished);
+    middle_game(side, 6, 1, &record);
+    EXPECT_EQ(record.score, finished) << "a second stop reports the same";
+    setup_midgame();
+    middle_game(side, 10, 1, &record);
+    force_return = 0;
+    EXPECT_EQ(root_eval, 27000) << "nothing kept";
+    EXPECT_EQ(board_text(), cells);
+  }
+}
+
 TEST_F(MidgameTest, FinishedGameScoresTheDiscsAndEndsTheLine) {
   // Neither side can move: black 40, white 24 on a full board.
   place_position(std::string(40, 'X') + std::string(24, 'O'), BLACK_SQUARE);
