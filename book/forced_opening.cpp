@@ -16,13 +16,12 @@
 
 namespace {
 
-// The squares of a move text, or an empty list when a character is not part of a move.
+// The squares of a move text's whole moves (a last lone character is no move), or an empty list
+// when a character is not part of a move.
 std::vector<int> opening_squares(const char *opening) {
   const std::size_t length = std::strlen(opening);
-  if (length % 2 != 0)
-    return {};
   std::vector<int> squares;
-  for (std::size_t i = 0; i < length; i += 2) {
+  for (std::size_t i = 0; i + 1 < length; i += 2) {
     const int column = std::tolower(static_cast<unsigned char>(opening[i])) - 'a' + 1;
     const int row = opening[i + 1] - '0';
     if (column < 1 || column > 8 || row < 1 || row > 8)

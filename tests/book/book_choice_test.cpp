@@ -265,8 +265,8 @@ TEST_F(BookChoice, ForcedOpeningFollowsTheSequenceUnderAnySymmetry) {
       {"c4c3", "C4c3", BLACK_SQUARE, -1},                                      // sequence used up
       {"c4c5", "C4c3D3", BLACK_SQUARE, -1},                                    // another position
       {"c4", "C4x3", WHITE_SQUARE, -1},                                        // not a square
-      {"c4", "C4c3d", WHITE_SQUARE, -1},                                       // half a move
-      {"c4", "C4c9", WHITE_SQUARE, -1},                                        // row out of range
+      {"c4", "C4c3d", WHITE_SQUARE, 33},                                       // a lone last letter is no move
+      {"c4c3", "C4c3d", BLACK_SQUARE, -1},  {"c4", "C4c9", WHITE_SQUARE, -1},  // row out of range
       {"c4", "C4c\x80", WHITE_SQUARE, -1},
   };
   for (const ForcedCase &c : cases) {
