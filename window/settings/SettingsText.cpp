@@ -89,6 +89,8 @@ bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Reads the values after the text lines, in the file's order. The first item missing or not an
 // integer ends the reading; a value read that fails its check marks the file damaged, and the
 // reading goes on. The ranges are added to the sets given as they are read.
@@ -132,7 +134,10 @@ class ValueReader {
   std::optional<int> Next() {
     if (ended)
       return std::nullopt;
-    const std::string_view word = Word();
+    std::string_view word = Word();
+    // A plus sign before the digits, which a "%d" reading takes too.
+    if (word.size() > 1 && word.front() == '+' && IsDigit(word[1]))
+      word.remove_prefix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     ended = word.empty() || error != std::errc() || end != word.data() + word.size();

@@ -105,9 +105,10 @@ TEST(SettingsText, LineEndsAndLongLines) {
 
 TEST(SettingsText, FlagsAreOnForAnyNonZeroValueAndTheUserLevelIsAnyNumber) {
   std::vector<std::string> lines = Lines(FormatSettings(DefaultSettings(CONTEXT)));
-  lines[22 - 1] = "2";   // show principal variation
-  lines[36 - 1] = "-7";  // spy on replay
-  lines[49 - 1] = "0";   // the user-defined level: brought within range when applied
+  lines[22 - 1] = "2";     // show principal variation
+  lines[36 - 1] = "-7";    // spy on replay
+  lines[47 - 1] = "+600";  // black's time limit, signed as "%d" reads it
+  lines[49 - 1] = "0";     // the user-defined level: brought within range when applied
   lines[50 - 1] = "99";
   const SettingsReading reading = ParseSettings(Joined(lines), CONTEXT);
   EXPECT_FALSE(reading.damaged);
@@ -115,6 +116,7 @@ TEST(SettingsText, FlagsAreOnForAnyNonZeroValueAndTheUserLevelIsAnyNumber) {
   EXPECT_TRUE(reading.settings.spyOnReplay);
   EXPECT_EQ(reading.settings.userMidgameDepth, 0);
   EXPECT_EQ(reading.settings.userExactDepth, 99);
+  EXPECT_EQ(reading.settings.blackTimeLimit, 600);
   EXPECT_EQ(Lines(FormatSettings(reading.settings))[22 - 1], "1");
 }
 
