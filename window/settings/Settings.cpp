@@ -5,6 +5,8 @@
 
 namespace {
 
+// A stored coordinate that the library chooses.
+constexpr int LIBRARY_CHOOSES = -1;
 // The smallest frame the window is shrunk to when a screen allows it.
 constexpr int MINIMUM_WIDTH = 320;
 constexpr int MINIMUM_HEIGHT = 240;
@@ -50,8 +52,13 @@ ScreenRect KeptOnScreen(ScreenRect geometry, const std::vector<ScreenRect> &scre
       screen = &candidate;
     }
   }
+  const ScreenRect given = geometry;
   KeepWithin(geometry.x, geometry.width, screen->x, screen->width, MINIMUM_WIDTH);
   KeepWithin(geometry.y, geometry.height, screen->y, screen->height, MINIMUM_HEIGHT);
+  // A coordinate of -1 is left to the library, which chooses one on the screen itself.
+  for (auto field : {&ScreenRect::x, &ScreenRect::y, &ScreenRect::width, &ScreenRect::height})
+    if (given.*field == LIBRARY_CHOOSES)
+      geometry.*field = LIBRARY_CHOOSES;
   return geometry;
 }
 

@@ -90,7 +90,8 @@ struct Settings {
 Settings DefaultSettings(const SettingsContext &context);
 
 // The geometry moved and shrunk as little as needed to lie on the screen it overlaps most (the
-// first screen when it overlaps none); unchanged without screens.
+// first screen when it overlaps none); unchanged without screens. A coordinate of -1 stays, for
+// the library to choose.
 ScreenRect KeptOnScreen(ScreenRect geometry, const std::vector<ScreenRect> &screens);
 
 // The runs of consecutive selected indexes, as the file stores a selection.

@@ -32,6 +32,9 @@ TEST(Settings, WindowIsKeptOnTheScreenItOverlapsMost) {
       {"mostly on the second", {1100, 200, 800, 600}, two, {1280, 200, 800, 600}},
       {"a screen that went away", {4000, 300, 800, 600}, two, {480, 300, 800, 600}},
       {"extreme values", {INT_MAX, INT_MIN, INT_MAX, -5}, one, {0, 0, 1280, 240}},
+      // -1 is the library's to choose.
+      {"place left to the library", {-1, -1, 760, 590}, one, {-1, -1, 760, 590}},
+      {"size left to the library", {1000, 100, -1, -1}, one, {960, 100, -1, -1}},
   };
   for (const Case &c : cases)
     EXPECT_EQ(KeptOnScreen(c.geometry, c.screens), c.expected) << c.name;
