@@ -428,6 +428,20 @@ std::string NewComplaints(const RunningProgram &program, std::size_t &seen) {
   return fresh;
 }
 
+// Switches each of the status bar's optional fields (the score, the principal variation and the
+// search statistics) twice, off and on again or on and off, waiting each time for the bar to fit
+// its fields anew.
+void SwitchStatusFields(const RunningProgram &program, const CommandState &state, const Language &language) {
+  for (const int id : {ID_VIEW_SCORES, ID_SHOW_PRINCIPAL, ID_SHOW_STATISTICS})
+    for (int time = 0; time < 2; time++) {
+      const std::size_t fields = program.Reports("fields").size();
+      const std::size_t commands = program.Reports("command").size();
+      ChooseCommand(program, id, state, language);
+      EXPECT_TRUE(Ran(program, id, commands)) << id;
+      EXPECT_TRUE(Eventually(10s, [&] { return program.Reports("fields").size() > fields; })) << id;
+    }
+}
+
 }  // namespace
 
 // A start at the saved size under a window manager once had GTK lay out the menu bar and the tool
@@ -435,7 +449,9 @@ std::string NewComplaints(const RunningProgram &program, std::size_t &seen) {
 // a language whose bars are narrow (Japanese) or wide (Finnish). A game longer than the move list
 // shows gives the list its scroll bar, which at the least size is lower than GTK's bar needs: GTK
 // complained at every layout there, from a start at the least size saved and from a language
-// switch as well.
+// switch as well. A status bar field switched on was given its text before its room, and the bar
+// asked GTK to repaint the field's rectangle of negative width, which pixman refused on standard
+// error, five times from the start on.
 TEST(Layout, GtkLaysOutTheBarsWithoutComplaintAtTheStartAndAtTheLeastSize) {
   const WindowManager manager;
   const OthelloGame game = FullGame();
@@ -454,6 +470,8 @@ TEST(Layout, GtkLaysOutTheBarsWithoutComplaintAtTheStartAndAtTheLeastSize) {
       WaitForLayout(program, name + " at the saved size", [](const Layout &l) { return l.client.width >= 800; });
       ShootMainWindow(program, name + "-saved-size");
       EXPECT_EQ(NewComplaints(program, seen), "") << name << " at the start";
+      SwitchStatusFields(program, IdleState(GAME_MODE, game), *languages[index]);
+      EXPECT_EQ(NewComplaints(program, seen), "") << name << " switching the status bar's fields";
       program.Resize(program.MainWindow(), SMALL_WIDTH / 2, SMALL_HEIGHT / 2);
       WaitForLayout(program, name + " at the least size", AtTheLeastSize);
       ShootMainWindow(program, name + "-least-size-from-saved");

@@ -711,7 +711,9 @@ std::string RunningProgram::ErrorOutput() const {
   return contents.str();
 }
 
-std::string RunningProgram::GtkComplaints() const { return ErrorLinesWith({"-CRITICAL **", "-WARNING **"}); }
+std::string RunningProgram::GtkComplaints() const {
+  return ErrorLinesWith({"-CRITICAL **", "-WARNING **", "*** BUG ***", "In pixman_"});
+}
 
 std::string RunningProgram::DebugLines() const { return ErrorLinesWith({": Debug: "}); }
 
