@@ -68,6 +68,7 @@ OthelloWindow::OthelloWindow(wxApp *application_, OthelloProgram *controller_)
 }
 
 OthelloWindow::~OthelloWindow() {
+  fullScreenWatch.reset();
   // The panels and side windows use the database model and the renderer: they go first.
   DestroyChildren();
   delete thorData;
@@ -79,7 +80,6 @@ void OthelloWindow::BindEvents() {
   Bind(wxEVT_SIZE, &OthelloWindow::OnSize, this);
   Bind(wxEVT_MOVE, &OthelloWindow::OnMove, this);
   Bind(wxEVT_SHOW, &OthelloWindow::OnShown, this);
-  Bind(wxEVT_MOTION, &OthelloWindow::OnMouseMove, this);
   Bind(wxEVT_CLOSE_WINDOW, &OthelloWindow::OnCloseWindow, this);
   Bind(wxEVT_CHAR_HOOK, &OthelloWindow::OnCharHook, this);
   Bind(wxEVT_MENU_OPEN, &OthelloWindow::OnMenuOpen, this);
@@ -314,10 +314,13 @@ void OthelloWindow::ReportPlaces() {
   }
 }
 
-void OthelloWindow::OnMouseMove(wxMouseEvent &event) {
-  event.Skip();
+void OthelloWindow::OnPointerInFullScreen(wxPoint at) {
   // Without a window manager's title bar, touching the screen's top or left edge leaves full
-  // screen.
-  if (fullScreen && (event.GetX() == 0 || event.GetY() == 0))
-    LeaveFullScreen();
+  // screen. Left from the event loop rather than inside the watch's call, since leaving ends the
+  // watch.
+  if (at.x == 0 || at.y == 0)
+    CallAfter([this] {
+      if (fullScreen)
+        LeaveFullScreen();
+    });
 }

@@ -38,6 +38,7 @@
 #include "window/frame/DatabaseCommandRules.h"
 #include "window/frame/FrameLayout.h"
 #include "window/frame/ModalBoxWatch.h"
+#include "window/frame/PointerWatch.h"
 #include "window/settings/Settings.h"
 #include "window/settings/SettingsFile.h"
 
@@ -167,8 +168,9 @@ class OthelloWindow : public wxFrame,
   void OnMove(wxMoveEvent &event);
   // Tells a program that drives the window how many tool bar buttons the bar shows.
   void OnToolBarSize(wxSizeEvent &event);
-  // The pointer at the frame's left or top edge leaves full screen, which hides the menus.
-  void OnMouseMove(wxMouseEvent &event);
+  // The pointer at the frame's left or top edge, over whichever window, leaves full screen, which
+  // hides the menus.
+  void OnPointerInFullScreen(wxPoint at);
   void OnShown(wxShowEvent &event);
   // Asks for the place the settings gave the frame, where a window manager placed it elsewhere.
   void MoveToSavedPlace();
@@ -529,6 +531,8 @@ class OthelloWindow : public wxFrame,
   // them; then those that are not kept from one run to the next.
   Settings options;
   bool fullScreen = false;
+  // Hears the pointer over every window of the frame while full screen is on.
+  std::unique_ptr<PointerWatch> fullScreenWatch;
   bool verboseSideToMove = false;
   bool lookUpAllPositions = false;
   // Set while the settings file is applied: no dialog opens, the information panel waits.

@@ -286,6 +286,8 @@ void OthelloWindow::PauseAction() {
 
 void OthelloWindow::EnterFullScreen() {
   fullScreen = true;
+  fullScreenWatch =
+      std::make_unique<PointerWatch>(*this, [this](wxPoint at) { OnPointerInFullScreen(at); });
   Maximize(true);
   ShowFullScreen(true, wxFULLSCREEN_ALL);
   SetBackgroundColour(DisplayStyle::FullScreenBackground());
@@ -295,6 +297,7 @@ void OthelloWindow::EnterFullScreen() {
 
 void OthelloWindow::LeaveFullScreen() {
   fullScreen = false;
+  fullScreenWatch.reset();
   ShowFullScreen(false);
   Maximize(false);
   // The library's own colour again, as before full screen.
