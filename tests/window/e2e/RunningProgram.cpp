@@ -25,6 +25,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 
 #include "XProperty.h"
 
@@ -590,6 +591,16 @@ void RunningProgram::CloseWindow(WindowId window) const {
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display, window, False, NoEventMask, &event);
+}
+
+unsigned long RunningProgram::CursorShown() const {
+  const QuietDisplay display;
+  XFixesCursorImage *image = XFixesGetCursorImage(display);
+  if (image == nullptr)
+    return 0;
+  const unsigned long serial = image->cursor_serial;
+  XFree(image);
+  return serial;
 }
 
 Screenshot RunningProgram::TakeScreenshot(const std::string &name) const {

@@ -162,6 +162,9 @@ class RunningProgram {
   // The close box of a window manager: WM_DELETE_WINDOW to the window.
   void CloseWindow(WindowId window) const;
 
+  // The cursor the screen shows now, where the pointer is: the same number for the same cursor.
+  unsigned long CursorShown() const;
+
   // A screenshot of the whole screen, also kept for people to look at as
   // screenshots/<test>-<name>.png in the test program's folder.
   Screenshot TakeScreenshot(const std::string &name) const;
