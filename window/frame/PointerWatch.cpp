@@ -9,7 +9,7 @@
 #include <wx/window.h>
 
 PointerWatch::PointerWatch(wxWindow &frame_, std::function<void(wxPoint)> moved_)
-    : frame(frame_), moved(std::move(moved_)) {
+    : frame(frame_), moved(std::move(moved_)), startedAt(wxGetMousePosition()) {
   wxEvtHandler::AddFilter(this);
 }
 
@@ -20,7 +20,11 @@ int PointerWatch::FilterEvent(wxEvent &event) {
   if (type != wxEVT_MOTION && type != wxEVT_ENTER_WINDOW && type != wxEVT_LEAVE_WINDOW)
     return Event_Skip;
   auto *window = wxDynamicCast(event.GetEventObject(), wxWindow);
-  if (window != nullptr && wxGetTopLevelParent(window) == &frame)
-    moved(frame.ScreenToClient(wxGetMousePosition()));
+  if (window == nullptr || wxGetTopLevelParent(window) != &frame)
+    return Event_Skip;
+  const wxPoint at = wxGetMousePosition();
+  movedSinceStart = movedSinceStart || at != startedAt;
+  if (movedSinceStart)
+    moved(frame.ScreenToClient(at));
   return Event_Skip;
 }

@@ -1,7 +1,8 @@
 // Full screen, which hides the menus, left by the pointer at the screen's left or top edge under a
 // window manager, however the pointer gets there: jumping from the board as a program moves it, or
-// sliding there step by step as a hand does, over the board and the frame's margin. Run on a large
-// and on a small screen.
+// sliding there step by step as a hand does, over the board and the frame's margin; not by a
+// pointer that stood at the edge before full screen began, until it moves. Run on a large and on a
+// small screen.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "DialogAnswers.h"
+#include "GameHelpers.h"
 #include "MenuPaths.h"
 #include "RunningProgram.h"
 #include "WindowManager.h"
@@ -116,6 +118,21 @@ TEST(FullScreen, ThePointerAtTheLeftOrTopEdgeLeavesItWhetherItJumpsOrSlidesThere
       PointerToEdge(program, full->board, edge, way);
       EXPECT_TRUE(program.WaitForReport("fullscreen", "0", 10s, reports + 1)) << name << " stays in full screen";
     }
+  // A pointer that stands at the edge as full screen begins has not reached it: full screen lasts
+  // until the pointer moves there.
+  ASSERT_TRUE(WaitForLayout(program, atOwnSize));
+  program.PointAt(0, screenHeight / 2);
+  const std::size_t layouts = program.Reports("layout").size();
+  const std::size_t reports = program.Reports("fullscreen").size();
+  ChooseCommand(program, ID_FULL_SCREEN, state);
+  ASSERT_TRUE(program.WaitForReport("fullscreen", "1", 10s, reports));
+  ASSERT_TRUE(WaitForLayout(program, coveringTheScreen, layouts));
+  ASSERT_TRUE(InputHandled(program));
+  EXPECT_EQ(program.Reports("fullscreen").size(), reports + 1) << "full screen left under a pointer standing still";
+  program.PointAt(0, screenHeight / 2 + 20);
+  EXPECT_TRUE(program.WaitForReport("fullscreen", "0", 10s, reports + 1))
+      << "a move along the edge stays in full screen";
+
   // Back at its own size, menus and all.
   ASSERT_TRUE(WaitForLayout(program, atOwnSize));
   EXPECT_TRUE(program.TakeSettledScreenshot(
