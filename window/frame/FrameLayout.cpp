@@ -30,16 +30,6 @@ BoardArea LayOutBoard(int clientWidth, int clientHeight, int columnWidth, bool f
   return {offset + MARGIN, MARGIN, side};
 }
 
-int FittingClientWidth(int clientHeight, int columnWidth) {
-  return std::max(SMALLEST_PANEL, clientHeight - 2 * MARGIN) + columnWidth + 3 * MARGIN;
-}
-
-int RefittedClientWidth(ClientArea client, int oldColumnWidth, int newColumnWidth) {
-  if (client.width != FittingClientWidth(client.height, oldColumnWidth))
-    return client.width;
-  return FittingClientWidth(client.height, newColumnWidth);
-}
-
 ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, int clientHeight,
                          bool sideToMoveShown, int sideToMoveHeight) {
   const int room = clientHeight - 2 * MARGIN;
@@ -58,10 +48,9 @@ ClientArea LeastClientArea(const LeastSizeNeeds &needs) {
   return {width, height};
 }
 
-std::optional<ClientArea> OuterSizeToAskAgain(const FrameSizes &before, const FrameSizes &now,
-                                              bool outerSizeGiven) {
+std::optional<ClientArea> OuterSizeToAskAgain(const FrameSizes &before, const FrameSizes &now) {
   const bool onlyTheEdgesChanged = now.client == before.client && now.frame != before.frame;
-  if (!outerSizeGiven || !onlyTheEdgesChanged)
+  if (!onlyTheEdgesChanged)
     return std::nullopt;
   return before.frame;
 }

@@ -34,13 +34,6 @@ struct ClientArea {
 // the client area is smaller. In full screen the board and the column are centred together.
 BoardArea LayOutBoard(int clientWidth, int clientHeight, int columnWidth, bool fullScreen);
 
-// The client width at which the board takes the whole client height and the column its width.
-int FittingClientWidth(int clientHeight, int columnWidth);
-
-// The client width after the column's width changed (with the language): a frame fitted to its
-// board stays fitted; any other width is the user's and stays.
-int RefittedClientWidth(ClientArea client, int oldColumnWidth, int newColumnWidth);
-
 // The column starts beside the space offered to the board (not its final size). Where the board
 // takes the client height, the column is as high as the board finally is; where the client width
 // keeps the board lower, the column takes the client height all the same. The side-to-move panel,
@@ -78,8 +71,6 @@ struct FrameSizes {
 // The outer size the frame asks for again after a size event. A window manager that tells a new
 // frame's decorations only once it is on the screen (one that answers later than the library
 // waits) leaves the library keeping the client area: the frame grows around it by its
-// decorations. A frame that was given its outer size (the one saved) takes it back; one given a
-// client size (fitted to the board) keeps its client area; any other change is the user's or the
-// window manager's and stays.
-std::optional<ClientArea> OuterSizeToAskAgain(const FrameSizes &before, const FrameSizes &now,
-                                              bool outerSizeGiven);
+// decorations, and takes back the outer size the settings gave it. Any other change is the
+// user's or the window manager's and stays.
+std::optional<ClientArea> OuterSizeToAskAgain(const FrameSizes &before, const FrameSizes &now);

@@ -183,20 +183,15 @@ void OthelloWindow::GiveOuterSize(int x, int y, int width, int height) {
   SetSize(x, y, width, height);
 }
 
-void OthelloWindow::GiveClientSize(int width, int height) {
-  outerSizeGiven = false;
-  SetClientSize(width, height);
-}
-
 bool OthelloWindow::AskAgainForOuterSize() {
   // The library waits a second for the window manager to tell a new frame's decorations before it
   // shows the frame; told later, they grow the frame around its client area, and the size saved at
   // the end would come back that much bigger at every start.
   const FrameSizes before = std::exchange(
       lastSizes, {{GetSize().x, GetSize().y}, {GetClientSize().x, GetClientSize().y}});
-  if (!InOwnGeometry())
+  if (!outerSizeGiven || !InOwnGeometry())
     return false;
-  const std::optional<ClientArea> size = OuterSizeToAskAgain(before, lastSizes, outerSizeGiven);
+  const std::optional<ClientArea> size = OuterSizeToAskAgain(before, lastSizes);
   if (size)
     SetSize(size->width, size->height);
   return size.has_value();

@@ -178,11 +178,9 @@ class OthelloWindow : public wxFrame,
   bool InOwnGeometry() const;
   // The frame's position and size, kept for the settings while it has its own.
   void RememberGeometry();
-  // The size the program gives the frame: its outer size (the saved place and size) or its client
-  // area's (fitted to the board). The frame keeps the one given last when the window manager tells
-  // its decorations late.
+  // The place and outer size the settings give the frame, which it keeps when the window manager
+  // tells its decorations late.
   void GiveOuterSize(int x, int y, int width, int height);
-  void GiveClientSize(int width, int height);
   // After a size event in which only the frame's edges changed: asks again for the outer size it
   // was given; whether it did.
   bool AskAgainForOuterSize();
@@ -453,8 +451,6 @@ class OthelloWindow : public wxFrame,
   // The settings file (OthelloWindowSettings.cpp): read and applied at start, written when the
   // window closes.
   void InitializeSettings();
-  // Without settings of the user's the frame takes the width at which the board fills its height.
-  void FitWidthToBoard();
   // A failure is told as the close allows.
   void WriteInitializationFile(CloseKind close);
   // A damaged settings file is reported once the window is on the screen.
@@ -546,8 +542,7 @@ class OthelloWindow : public wxFrame,
   wxSize leastClientSize;
   // Where the client area lay on the screen at the last report of the places.
   wxPoint reportedOrigin;
-  // The sizes the last size event found, and whether the size the program gave the frame last was
-  // its outer size.
+  // The sizes the last size event found, and whether the settings have given the frame its size.
   FrameSizes lastSizes{};
   bool outerSizeGiven = false;
 

@@ -99,12 +99,6 @@ testing::AssertionResult Whole(const Layout &l) {
   return testing::AssertionSuccess();
 }
 
-// The board takes the client height, but for less than one more square's step, and the column
-// ends at the margin: no empty band beside or below them.
-bool Fitted(const Layout &l) {
-  return l.board.height >= l.client.height - 3 * MARGIN && l.Column().Right() == l.client.Right() - MARGIN;
-}
-
 // Whether the window is at the least size it keeps.
 bool AtTheLeastSize(const Layout &l) {
   return l.leastWidth > 0 && l.client.width == l.leastWidth && l.client.height == l.leastHeight;
@@ -276,7 +270,7 @@ using SideWindowsAndDialogs = LanguageHalf;
 
 }  // namespace
 
-TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFullScreen) {
+TEST_P(MainWindowLayout, TheFirstSizeHoldsEachLanguageAndNothingIsCutSmallOrInFullScreen) {
   const WindowManager manager;
   RunningProgram program;
   const WindowId main = program.MainWindow();
@@ -286,8 +280,18 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
   const std::pair<int, int> screen = program.ScreenSize();
   const int screenWidth = screen.first;
   const int screenHeight = screen.second;
-  // A first start: the frame as wide as the board filling its height and the column need.
-  WaitForLayout(program, "first start", Fitted);
+  // A first start: the frame 760 x 590, its decorations included, as it keeps it in every language
+  // whose menu bar, tool bar and status bar need no more.
+  const Layout start = WaitForLayout(program, "first start", [](const Layout &l) { return l.leastWidth > 0; });
+  std::optional<std::pair<int, int>> decorated;
+  EXPECT_TRUE(Eventually(10s, [&] { return (decorated = program.DecoratedSize(main)) == std::pair(760, 590); }))
+      << (decorated ? std::to_string(decorated->first) + "x" + std::to_string(decorated->second) : "no decorations");
+  const auto [startWidth, startHeight] = program.Size(main);
+  // A language switch keeps the frame's size, but for a wider least size of the language's bars.
+  int keptWidth = start.client.width;
+  const auto keptOrLeast = [&](const Layout &l) {
+    return l.client.height == start.client.height && l.client.width == std::max(keptWidth, l.leastWidth);
+  };
   program.Move(main, 40, 40);
 
   int shown = 0;
@@ -295,8 +299,8 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
     const std::string name = LANGUAGE_NAMES[index];
     const Language &language = *languages[index];
     const std::size_t layouts = ShowLanguage(program, state, languages, shown, index);
-    // The frame fitted at the first start stays fitted to the language's column.
-    const Layout first = WaitForLayout(program, name + " at the first size", Fitted, layouts);
+    // The column takes the language's width, and the board the room it leaves.
+    const Layout first = WaitForLayout(program, name + " at the first size", keptOrLeast, layouts);
     ShootMainWindow(program, name + "-first-size");
     EXPECT_TRUE(Eventually(5s, [&] { return EveryToolShown(program) && EveryFieldWhole(program); }))
         << name << " at the first size: " << EveryToolShown(program).message() << " "
@@ -348,8 +352,7 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
         }))
         << name << ": the frame's own colour and the panel's bevel come back";
 
-    // A small window: the column whole all the same, as high as the client area.
-    const auto [width, height] = program.Size(main);
+    // A small window: the column whole all the same.
     program.Resize(main, SMALL_WIDTH, SMALL_HEIGHT);
     WaitForLayout(program, name + " small", [&](const Layout &l) { return l.client.height < first.client.height; });
     ShootMainWindow(program, name + "-small");
@@ -361,9 +364,10 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
     EXPECT_TRUE(Eventually(5s, [&] { return EveryToolShown(program) && EveryFieldWhole(program); }))
         << name << " at the least size: " << EveryToolShown(program).message() << " "
         << EveryFieldWhole(program).message();
-    // Back to the first size, which the next language fits again.
-    program.Resize(main, width, height);
-    WaitForLayout(program, name + " at the first size again", Fitted);
+    // Back to the first size, for the next language.
+    program.Resize(main, startWidth, startHeight);
+    keptWidth = start.client.width;
+    keptWidth = WaitForLayout(program, name + " at the first size again", keptOrLeast).client.width;
   }
   // GTK laid every language out without complaint at every size, and the library found nothing
   // measured off the screen.

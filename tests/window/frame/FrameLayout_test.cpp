@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 
 #include "display/board/BoardGeometry.h"
@@ -33,25 +32,6 @@ TEST(FrameLayoutTest, BoardTakesTheHeightAndLeavesTheColumnItsWidth) {
     EXPECT_EQ(board.side, c.side) << c.name;
     EXPECT_EQ(LayOutColumn(board, c.side, c.clientHeight, false, 0).x, c.columnX) << c.name;
   }
-}
-
-TEST(FrameLayoutTest, AFittingWidthGivesTheBoardTheWholeHeight) {
-  for (const int height : {450, 500, 90})
-    for (const int column : {240, 330}) {
-      const int width = FittingClientWidth(height, column);
-      const BoardArea board = LayOutBoard(width, height, column, false);
-      EXPECT_EQ(board.side, std::max(100, height - 20)) << height << " " << column;
-      EXPECT_EQ(LayOutColumn(board, board.side, height, false, 0).x + column + 10, width) << height << " " << column;
-    }
-}
-
-TEST(FrameLayoutTest, AFittedFrameStaysFittedWhenTheColumnChangesWidth) {
-  const int fitted = FittingClientWidth(500, 240);
-  EXPECT_EQ(RefittedClientWidth({fitted, 500}, 240, 286), FittingClientWidth(500, 286));
-  EXPECT_EQ(RefittedClientWidth({fitted, 500}, 240, 200), FittingClientWidth(500, 200));
-  // A width the user chose stays.
-  EXPECT_EQ(RefittedClientWidth({fitted + 1, 500}, 240, 286), fitted + 1);
-  EXPECT_EQ(RefittedClientWidth({900, 500}, 240, 286), 900);
 }
 
 TEST(FrameLayoutTest, ColumnFollowsTheBoardsFinalHeightOrTakesTheClientHeight) {
@@ -118,23 +98,21 @@ TEST(FrameLayoutTest, TheLeastSizeShowsTheToolBarTheStatusBarAndTheWholeColumn) 
 
 // The size events a window manager brings about under openbox (decorations 1, 1, 20 and 5 pixels
 // wide) at a start with the saved size 820 x 620.
-TEST(FrameLayoutTest, OnlyAFrameGivenItsOuterSizeTakesItBackFromDecorationsToldLate) {
+TEST(FrameLayoutTest, TheFrameTakesItsOuterSizeBackFromDecorationsToldLate) {
   const FrameSizes shown = {{820, 620}, {820, 537}};
   const FrameSizes grown = {{822, 645}, {820, 537}};
   const struct {
     const char *name;
     FrameSizes before, now;
-    bool outerSizeGiven;
     std::optional<ClientArea> askedFor;
   } cases[] = {
-      {"decorations told once the frame is shown", shown, grown, true, ClientArea{820, 620}},
-      {"the same, with the client area fitted to the board", shown, grown, false, std::nullopt},
-      {"decorations told before, the client area shrinks", shown, {{820, 620}, {818, 512}}, true, std::nullopt},
-      {"the user's size", {{820, 620}, {818, 512}}, {{900, 700}, {898, 592}}, true, std::nullopt},
-      {"nothing changed", grown, grown, true, std::nullopt},
+      {"decorations told once the frame is shown", shown, grown, ClientArea{820, 620}},
+      {"decorations told before, the client area shrinks", shown, {{820, 620}, {818, 512}}, std::nullopt},
+      {"the user's size", {{820, 620}, {818, 512}}, {{900, 700}, {898, 592}}, std::nullopt},
+      {"nothing changed", grown, grown, std::nullopt},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(OuterSizeToAskAgain(c.before, c.now, c.outerSizeGiven), c.askedFor) << c.name;
+    EXPECT_EQ(OuterSizeToAskAgain(c.before, c.now), c.askedFor) << c.name;
 }
 
 }  // namespace
