@@ -1,5 +1,5 @@
-// Where the main window puts its panels: the board at the left, the column of side panels at its
-// right, both given the whole height of the client area.
+// Where the main window puts its panels: the board at the left, as large as the client area
+// allows, and the column of side panels at its right, as high as the board.
 #pragma once
 
 #include <optional>
@@ -34,13 +34,11 @@ struct ClientArea {
 // the client area is smaller. In full screen the board and the column are centred together.
 BoardArea LayOutBoard(int clientWidth, int clientHeight, int columnWidth, bool fullScreen);
 
-// The column starts beside the space offered to the board (not its final size). Where the board
-// takes the client height, the column is as high as the board finally is; where the client width
-// keeps the board lower, the column takes the client height all the same. The side-to-move panel,
-// when shown (in a game, with the option on), closes the column at its bottom and the information
-// panel takes the rest, at least 100 pixels.
-ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, int clientHeight,
-                         bool sideToMoveShown, int sideToMoveHeight);
+// The column starts beside the space offered to the board (not its final size) and is as high as
+// the board finally is. The side-to-move panel, when shown (in a game, with the option on), closes
+// the column at its bottom and the information panel takes the rest, at least 100 pixels.
+ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, bool sideToMoveShown,
+                         int sideToMoveHeight);
 
 // What must show whole in the least client area, in pixels.
 struct LeastSizeNeeds {
@@ -54,11 +52,16 @@ struct LeastSizeNeeds {
   // The side-to-move panel below it, as high as a square of the board and its border.
   bool sideToMoveShown;
   int sideToMoveBorder;
+  // Whether that panel is only as high as the board (the information panel), not as high as it
+  // needs whatever the board (the set-up panel).
+  bool columnAsHighAsBoard;
 };
 
 // The least client area in which nothing a player needs is out of reach: the whole menu bar, tool
-// bar and status bar, the column beside the smallest board, and the column whole, the side-to-move
-// panel included, beside a board as high as the client area allows.
+// bar and status bar, and the column whole, the side-to-move panel included, beside a board high
+// enough for it, which the least height allows; and, where the column is only as high as the
+// board, the least width as well, since a narrow client area keeps the board lower than its
+// height.
 ClientArea LeastClientArea(const LeastSizeNeeds &needs);
 
 // A frame's outer size, its decorations and bars included, and its client area's, as a size event

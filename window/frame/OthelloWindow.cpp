@@ -227,8 +227,8 @@ void OthelloWindow::LayOut() {
   sideToMovePanel->SetWidth(columnWidth);
   const int boardHeight = boardPanel->GetSize().GetHeight();
   const bool sideToMoveShown = SideToMoveShown();
-  const ColumnPlace column = LayOutColumn(board, boardHeight, client.GetHeight(), sideToMoveShown,
-                                          sideToMovePanel->GetSize().GetHeight());
+  const ColumnPlace column =
+      LayOutColumn(board, boardHeight, sideToMoveShown, sideToMovePanel->GetSize().GetHeight());
   // The side-to-move panel closes the column below the information panel.
   const long infoFrame = sideToMoveShown ? FRAME_LEFT | FRAME_RIGHT | FRAME_TOP : FRAME_ALL;
   if (infoPanel->GetFrameStyle() != infoFrame)
@@ -249,7 +249,8 @@ void OthelloWindow::KeepLeastSize() {
   const int square = sideToMovePanel->GetSquareSize();
   const ClientArea least = LeastClientArea(
       {NaturalWidth(GetMenuBar()), NaturalWidth(toolBar), statusBar->GetLeastWidth(), ColumnWidth(),
-       ColumnLeastHeight(), SideToMoveShown(), sideToMovePanel->GetSize().y - square});
+       ColumnLeastHeight(), SideToMoveShown(), sideToMovePanel->GetSize().y - square,
+       !setupPanel->IsShown()});
   leastClientSize = wxSize(least.width, least.height);
   // The frame's edges, menu bar, tool bar and status bar around the client area are known only
   // once the frame is on the screen: its least size follows them.

@@ -76,7 +76,7 @@ std::optional<Layout> LastLayout(const RunningProgram &program) {
 
 // Every panel inside the client area; the column beside the board, whole, and closed at the
 // board's bottom (by the side-to-move panel while it shows, by the information panel's own bevel
-// otherwise), or at the client area's bottom margin where the width keeps the board lower.
+// otherwise), also where the width keeps the board lower than the client area.
 testing::AssertionResult Whole(const Layout &l) {
   const Rect &column = l.Column();
   if (l.board.x < l.client.x || l.board.Bottom() > l.client.Bottom())
@@ -87,8 +87,7 @@ testing::AssertionResult Whole(const Layout &l) {
     return testing::AssertionFailure() << "the column is cut: " << column.height << " of " << l.least;
   if (!l.info.Shown())
     return testing::AssertionSuccess();
-  const bool boardLower = l.client.width - column.width - 3 * MARGIN < l.client.height - 2 * MARGIN;
-  const int bottom = boardLower ? l.client.Bottom() - MARGIN : l.board.Bottom();
+  const int bottom = l.board.Bottom();
   if (l.toMove.Shown()) {
     if (l.toMove.x != l.info.x || l.toMove.width != l.info.width || l.toMove.y != l.info.Bottom() ||
         l.toMove.Bottom() != bottom || l.infoFrame != (FRAME_LEFT | FRAME_RIGHT | FRAME_TOP))

@@ -30,31 +30,31 @@ TEST(FrameLayoutTest, BoardTakesTheHeightAndLeavesTheColumnItsWidth) {
     EXPECT_EQ(board.x, c.x) << c.name;
     EXPECT_EQ(board.y, 10) << c.name;
     EXPECT_EQ(board.side, c.side) << c.name;
-    EXPECT_EQ(LayOutColumn(board, c.side, c.clientHeight, false, 0).x, c.columnX) << c.name;
+    EXPECT_EQ(LayOutColumn(board, c.side, false, 0).x, c.columnX) << c.name;
   }
 }
 
-TEST(FrameLayoutTest, ColumnFollowsTheBoardsFinalHeightOrTakesTheClientHeight) {
+TEST(FrameLayoutTest, ColumnFollowsTheBoardsFinalHeight) {
   const BoardArea board{10, 10, 480};
   // The column starts beside the space offered, whatever size the board panel ends up.
-  const ColumnPlace hidden = LayOutColumn(board, 470, 500, false, 100);
+  const ColumnPlace hidden = LayOutColumn(board, 470, false, 100);
   EXPECT_EQ(hidden.x, 500);
   EXPECT_EQ(hidden.height, 470);
   EXPECT_EQ(hidden.infoHeight, 470);
   EXPECT_EQ(hidden.sideToMoveY, 480);
 
-  const ColumnPlace shown = LayOutColumn(board, 480, 500, true, 100);
+  const ColumnPlace shown = LayOutColumn(board, 480, true, 100);
   EXPECT_EQ(shown.infoHeight, 380);
   EXPECT_EQ(shown.sideToMoveY, 390);
 
-  // A client area narrower than high: the board is lower than the room, the column is not.
+  // A client area narrower than high keeps the board lower than the room, and the column with it.
   const BoardArea narrow{10, 10, 300};
-  const ColumnPlace tall = LayOutColumn(narrow, 293, 600, true, 50);
-  EXPECT_EQ(tall.height, 580);
-  EXPECT_EQ(tall.infoHeight, 530);
-  EXPECT_EQ(tall.sideToMoveY, 540);
+  const ColumnPlace low = LayOutColumn(narrow, 293, true, 50);
+  EXPECT_EQ(low.height, 293);
+  EXPECT_EQ(low.infoHeight, 243);
+  EXPECT_EQ(low.sideToMoveY, 253);
 
-  const ColumnPlace cramped = LayOutColumn({10, 10, 150}, 150, 170, true, 100);
+  const ColumnPlace cramped = LayOutColumn({10, 10, 150}, 150, true, 100);
   EXPECT_EQ(cramped.infoHeight, 100);
   EXPECT_EQ(cramped.sideToMoveY, 110);
 }
@@ -64,8 +64,7 @@ TEST(FrameLayoutTest, ColumnFollowsTheBoardsFinalHeightOrTakesTheClientHeight) {
 int InfoHeightIn(int clientWidth, int clientHeight, const LeastSizeNeeds &needs) {
   const BoardArea board = LayOutBoard(clientWidth, clientHeight, needs.columnWidth, false);
   const int square = LargestSquareSize(board.side, 7);
-  return LayOutColumn(board, BoardSizeFor(square), clientHeight, needs.sideToMoveShown, square + needs.sideToMoveBorder)
-      .infoHeight;
+  return LayOutColumn(board, BoardSizeFor(square), needs.sideToMoveShown, square + needs.sideToMoveBorder).infoHeight;
 }
 
 TEST(FrameLayoutTest, TheLeastSizeShowsTheToolBarTheStatusBarAndTheWholeColumn) {
@@ -74,21 +73,30 @@ TEST(FrameLayoutTest, TheLeastSizeShowsTheToolBarTheStatusBarAndTheWholeColumn) 
     LeastSizeNeeds needs;
     int width;
   } cases[] = {
-      {"the tool bar decides", {640, 731, 520, 250, 380, true, 20}, 731},
-      {"the menu bar decides", {771, 731, 520, 250, 380, true, 20}, 771},
-      {"the status bar decides", {640, 731, 812, 250, 380, true, 20}, 812},
-      {"the column beside the smallest board decides", {300, 300, 280, 286, 380, false, 20}, 416},
-      {"a low column", {640, 731, 520, 250, 60, false, 20}, 731},
-      {"a high column in a game", {640, 731, 520, 250, 511, true, 24}, 731},
-      {"a high column elsewhere", {640, 731, 520, 250, 511, false, 24}, 731},
+      {"the tool bar decides", {640, 731, 520, 250, 380, true, 20, true}, 731},
+      {"the menu bar decides", {771, 731, 520, 250, 380, true, 20, true}, 771},
+      {"the status bar decides", {640, 731, 812, 250, 380, true, 20, true}, 812},
+      {"the column beside the board it needs decides", {300, 300, 280, 286, 380, false, 20, true}, 697},
+      {"a low column", {640, 731, 520, 250, 60, false, 20, true}, 731},
+      {"a high column in a game: the board it needs decides", {640, 731, 520, 250, 511, true, 24, true}, 885},
+      {"a high column elsewhere", {640, 731, 520, 250, 511, false, 24, true}, 791},
+      {"the set-up panel, as high as it needs whatever the board", {640, 731, 520, 250, 511, false, 24, false}, 731},
+      {"the set-up panel beside the smallest board", {300, 300, 280, 286, 380, false, 20, false}, 416},
   };
   for (const auto &c : cases) {
     const ClientArea least = LeastClientArea(c.needs);
     EXPECT_EQ(least.width, c.width) << c.name;
-    // The column shows whole at the least height however wide the window, and would be cut one
-    // pixel lower in a window wide enough for the board to take the whole height.
-    for (const int width : {least.width, least.width + 150, 2000})
-      EXPECT_GE(InfoHeightIn(width, least.height, c.needs), c.needs.columnHeight) << c.name;
+    // The column, as high as the board, shows whole at the least height however wide the window,
+    // and at the least width however high; the set-up panel fits the least height. Either would
+    // be cut one pixel lower in a window wide enough for the board to take the whole height.
+    if (c.needs.columnAsHighAsBoard) {
+      for (const int width : {least.width, least.width + 150, 2000})
+        EXPECT_GE(InfoHeightIn(width, least.height, c.needs), c.needs.columnHeight) << c.name;
+      for (const int height : {least.height, least.height + 150, 2000})
+        EXPECT_GE(InfoHeightIn(least.width, height, c.needs), c.needs.columnHeight) << c.name;
+    } else {
+      EXPECT_GE(least.height, c.needs.columnHeight + 20) << c.name;
+    }
     if (c.needs.columnHeight > 100)
       EXPECT_LT(InfoHeightIn(2000, least.height - 1, c.needs), c.needs.columnHeight) << c.name;
     else
