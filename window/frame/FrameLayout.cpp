@@ -34,7 +34,7 @@ ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, bool sideToMov
                          int sideToMoveHeight) {
   const int infoHeight =
       std::max(SMALLEST_PANEL, boardHeight - (sideToMoveShown ? sideToMoveHeight : 0));
-  return {board.x + board.side + MARGIN, boardHeight, infoHeight, board.y + infoHeight};
+  return {board.x + board.side + MARGIN, infoHeight, board.y + infoHeight};
 }
 
 ClientArea LeastClientArea(const LeastSizeNeeds &needs) {

@@ -17,8 +17,7 @@ struct BoardArea {
 // next.
 struct ColumnPlace {
   int x;
-  // The whole column's height, and the information panel's part of it.
-  int height;
+  // The information panel's part of the column's height, and where the side-to-move panel starts.
   int infoHeight;
   int sideToMoveY;
 };

@@ -235,8 +235,8 @@ void OthelloWindow::LayOut() {
     infoPanel->SetFrameStyle(infoFrame);
   infoPanel->SetSize(column.x, board.y, columnWidth, column.infoHeight);
   sideToMovePanel->Move(column.x, column.sideToMoveY);
-  setupPanel->SetSize(column.x, board.y, columnWidth,
-                      std::max(column.height, setupPanel->GetFittingSize().y));
+  // The set-up panel in the same place keeps its own size.
+  setupPanel->SetSize(wxRect(wxPoint(column.x, board.y), setupPanel->GetFittingSize()));
   statusBar->AdjustLayout();
   infoPanel->Refresh();
   KeepLeastSize();
