@@ -154,6 +154,15 @@ void OthelloStatusBar::ShowField(StatusField field) {
                                    wxString::FromUTF8(text));
 }
 
+void OthelloStatusBar::DoUpdateStatusText(int field) {
+  // A field switched on gets its text before its room. Without room a field's rectangle is
+  // narrower than its borders, and GTK refuses to repaint a rectangle of negative width with a
+  // complaint on standard error; the bar repaints whole once its fields have their widths.
+  wxRect rect;
+  if (GetFieldRect(field, rect) && rect.width > 0 && rect.height > 0)
+    wxStatusBar::DoUpdateStatusText(field);
+}
+
 void OthelloStatusBar::OnSize(wxSizeEvent &event) {
   AdjustLayout();
   Refresh();

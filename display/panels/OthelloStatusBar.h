@@ -65,6 +65,8 @@ class OthelloStatusBar : public wxStatusBar {
   void SetText(StatusField field, const char *text);
   void ShowField(StatusField field);
   void OnSize(wxSizeEvent &event);
+  // Repaints a field whose text changed, unless it has no room to show it.
+  void DoUpdateStatusText(int field) override;
 
   const Language *language;
   StatusBarTexts texts;

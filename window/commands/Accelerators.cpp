@@ -30,10 +30,3 @@ std::span<const AcceleratorKey> Accelerators() { return KEYS; }
 bool TakenByFrame(const AcceleratorKey &key) {
   return (key.modifiers & (wxACCEL_CTRL | wxACCEL_ALT)) != 0;
 }
-
-wxString AcceleratorLabel(int id) {
-  for (const AcceleratorKey &key : KEYS)
-    if (key.id == id && TakenByFrame(key))
-      return wxAcceleratorEntry(key.modifiers, key.keyCode).ToRawString();
-  return wxString();
-}

@@ -3,8 +3,6 @@
 
 #include <span>
 
-class wxString;
-
 struct AcceleratorKey {
   int modifiers;  // wxACCEL_NORMAL, wxACCEL_CTRL, wxACCEL_ALT or wxACCEL_SHIFT
   int keyCode;    // a letter as its character code, or a WXK_ code
@@ -17,6 +15,3 @@ std::span<const AcceleratorKey> Accelerators();
 // b, w, the arrows, Escape, Return) are the board's: the window runs them only where the focus
 // lets it (BoardInputRules.h), so that they do not take the keys of a focused list or text field.
 bool TakenByFrame(const AcceleratorKey &key);
-// The key a menu item shows for the command, "Ctrl+N" say: the first one the frame takes; empty
-// for commands without one.
-wxString AcceleratorLabel(int id);

@@ -3,7 +3,6 @@
 
 #include <wx/menu.h>
 
-#include "Accelerators.h"
 #include "texts/Language.h"
 
 namespace {
@@ -11,12 +10,6 @@ namespace {
 wxItemKind KindOf(ItemKind kind) { return kind == ItemKind::Check ? wxITEM_CHECK : wxITEM_NORMAL; }
 
 }  // namespace
-
-wxString MenuItemLabel(const Language &language, const MenuEntry &entry) {
-  const wxString &text = language.Text(LabelSlot(entry));
-  const wxString key = entry.kind == ItemKind::Submenu ? wxString() : AcceleratorLabel(entry.id);
-  return key.empty() ? text : text + "\t" + key;
-}
 
 wxString StripAmps(const wxString &text) {
   wxString stripped = text;
@@ -96,7 +89,7 @@ void CommandMenus::PopulateMenus(const Language &language) {
         continue;
       wxMenuItem *item =
           entry.kind == ItemKind::Submenu ? submenuEntries.at(entry.submenu) : items.at(entry.id);
-      item->SetItemLabel(MenuItemLabel(language, entry));
+      item->SetItemLabel(language.Text(LabelSlot(entry)));
     }
   }
 }

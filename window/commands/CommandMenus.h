@@ -57,8 +57,6 @@ class CommandMenus {
   bool attached = false;
 };
 
-// An entry's label in the language, followed by its command's key after a tab, as menus show it.
-wxString MenuItemLabel(const Language &language, const MenuEntry &entry);
 // The text without its mnemonic marks, as tool tips show it.
 wxString StripAmps(const wxString &text);
 // The letter a single "&" marks, lower case, or 0 when the text has none ("&&" is an ampersand).

@@ -30,38 +30,28 @@ BoardArea LayOutBoard(int clientWidth, int clientHeight, int columnWidth, bool f
   return {offset + MARGIN, MARGIN, side};
 }
 
-int FittingClientWidth(int clientHeight, int columnWidth) {
-  return std::max(SMALLEST_PANEL, clientHeight - 2 * MARGIN) + columnWidth + 3 * MARGIN;
-}
-
-int RefittedClientWidth(ClientArea client, int oldColumnWidth, int newColumnWidth) {
-  if (client.width != FittingClientWidth(client.height, oldColumnWidth))
-    return client.width;
-  return FittingClientWidth(client.height, newColumnWidth);
-}
-
-ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, int clientHeight,
-                         bool sideToMoveShown, int sideToMoveHeight) {
-  const int room = clientHeight - 2 * MARGIN;
-  const int height = board.side < room ? room : boardHeight;
+ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, bool sideToMoveShown,
+                         int sideToMoveHeight) {
   const int infoHeight =
-      std::max(SMALLEST_PANEL, height - (sideToMoveShown ? sideToMoveHeight : 0));
-  return {board.x + board.side + MARGIN, height, infoHeight, board.y + infoHeight};
+      std::max(SMALLEST_PANEL, boardHeight - (sideToMoveShown ? sideToMoveHeight : 0));
+  return {board.x + board.side + MARGIN, infoHeight, board.y + infoHeight};
 }
 
 ClientArea LeastClientArea(const LeastSizeNeeds &needs) {
-  const int width = std::max({needs.menuBarWidth, needs.toolBarWidth, needs.statusBarWidth,
-                              SMALLEST_PANEL + needs.columnWidth + 3 * MARGIN});
   int height = std::max(SMALLEST_PANEL, needs.columnHeight) + 2 * MARGIN;
   while (ColumnRoom(height, needs) < needs.columnHeight)
     height++;
+  // Room beside the column for the board of the least height, where the column needs that board.
+  const int boardBeside = (needs.columnAsHighAsBoard ? height - 2 * MARGIN : SMALLEST_PANEL) +
+                          needs.columnWidth + 3 * MARGIN;
+  const int width =
+      std::max({needs.menuBarWidth, needs.toolBarWidth, needs.statusBarWidth, boardBeside});
   return {width, height};
 }
 
-std::optional<ClientArea> OuterSizeToAskAgain(const FrameSizes &before, const FrameSizes &now,
-                                              bool outerSizeGiven) {
+std::optional<ClientArea> OuterSizeToAskAgain(const FrameSizes &before, const FrameSizes &now) {
   const bool onlyTheEdgesChanged = now.client == before.client && now.frame != before.frame;
-  if (!outerSizeGiven || !onlyTheEdgesChanged)
+  if (!onlyTheEdgesChanged)
     return std::nullopt;
   return before.frame;
 }

@@ -1,5 +1,5 @@
-// Where the main window puts its panels: the board at the left, the column of side panels at its
-// right, both given the whole height of the client area.
+// Where the main window puts its panels: the board at the left, as large as the client area
+// allows, and the column of side panels at its right, as high as the board.
 #pragma once
 
 #include <optional>
@@ -17,8 +17,7 @@ struct BoardArea {
 // next.
 struct ColumnPlace {
   int x;
-  // The whole column's height, and the information panel's part of it.
-  int height;
+  // The information panel's part of the column's height, and where the side-to-move panel starts.
   int infoHeight;
   int sideToMoveY;
 };
@@ -34,20 +33,11 @@ struct ClientArea {
 // the client area is smaller. In full screen the board and the column are centred together.
 BoardArea LayOutBoard(int clientWidth, int clientHeight, int columnWidth, bool fullScreen);
 
-// The client width at which the board takes the whole client height and the column its width.
-int FittingClientWidth(int clientHeight, int columnWidth);
-
-// The client width after the column's width changed (with the language): a frame fitted to its
-// board stays fitted; any other width is the user's and stays.
-int RefittedClientWidth(ClientArea client, int oldColumnWidth, int newColumnWidth);
-
-// The column starts beside the space offered to the board (not its final size). Where the board
-// takes the client height, the column is as high as the board finally is; where the client width
-// keeps the board lower, the column takes the client height all the same. The side-to-move panel,
-// when shown (in a game, with the option on), closes the column at its bottom and the information
-// panel takes the rest, at least 100 pixels.
-ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, int clientHeight,
-                         bool sideToMoveShown, int sideToMoveHeight);
+// The column starts beside the space offered to the board (not its final size) and is as high as
+// the board finally is. The side-to-move panel, when shown (in a game, with the option on), closes
+// the column at its bottom and the information panel takes the rest, at least 100 pixels.
+ColumnPlace LayOutColumn(const BoardArea &board, int boardHeight, bool sideToMoveShown,
+                         int sideToMoveHeight);
 
 // What must show whole in the least client area, in pixels.
 struct LeastSizeNeeds {
@@ -61,11 +51,16 @@ struct LeastSizeNeeds {
   // The side-to-move panel below it, as high as a square of the board and its border.
   bool sideToMoveShown;
   int sideToMoveBorder;
+  // Whether that panel is only as high as the board (the information panel), not as high as it
+  // needs whatever the board (the set-up panel).
+  bool columnAsHighAsBoard;
 };
 
 // The least client area in which nothing a player needs is out of reach: the whole menu bar, tool
-// bar and status bar, the column beside the smallest board, and the column whole, the side-to-move
-// panel included, beside a board as high as the client area allows.
+// bar and status bar, and the column whole, the side-to-move panel included, beside a board high
+// enough for it, which the least height allows; and, where the column is only as high as the
+// board, the least width as well, since a narrow client area keeps the board lower than its
+// height.
 ClientArea LeastClientArea(const LeastSizeNeeds &needs);
 
 // A frame's outer size, its decorations and bars included, and its client area's, as a size event
@@ -78,8 +73,6 @@ struct FrameSizes {
 // The outer size the frame asks for again after a size event. A window manager that tells a new
 // frame's decorations only once it is on the screen (one that answers later than the library
 // waits) leaves the library keeping the client area: the frame grows around it by its
-// decorations. A frame that was given its outer size (the one saved) takes it back; one given a
-// client size (fitted to the board) keeps its client area; any other change is the user's or the
-// window manager's and stays.
-std::optional<ClientArea> OuterSizeToAskAgain(const FrameSizes &before, const FrameSizes &now,
-                                              bool outerSizeGiven);
+// decorations, and takes back the outer size the settings gave it. Any other change is the
+// user's or the window manager's and stays.
+std::optional<ClientArea> OuterSizeToAskAgain(const FrameSizes &before, const FrameSizes &now);

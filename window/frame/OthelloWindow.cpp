@@ -68,6 +68,7 @@ OthelloWindow::OthelloWindow(wxApp *application_, OthelloProgram *controller_)
 }
 
 OthelloWindow::~OthelloWindow() {
+  fullScreenWatch.reset();
   // The panels and side windows use the database model and the renderer: they go first.
   DestroyChildren();
   delete thorData;
@@ -79,7 +80,6 @@ void OthelloWindow::BindEvents() {
   Bind(wxEVT_SIZE, &OthelloWindow::OnSize, this);
   Bind(wxEVT_MOVE, &OthelloWindow::OnMove, this);
   Bind(wxEVT_SHOW, &OthelloWindow::OnShown, this);
-  Bind(wxEVT_MOTION, &OthelloWindow::OnMouseMove, this);
   Bind(wxEVT_CLOSE_WINDOW, &OthelloWindow::OnCloseWindow, this);
   Bind(wxEVT_CHAR_HOOK, &OthelloWindow::OnCharHook, this);
   Bind(wxEVT_MENU_OPEN, &OthelloWindow::OnMenuOpen, this);
@@ -183,20 +183,15 @@ void OthelloWindow::GiveOuterSize(int x, int y, int width, int height) {
   SetSize(x, y, width, height);
 }
 
-void OthelloWindow::GiveClientSize(int width, int height) {
-  outerSizeGiven = false;
-  SetClientSize(width, height);
-}
-
 bool OthelloWindow::AskAgainForOuterSize() {
   // The library waits a second for the window manager to tell a new frame's decorations before it
   // shows the frame; told later, they grow the frame around its client area, and the size saved at
   // the end would come back that much bigger at every start.
   const FrameSizes before = std::exchange(
       lastSizes, {{GetSize().x, GetSize().y}, {GetClientSize().x, GetClientSize().y}});
-  if (!InOwnGeometry())
+  if (!outerSizeGiven || !InOwnGeometry())
     return false;
-  const std::optional<ClientArea> size = OuterSizeToAskAgain(before, lastSizes, outerSizeGiven);
+  const std::optional<ClientArea> size = OuterSizeToAskAgain(before, lastSizes);
   if (size)
     SetSize(size->width, size->height);
   return size.has_value();
@@ -232,16 +227,16 @@ void OthelloWindow::LayOut() {
   sideToMovePanel->SetWidth(columnWidth);
   const int boardHeight = boardPanel->GetSize().GetHeight();
   const bool sideToMoveShown = SideToMoveShown();
-  const ColumnPlace column = LayOutColumn(board, boardHeight, client.GetHeight(), sideToMoveShown,
-                                          sideToMovePanel->GetSize().GetHeight());
+  const ColumnPlace column =
+      LayOutColumn(board, boardHeight, sideToMoveShown, sideToMovePanel->GetSize().GetHeight());
   // The side-to-move panel closes the column below the information panel.
   const long infoFrame = sideToMoveShown ? FRAME_LEFT | FRAME_RIGHT | FRAME_TOP : FRAME_ALL;
   if (infoPanel->GetFrameStyle() != infoFrame)
     infoPanel->SetFrameStyle(infoFrame);
   infoPanel->SetSize(column.x, board.y, columnWidth, column.infoHeight);
   sideToMovePanel->Move(column.x, column.sideToMoveY);
-  setupPanel->SetSize(column.x, board.y, columnWidth,
-                      std::max(column.height, setupPanel->GetFittingSize().y));
+  // The set-up panel in the same place keeps its own size.
+  setupPanel->SetSize(wxRect(wxPoint(column.x, board.y), setupPanel->GetFittingSize()));
   statusBar->AdjustLayout();
   infoPanel->Refresh();
   KeepLeastSize();
@@ -254,7 +249,8 @@ void OthelloWindow::KeepLeastSize() {
   const int square = sideToMovePanel->GetSquareSize();
   const ClientArea least = LeastClientArea(
       {NaturalWidth(GetMenuBar()), NaturalWidth(toolBar), statusBar->GetLeastWidth(), ColumnWidth(),
-       ColumnLeastHeight(), SideToMoveShown(), sideToMovePanel->GetSize().y - square});
+       ColumnLeastHeight(), SideToMoveShown(), sideToMovePanel->GetSize().y - square,
+       !setupPanel->IsShown()});
   leastClientSize = wxSize(least.width, least.height);
   // The frame's edges, menu bar, tool bar and status bar around the client area are known only
   // once the frame is on the screen: its least size follows them.
@@ -314,10 +310,13 @@ void OthelloWindow::ReportPlaces() {
   }
 }
 
-void OthelloWindow::OnMouseMove(wxMouseEvent &event) {
-  event.Skip();
+void OthelloWindow::OnPointerInFullScreen(wxPoint at) {
   // Without a window manager's title bar, touching the screen's top or left edge leaves full
-  // screen.
-  if (fullScreen && (event.GetX() == 0 || event.GetY() == 0))
-    LeaveFullScreen();
+  // screen. Left from the event loop rather than inside the watch's call, since leaving ends the
+  // watch.
+  if (at.x == 0 || at.y == 0)
+    CallAfter([this] {
+      if (fullScreen)
+        LeaveFullScreen();
+    });
 }

@@ -38,6 +38,7 @@
 #include "window/frame/DatabaseCommandRules.h"
 #include "window/frame/FrameLayout.h"
 #include "window/frame/ModalBoxWatch.h"
+#include "window/frame/PointerWatch.h"
 #include "window/settings/Settings.h"
 #include "window/settings/SettingsFile.h"
 
@@ -167,8 +168,9 @@ class OthelloWindow : public wxFrame,
   void OnMove(wxMoveEvent &event);
   // Tells a program that drives the window how many tool bar buttons the bar shows.
   void OnToolBarSize(wxSizeEvent &event);
-  // The pointer at the frame's left or top edge leaves full screen, which hides the menus.
-  void OnMouseMove(wxMouseEvent &event);
+  // The pointer at the frame's left or top edge, over whichever window, leaves full screen, which
+  // hides the menus.
+  void OnPointerInFullScreen(wxPoint at);
   void OnShown(wxShowEvent &event);
   // Asks for the place the settings gave the frame, where a window manager placed it elsewhere.
   void MoveToSavedPlace();
@@ -176,11 +178,9 @@ class OthelloWindow : public wxFrame,
   bool InOwnGeometry() const;
   // The frame's position and size, kept for the settings while it has its own.
   void RememberGeometry();
-  // The size the program gives the frame: its outer size (the saved place and size) or its client
-  // area's (fitted to the board). The frame keeps the one given last when the window manager tells
-  // its decorations late.
+  // The place and outer size the settings give the frame, which it keeps when the window manager
+  // tells its decorations late.
   void GiveOuterSize(int x, int y, int width, int height);
-  void GiveClientSize(int width, int height);
   // After a size event in which only the frame's edges changed: asks again for the outer size it
   // was given; whether it did.
   bool AskAgainForOuterSize();
@@ -451,8 +451,6 @@ class OthelloWindow : public wxFrame,
   // The settings file (OthelloWindowSettings.cpp): read and applied at start, written when the
   // window closes.
   void InitializeSettings();
-  // Without settings of the user's the frame takes the width at which the board fills its height.
-  void FitWidthToBoard();
   // A failure is told as the close allows.
   void WriteInitializationFile(CloseKind close);
 
@@ -524,6 +522,8 @@ class OthelloWindow : public wxFrame,
   // them; then those that are not kept from one run to the next.
   Settings options;
   bool fullScreen = false;
+  // Hears the pointer over every window of the frame while full screen is on.
+  std::unique_ptr<PointerWatch> fullScreenWatch;
   bool verboseSideToMove = false;
   bool lookUpAllPositions = false;
   // Set while the settings file is applied: no dialog opens, the information panel waits.
@@ -536,8 +536,7 @@ class OthelloWindow : public wxFrame,
   wxSize leastClientSize;
   // Where the client area lay on the screen at the last report of the places.
   wxPoint reportedOrigin;
-  // The sizes the last size event found, and whether the size the program gave the frame last was
-  // its outer size.
+  // The sizes the last size event found, and whether the settings have given the frame its size.
   FrameSizes lastSizes{};
   bool outerSizeGiven = false;
 

@@ -23,8 +23,8 @@ void OthelloWindow::OnNegamaxBook(wxCommandEvent &) {
 void OthelloWindow::WorkOnBook(BookTask task, void (OthelloProgram::*operation)()) {
   if (!controller->MayWorkOnBook())
     return;
-  // The wait cursor before anything is drawn; the update rules keep out every command that may
-  // not run beside the book's searches, since the adapter tells that the book is worked on.
+  // The readiness before anything is drawn; the update rules keep out every command that may not
+  // run beside the book's searches, since the adapter tells that the book is worked on.
   const InterfaceStatus before = shownReadiness;
   SetReadiness(BOOK_WORKING);
   {

@@ -51,8 +51,8 @@ void OthelloWindow::SetTitle(const char *text) { wxFrame::SetTitle(readable_text
 
 void OthelloWindow::SetReadiness(InterfaceStatus status) {
   boardPanel->Listening(true);
-  const bool busy = status == ENGINE_WORKING || status == BOOK_WORKING;
-  SetCursor(busy ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
+  // The wait cursor while the engine thinks; learning and negamax have their wait box instead.
+  SetCursor(status == ENGINE_WORKING ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
   shownReadiness = status;
   ReportToAutomation("readiness", wxString::Format("%d", status));
 }

@@ -20,7 +20,6 @@
 #include "model/ThorData.h"
 #include "texts/TextSlot.h"
 #include "window/commands/OptionTables.h"
-#include "window/frame/FrameLayout.h"
 
 void OthelloWindow::ShowWarning(int slot) const {
   warning_message("%s", currentLanguage->Text(slot).utf8_string().c_str());
@@ -286,6 +285,8 @@ void OthelloWindow::PauseAction() {
 
 void OthelloWindow::EnterFullScreen() {
   fullScreen = true;
+  fullScreenWatch =
+      std::make_unique<PointerWatch>(*this, [this](wxPoint at) { OnPointerInFullScreen(at); });
   Maximize(true);
   ShowFullScreen(true, wxFULLSCREEN_ALL);
   SetBackgroundColour(DisplayStyle::FullScreenBackground());
@@ -295,6 +296,7 @@ void OthelloWindow::EnterFullScreen() {
 
 void OthelloWindow::LeaveFullScreen() {
   fullScreen = false;
+  fullScreenWatch.reset();
   ShowFullScreen(false);
   Maximize(false);
   // The library's own colour again, as before full screen.
@@ -325,17 +327,10 @@ void OthelloWindow::LanguageAction() {
   // Told once the window is idle again: GTK takes new mnemonics into the keys its window looks up
   // only when it is idle, and a menu key that comes before is lost.
   CallAfter([this] { ReportMenuTitles(); });
-  const int oldColumnWidth = ColumnWidth();
   infoPanel->SetLanguage(currentLanguage);
   setupPanel->SetLanguage(currentLanguage);
   statusBar->SetLanguage(currentLanguage);
-  // The column takes the width of the new labels; a frame fitted to its board stays fitted.
-  const wxSize client = GetClientSize();
-  const int width = fullScreen || IsMaximized()
-                        ? client.x
-                        : RefittedClientWidth({client.x, client.y}, oldColumnWidth, ColumnWidth());
-  if (width != client.x)
-    GiveClientSize(width, client.y);
+  // The column takes the width of the new labels, and the board the room it leaves.
   LayOut();
   thorData->SetLanguage(currentLanguage);
   // The matches window takes the language for its next look-up; the analysis and score graph

@@ -80,14 +80,21 @@ TEST_F(CommandSurface, MenuBarTitlesAndItemsFollowTheLanguage) {
   wxMenuBar *bar = frame->GetMenuBar();
   ASSERT_EQ(bar->GetMenuCount(), 8u);
   EXPECT_EQ(bar->GetMenuLabel(0), "&File");
-  // Items show the key of their command.
-  EXPECT_EQ(frame->menus.Item(ID_NEW_GAME)->GetItemLabel(), "New game\tCtrl+N");
+  // Each item's label is its text of the language, and nothing else: the keys reach their commands
+  // through the accelerator table, not through the labels.
+  EXPECT_EQ(frame->menus.Item(ID_NEW_GAME)->GetItemLabel(), "New game");
+  for (const MenuSpec &menu : AllMenus())
+    for (const MenuEntry &entry : menu.entries)
+      if (entry.kind != ItemKind::Separator && entry.kind != ItemKind::Submenu && !entry.extended) {
+        EXPECT_EQ(frame->menus.Item(entry.id)->GetItemLabel(), frame->english.Text(LabelSlot(entry)))
+            << "id " << entry.id;
+      }
   frame->menus.PopulateMenus(frame->japanese);
   frame->menus.PopulateMenuBar(bar, frame->japanese);
   LabelCommandToolBar(frame->toolBar, frame->japanese);
   for (std::size_t i = 0; i < 8; i++)
     EXPECT_EQ(bar->GetMenuLabel(i), frame->japanese.Text(static_cast<int>(i)));
-  EXPECT_EQ(frame->menus.Item(ID_NEW_GAME)->GetItemLabel(), frame->japanese.Text(28) + "\tCtrl+N");
+  EXPECT_EQ(frame->menus.Item(ID_NEW_GAME)->GetItemLabel(), frame->japanese.Text(28));
   EXPECT_EQ(frame->toolBar->GetToolShortHelp(ID_NEW_GAME), StripAmps(frame->japanese.Text(28)));
   SaveScreenshot(frame, "menus-japanese");
   // Back to English: every text as before.

@@ -182,24 +182,6 @@ TEST(CommandTable, ToolBarButtonsRunMenuCommandsWithTipsWithoutMnemonics) {
   EXPECT_EQ(buttons[13].id, ID_REFLECT_DOWNWARD);
 }
 
-TEST(CommandTable, MenuItemsShowTheirCommandsKey) {
-  const English english;
-  const std::map<int, std::string> labels = {
-      {ID_NEW_GAME, "New game\tCtrl+N"},           {ID_TAKE_BACK, "Take back\tCtrl+Z"},
-      {ID_STEP_FORWARD, "Step forward\tCtrl+F"},   {ID_GOTO_MOVE, "Goto move number\tCtrl+G"},
-      {ID_SWITCH_COLORS, "Switch colors\tCtrl+W"}, {ID_FORCE_MOVE, "Force computer to move\tCtrl+I"},
-      {ID_NEW_PRACTICE, "New practice session"},   {ID_LOAD_GAME, "&Load game"},
-  };
-  for (const auto &[id, label] : labels)
-    EXPECT_EQ(MenuItemLabel(english, *FindCommand(id)).utf8_string(), label) << "id " << id;
-  // Every command with a key shows one, in every menu it is in.
-  for (const MenuEntry &entry : LabelledEntries()) {
-    if (entry.kind != ItemKind::Submenu) {
-      EXPECT_EQ(MenuItemLabel(english, entry).Contains("\t"), !AcceleratorLabel(entry.id).empty()) << "id " << entry.id;
-    }
-  }
-}
-
 TEST(CommandTable, AcceleratorsRunCommandsAndTheFrameTakesOnlyModifiedKeys) {
   const auto keys = Accelerators();
   ASSERT_EQ(keys.size(), 20u);

@@ -48,10 +48,15 @@ TEST(BookCommands, AFinishedGameIsLearntOnceUnderAWaitBox) {
   // Learning and negamax take seconds alone and minutes on a loaded machine under the sanitizers:
   // the waits for them end only a run that has stuck.
   constexpr auto booksWork = std::chrono::minutes(5);
+  // The pointer on the board, beside the wait box.
+  program.PointAt("a8");
+  const unsigned long idle = program.CursorShown();
   program.ChooseFromMenus(program.MainWindow(), {"alt+b", "Return"});
   ASSERT_TRUE(program.WaitForReport("readiness", "3", booksWork, seen)) << "learning did not start";
   ASSERT_TRUE(program.FindWindow("Gvorna: Book learning"));
   program.TakeScreenshot("learning");
+  // The wait box tells the user to wait; the cursor stays as it was.
+  EXPECT_EQ(program.CursorShown(), idle);
   // While learning runs the menu offers Learn no more, and a close is refused without a word.
   program.ChooseFromMenus(program.MainWindow(), {"alt+b", "Return", "Escape", "Escape"});
   program.CloseWindow(program.MainWindow());

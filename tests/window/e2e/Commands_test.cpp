@@ -97,7 +97,11 @@ TEST(Commands, NewGameAndTheBookDuringASearchDoNothingHarmful) {
   RunningProgram::Start start;
   start.homeFiles["kvorna.ini"] = DeepSearchSettings();
   RunningProgram program(start);
+  program.PointAt("f5");
+  const unsigned long idle = program.CursorShown();
   ASSERT_TRUE(ClickStartsASearch(program, "f5", 30s));
+  // The wait cursor while the engine thinks.
+  EXPECT_TRUE(Eventually(10s, [&] { return program.CursorShown() != idle; }));
   const std::size_t seen = program.Reports("command").size();
   program.Key(program.MainWindow(), "ctrl+n");
   EXPECT_EQ(NextCommand(program, seen), "22 refused");

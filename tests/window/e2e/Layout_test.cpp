@@ -76,7 +76,7 @@ std::optional<Layout> LastLayout(const RunningProgram &program) {
 
 // Every panel inside the client area; the column beside the board, whole, and closed at the
 // board's bottom (by the side-to-move panel while it shows, by the information panel's own bevel
-// otherwise), or at the client area's bottom margin where the width keeps the board lower.
+// otherwise), also where the width keeps the board lower than the client area.
 testing::AssertionResult Whole(const Layout &l) {
   const Rect &column = l.Column();
   if (l.board.x < l.client.x || l.board.Bottom() > l.client.Bottom())
@@ -87,8 +87,7 @@ testing::AssertionResult Whole(const Layout &l) {
     return testing::AssertionFailure() << "the column is cut: " << column.height << " of " << l.least;
   if (!l.info.Shown())
     return testing::AssertionSuccess();
-  const bool boardLower = l.client.width - column.width - 3 * MARGIN < l.client.height - 2 * MARGIN;
-  const int bottom = boardLower ? l.client.Bottom() - MARGIN : l.board.Bottom();
+  const int bottom = l.board.Bottom();
   if (l.toMove.Shown()) {
     if (l.toMove.x != l.info.x || l.toMove.width != l.info.width || l.toMove.y != l.info.Bottom() ||
         l.toMove.Bottom() != bottom || l.infoFrame != (FRAME_LEFT | FRAME_RIGHT | FRAME_TOP))
@@ -97,12 +96,6 @@ testing::AssertionResult Whole(const Layout &l) {
     return testing::AssertionFailure() << "the information panel does not close the column";
   }
   return testing::AssertionSuccess();
-}
-
-// The board takes the client height, but for less than one more square's step, and the column
-// ends at the margin: no empty band beside or below them.
-bool Fitted(const Layout &l) {
-  return l.board.height >= l.client.height - 3 * MARGIN && l.Column().Right() == l.client.Right() - MARGIN;
 }
 
 // Whether the window is at the least size it keeps.
@@ -276,7 +269,7 @@ using SideWindowsAndDialogs = LanguageHalf;
 
 }  // namespace
 
-TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFullScreen) {
+TEST_P(MainWindowLayout, TheFirstSizeHoldsEachLanguageAndNothingIsCutSmallOrInFullScreen) {
   const WindowManager manager;
   RunningProgram program;
   const WindowId main = program.MainWindow();
@@ -286,8 +279,18 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
   const std::pair<int, int> screen = program.ScreenSize();
   const int screenWidth = screen.first;
   const int screenHeight = screen.second;
-  // A first start: the frame as wide as the board filling its height and the column need.
-  WaitForLayout(program, "first start", Fitted);
+  // A first start: the frame 760 x 590, its decorations included, as it keeps it in every language
+  // whose menu bar, tool bar and status bar need no more.
+  const Layout start = WaitForLayout(program, "first start", [](const Layout &l) { return l.leastWidth > 0; });
+  std::optional<std::pair<int, int>> decorated;
+  EXPECT_TRUE(Eventually(10s, [&] { return (decorated = program.DecoratedSize(main)) == std::pair(760, 590); }))
+      << (decorated ? std::to_string(decorated->first) + "x" + std::to_string(decorated->second) : "no decorations");
+  const auto [startWidth, startHeight] = program.Size(main);
+  // A language switch keeps the frame's size, but for a wider least size of the language's bars.
+  int keptWidth = start.client.width;
+  const auto keptOrLeast = [&](const Layout &l) {
+    return l.client.height == start.client.height && l.client.width == std::max(keptWidth, l.leastWidth);
+  };
   program.Move(main, 40, 40);
 
   int shown = 0;
@@ -295,8 +298,8 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
     const std::string name = LANGUAGE_NAMES[index];
     const Language &language = *languages[index];
     const std::size_t layouts = ShowLanguage(program, state, languages, shown, index);
-    // The frame fitted at the first start stays fitted to the language's column.
-    const Layout first = WaitForLayout(program, name + " at the first size", Fitted, layouts);
+    // The column takes the language's width, and the board the room it leaves.
+    const Layout first = WaitForLayout(program, name + " at the first size", keptOrLeast, layouts);
     ShootMainWindow(program, name + "-first-size");
     EXPECT_TRUE(Eventually(5s, [&] { return EveryToolShown(program) && EveryFieldWhole(program); }))
         << name << " at the first size: " << EveryToolShown(program).message() << " "
@@ -348,8 +351,7 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
         }))
         << name << ": the frame's own colour and the panel's bevel come back";
 
-    // A small window: the column whole all the same, as high as the client area.
-    const auto [width, height] = program.Size(main);
+    // A small window: the column whole all the same.
     program.Resize(main, SMALL_WIDTH, SMALL_HEIGHT);
     WaitForLayout(program, name + " small", [&](const Layout &l) { return l.client.height < first.client.height; });
     ShootMainWindow(program, name + "-small");
@@ -361,9 +363,10 @@ TEST_P(MainWindowLayout, TheFirstSizeFitsEachLanguageAndNothingIsCutSmallOrInFul
     EXPECT_TRUE(Eventually(5s, [&] { return EveryToolShown(program) && EveryFieldWhole(program); }))
         << name << " at the least size: " << EveryToolShown(program).message() << " "
         << EveryFieldWhole(program).message();
-    // Back to the first size, which the next language fits again.
-    program.Resize(main, width, height);
-    WaitForLayout(program, name + " at the first size again", Fitted);
+    // Back to the first size, for the next language.
+    program.Resize(main, startWidth, startHeight);
+    keptWidth = start.client.width;
+    keptWidth = WaitForLayout(program, name + " at the first size again", keptOrLeast).client.width;
   }
   // GTK laid every language out without complaint at every size, and the library found nothing
   // measured off the screen.
@@ -428,6 +431,20 @@ std::string NewComplaints(const RunningProgram &program, std::size_t &seen) {
   return fresh;
 }
 
+// Switches each of the status bar's optional fields (the score, the principal variation and the
+// search statistics) twice, off and on again or on and off, waiting each time for the bar to fit
+// its fields anew.
+void SwitchStatusFields(const RunningProgram &program, const CommandState &state, const Language &language) {
+  for (const int id : {ID_VIEW_SCORES, ID_SHOW_PRINCIPAL, ID_SHOW_STATISTICS})
+    for (int time = 0; time < 2; time++) {
+      const std::size_t fields = program.Reports("fields").size();
+      const std::size_t commands = program.Reports("command").size();
+      ChooseCommand(program, id, state, language);
+      EXPECT_TRUE(Ran(program, id, commands)) << id;
+      EXPECT_TRUE(Eventually(10s, [&] { return program.Reports("fields").size() > fields; })) << id;
+    }
+}
+
 }  // namespace
 
 // A start at the saved size under a window manager once had GTK lay out the menu bar and the tool
@@ -435,7 +452,9 @@ std::string NewComplaints(const RunningProgram &program, std::size_t &seen) {
 // a language whose bars are narrow (Japanese) or wide (Finnish). A game longer than the move list
 // shows gives the list its scroll bar, which at the least size is lower than GTK's bar needs: GTK
 // complained at every layout there, from a start at the least size saved and from a language
-// switch as well.
+// switch as well. A status bar field switched on was given its text before its room, and the bar
+// asked GTK to repaint the field's rectangle of negative width, which pixman refused on standard
+// error, five times from the start on.
 TEST(Layout, GtkLaysOutTheBarsWithoutComplaintAtTheStartAndAtTheLeastSize) {
   const WindowManager manager;
   const OthelloGame game = FullGame();
@@ -454,6 +473,8 @@ TEST(Layout, GtkLaysOutTheBarsWithoutComplaintAtTheStartAndAtTheLeastSize) {
       WaitForLayout(program, name + " at the saved size", [](const Layout &l) { return l.client.width >= 800; });
       ShootMainWindow(program, name + "-saved-size");
       EXPECT_EQ(NewComplaints(program, seen), "") << name << " at the start";
+      SwitchStatusFields(program, IdleState(GAME_MODE, game), *languages[index]);
+      EXPECT_EQ(NewComplaints(program, seen), "") << name << " switching the status bar's fields";
       program.Resize(program.MainWindow(), SMALL_WIDTH / 2, SMALL_HEIGHT / 2);
       WaitForLayout(program, name + " at the least size", AtTheLeastSize);
       ShootMainWindow(program, name + "-least-size-from-saved");

@@ -26,6 +26,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 
 #include "XProperty.h"
 
@@ -610,6 +611,16 @@ void RunningProgram::CloseWindow(WindowId window) const {
   XSendEvent(display, window, False, NoEventMask, &event);
 }
 
+unsigned long RunningProgram::CursorShown() const {
+  const QuietDisplay display;
+  XFixesCursorImage *image = XFixesGetCursorImage(display);
+  if (image == nullptr)
+    return 0;
+  const unsigned long serial = image->cursor_serial;
+  XFree(image);
+  return serial;
+}
+
 Screenshot RunningProgram::TakeScreenshot(const std::string &name) const {
   const fs::path pixels = Scratch() / "screen.ppm";
   Run({"/usr/bin/import", "-silent", "-window", "root", "-depth", "8", "ppm:" + pixels.string()});
@@ -729,7 +740,9 @@ std::string RunningProgram::ErrorOutput() const {
   return contents.str();
 }
 
-std::string RunningProgram::GtkComplaints() const { return ErrorLinesWith({"-CRITICAL **", "-WARNING **"}); }
+std::string RunningProgram::GtkComplaints() const {
+  return ErrorLinesWith({"-CRITICAL **", "-WARNING **", "*** BUG ***", "In pixman_"});
+}
 
 std::string RunningProgram::DebugLines() const { return ErrorLinesWith({": Debug: "}); }
 

@@ -173,6 +173,9 @@ class RunningProgram {
   // The close box of a window manager: WM_DELETE_WINDOW to the window.
   void CloseWindow(WindowId window) const;
 
+  // The cursor the screen shows now, where the pointer is: the same number for the same cursor.
+  unsigned long CursorShown() const;
+
   // A screenshot of the whole screen, also kept for people to look at as
   // screenshots/<test>-<name>.png in the test program's folder.
   Screenshot TakeScreenshot(const std::string &name) const;
@@ -203,8 +206,9 @@ class RunningProgram {
 
   // What the program wrote on its standard error stream: the sanitizers' reports among others.
   std::string ErrorOutput() const;
-  // The lines of the standard error in which GTK or GLib complains (a critical or a warning), such
-  // as GTK's about a widget given less room than it needs.
+  // The lines of the standard error in which GTK, GLib or the drawing library under them
+  // complains: a critical or a warning, such as GTK's about a widget given less room than it needs,
+  // or pixman's "*** BUG ***" about a rectangle of negative size to repaint.
   std::string GtkComplaints() const;
   // The lines of the standard error that report a failed assertion of the GUI library. The program
   // goes on after one; a test with such a line fails when its program object goes.

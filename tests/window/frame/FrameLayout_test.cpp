@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 
 #include "display/board/BoardGeometry.h"
@@ -31,50 +30,29 @@ TEST(FrameLayoutTest, BoardTakesTheHeightAndLeavesTheColumnItsWidth) {
     EXPECT_EQ(board.x, c.x) << c.name;
     EXPECT_EQ(board.y, 10) << c.name;
     EXPECT_EQ(board.side, c.side) << c.name;
-    EXPECT_EQ(LayOutColumn(board, c.side, c.clientHeight, false, 0).x, c.columnX) << c.name;
+    EXPECT_EQ(LayOutColumn(board, c.side, false, 0).x, c.columnX) << c.name;
   }
 }
 
-TEST(FrameLayoutTest, AFittingWidthGivesTheBoardTheWholeHeight) {
-  for (const int height : {450, 500, 90})
-    for (const int column : {240, 330}) {
-      const int width = FittingClientWidth(height, column);
-      const BoardArea board = LayOutBoard(width, height, column, false);
-      EXPECT_EQ(board.side, std::max(100, height - 20)) << height << " " << column;
-      EXPECT_EQ(LayOutColumn(board, board.side, height, false, 0).x + column + 10, width) << height << " " << column;
-    }
-}
-
-TEST(FrameLayoutTest, AFittedFrameStaysFittedWhenTheColumnChangesWidth) {
-  const int fitted = FittingClientWidth(500, 240);
-  EXPECT_EQ(RefittedClientWidth({fitted, 500}, 240, 286), FittingClientWidth(500, 286));
-  EXPECT_EQ(RefittedClientWidth({fitted, 500}, 240, 200), FittingClientWidth(500, 200));
-  // A width the user chose stays.
-  EXPECT_EQ(RefittedClientWidth({fitted + 1, 500}, 240, 286), fitted + 1);
-  EXPECT_EQ(RefittedClientWidth({900, 500}, 240, 286), 900);
-}
-
-TEST(FrameLayoutTest, ColumnFollowsTheBoardsFinalHeightOrTakesTheClientHeight) {
+TEST(FrameLayoutTest, ColumnFollowsTheBoardsFinalHeight) {
   const BoardArea board{10, 10, 480};
   // The column starts beside the space offered, whatever size the board panel ends up.
-  const ColumnPlace hidden = LayOutColumn(board, 470, 500, false, 100);
+  const ColumnPlace hidden = LayOutColumn(board, 470, false, 100);
   EXPECT_EQ(hidden.x, 500);
-  EXPECT_EQ(hidden.height, 470);
   EXPECT_EQ(hidden.infoHeight, 470);
   EXPECT_EQ(hidden.sideToMoveY, 480);
 
-  const ColumnPlace shown = LayOutColumn(board, 480, 500, true, 100);
+  const ColumnPlace shown = LayOutColumn(board, 480, true, 100);
   EXPECT_EQ(shown.infoHeight, 380);
   EXPECT_EQ(shown.sideToMoveY, 390);
 
-  // A client area narrower than high: the board is lower than the room, the column is not.
+  // A client area narrower than high keeps the board lower than the room, and the column with it.
   const BoardArea narrow{10, 10, 300};
-  const ColumnPlace tall = LayOutColumn(narrow, 293, 600, true, 50);
-  EXPECT_EQ(tall.height, 580);
-  EXPECT_EQ(tall.infoHeight, 530);
-  EXPECT_EQ(tall.sideToMoveY, 540);
+  const ColumnPlace low = LayOutColumn(narrow, 293, true, 50);
+  EXPECT_EQ(low.infoHeight, 243);
+  EXPECT_EQ(low.sideToMoveY, 253);
 
-  const ColumnPlace cramped = LayOutColumn({10, 10, 150}, 150, 170, true, 100);
+  const ColumnPlace cramped = LayOutColumn({10, 10, 150}, 150, true, 100);
   EXPECT_EQ(cramped.infoHeight, 100);
   EXPECT_EQ(cramped.sideToMoveY, 110);
 }
@@ -84,8 +62,7 @@ TEST(FrameLayoutTest, ColumnFollowsTheBoardsFinalHeightOrTakesTheClientHeight) {
 int InfoHeightIn(int clientWidth, int clientHeight, const LeastSizeNeeds &needs) {
   const BoardArea board = LayOutBoard(clientWidth, clientHeight, needs.columnWidth, false);
   const int square = LargestSquareSize(board.side, 7);
-  return LayOutColumn(board, BoardSizeFor(square), clientHeight, needs.sideToMoveShown, square + needs.sideToMoveBorder)
-      .infoHeight;
+  return LayOutColumn(board, BoardSizeFor(square), needs.sideToMoveShown, square + needs.sideToMoveBorder).infoHeight;
 }
 
 TEST(FrameLayoutTest, TheLeastSizeShowsTheToolBarTheStatusBarAndTheWholeColumn) {
@@ -94,21 +71,30 @@ TEST(FrameLayoutTest, TheLeastSizeShowsTheToolBarTheStatusBarAndTheWholeColumn) 
     LeastSizeNeeds needs;
     int width;
   } cases[] = {
-      {"the tool bar decides", {640, 731, 520, 250, 380, true, 20}, 731},
-      {"the menu bar decides", {771, 731, 520, 250, 380, true, 20}, 771},
-      {"the status bar decides", {640, 731, 812, 250, 380, true, 20}, 812},
-      {"the column beside the smallest board decides", {300, 300, 280, 286, 380, false, 20}, 416},
-      {"a low column", {640, 731, 520, 250, 60, false, 20}, 731},
-      {"a high column in a game", {640, 731, 520, 250, 511, true, 24}, 731},
-      {"a high column elsewhere", {640, 731, 520, 250, 511, false, 24}, 731},
+      {"the tool bar decides", {640, 731, 520, 250, 380, true, 20, true}, 731},
+      {"the menu bar decides", {771, 731, 520, 250, 380, true, 20, true}, 771},
+      {"the status bar decides", {640, 731, 812, 250, 380, true, 20, true}, 812},
+      {"the column beside the board it needs decides", {300, 300, 280, 286, 380, false, 20, true}, 697},
+      {"a low column", {640, 731, 520, 250, 60, false, 20, true}, 731},
+      {"a high column in a game: the board it needs decides", {640, 731, 520, 250, 511, true, 24, true}, 885},
+      {"a high column elsewhere", {640, 731, 520, 250, 511, false, 24, true}, 791},
+      {"the set-up panel, as high as it needs whatever the board", {640, 731, 520, 250, 511, false, 24, false}, 731},
+      {"the set-up panel beside the smallest board", {300, 300, 280, 286, 380, false, 20, false}, 416},
   };
   for (const auto &c : cases) {
     const ClientArea least = LeastClientArea(c.needs);
     EXPECT_EQ(least.width, c.width) << c.name;
-    // The column shows whole at the least height however wide the window, and would be cut one
-    // pixel lower in a window wide enough for the board to take the whole height.
-    for (const int width : {least.width, least.width + 150, 2000})
-      EXPECT_GE(InfoHeightIn(width, least.height, c.needs), c.needs.columnHeight) << c.name;
+    // The column, as high as the board, shows whole at the least height however wide the window,
+    // and at the least width however high; the set-up panel fits the least height. Either would
+    // be cut one pixel lower in a window wide enough for the board to take the whole height.
+    if (c.needs.columnAsHighAsBoard) {
+      for (const int width : {least.width, least.width + 150, 2000})
+        EXPECT_GE(InfoHeightIn(width, least.height, c.needs), c.needs.columnHeight) << c.name;
+      for (const int height : {least.height, least.height + 150, 2000})
+        EXPECT_GE(InfoHeightIn(least.width, height, c.needs), c.needs.columnHeight) << c.name;
+    } else {
+      EXPECT_GE(least.height, c.needs.columnHeight + 20) << c.name;
+    }
     if (c.needs.columnHeight > 100)
       EXPECT_LT(InfoHeightIn(2000, least.height - 1, c.needs), c.needs.columnHeight) << c.name;
     else
@@ -118,23 +104,21 @@ TEST(FrameLayoutTest, TheLeastSizeShowsTheToolBarTheStatusBarAndTheWholeColumn) 
 
 // The size events a window manager brings about under openbox (decorations 1, 1, 20 and 5 pixels
 // wide) at a start with the saved size 820 x 620.
-TEST(FrameLayoutTest, OnlyAFrameGivenItsOuterSizeTakesItBackFromDecorationsToldLate) {
+TEST(FrameLayoutTest, TheFrameTakesItsOuterSizeBackFromDecorationsToldLate) {
   const FrameSizes shown = {{820, 620}, {820, 537}};
   const FrameSizes grown = {{822, 645}, {820, 537}};
   const struct {
     const char *name;
     FrameSizes before, now;
-    bool outerSizeGiven;
     std::optional<ClientArea> askedFor;
   } cases[] = {
-      {"decorations told once the frame is shown", shown, grown, true, ClientArea{820, 620}},
-      {"the same, with the client area fitted to the board", shown, grown, false, std::nullopt},
-      {"decorations told before, the client area shrinks", shown, {{820, 620}, {818, 512}}, true, std::nullopt},
-      {"the user's size", {{820, 620}, {818, 512}}, {{900, 700}, {898, 592}}, true, std::nullopt},
-      {"nothing changed", grown, grown, true, std::nullopt},
+      {"decorations told once the frame is shown", shown, grown, ClientArea{820, 620}},
+      {"decorations told before, the client area shrinks", shown, {{820, 620}, {818, 512}}, std::nullopt},
+      {"the user's size", {{820, 620}, {818, 512}}, {{900, 700}, {898, 592}}, std::nullopt},
+      {"nothing changed", grown, grown, std::nullopt},
   };
   for (const auto &c : cases)
-    EXPECT_EQ(OuterSizeToAskAgain(c.before, c.now, c.outerSizeGiven), c.askedFor) << c.name;
+    EXPECT_EQ(OuterSizeToAskAgain(c.before, c.now), c.askedFor) << c.name;
 }
 
 }  // namespace
