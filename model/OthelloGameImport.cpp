@@ -28,7 +28,8 @@ constexpr std::size_t PGN_MOVE_TEXT_LIMIT = 16383;
 constexpr std::size_t PGN_TAG_TEXT_LIMIT = 511;
 
 // A PGN file split into its move text and its tags: the tags' contents without brackets, one per
-// line, and everything outside brackets as the move text. Line ends are dropped.
+// line, and everything outside brackets as the move text. Line ends are dropped; a NUL ends its
+// line, as the end of the line's text.
 struct PgnTexts {
   std::string moves;
   std::string tags;
@@ -38,7 +39,12 @@ PgnTexts read_pgn(std::FILE *file) {
   PgnTexts texts;
   bool inTag = false;
   for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
-    if (c == '\n' || c == '\r' || c == '\0')
+    if (c == '\0')
+      while (c != EOF && c != '\n')
+        c = std::fgetc(file);
+    if (c == EOF)
+      break;
+    if (c == '\n' || c == '\r')
       continue;
     if (!inTag) {
       if (c == '[')

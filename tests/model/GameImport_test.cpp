@@ -247,6 +247,7 @@ TEST_F(GameImportTest, PgnFiles) {
       {"tag spread over two lines", "[Event \"World\n Championship\"]\r\n1. f5 d6\r\n", "f5d6",
        "Event \"World Championship\"\n"},
       {"moves joined across lines", "[Site \"x\"] 1. f5 d\n6 2. c\n3\n", "f5d6c3", "Site \"x\"\n"},
+      {"a NUL ends its line", std::string("1. f5 d6\0 c3 d3\n2. c3", 21) + "\n", "f5d6c3", ""},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);

@@ -660,7 +660,7 @@ TEST_P(SideWindowsAndDialogs, FollowEachLanguageWhole) {
   state.gameDatabaseLoaded = state.playerDatabaseLoaded = state.tournamentDatabaseLoaded = true;
   ChooseCommand(program, ID_GOTO_MOVE, state);
   AnswerNumber(program, "Move number", 3);
-  ASSERT_TRUE(program.WaitForBoard(StateOf(Prefix(game, 3).GetBoard())));
+  ASSERT_TRUE(program.WaitForBoard(StateOf(Prefix(game, 3).GetBoard()))) << program.BoardState();
   ChooseCommand(program, ID_LOOKUP_THIS, state);
   EXPECT_TRUE(program.WaitForReport("matches", ""));
   NewGame(program);
