@@ -68,6 +68,7 @@ ClientArea LeastClientArea(const LeastSizeNeeds &needs);
 struct FrameSizes {
   ClientArea frame;
   ClientArea client;
+  bool operator==(const FrameSizes &) const = default;
 };
 
 // The outer size the frame asks for again after a size event. A window manager that tells a new

@@ -192,8 +192,14 @@ bool OthelloWindow::AskAgainForOuterSize() {
   if (!outerSizeGiven || !InOwnGeometry())
     return false;
   const std::optional<ClientArea> size = OuterSizeToAskAgain(before, lastSizes);
+  // Asked once GTK has handled the size it reports here, unless another size came meanwhile: asked
+  // from inside its handling, GTK at times kept the grown size on the screen while the library took
+  // the asked one for granted.
   if (size)
-    SetSize(size->width, size->height);
+    CallAfter([this, asked = *size, grown = lastSizes] {
+      if (lastSizes == grown)
+        SetSize(asked.width, asked.height);
+    });
   return size.has_value();
 }
 

@@ -550,12 +550,18 @@ void ShootSession(const RunningProgram &program, const std::string &name, Condit
   ShootMainWindow(program, name);
   const auto [width, height] = program.Size(program.MainWindow());
   program.Resize(program.MainWindow(), SMALL_WIDTH, SMALL_HEIGHT);
-  const Layout small = WaitForLayout(
-      program, name + " small", [&](const Layout &l) { return condition(l) && l.client.width < normal.client.width; });
+  // As small as the least size lets it be, which may be the size it had: the first size of some
+  // languages and sessions is their least.
+  const auto smaller = [&](int size, int normalSize, int least) { return size < normalSize || size <= least; };
+  WaitForLayout(program, name + " small", [&](const Layout &l) {
+    return condition(l) && smaller(l.client.width, normal.client.width, l.leastWidth) &&
+           smaller(l.client.height, normal.client.height, l.leastHeight);
+  });
   ShootMainWindow(program, name + "-small");
   program.Resize(program.MainWindow(), width, height);
-  WaitForLayout(program, name + " again",
-                [&](const Layout &l) { return condition(l) && l.client.width > small.client.width; });
+  WaitForLayout(program, name + " again", [&](const Layout &l) {
+    return condition(l) && l.client.width >= normal.client.width && l.client.height >= normal.client.height;
+  });
 }
 
 bool WithSideToMove(const Layout &l) { return l.toMove.Shown(); }

@@ -690,12 +690,13 @@ std::string RunningProgram::BoardState() const {
   const BoardPlace board = Board();
   const Screenshot shot = TakeScreenshot("board");
   std::string state;
-  // A quarter square right of the centre, on the disc but clear of the legal moves' crosses and
-  // the last move's mark.
-  const int offset = board.step / 4;
+  // Three tenths of a square above the centre: on the disc, but clear of the legal moves' crosses,
+  // the last move's mark and the scores and shares written across a square's middle, whose dark
+  // shadows read as a black disc.
+  const int offset = board.step * 3 / 10;
   for (int row = 0; row < 8; row++)
     for (int column = 0; column < 8; column++)
-      state += Classify(shot.At(board.a1X + column * board.step + offset, board.a1Y + row * board.step));
+      state += Classify(shot.At(board.a1X + column * board.step, board.a1Y + row * board.step - offset));
   return state;
 }
 
