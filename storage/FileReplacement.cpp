@@ -20,13 +20,6 @@ namespace {
 // earlier process with the same number was left behind.
 constexpr int NAME_ATTEMPTS = 100;
 
-// Something other than a regular file is there: a directory, a device, a pipe or a socket, which
-// is neither written (a pipe would wait for a reader) nor replaced.
-bool IsOtherThanFile(const std::string &path) {
-  struct stat status;
-  return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
-}
-
 // A file that is there but that could not be opened for writing, as the user may not write it:
 // replacing it through a new file would write it all the same. The open itself asks the system,
 // so that its permissions, access lists and read-only mounts decide as for any other writer; the
@@ -43,7 +36,9 @@ bool MayNotBeWritten(const std::string &path) {
 }  // namespace
 
 FileReplacement::FileReplacement(const std::string &path) : target(ReplacedFile(path)) {
-  if (IsOtherThanFile(target) || MayNotBeWritten(target))
+  // Something other than a regular file is neither written (a pipe would wait for a reader) nor
+  // replaced.
+  if (IsOtherThanRegularFile(target) || MayNotBeWritten(target))
     return;
   RemoveLeftoverReplacements(target);
   CreateFresh();

@@ -10,6 +10,11 @@
 #include <cerrno>
 #include <cstring>
 
+bool IsOtherThanRegularFile(const std::string &path) {
+  struct stat status;
+  return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
 int OpenRegularDescriptor(const char *path, int flags, unsigned permissions) {
   const int descriptor = ::open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, permissions);
   if (descriptor < 0)

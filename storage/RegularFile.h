@@ -11,6 +11,10 @@
 // not a regular file (a pipe without a reader may give ENXIO instead).
 int OpenRegularDescriptor(const char *path, int flags, unsigned permissions = 0666);
 
+// Whether something other than a regular file stands at the path: a directory, a device, a pipe
+// or a socket (a link is followed). Nothing there, or a file that cannot be opened, is not.
+bool IsOtherThanRegularFile(const std::string &path);
+
 // The same as a stream, in the fopen mode "r", "w" or "a", each with or without "b"; null with
 // errno set, EINVAL for a mode it does not know.
 std::FILE *OpenRegularFile(const char *path, const char *mode);

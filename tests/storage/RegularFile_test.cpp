@@ -80,6 +80,20 @@ TEST(RegularFile, WhatIsNotARegularFileIsRefusedWithoutBlocking) {
   EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << "a refused pipe stays as it was";
 }
 
+// A directory or a pipe is something other than a regular file; a file that cannot be read, or
+// none, is not.
+TEST(RegularFile, DirectoriesAndPipesCountAsOtherThanARegularFile) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directory(scratch.path("folder"));
+  ASSERT_EQ(::mkfifo(scratch.path("pipe").c_str(), 0600), 0);
+  const std::string unreadable = scratch.write("unreadable", "text\n");
+  std::filesystem::permissions(unreadable, std::filesystem::perms::none);
+  EXPECT_TRUE(IsOtherThanRegularFile(scratch.path("folder")));
+  EXPECT_TRUE(IsOtherThanRegularFile(scratch.path("pipe")));
+  EXPECT_FALSE(IsOtherThanRegularFile(unreadable));
+  EXPECT_FALSE(IsOtherThanRegularFile(scratch.path("missing")));
+}
+
 TEST(RegularFile, UnknownModesAreRefused) {
   const ScratchDirectory scratch;
   const std::string file = scratch.write("game.txt", "f5d6");

@@ -20,11 +20,6 @@ bool WriteSettingsFile(const std::string &path, const std::string &text) {
   return ReplaceFile(path, std::string_view(text));
 }
 
-bool OtherThanFileInPlace(const std::string &path) {
-  std::error_code unknown;
-  return std::filesystem::exists(path, unknown) && !std::filesystem::is_regular_file(path, unknown);
-}
-
 std::string SettingsFileToRead(const std::string &written, const std::string &inProgramFolder) {
   std::error_code unknown;
   return std::filesystem::exists(written, unknown) ? written : inProgramFolder;

@@ -13,11 +13,6 @@ std::optional<std::string> ReadSettingsFile(const std::string &path);
 // the new file is then removed.
 bool WriteSettingsFile(const std::string &path, const std::string &text);
 
-// Whether something other than a file stands in the settings file's place: a reading would take a
-// directory or a device for a damaged file, and wait on a pipe for ever. A file that cannot be
-// opened is not: it gives the defaults without a word.
-bool OtherThanFileInPlace(const std::string &path);
-
 // The settings file read at start: the one the program writes, once it exists, and until then the
 // one in the program's folder, which is read whether or not the program may write there (where it
 // may not, it writes its files into the user's own folders).

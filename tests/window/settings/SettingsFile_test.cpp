@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -78,20 +76,6 @@ TEST(SettingsFile, TheFileWrittenIsReadOnceItExistsAndTheProgramFoldersUntilThen
   const std::string blocked = scratch.path("blocked");
   std::filesystem::create_directory(blocked);
   EXPECT_EQ(SettingsFileToRead(blocked, folder), blocked);
-}
-
-// A directory or a pipe in the file's place counts as a damaged file; a file that cannot be read,
-// or none, gives the defaults without a word.
-TEST(SettingsFile, OnlySomethingOtherThanAFileCountsAsDamagedUnread) {
-  ScratchDirectory scratch;
-  std::filesystem::create_directory(scratch.path("folder"));
-  ASSERT_EQ(::mkfifo(scratch.path("pipe").c_str(), 0600), 0);
-  const std::string unreadable = scratch.write("unreadable", "text\n");
-  std::filesystem::permissions(unreadable, std::filesystem::perms::none);
-  EXPECT_TRUE(OtherThanFileInPlace(scratch.path("folder")));
-  EXPECT_TRUE(OtherThanFileInPlace(scratch.path("pipe")));
-  EXPECT_FALSE(OtherThanFileInPlace(unreadable));
-  EXPECT_FALSE(OtherThanFileInPlace(scratch.path("missing")));
 }
 
 TEST(SettingsFile, DamagedFilesAreKeptBeside) {
