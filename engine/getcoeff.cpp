@@ -175,7 +175,7 @@ void read_coeff_file() {
   const int word1 = get_word(file.get());
   const int word2 = get_word(file.get());
   if (word1 != COEFF_CHECK_WORD1 || word2 != COEFF_CHECK_WORD2)
-    fatal_error("%s: %s", COEFF_FILE_NAME, "Wrong checksum, might be an old version");
+    fatal_error("%s: %s", COEFF_FILE_NAME, "Wrong checksum in , might be an old version");
   for (CoeffStage &record : coeff_stages)
     record.stored = record.ready = 0;
   read_stage_list(file.get());

@@ -242,7 +242,7 @@ TEST_F(CoeffFileDeathTest, MalformedFilesAreFatal) {
     std::vector<std::int16_t> words;
     const char *message;
   } cases[] = {
-      {"first check word", changed(0, 5357), "coeffs2.bin: Wrong checksum"},
+      {"first check word", changed(0, 5357), "coeffs2.bin: Wrong checksum in , might be an old version"},
       {"second check word", changed(1, 9794), "coeffs2.bin: Wrong checksum"},
       {"no stage at all", changed(2, 0), "coeffs2.bin: stage count 0, the final stage included; it must be 2 to 61"},
       {"no stored stage", changed(2, 1), "coeffs2.bin: stage count 1,"},
