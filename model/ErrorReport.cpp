@@ -101,16 +101,16 @@ wxString readable_text(const std::string &bytes) {
   return text.empty() && !bytes.empty() ? wxString::From8BitData(bytes.data(), bytes.size()) : text;
 }
 
-wxString file_message(int textSlot, const std::string &place) {
+wxString file_message(int textSlot, const std::string &path) {
   wxString message = CurrentLanguage().Text(textSlot);
-  const wxString name = readable_text(place);
+  const wxString name = readable_text(path);
   if (!message.Replace("%s", name, false))
     message = name + ": " + message;
   return message;
 }
 
-void warn_about_file(int textSlot, const char *place) {
-  warning_message("%s", file_message(textSlot, place).utf8_str().data());
+void warn_about_file(int textSlot, const char *path) {
+  warning_message("%s", file_message(textSlot, path).utf8_str().data());
 }
 
 void warning_message(const char *format, ...) {

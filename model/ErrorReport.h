@@ -25,13 +25,12 @@ void note_in_error_log(const char *format, ...) __attribute__((format(printf, 1,
 // Latin-1 rather than dropped.
 wxString readable_text(const std::string &bytes);
 
-// The current language's text of the slot naming a file, or a place in one ("game.sgf:3:7"): the
-// place stands where the text has "%s", or before the text with a colon when it has none. The
-// translated text is never used as a format.
-wxString file_message(int textSlot, const std::string &place);
+// The current language's text of the slot naming a file: the name stands where the text has "%s",
+// or before the text with a colon when it has none. The translated text is never used as a format.
+wxString file_message(int textSlot, const std::string &path);
 
 // Warns with that message.
-void warn_about_file(int textSlot, const char *place);
+void warn_about_file(int textSlot, const char *path);
 
 enum class ReportKind { Fatal, Warning };
 

@@ -92,19 +92,6 @@ wxString refusal_message(int slot, const char *path) {
   return path != nullptr && text.Contains("%s") ? file_message(slot, path) : text;
 }
 
-// The place an SGF reader's message points to: the file, and the line and column where the
-// reader found the fault when it found it while reading.
-std::string sgf_place(const char *path, const SgfParser &parser) {
-  std::string place = path;
-  if (parser.message_line == 0)
-    return place;
-  place += ':';
-  place += std::to_string(parser.message_line);
-  place += ':';
-  place += std::to_string(parser.message_column);
-  return place;
-}
-
 }  // namespace
 
 void OthelloGame::FinalizeGameImport(const CellBoard &start, int startSide,
@@ -185,8 +172,8 @@ bool OthelloGame::ImportSgfGame(const char *path) {
   parser.file = file.get();
   parser.language = &CurrentLanguage();
   const int status = parse_sgf_file(parser);
-  const wxString note =
-      status == SGF_OK ? wxString() : file_message(parser.message_slot, sgf_place(path, parser));
+  // The reader's message, as it has it, in the language it was given.
+  const wxString &note = parser.message;
   if (status == SGF_ERROR) {
     warning_message("%s", note.utf8_str().data());
     return false;

@@ -105,18 +105,13 @@ void sgf_skip_escaped(SgfParser &p) {
     sgf_next_char(p);
 }
 
-// Keeps the first message of the highest severity reported, with the place of the current
-// character unless the message is about the whole file.
-void sgf_report(SgfParser &p, int slot, int severity, bool about_whole_file = false) {
+// Keeps the first message of the highest severity reported.
+void sgf_report(SgfParser &p, int slot, int severity) {
   if (p.status >= severity)
     return;
   p.status = severity;
   p.message_slot = slot;
   p.message = p.language != nullptr ? p.language->Text(slot) : wxString();
-  const bool located = !about_whole_file && p.current != EOF;
-  p.message_line = located ? p.line : 0;
-  // The column counter stands after the current character.
-  p.message_column = located ? p.column - 1 : 0;
 }
 
 bool sgf_number(SgfParser &p) {
@@ -328,8 +323,6 @@ void reset_parser(SgfParser &p) {
   p.status = SGF_OK;
   p.message_slot = -1;
   p.message.clear();
-  p.message_line = 0;
-  p.message_column = 0;
   p.tree_depth = 0;
   p.board = EmptyCellBoard();
   p.side_to_move = CELL_EMPTY;
@@ -339,10 +332,10 @@ void sgf_collection(SgfParser &p) {
   while (p.current != EOF && sgf_game_tree(p)) {
   }
   if (p.side_to_move == CELL_EMPTY)
-    sgf_report(p, TXT_SGF_NEED_PL, SGF_ERROR, true);
+    sgf_report(p, TXT_SGF_NEED_PL, SGF_ERROR);
   for (const int centre : {44, 45, 54, 55}) {
     if (p.board[centre] == CELL_EMPTY) {
-      sgf_report(p, TXT_SGF_CENTER_NOT_OCCUPIED, SGF_ERROR, true);
+      sgf_report(p, TXT_SGF_CENTER_NOT_OCCUPIED, SGF_ERROR);
       break;
     }
   }

@@ -35,10 +35,7 @@ struct SgfParser {
   int status = SGF_OK;
   int message_slot = -1;  // text slot of the kept message, -1 for none
   wxString message;       // the kept message in the parser's language
-  // Where the kept message's fault was found; line 0 for the checks made after reading.
-  long message_line = 0;
-  long message_column = 0;
-  int tree_depth = 0;  // game trees open around the current character
+  int tree_depth = 0;     // game trees open around the current character
   std::FILE *file = nullptr;
   const Language *language = nullptr;
 };

@@ -1,7 +1,9 @@
 // Once the main window is registered, failure reports and evaluation texts take its language.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "ProgramFixture.h"
 #include "model/ErrorReport.h"
@@ -33,6 +35,19 @@ TEST_F(WindowLanguage, ReportsAndEvaluationTextsFollowTheWindow) {
   const std::string book(french.Text(TXT_BOOK).utf8_str());
   EXPECT_NE(winBy, "Win by");
   EXPECT_EQ(move.GetScoreString(false, false), winBy + " 36-28 (" + book + ")");
+}
+
+// The SGF reader's message is its text in the window's language, as it stands.
+TEST_F(WindowLanguage, SgfImportMessagesFollowTheWindow) {
+  Francais french;
+  window->language = &french;
+  std::ofstream("side.sgf") << "(;GM[2]FF[4]SZ[8]AB[e4][d5]AW[d4][e5];B[f5])";
+  std::ofstream("pass.sgf") << "(;GM[2]FF[4]SZ[8]AB[e4][d5]AW[d4][e5]PL[B];B[tt];B[a1])";
+  EXPECT_FALSE(program->ImportSgfGame("side.sgf"));
+  EXPECT_FALSE(program->ImportSgfGame("pass.sgf"));
+  const auto text = [&french](int slot) { return std::string(french.Text(slot).utf8_str()); };
+  EXPECT_EQ(warnings,
+            (std::vector<std::string>{text(TXT_SGF_NEED_PL), text(TXT_SGF_INVALID_MOVE), text(TXT_IMPORT_CORRUPT)}));
 }
 
 }  // namespace

@@ -32,13 +32,6 @@ std::string english_with_path(int slot, const std::string &path) {
   return wxString::Format(language.Text(slot), wxString::FromUTF8(path)).utf8_string();
 }
 
-// A message of the SGF reader: the file, the line and column of the fault when it has one, and
-// the reader's text.
-std::string sgf_message(int slot, const std::string &path, int line = 0, int column = 0) {
-  const std::string place = line > 0 ? path + ":" + std::to_string(line) + ":" + std::to_string(column) : path;
-  return place + ": " + english(slot);
-}
-
 std::string moves_of(const OthelloGame &game) {
   std::string text;
   for (int n = 1; n <= game.GetNumberOfMoves(); ++n)
@@ -168,12 +161,9 @@ TEST_F(GameImportTest, SgfFiles) {
   EXPECT_TRUE(warnings.empty());
   EXPECT_EQ(moves_of(game), "f5d6c3d3");
 
-  // A warning names the file and the place, and the import goes on.
-  const std::string tt = setup + "PL[B];B[tt];B[f5])";
-  const std::string ttPath = File("c.sgf", tt);
-  ASSERT_TRUE(game.ImportSgfGame(ttPath.c_str()));
-  const int ttColumn = static_cast<int>(tt.find("tt]")) + 2;
-  EXPECT_EQ(warnings, std::vector<std::string>{sgf_message(TXT_SGF_INVALID_MOVE, ttPath, 1, ttColumn)});
+  // The reader's warning is shown as it stands, and the import goes on.
+  ASSERT_TRUE(game.ImportSgfGame(File("c.sgf", setup + "PL[B];B[tt];B[f5])").c_str()));
+  EXPECT_EQ(warnings, std::vector<std::string>{english(TXT_SGF_INVALID_MOVE)});
   EXPECT_EQ(moves_of(game), "f5");
 
   game.EnterTextGame("f5d6c3");
@@ -187,21 +177,19 @@ TEST_F(GameImportTest, SgfFiles) {
   const std::string comment = File("i.sgf", setup + "PL[B]\n;B[f5]C[good];W[d6])");
   const std::string pass = File("j.sgf", setup + "PL[B]\n;B[f5];W[];B[d6])");
   // A warning is told before the import goes on, so a refusal after it is a message of its own.
-  const std::string warnedText = setup + "PL[B]AB[z9];B[a1])";
-  const std::string warned = File("g.sgf", warnedText);
-  const int warnedColumn = static_cast<int>(warnedText.find("z9")) + 2;
+  const std::string warned = File("g.sgf", setup + "PL[B]AB[z9];B[a1])");
   const struct {
     std::string path;
     std::vector<std::string> warnings;
   } refusals[] = {
       {missing, {english_with_path(TXT_CANNOT_OPEN_FOR_READING, missing)}},
-      {noSide, {sgf_message(TXT_SGF_NEED_PL, noSide)}},
-      {deep, {sgf_message(TXT_SGF_CORRUPT, deep, 1, 1001)}},
-      {badValue, {sgf_message(TXT_SGF_CANNOT_PARSE_PROPERTY, badValue, 2, 10)}},
-      {comment, {sgf_message(TXT_SGF_TREE_NOT_CLOSED, comment, 2, 8)}},
-      {pass, {sgf_message(TXT_SGF_CANNOT_PARSE_PROPERTY, pass, 2, 10)}},
+      {noSide, {english(TXT_SGF_NEED_PL)}},
+      {deep, {english(TXT_SGF_CORRUPT)}},
+      {badValue, {english(TXT_SGF_CANNOT_PARSE_PROPERTY)}},
+      {comment, {english(TXT_SGF_TREE_NOT_CLOSED)}},
+      {pass, {english(TXT_SGF_CANNOT_PARSE_PROPERTY)}},
       {illegal, {english(TXT_IMPORT_CORRUPT)}},
-      {warned, {sgf_message(TXT_SGF_INVALID_MOVE, warned, 1, warnedColumn), english(TXT_IMPORT_CORRUPT)}},
+      {warned, {english(TXT_SGF_INVALID_MOVE), english(TXT_IMPORT_CORRUPT)}},
   };
   for (const auto &c : refusals) {
     SCOPED_TRACE(c.path);
@@ -214,23 +202,16 @@ TEST_F(GameImportTest, SgfFiles) {
 
 // Files as other programs write them (FF[4]), made for the tests: a real game with passes written
 // as empty moves, and one with variations; both carry properties outside the reader's table (CA,
-// C). The first of them ends its node, the tree is not closed, and the file is refused at that
-// place, naming it.
+// C). The first of them ends its node, the tree is not closed, and the file is refused.
 TEST_F(GameImportTest, SgfFilesOfOtherProgramsWithUnknownPropertiesAreRefused) {
   const char *source = std::getenv("GVORNA_SOURCE_DIR");
   ASSERT_NE(source, nullptr) << "GVORNA_SOURCE_DIR must name the source tree";
   const std::string folder = std::string(source) + "/tests/model/sgf/";
-  // The place is the bracket after CA, on the first line of one and the second of the other.
-  const struct {
-    const char *name;
-    int line, column;
-  } files[] = {{"thor-game-with-passes.sgf", 1, 20}, {"short-game-with-variations.sgf", 2, 3}};
-  for (const auto &file : files) {
-    SCOPED_TRACE(file.name);
+  for (const char *name : {"thor-game-with-passes.sgf", "short-game-with-variations.sgf"}) {
+    SCOPED_TRACE(name);
     warnings.clear();
-    const std::string path = folder + file.name;
-    EXPECT_FALSE(game.ImportSgfGame(path.c_str()));
-    EXPECT_EQ(warnings, std::vector<std::string>{sgf_message(TXT_SGF_TREE_NOT_CLOSED, path, file.line, file.column)});
+    EXPECT_FALSE(game.ImportSgfGame((folder + name).c_str()));
+    EXPECT_EQ(warnings, std::vector<std::string>{english(TXT_SGF_TREE_NOT_CLOSED)});
     ExpectUnchanged();
   }
 }
