@@ -43,10 +43,9 @@ class FileReplacement {
  private:
   // Creates the new file under a fresh name; false when no name could be had.
   bool CreateFresh();
-  // Opens the stream that gathers the contents of a file written in place.
-  void GatherInMemory();
   // Closes the new file; false when anything written was lost.
   bool Close();
+  // Writes the gathered contents into the file itself; false when any of it failed.
   bool CommitInPlace();
 
   std::string target;
