@@ -22,8 +22,8 @@ bool WriteInPlace(int descriptor, std::string_view bytes) {
   if (!RoomReserved(descriptor, static_cast<off_t>(bytes.size())))
     return false;
   for (std::size_t written = 0; written < bytes.size();) {
-    const ssize_t count =
-        ::pwrite(descriptor, bytes.data() + written, bytes.size() - written, static_cast<off_t>(written));
+    const ssize_t count = ::pwrite(descriptor, bytes.data() + written, bytes.size() - written,
+                                   static_cast<off_t>(written));
     if (count < 0 && errno == EINTR)
       continue;
     if (count <= 0)
