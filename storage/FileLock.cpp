@@ -8,8 +8,16 @@
 
 #include <cerrno>
 
+#include "storage/RegularFile.h"
+
 FileLock::FileLock(const std::string &path) {
-  descriptor = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  const std::string lockPath = path + ".lock";
+  descriptor = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  // A lock is taken through a file open for reading as well.
+  if (descriptor < 0)
+    descriptor = OpenRegularDescriptor(lockPath.c_str(), O_RDONLY | O_NOFOLLOW);
+  if (descriptor < 0)
+    descriptor = OpenRegularDescriptor(path.c_str(), O_RDONLY);
 }
 
 FileLock::~FileLock() {

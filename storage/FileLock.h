@@ -5,15 +5,17 @@
 
 class FileLock {
  public:
-  // Opens (creating it if need be) the lock file path + ".lock"; nothing is locked yet.
+  // Opens the lock file path + ".lock", creating it if need be, or only for reading where it is
+  // another user's; nothing is locked yet. In a folder where no lock file can be made, the file
+  // itself may still be written in place: its own lock stands for it then.
   explicit FileLock(const std::string &path);
   // Releases the lock if it is held.
   ~FileLock();
   FileLock(const FileLock &) = delete;
   FileLock &operator=(const FileLock &) = delete;
 
-  // Takes the lock when no other holder has it; true when it is held now. Where no lock file can
-  // be made (a folder nobody may write to, so no process can change the file there) or the file
+  // Takes the lock when no other holder has it; true when it is held now. Where there is nothing
+  // to lock (no lock file and no file, so no process can change the file there) or the file
   // system has no locks, the lock counts as held.
   bool TryLock();
 

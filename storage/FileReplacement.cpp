@@ -1,15 +1,16 @@
-// Saving a file through a new file that replaces the old one.
+// Saving a file through a new file that replaces the old one, or into the file itself.
 #include "FileReplacement.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
+#include "storage/InPlaceWrite.h"
 #include "storage/RegularFile.h"
 #include "storage/ReplacementLeftovers.h"
 #include "storage/ReplacementNames.h"
@@ -20,17 +21,15 @@ namespace {
 // earlier process with the same number was left behind.
 constexpr int NAME_ATTEMPTS = 100;
 
-// A file that is there but that could not be opened for writing, as the user may not write it:
-// replacing it through a new file would write it all the same. The open itself asks the system,
-// so that its permissions, access lists and read-only mounts decide as for any other writer; the
-// file is neither truncated nor changed by it.
-bool MayNotBeWritten(const std::string &path) {
-  const int descriptor = OpenRegularDescriptor(path.c_str(), O_WRONLY);
-  if (descriptor >= 0) {
-    ::close(descriptor);
+// Gives the new file the old one's group, where it got another, and its permissions; the group
+// first, as changing it may clear the set-group-ID bit.
+bool TakeOverGroupAndPermissions(int descriptor, const struct stat &old) {
+  struct stat now;
+  if (::fstat(descriptor, &now) != 0)
     return false;
-  }
-  return errno != ENOENT;
+  if (now.st_gid != old.st_gid && ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) != 0)
+    return false;
+  return ::fchmod(descriptor, old.st_mode & 07777) == 0;
 }
 
 }  // namespace
@@ -38,9 +37,28 @@ bool MayNotBeWritten(const std::string &path) {
 FileReplacement::FileReplacement(const std::string &path) : target(ReplacedFile(path)) {
   // Something other than a regular file is neither written (a pipe would wait for a reader) nor
   // replaced.
-  if (IsOtherThanRegularFile(target) || MayNotBeWritten(target))
+  if (IsOtherThanRegularFile(target))
     return;
+  // A file the user may not write is left as it is, though a new file could replace it. The open
+  // asks the system, so that its permissions, access lists and read-only mounts decide as for any
+  // other writer; the file is neither cut nor changed by it.
+  existing = OpenRegularDescriptor(target.c_str(), O_WRONLY);
+  if (existing < 0 && errno != ENOENT)
+    return;
+  struct stat status;
+  if (existing >= 0 && ::fstat(existing, &status) == 0) {
+    old = status;
+    mode = ChooseWriteMode(WriteConditionsOf(status, std::filesystem::path(target).parent_path()));
+  }
   RemoveLeftoverReplacements(target);
+  if (mode == WriteMode::InPlace) {
+    file = ::open_memstream(&gathered, &gatheredSize);
+    return;
+  }
+  if (existing >= 0) {
+    ::close(existing);
+    existing = -1;
+  }
   CreateFresh();
 }
 
@@ -76,23 +94,37 @@ FileReplacement::~FileReplacement() {
     std::fclose(file);
   if (created && !committed)
     std::remove(fresh.c_str());
+  std::free(gathered);
+  if (existing >= 0)
+    ::close(existing);
 }
 
 bool FileReplacement::Close() {
   bool written = std::fflush(file) == 0 && !std::ferror(file);
+  if (old)
+    written = TakeOverGroupAndPermissions(::fileno(file), *old) && written;
   written = ::fsync(::fileno(file)) == 0 && written;
-  struct stat old;
-  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-    written = ::fchmod(::fileno(file), old.st_mode & 07777) == 0 && written;
   const bool closed = std::fclose(file) == 0;
   file = nullptr;
   return written && closed;
 }
 
+bool FileReplacement::CommitInPlace() {
+  // Closing the stream makes the gathered contents and their size final.
+  const bool gatheredWhole = std::fflush(file) == 0 && !std::ferror(file);
+  const bool closed = std::fclose(file) == 0;
+  file = nullptr;
+  return gatheredWhole && closed &&
+         WriteInPlace(existing, std::string_view(gathered, gatheredSize));
+}
+
 bool FileReplacement::Commit() {
   if (file == nullptr || committed)
     return false;
-  committed = Close() && std::rename(fresh.c_str(), target.c_str()) == 0;
+  if (mode == WriteMode::InPlace)
+    committed = CommitInPlace();
+  else
+    committed = Close() && std::rename(fresh.c_str(), target.c_str()) == 0;
   return committed;
 }
 

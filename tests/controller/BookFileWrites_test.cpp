@@ -41,32 +41,42 @@ class BookFileWrites : public ProgramFixture {
     program->SetGame(game);
     program->LearnCurrentGame();
   }
+
+  // Both copies have read the book; each learns its own game at the same time, and the book a new
+  // start reads holds both.
+  void LearnTwoGamesAtOnce() {
+    const OthelloGame mine = RandomGame(1);
+    const OthelloGame theirs = RandomGame(2);
+    program->SetComputerFunction(INACTIVE_FUNCTION);
+    program->InitGameSession();
+    ASSERT_FALSE(InBook(mine.GetBoard()));
+    ASSERT_FALSE(InBook(theirs.GetBoard()));
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+      Learn(theirs);
+      ::_exit(warnings.empty() ? 0 : 1);
+    }
+    Learn(mine);
+    int status = 0;
+    ASSERT_EQ(::waitpid(other, &status, 0), other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy could not write the book";
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+    StartProgram();
+    EXPECT_TRUE(InBook(mine.GetBoard()));
+    EXPECT_TRUE(InBook(theirs.GetBoard()));
+    EXPECT_EQ(FileLines("learn.log").size(), 2u);
+  }
 };
 
-TEST_F(BookFileWrites, TwoCopiesLearningAtOnceKeepBothGames) {
-  const OthelloGame mine = RandomGame(1);
-  const OthelloGame theirs = RandomGame(2);
-  program->SetComputerFunction(INACTIVE_FUNCTION);
-  program->InitGameSession();
-  ASSERT_FALSE(InBook(mine.GetBoard()));
-  ASSERT_FALSE(InBook(theirs.GetBoard()));
-  // Both copies have read the book; each learns its own game at the same time.
-  const pid_t other = ::fork();
-  ASSERT_GE(other, 0);
-  if (other == 0) {
-    Learn(theirs);
-    ::_exit(warnings.empty() ? 0 : 1);
-  }
-  Learn(mine);
-  int status = 0;
-  ASSERT_EQ(::waitpid(other, &status, 0), other);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other copy could not write the book";
-  EXPECT_EQ(warnings, std::vector<std::string>{});
-  // The book as a new start reads it holds both games.
-  StartProgram();
-  EXPECT_TRUE(InBook(mine.GetBoard()));
-  EXPECT_TRUE(InBook(theirs.GetBoard()));
-  EXPECT_EQ(FileLines("learn.log").size(), 2u);
+TEST_F(BookFileWrites, TwoCopiesLearningAtOnceKeepBothGames) { LearnTwoGamesAtOnce(); }
+
+// A book with a second name is written in place, so that both names keep showing it: the copies
+// take turns at it all the same, and each reads the other's book before it writes.
+TEST_F(BookFileWrites, TwoCopiesLearningAtOnceKeepBothGamesInABookWithASecondName) {
+  std::filesystem::create_hard_link(directory->path("book.bin"), directory->path("second.bin"));
+  LearnTwoGamesAtOnce();
+  EXPECT_EQ(directory->read("second.bin"), directory->read("book.bin"));
 }
 
 TEST_F(BookFileWrites, ACopyThatLearnsLaterStartsFromTheOtherCopysBook) {

@@ -66,6 +66,37 @@ TEST_F(Files, SavesAndExportsLeaveAFileTheUserMayNotWrite) {
     EXPECT_EQ(directory->read(name), "mine") << name;
 }
 
+// A folder the user may not write takes no new file, but the files in it that the user may write
+// are saved and exported into, as any program that opens them for writing does.
+TEST_F(Files, SavesAndExportsWriteAWritableFileInAFolderTheUserMayNotWrite) {
+  namespace fs = std::filesystem;
+  HumanGame({"f5", "d6"});
+  LetUnprivilegedUserWrite(directory->root());
+  fs::create_directory("shared");
+  const std::vector<std::string> names = {"game.kvn", "game.sgf", "game.txt"};
+  for (const std::string &name : names) {
+    std::ofstream("shared/" + name) << "the old contents of the file";
+    fs::permissions("shared/" + name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                          fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+  }
+  fs::permissions("shared", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const std::optional<bool> written = RunAsUnprivilegedUser([&] {
+    warnings.clear();
+    const bool all = program->SaveGame("shared/game.kvn") && program->ExportAsciiGame("shared/game.txt") &&
+                     program->ExportSgfGame("shared/game.sgf");
+    return all && warnings.empty() && window->title == "Gvorna: shared/game.kvn";
+  });
+  fs::permissions("shared", fs::perms::all);
+  ASSERT_TRUE(written.has_value()) << "the writes could not run as an unprivileged user";
+  EXPECT_TRUE(*written);
+  EXPECT_EQ(directory->entries("shared"), names);
+  ASSERT_TRUE(program->LoadGame("shared/game.kvn"));
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 2);
+  EXPECT_NE(directory->read("shared/game.txt").find("f5d6"), std::string::npos);
+  EXPECT_NE(directory->read("shared/game.sgf").find(";B[f5]\n;W[d6]"), std::string::npos);
+}
+
 // Every failed load is told as a file that cannot be read, after what the reader noticed.
 TEST_F(Files, FilesThatAreNoGameAreRefusedNamingTheFile) {
   HumanGame({"f5", "d6"});

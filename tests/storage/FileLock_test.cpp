@@ -3,10 +3,15 @@
 #include "storage/FileLock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "support/ScratchDirectory.h"
+#include "support/UnprivilegedUser.h"
 
 namespace {
 
@@ -40,6 +45,42 @@ TEST(FileLock, WhereNoLockFileCanBeMadeThereAreNoTurns) {
   ScratchDirectory scratch;
   FileLock lock(scratch.path("missing/book.bin"));
   EXPECT_TRUE(lock.TryLock());
+}
+
+// A folder the user may not write holds no lock file, but a file there the user may write can be
+// written in place: copies of the program take turns at it through the file itself.
+TEST(FileLock, TurnsAreTakenAtAWritableFileInAFolderThatTakesNoLockFile) {
+  ScratchDirectory scratch;
+  LetUnprivilegedUserWrite(scratch.root());
+  std::filesystem::create_directory(scratch.path("shared"));
+  const std::string path = scratch.write("shared/book.bin", "book");
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(scratch.path("shared").c_str(), 0555), 0);
+  const std::optional<bool> turns = RunAsUnprivilegedUser([&] {
+    bool taken = false;
+    {
+      FileLock lock(path);
+      taken = lock.TryLock() && !OtherProcessCanLock(path);
+    }
+    return taken && OtherProcessCanLock(path);
+  });
+  ASSERT_EQ(::chmod(scratch.path("shared").c_str(), 0777), 0);
+  ASSERT_TRUE(turns.has_value()) << "the locks could not be taken as an unprivileged user";
+  EXPECT_TRUE(*turns);
+  EXPECT_EQ(scratch.entries("shared"), std::vector<std::string>{"book.bin"});
+}
+
+// In a shared folder another user made the lock file, which this user may only read.
+TEST(FileLock, TurnsAreTakenWithTheUserWhoMadeTheLockFile) {
+  if (!RunsAsRoot())
+    GTEST_SKIP() << "only root can make a lock file that another user may only read";
+  ScratchDirectory scratch;
+  LetUnprivilegedUserWrite(scratch.root());
+  const std::string path = scratch.path("book.bin");
+  FileLock lock(path);
+  ASSERT_EQ(::chmod((path + ".lock").c_str(), 0644), 0);
+  ASSERT_TRUE(lock.TryLock());
+  EXPECT_EQ(RunAsUnprivilegedUser([&] { return OtherProcessCanLock(path); }), std::optional<bool>(false));
 }
 
 }  // namespace

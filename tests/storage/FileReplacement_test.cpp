@@ -1,7 +1,7 @@
 // Saving through a new file: a save that succeeds keeps the old file's permissions and the links
 // that lead to it; one that fails leaves nothing beside the file; a file the user may not write is
 // left as it is; writers in two processes never share their new file, so the file is always one
-// of theirs, whole.
+// of theirs, whole. A file that a new file would not replace whole is written in place.
 #include "storage/FileReplacement.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +11,14 @@
 
 #include <csignal>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "storage/ReplacementLeftovers.h"
 #include "storage/ReplacementNames.h"
+#include "support/FileSizeLimit.h"
 #include "support/ScratchDirectory.h"
 #include "support/UnprivilegedUser.h"
 
@@ -108,6 +110,135 @@ TEST(FileReplacement, AFileTheUserMayNotWriteIsLeftAsItIs) {
   EXPECT_EQ(scratch.read("game.kvn"), "new");
   EXPECT_EQ(fs::status(open).permissions(), everyoneWrites);
   EXPECT_EQ(scratch.entries(), (std::vector<std::string>{"game.kvn", "kvorna.ini", "link", "new.kvn"}));
+}
+
+// Whose a file is, as seen by the writer: the writer's own, or another's, which only root can
+// give.
+enum class Owner { Writer, Other };
+enum class Group { Writer, Other, WritersOther };
+enum class Outcome { Renamed, WrittenInPlace, Refused };
+
+// Another user and group than the writer's, and a group the writer belongs to besides its own.
+constexpr uid_t OTHER_USER = 0;
+constexpr gid_t OTHER_GROUP = 0;
+constexpr gid_t WRITERS_OTHER_GROUP = 100;
+
+struct WriteCase {
+  const char *behaviour;
+  Owner owner;
+  Group group;
+  bool secondName;        // a hard link to the file beside the folder
+  bool folderWritable;    // by the writer
+  bool folderGivesGroup;  // the folder passes the other group on to new files
+  bool fileWritable;      // by the writer
+  Outcome outcome;
+};
+
+constexpr WriteCase WRITE_CASES[] = {
+    {"a plain file is replaced", Owner::Writer, Group::Writer, false, true, false, true, Outcome::Renamed},
+    {"a file with a second name is written in place, so that both names show the new contents", Owner::Writer,
+     Group::Writer, true, true, false, true, Outcome::WrittenInPlace},
+    {"another user's file is written in place, so that it stays theirs", Owner::Other, Group::Writer, false, true,
+     false, true, Outcome::WrittenInPlace},
+    {"a file of a group not the writer's is written in place, so that it keeps its group", Owner::Writer, Group::Other,
+     false, true, false, true, Outcome::WrittenInPlace},
+    {"a file of another group of the writer's is replaced by one given that group", Owner::Writer, Group::WritersOther,
+     false, true, false, true, Outcome::Renamed},
+    {"a file of the group its folder gives new files is replaced", Owner::Writer, Group::Other, false, true, true, true,
+     Outcome::Renamed},
+    {"a writable file in a folder that takes no new file is written in place", Owner::Writer, Group::Writer, false,
+     false, false, true, Outcome::WrittenInPlace},
+    {"a file the user may not write is left as it is in such a folder too", Owner::Writer, Group::Writer, false, false,
+     false, false, Outcome::Refused},
+};
+
+// Whether the case needs an owner or a group that only root can give.
+bool NeedsRoot(const WriteCase &c) {
+  return c.owner != Owner::Writer || c.group != Group::Writer || c.folderGivesGroup;
+}
+
+uid_t UserOf(Owner owner) {
+  if (owner == Owner::Other)
+    return OTHER_USER;
+  return RunsAsRoot() ? UNPRIVILEGED_USER : ::geteuid();
+}
+
+gid_t GroupOf(Group group) {
+  switch (group) {
+    case Group::Other: return OTHER_GROUP;
+    case Group::WritersOther: return WRITERS_OTHER_GROUP;
+    case Group::Writer: break;
+  }
+  return RunsAsRoot() ? UNPRIVILEGED_GROUP : ::getegid();
+}
+
+// The file's owner, group, permissions and names are those it had, and only a replacement gives
+// it another inode; no new file is left in its folder.
+TEST(FileReplacement, TheFileKeepsItsNamesOwnerAndGroupWhetherReplacedOrWrittenInPlace) {
+  namespace fs = std::filesystem;
+  const std::string OLD = "the old contents, longer than the new";
+  const std::string NEW = "new";
+  std::vector<std::string> skipped;
+  for (const WriteCase &c : WRITE_CASES) {
+    SCOPED_TRACE(c.behaviour);
+    if (NeedsRoot(c) && !RunsAsRoot()) {
+      skipped.push_back(c.behaviour);
+      continue;
+    }
+    ScratchDirectory scratch;
+    LetUnprivilegedUserWrite(scratch.root());
+    const fs::path folder = scratch.root() / "shared";
+    fs::create_directory(folder);
+    const std::string path = scratch.write("shared/game.kvn", OLD);
+    if (c.secondName)
+      fs::create_hard_link(path, scratch.path("second.kvn"));
+    if (RunsAsRoot()) {
+      ASSERT_EQ(::chown(path.c_str(), UserOf(c.owner), GroupOf(c.group)), 0);
+      ASSERT_EQ(::chown(folder.c_str(), OTHER_USER, OTHER_GROUP), 0);
+    }
+    ASSERT_EQ(::chmod(path.c_str(), c.fileWritable ? 0666 : 0444), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), (c.folderWritable ? 0777 : 0555) | (c.folderGivesGroup ? S_ISGID : 0)), 0);
+    struct stat before;
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    const std::optional<bool> written =
+        RunAsUnprivilegedUser([&] { return ReplaceFile(path, NEW); }, {WRITERS_OTHER_GROUP});
+    ASSERT_TRUE(written.has_value()) << "the write could not run as an unprivileged user";
+    struct stat after;
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(*written, c.outcome != Outcome::Refused);
+    EXPECT_EQ(scratch.read("shared/game.kvn"), c.outcome == Outcome::Refused ? OLD : NEW);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.outcome != Outcome::Renamed);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_nlink, before.st_nlink);
+    if (c.secondName)
+      EXPECT_EQ(scratch.read("second.kvn"), scratch.read("shared/game.kvn"));
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    EXPECT_EQ(scratch.entries("shared"), std::vector<std::string>{"game.kvn"});
+  }
+  for (const std::string &behaviour : skipped)
+    std::cout << "skipped, as only root can give a file another owner or group: " << behaviour << "\n";
+}
+
+// The file is only written once its new contents are whole and have room on the disk.
+TEST(FileReplacement, AFileWrittenInPlaceStaysWholeWhenItsWriteFails) {
+  ScratchDirectory scratch;
+  const std::string OLD = "old";
+  const std::string path = scratch.write("book.bin", OLD);
+  std::filesystem::create_hard_link(path, scratch.path("second.bin"));
+  EXPECT_FALSE(ReplaceFile(path, [](std::FILE *file) {
+    std::fputs("half", file);
+    return false;
+  }));
+  {
+    const FileSizeLimit fullDisk(100);
+    EXPECT_FALSE(ReplaceFile(path, std::string(1000, 'n')));
+  }
+  EXPECT_EQ(scratch.read("book.bin"), OLD);
+  EXPECT_EQ(scratch.read("second.bin"), OLD);
+  EXPECT_EQ(scratch.entries(), (std::vector<std::string>{"book.bin", "second.bin"}));
 }
 
 TEST(FileReplacement, TwoProcessesWritingAtOnceLeaveOneWholeFile) {

@@ -45,9 +45,9 @@ std::string ScratchDirectory::read(const std::string &name) const {
   return contents.str();
 }
 
-std::vector<std::string> ScratchDirectory::entries() const {
+std::vector<std::string> ScratchDirectory::entries(const std::string &folder) const {
   std::vector<std::string> names;
-  for (const auto &entry : std::filesystem::directory_iterator(root_))
+  for (const auto &entry : std::filesystem::directory_iterator(root_ / folder))
     names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;

@@ -30,8 +30,8 @@ class ScratchDirectory {
   // The bytes of a file in the directory; empty when it cannot be read.
   std::string read(const std::string &name) const;
 
-  // The names of the directory's entries, sorted.
-  std::vector<std::string> entries() const;
+  // The names of the directory's entries, or of those of a folder in it, sorted.
+  std::vector<std::string> entries(const std::string &folder = "") const;
 
  private:
   std::filesystem::path root_;

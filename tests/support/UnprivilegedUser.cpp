@@ -7,10 +7,6 @@
 
 namespace {
 
-// The user and group nobody.
-constexpr uid_t NOBODY = 65534;
-constexpr gid_t NOGROUP = 65534;
-
 // The child's exit statuses.
 constexpr int ANSWERED_YES = 0;
 constexpr int ANSWERED_NO = 1;
@@ -20,18 +16,19 @@ constexpr int NO_IDENTITY = 2;
 
 bool RunsAsRoot() { return ::geteuid() == 0; }
 
-bool BecomeUnprivilegedUser() {
-  return ::setgroups(0, nullptr) == 0 && ::setgid(NOGROUP) == 0 && ::setuid(NOBODY) == 0;
+bool BecomeUnprivilegedUser(const std::vector<gid_t> &groups) {
+  return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(UNPRIVILEGED_GROUP) == 0 &&
+         ::setuid(UNPRIVILEGED_USER) == 0;
 }
 
-std::optional<bool> RunAsUnprivilegedUser(const std::function<bool()> &work) {
+std::optional<bool> RunAsUnprivilegedUser(const std::function<bool()> &work, const std::vector<gid_t> &groups) {
   if (!RunsAsRoot())
     return work();
   const pid_t child = ::fork();
   if (child < 0)
     return std::nullopt;
   if (child == 0) {
-    if (!BecomeUnprivilegedUser())
+    if (!BecomeUnprivilegedUser(groups))
       ::_exit(NO_IDENTITY);
     // Ends without the exit handlers, which belong to the test.
     ::_exit(work() ? ANSWERED_YES : ANSWERED_NO);
