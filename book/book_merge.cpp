@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int MERGE_LINE_LIMIT = 1024;
+constexpr int BOARD_SQUARES = 64;  // the most discs a finished game's two counts make together
 
 // The next line without trailing characters that are not graphic; false at the end.
 bool next_line(std::FILE *stream, std::string &line, int line_number) {
@@ -93,8 +94,9 @@ std::optional<MergeResult> parse_result(const std::string &line) {
   }
   int black = 0;
   int white = 0;
+  // Each count is bounded before they are added, so that no sum of two large counts wraps.
   if (std::sscanf(line.c_str(), "%d %*s %d %1024s", &black, &white, word) < 2 || black < 0 || white < 0 ||
-      black + white > 64)
+      black > BOARD_SQUARES || white > BOARD_SQUARES || black + white > BOARD_SQUARES)
     return std::nullopt;
   result.exact = true;
   result.move = word;

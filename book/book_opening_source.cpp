@@ -3,6 +3,7 @@
 
 #include "book.h"
 #include "book_file.h"
+#include "engine/constants.h"
 #include "engine/opening_source.h"
 #include "thor_opening_tree.h"
 #include "thor_search.h"
@@ -11,15 +12,23 @@ namespace {
 
 static_assert(BOOK_WLD_SOLVED == NODE_WLD_SOLVED && BOOK_EXACT_SOLVED == NODE_EXACT_SOLVED,
               "the engine asks for solved book moves with the book's node flags");
+static_assert(BOOK_SOLVED_WIN == SOLVED_WIN, "the engine reads the book's solved results in its records");
 
-EvaluationType plain_record(int score) { return create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, score, 0.0, 0, 1); }
+// The midgame record of a candidate not solved together with its position: the book value, a
+// solved result as it is (it reads as a win or a loss and sorts by its margin), any other value
+// as the chosen book move reports it.
+EvaluationType midgame_record(int score) {
+  const int reported = is_book_result_score(score) ? score : book_evaluation_score(score);
+  return create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, reported, 0.0, 0, 1);
+}
 
-// The candidate's record: solved values become exact or win/loss/draw results.
+// The candidate's record: values solved together with the position become exact or win/loss/draw
+// results.
 EvaluationType candidate_record(const BookCandidate &candidate) {
-  const int score = book_evaluation_score(candidate.score);
   const int solved = candidate.flags & candidate.parent_flags & NODE_SOLVED;
   if (solved == 0)
-    return plain_record(score);
+    return midgame_record(candidate.score);
+  const int score = book_evaluation_score(candidate.score);
   const int kind = (solved & NODE_EXACT_SOLVED) ? EVAL_EXACT : EVAL_WLD;
   const int result = candidate.score > 0 ? RESULT_WIN : (candidate.score < 0 ? RESULT_LOSS : RESULT_DRAW);
   return create_eval_info(kind, result, score, 0.0, 0, 1);

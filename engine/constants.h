@@ -66,9 +66,21 @@ constexpr bool is_finished_game_score(int score) {
   return score > MIDGAME_WIN || score <= -MIDGAME_WIN;
 }
 
-// A midgame score as it may be reported, stored or shown: a finished game's as it is, since it
-// reads as a win or a loss; an estimate, and anything beyond a wipeout, within the board.
+// The opening book's value of a solved result: this plus the disc difference either way. A book
+// move to a solved position, listed where the book has not solved the position, keeps that value
+// in its midgame record, which reads as a win or a loss and sorts by it.
+constexpr int BOOK_SOLVED_WIN = 30000;
+
+// A book value of a solved result within the board (BOOK_SOLVED_WIN plus 1 to 64 discs).
+constexpr bool is_book_result_score(long long score) {
+  return (score > BOOK_SOLVED_WIN && score <= BOOK_SOLVED_WIN + 64) ||
+         (score < -BOOK_SOLVED_WIN && score >= -BOOK_SOLVED_WIN - 64);
+}
+
+// A midgame score as it may be reported, stored or shown: a finished game's and a book's solved
+// result as they are, since they read as a win or a loss; an estimate, and anything beyond a
+// wipeout, within the board.
 constexpr int bounded_midgame_score(int score) {
-  const bool result = is_finished_game_score(score) && score <= WIPEOUT_EVAL && score >= -WIPEOUT_EVAL;
-  return result ? score : bounded_score(score);
+  const bool finished = is_finished_game_score(score) && score <= WIPEOUT_EVAL && score >= -WIPEOUT_EVAL;
+  return finished || is_book_result_score(score) ? score : bounded_score(score);
 }

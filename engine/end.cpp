@@ -63,11 +63,11 @@ double panic_threshold(int empties) {
   return 0.5;
 }
 
-// The root's best move so far when it is legal, else the first legal move: the answer when a
-// search stops before it has any result.
-int fallback_move(int side) {
-  if (root_best_move != 0 && valid_move(root_best_move, side))
-    return root_best_move;
+// The move when it is legal here, else the first legal move: the answer of a stopped search, which
+// never plays a move left from a search of another position.
+int legal_or_first_move(int move, int side) {
+  if (valid_move(move, side))
+    return move;
   generate_all(side);
   return move_list[disks_played][0];
 }
@@ -262,7 +262,7 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
         print_abort("Semi-panic abort after", "in selective search");
         report(empties, side, selectivity, stopped_line_flags, *eval_info);
       }
-      pv[0][0] = fallback_move(side);
+      pv[0][0] = legal_or_first_move(root_best_move, side);
       pv_depth[0] = 1;
       root_eval = kept_score;
       clear_panic_abort();
@@ -270,7 +270,9 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
       print_abort("Panic abort after", "in selective search");
       root_eval = SEARCH_ABORTED;
       *eval_info = create_eval_info(EVAL_INCOMPLETE, RESULT_UNKNOWN, 0, 0.0, 0, 0);
-      pv[0][0] = fallback_move(side);
+      // No result: pv holds the best root move a stopped search here finished, else the move of
+      // the search before, the driver's midgame search of this very position.
+      pv[0][0] = legal_or_first_move(pv[0][0], side);
       pv_depth[0] = 1;
     }
     if (echo || force_echo)
@@ -315,7 +317,9 @@ int end_game(int side, int wld, int force_echo, int allow_book, int komi, Evalua
       print_abort("Panic abort after", "in WLD search");
       root_eval = SEARCH_ABORTED;
       *eval_info = create_eval_info(EVAL_INCOMPLETE, RESULT_UNKNOWN, 0, 0.0, 0, 0);
-      pv[0][0] = fallback_move(side);
+      // No result: pv holds the best root move the solve finished, else the move of the search
+      // before it.
+      pv[0][0] = legal_or_first_move(pv[0][0], side);
       pv_depth[0] = 1;
     }
     return pv[0][0];

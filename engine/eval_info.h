@@ -30,7 +30,7 @@ struct EvaluationType {
 EvaluationType create_eval_info(int kind, int result, int score, double confidence, int depth, int book);
 
 // The record with its score within the board's range (bounded_score), a midgame record's
-// finished-game score excepted (bounded_midgame_score): what a record may report.
+// finished-game score or book result excepted (bounded_midgame_score): what a record may report.
 EvaluationType bounded_record(EvaluationType record);
 
 // Stores the record, bounded, as the current evaluation, turned to the other side's view while the

@@ -5,6 +5,7 @@
 
 #include "eval_info.h"
 
-// The text of record, its score within the board's range (a midgame record of a finished game
-// reads "Win" or "Loss"); short_form nonzero gives the compact form. At most 31 characters.
+// The text of record, its score within the board's range (a midgame record of a finished game or
+// of a book's solved result reads "Win" or "Loss"); short_form nonzero gives the compact form. At
+// most 31 characters.
 std::string produce_eval_text(EvaluationType record, int short_form);

@@ -29,19 +29,21 @@ struct MoveEvaluationType {
 
   friend bool operator==(const MoveEvaluationType &, const MoveEvaluationType &) = default;
 
-  // A midgame score of a finished game, MIDGAME_WIN plus the disc difference either way: the
-  // texts show it as a win or a loss.
-  static constexpr bool IsFinishedGameScore(long long score) {
-    return (score >= MIDGAME_WIN && score <= WIPEOUT_EVAL) ||
-           (score <= -MIDGAME_WIN && score >= -WIPEOUT_EVAL);
+  // A midgame score that is a result and no estimate: a finished game's, MIDGAME_WIN plus the
+  // disc difference either way, or a solved result the book holds for a book move,
+  // BOOK_SOLVED_WIN plus the disc difference. The texts show it as a win or a loss.
+  static constexpr bool IsResultScore(long long score) {
+    const bool finished = (score >= MIDGAME_WIN && score <= WIPEOUT_EVAL) ||
+                          (score <= -MIDGAME_WIN && score >= -WIPEOUT_EVAL);
+    return finished || is_book_result_score(score);
   }
 
   // The evaluation with its score within the board's range, 64 discs either way, a midgame
-  // record of a finished game excepted: any other score beyond it, from the engine or from a
-  // file, is never kept or shown.
+  // record of a result excepted: any other score beyond it, from the engine or from a file, is
+  // never kept or shown.
   MoveEvaluationType Bounded() const {
     MoveEvaluationType bounded = *this;
-    if (type != MIDGAME || !IsFinishedGameScore(score))
+    if (type != MIDGAME || !IsResultScore(score))
       bounded.score = bounded_score(score);
     return bounded;
   }

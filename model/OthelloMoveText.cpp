@@ -55,7 +55,7 @@ std::string FinalScore(TextSlot words, long long score) {
 
 std::string MidgameText(const MoveEvaluationType &evaluation, Seen seen, bool shortForm,
                         bool withDepth) {
-  if (MoveEvaluationType::IsFinishedGameScore(seen.score))
+  if (MoveEvaluationType::IsResultScore(seen.score))
     return Word(seen.score > 0 ? TXT_EVAL_WIN : TXT_EVAL_LOSS);
   double discs = static_cast<double>(seen.score) / ONE_DISC;
   std::string text =

@@ -162,6 +162,8 @@ TEST_F(BookTools, FaultyMergeInputEndsTheMergeNamingTheLine) {
        "^Line 3: 'garbage' is no result a game can have\n$"},
       {"a result line cut short", start + " X", "40", "^Line 3: '40' is no result a game can have\n$"},
       {"more discs than squares", start + " X", "40 - 30 d3", "^Line 3: '40 - 30 d3' is no result a game can have\n$"},
+      {"counts whose sum is beyond an int", start + " X", "1659994584 - 1126785782",
+       "^Line 3: '1659994584 - 1126785782' is no result a game can have\n$"},
       {"a position the book lacks", start + " X", "Draw d3", "^Position on line 3 not found in book\n$"},
   };
   for (const Case &c : cases) {

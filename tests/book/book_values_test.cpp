@@ -2,6 +2,7 @@
 // no position can have, read from a file, are forgotten and never shown or played by.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "book/book_settings.h"
 #include "book_fixture.h"
 #include "engine/constants.h"
+#include "engine/eval_text.h"
+#include "engine/evaluate_all.h"
 #include "engine/globals.h"
 #include "engine/moves.h"
 
@@ -157,6 +160,55 @@ TEST_F(BookValues, ImpossibleValuesReadFromAFileAreForgottenAndCounted) {
   }
   install_book_nodes({});
   EXPECT_EQ(book_nodes_forgotten, 0);
+}
+
+// Where the book has not solved a position, a move to a position it has solved keeps the book's
+// value in its record: it reads as a win or a loss, and the evaluation of all moves sorts it, and
+// plays, by that value among the moves it searches.
+TEST_F(BookValues, ABookMoveToASolvedPositionKeepsItsResultAmongTheSearchedMoves) {
+  // Black to move, with moves the search scores far apart; two of them lead into the book.
+  const std::string line = "f5d6c3d3c4f4f6f3e6e7";
+  struct Child {
+    const char *move;
+    int black_value;  // solved: 30000 plus black's winning margin, or minus 30000 and the losing one
+    const char *text;
+  };
+  const Child children[] = {{"c6", -30002, "Loss (book)"}, {"g4", 30006, "Win (book)"}};
+  add_line(line);
+  for (const Child &child : children) {
+    const int node = add_line(line + child.move).back();
+    book.node[node].black_value = book.node[node].white_value = static_cast<std::int16_t>(child.black_value);
+    book.node[node].flags |= NODE_EXACT_SOLVED;
+  }
+  ASSERT_TRUE(play_line(line));
+  const int best = extended_compute_move(BLACK_SQUARE, 0, 1, 4, 0, 0);
+  const int count = get_evaluated_count();
+  std::vector<int> order;
+  for (int i = 0; i < count; i++)
+    order.push_back(get_evaluated(i).move);
+  const auto place_of = [&](const char *move) {
+    return std::find(order.begin(), order.end(), squares_of(move)[0]) - order.begin();
+  };
+  for (const Child &child : children) {
+    SCOPED_TRACE(child.move);
+    ASSERT_LT(place_of(child.move), count);
+    const EvaluationType eval = get_evaluated(static_cast<int>(place_of(child.move))).eval;
+    EXPECT_EQ(eval.kind, EVAL_MIDGAME);
+    EXPECT_EQ(eval.score, child.black_value);
+    EXPECT_EQ(eval.is_book, 1);
+    EXPECT_EQ(produce_eval_text(eval, 0), child.text);
+    EXPECT_EQ(produce_eval_text(eval, 1), child.text);
+  }
+  // The fixture: a searched move worse than the loss's two discs, which its margin alone would
+  // sort below.
+  int worst_searched = 0;
+  for (int i = 0; i < count; i++)
+    if (!get_evaluated(i).eval.is_book)
+      worst_searched = std::min(worst_searched, get_evaluated(i).eval.score);
+  ASSERT_LT(worst_searched, -2 * 128);
+  EXPECT_EQ(order.front(), squares_of("g4")[0]);
+  EXPECT_EQ(order.back(), squares_of("c6")[0]);
+  EXPECT_EQ(best, squares_of("g4")[0]);
 }
 
 TEST_F(BookValues, BookEvaluationsStayWithinTheBoard) {

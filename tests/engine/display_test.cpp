@@ -69,6 +69,10 @@ TEST(EvalText, LongAndShortFormsByKind) {
       {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, -29010, 0.0, 12, 0), "Loss", "Loss"},
       {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, -MIDGAME_WIN, 0.0, 12, 0), "Loss", "Loss"},
       {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, WIPEOUT_EVAL, 0.0, 12, 1), "Win (book)", "Win (book)"},
+      // So is a book's solved result (30000 plus the disc difference), up to a win by 64 discs.
+      {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, -30006, 0.0, 0, 1), "Loss (book)", "Loss (book)"},
+      {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, 30064, 0.0, 0, 1), "Win (book)", "Win (book)"},
+      {create_eval_info(EVAL_MIDGAME, RESULT_UNKNOWN, 30065, 0.0, 0, 1), "+64.00 discs (book)", "+64.00 (book)"},
       // Only a midgame record holds a finished game's score: any other kind stays within the board.
       {create_eval_info(EVAL_EXACT, RESULT_WIN, 29010, 0.0, 20, 0), "Win by 64-0", "+64"},
   };

@@ -21,6 +21,7 @@
 #include "engine/globals.h"
 #include "engine/hash.h"
 #include "engine/midgame.h"
+#include "engine/move_order.h"
 #include "engine/moves.h"
 #include "engine/pv.h"
 #include "engine/setup.h"
@@ -183,20 +184,130 @@ TEST_F(EndgameDriver, ClampedSearchScoresWithinTheBoard) {
   }
 }
 
-// A stop before any result still gives a legal move and a set record, whatever pv held before.
-TEST_F(EndgameDriver, StopWithoutAResultGivesALegalMove) {
-  const auto [cells, side] = random_game_positions(1, 44, 44, 9)[0];
+// A clock that stands still until the solve has searched a node, and then stops it at its first
+// poll, as a Force through the front-end's call-back would: the solve polls at every move.
+double clock_stopping_the_solve() {
+  if (counter_value(&nodes) > 0.0)
+    force_return = 1;
+  last_panic_check = -1.0e9;
+  return 0.0;
+}
+
+// A stop before any result answers the move the search before it left in pv (the driver's midgame
+// search of this very position) when that move is legal here, and else the first legal move, never
+// a move left from another position; the record says the search is incomplete.
+TEST_F(EndgameDriver, AStopBeforeAnyResultAnswersTheMoveOfTheSearchBefore) {
+  struct ClockRestored {
+    ~ClockRestored() { set_clock_source(nullptr); }
+  } restored;
+  const auto [cells, side] = random_game_positions(1, 46, 46, 9)[0];
   place_position(cells, side);
-  pv[0][0] = 44;
-  pv_depth[0] = 1;
-  force_return = 1;
-  EvaluationType eval{};
-  const int move = end_game(side, 0, 0, 0, 0, &eval);
-  force_return = 0;
-  EXPECT_EQ(valid_move(move, side), 1);
-  EXPECT_EQ(eval.kind, EVAL_INCOMPLETE);
-  EXPECT_EQ(root_eval, SEARCH_ABORTED);
-  EXPECT_EQ(board_text(), cells);
+  generate_all(side);
+  const std::vector<int> legal(move_list[disks_played], move_list[disks_played] + move_count[disks_played]);
+  ASSERT_GE(legal.size(), 2u);
+  int illegal_empty = 0;
+  for (int square = 11; square <= 88 && illegal_empty == 0; square++)
+    if (board[square] == EMPTY_SQUARE && !valid_move(square, side))
+      illegal_empty = square;
+  ASSERT_NE(illegal_empty, 0);
+  struct Left {
+    const char *what;
+    int move;      // pv[0][0] before the solve
+    int expected;  // the answer
+  };
+  const Left lefts[] = {
+      {"a legal move other than the first", legal.back(), legal.back()},
+      {"an occupied square", 44, legal.front()},
+      {"an empty square that is no move here", illegal_empty, legal.front()},
+      {"no move", 0, legal.front()},
+  };
+  for (const bool in_the_solve : {false, true}) {
+    for (const Left &left : lefts) {
+      SCOPED_TRACE(testing::Message() << left.what << (in_the_solve ? ", stopped in the solve" : ", stopped before"));
+      place_position(cells, side);
+      setup_hash(1);
+      reset_counter(&nodes);
+      pv[0][0] = left.move;
+      pv_depth[0] = 1;
+      if (in_the_solve)
+        set_clock_source(clock_stopping_the_solve);
+      else
+        force_return = 1;
+      EvaluationType eval{};
+      const int move = end_game(side, 0, 0, 0, 0, &eval);
+      set_clock_source(nullptr);
+      EXPECT_EQ(force_return, 1) << "not stopped";
+      force_return = 0;
+      EXPECT_EQ(move, left.expected);
+      EXPECT_EQ(pv[0][0], left.expected);
+      EXPECT_EQ(eval.kind, EVAL_INCOMPLETE);
+      EXPECT_EQ(root_eval, SEARCH_ABORTED);
+      EXPECT_EQ(board_text(), cells);
+    }
+  }
+}
+
+// The reported depth of the move choice: the number of empty squares once the solver runs.
+int reported_depth() {
+  int depth;
+  double searched;
+  get_search_statistics(&depth, &searched);
+  return depth;
+}
+
+// A game clock that stands still through the midgame search and runs out when the solver begins,
+// noting the move the midgame search left and the legal move the move order then puts first.
+struct RunningOut {
+  int empties = 0;
+  int side = BLACK_SQUARE;
+  bool searching = false;  // the midgame search has begun
+  bool out = false;
+  int midgame_move = 0;
+  int first_in_order = 0;
+};
+RunningOut running_out;
+
+double clock_running_out_at_the_solve() {
+  RunningOut &clock = running_out;
+  const int depth = reported_depth();
+  if (depth < clock.empties)
+    clock.searching = clock.searching || depth > 1;
+  if (clock.searching && !clock.out && depth == clock.empties) {
+    clock.out = true;
+    clock.midgame_move = pv[0][0];
+    const int *order = sorted_move_order[disks_played];
+    for (int i = 0; i < 60 && clock.first_in_order == 0; i++)
+      if (valid_move(order[i], clock.side))
+        clock.first_in_order = order[i];
+  }
+  return clock.out ? 1000.0 : 0.0;
+}
+
+// On the clock with little time left, the solve stops before any result, and the move is the one
+// the midgame search chose just before it, not the first legal move.
+TEST_F(EndgameDriver, ASolveOutOfTimePlaysTheMoveTheMidgameSearchChose) {
+  struct ClockRestored {
+    ~ClockRestored() { set_clock_source(nullptr); }
+  } restored;
+  int other_than_first = 0;
+  for (const auto &[cells, side] : random_game_positions(12, 46, 46, 23)) {
+    SCOPED_TRACE(cells);
+    place_position(cells, side);
+    running_out = RunningOut{60 - disks_played, side};
+    set_clock_source(clock_running_out_at_the_solve);
+    reset_real_timer();
+    start_move(1, 0, disks_played + 4);
+    EvaluationType eval{};
+    const int move = compute_move(side, 1, 1, 0, 1, 0, 64, 60, 60, 0, &eval);
+    set_clock_source(nullptr);
+    ASSERT_TRUE(running_out.out) << "the solver never ran";
+    EXPECT_EQ(valid_move(running_out.midgame_move, side), 1);
+    EXPECT_EQ(move, running_out.midgame_move);
+    EXPECT_EQ(eval.kind, EVAL_INCOMPLETE);
+    EXPECT_EQ(board_text(), cells);
+    other_than_first += running_out.midgame_move != running_out.first_in_order;
+  }
+  EXPECT_GT(other_than_first, 0) << "no position tells the midgame move from the first legal move";
 }
 
 // Stores under the keys of every position two moves on an exact loss for its mover by 64 whose

@@ -60,6 +60,10 @@ TEST(MoveEvalTextTest, EnglishTexts) {
       {{0, UNKNOWN, -29064}, true, false, "Win", "Win"},
       {{0, UNKNOWN, 29065}, false, false, "+64.00 discs", "+64.00"},
       {{0, UNKNOWN, -28999}, false, false, "-64.00 discs", "-64.00"},
+      // So does a book's solved result (30000 plus the disc difference), up to 64 discs.
+      {{0, UNKNOWN, -30006, 0, 0, true}, false, false, "Loss (book)", "Loss (book)"},
+      {{0, UNKNOWN, 30064, 0, 0, true}, true, false, "Loss (book)", "Loss (book)"},
+      {{0, UNKNOWN, 30065, 0, 0, true}, false, false, "+64.00 discs (book)", "+64.00 (book)"},
       {{0, UNKNOWN, 0}, false, false, "+0.00 discs", "+0.00"},
       // Exact results: the final disc counts.
       {{1, WIN, 1024}, false, false, "Win by 36-28", "+8"},
