@@ -25,11 +25,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Waits until the program reports that the command ran, its rule allowing it.
-bool Ran(const RunningProgram &program, int id) {
+// Waits until the program reports that the command ran, its rule allowing it, after the first
+// `after` commands reported.
+bool Ran(const RunningProgram &program, int id, std::size_t after = 0) {
   return Eventually(20s, [&] {
     const std::vector<std::string> commands = program.Reports("command");
-    return std::find(commands.begin(), commands.end(), std::to_string(id)) != commands.end();
+    return std::find(commands.begin() + std::min(after, commands.size()), commands.end(), std::to_string(id)) !=
+           commands.end();
   });
 }
 
@@ -303,6 +305,51 @@ TEST(SessionCommands, SetUpKeysFillTheSquaresAfterTheClickedOne) {
     EXPECT_TRUE(program.WaitForBoard(board)) << f.focus << ": " << program.BoardState();
     EXPECT_EQ(program.MenusShown(), 0) << f.focus;
   }
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// The set-up panel's buttons had the keys when they went: the window's short cuts work at once
+// after the panel closes, without a click on the board first.
+TEST(SessionCommands, ShortcutsActAtOnceAfterTheSetUpPanelCloses) {
+  const OthelloGame game = GameOf("f5d6c3d3");
+  // Both players human, so that the game waits for the user after every key.
+  Settings settings = DefaultSettings({"/", 2025, {}});
+  settings.computerFunctionId = ID_FUNCTION_INACTIVE;
+  RunningProgram::Start start = StartWith(game);
+  start.homeFiles["kvorna.ini"] = FormatSettings(settings);
+  RunningProgram program(start);
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+
+  // The set-up ends when the window is ready for the game again.
+  const auto setUpAndClose = [&](const OthelloGame &shown, int button) {
+    const std::size_t commands = program.Reports("command").size();
+    ChooseCommand(program, ID_SETUP_BOARD, IdleState(GAME_MODE, shown));
+    ASSERT_TRUE(Ran(program, ID_SETUP_BOARD, commands));
+    const std::size_t readiness = program.Reports("readiness").size();
+    ClickSetupControl(program, button);
+    ASSERT_TRUE(program.WaitForReport("readiness", "1", 20s, readiness)) << "the set-up did not end";
+  };
+
+  // Cancel keeps the game: take-backs and a step forward.
+  ASSERT_NO_FATAL_FAILURE(setUpAndClose(game, ID_SETUP_CANCEL));
+  const struct {
+    const char *key;
+    int moves;
+  } steps[] = {{"ctrl+z", 3}, {"alt+Left", 2}, {"ctrl+f", 3}};
+  for (const auto &step : steps) {
+    program.Key(program.MainWindow(), step.key);
+    EXPECT_TRUE(program.WaitForBoard(StateOf(Prefix(game, step.moves).GetBoard())))
+        << step.key << " after Cancel: " << program.BoardState();
+  }
+  program.TakeScreenshot("after-cancel");
+
+  // OK makes a game of the position set up; a new game replaces it.
+  ASSERT_NO_FATAL_FAILURE(setUpAndClose(Prefix(game, 3), ID_SETUP_OK));
+  const std::size_t commands = program.Reports("command").size();
+  program.Key(program.MainWindow(), "ctrl+n");
+  EXPECT_TRUE(Ran(program, ID_NEW_GAME, commands)) << "ctrl+n after OK";
+  EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
