@@ -154,6 +154,7 @@ void OthelloWindow::UpdateComputerEvaluations(OthelloMove &move) {
 
 void OthelloWindow::ShowEvaluationList(OthelloMoveList &moves) {
   evaluationList = moves;
+  evaluatedPosition = {displayedGame.GetBoard(), displayedGame.GetAtMove()};
   infoPanel->SetEvalList(moves);
   if (AutomationReportsWanted()) {
     std::string squares;

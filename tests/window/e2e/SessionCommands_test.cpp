@@ -168,6 +168,91 @@ TEST(SessionCommands, ASymmetryInPracticeCarriesTheEvaluatedMovesAlong) {
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
+// The evaluations of a practice stay with it: a game started afterwards shows its legal moves,
+// also after a symmetry. The start position looks the same reflected in either diagonal and
+// turned twice, so the board looks as before each command.
+TEST(SessionCommands, AGameAfterPracticeShowsItsLegalMovesAfterASymmetry) {
+  RunningProgram program;
+  const OthelloGame start;
+  ASSERT_TRUE(InputHandled(program));
+  program.TakeSettledScreenshot("game", program.MainWindow());
+  const Screenshot legalMoves = program.BoardPicture("legal-moves");
+
+  const std::size_t seen = program.Reports("readiness").size();
+  ChooseCommand(program, ID_NEW_PRACTICE, IdleState(GAME_MODE, start));
+  ASSERT_TRUE(Eventually(60s, [&] {
+    const std::vector<std::string> lists = program.Reports("evaluations");
+    return !lists.empty() && std::count(lists.back().begin(), lists.back().end(), ' ') == 3 &&
+           program.Reports("readiness").size() > seen && program.Reports("readiness").back() == "0";
+  })) << "the four moves were not evaluated";
+  program.Key(program.MainWindow(), "ctrl+n");
+  ASSERT_TRUE(Ran(program, ID_NEW_GAME));
+  const std::size_t lists = program.Reports("evaluations").size();
+
+  const struct {
+    int command;
+    int times;
+    const char *name;
+  } symmetries[] = {{ID_REFLECT_DOWNWARD, 1, "reflected-downward"},
+                    {ID_REFLECT_UPWARD, 1, "reflected-upward"},
+                    {ID_ROTATE, 2, "rotated-twice"}};
+  for (const auto &symmetry : symmetries) {
+    for (int time = 0; time < symmetry.times; time++)
+      ChooseCommand(program, symmetry.command, IdleState(GAME_MODE, start));
+    ASSERT_TRUE(InputHandled(program)) << symmetry.name;
+    program.TakeSettledScreenshot(symmetry.name, program.MainWindow());
+    EXPECT_TRUE(program.BoardPicture(std::string(symmetry.name) + "-board").rgb == legalMoves.rgb)
+        << symmetry.name << ": the board differs from the game's legal moves";
+  }
+  EXPECT_EQ(program.Reports("evaluations").size(), lists) << "evaluations were shown in the game";
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// The evaluations of a replayed position stay with it: stepped on, the board shows none, also
+// when the option of evaluations on the board is turned off and on again or after a symmetry.
+TEST(SessionCommands, AReplayStepLeavesTheEvaluationsOfThePositionBefore) {
+  const OthelloGame game = GameOf("f5d6c3");
+  Settings settings = DefaultSettings({"/", 2025, {}});
+  settings.computerFunctionId = ID_FUNCTION_INACTIVE;
+  RunningProgram::Start start = StartWith(game);
+  start.homeFiles["kvorna.ini"] = FormatSettings(settings);
+  RunningProgram program(start);
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
+  ASSERT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  const std::size_t seen = program.Reports("readiness").size();
+  ChooseCommand(program, ID_EVALUATE_REPLAY, IdleState(REPLAY_MODE, OthelloGame()));
+  ASSERT_TRUE(Ran(program, ID_EVALUATE_REPLAY));
+  ASSERT_TRUE(BackToTheUser(program, seen));
+  ASSERT_TRUE(InputHandled(program));
+  program.TakeSettledScreenshot("evaluated", program.MainWindow());
+
+  // Two moves on, black is to move again and c4, evaluated at the start, is a legal move again:
+  // the board would write an evaluation there in place of its mark.
+  program.Keys(program.MainWindow(), {"ctrl+f", "ctrl+f"});
+  const OthelloGame stepped = Prefix(game, 2);
+  ASSERT_TRUE(program.WaitForBoard(StateOf(stepped.GetBoard()))) << program.BoardState();
+  ASSERT_TRUE(InputHandled(program));
+  program.TakeSettledScreenshot("stepped", program.MainWindow());
+  const Screenshot withoutEvaluations = program.BoardPicture("stepped-board");
+  for (const char *state : {"off", "on"}) {
+    ChooseCommand(program, ID_EVALS_ON_BOARD, IdleState(REPLAY_MODE, stepped));
+    ASSERT_TRUE(InputHandled(program)) << state;
+    program.TakeSettledScreenshot(std::string("option-") + state, program.MainWindow());
+    EXPECT_TRUE(program.BoardPicture(std::string("option-") + state + "-board").rgb == withoutEvaluations.rgb)
+        << "evaluations on the board " << state;
+  }
+  // Nor does a symmetry carry them along.
+  const std::size_t lists = program.Reports("evaluations").size();
+  ChooseCommand(program, ID_ROTATE, IdleState(REPLAY_MODE, stepped));
+  ASSERT_TRUE(Ran(program, ID_ROTATE));
+  ASSERT_TRUE(InputHandled(program));
+  EXPECT_EQ(program.Reports("evaluations").size(), lists);
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
 TEST(SessionCommands, SessionsStartFromTheGameMenu) {
   RunningProgram program;
   const OthelloGame start;
