@@ -2,6 +2,7 @@
 #include "display/panels/Listbox.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -11,6 +12,7 @@
 #include "display/AutomationReport.h"
 #include "display/panels/ListboxPanel.h"
 #include "display/panels/PanelIds.h"
+#include "display/panels/RowsInView.h"
 #include "display/panels/ScrollBarFit.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
@@ -35,6 +37,7 @@ Listbox::Listbox(wxWindow *parent, ListboxPanel *owner_, const Language *languag
   if (n > 0)
     Append(std::vector<wxString>(choices, choices + n));
   FitScrollBars(GetSize());
+  viewHeight = GetClientSize().y;
   Bind(wxEVT_SIZE, &Listbox::OnSize, this);
   Bind(wxEVT_LEFT_UP, &Listbox::OnLeftClick, this);
   Bind(wxEVT_RIGHT_UP, &Listbox::OnRightClick, this);
@@ -199,15 +202,13 @@ void Listbox::DoSetSize(int x, int y, int width, int height, int sizeFlags) {
 
 void Listbox::OnSize(wxSizeEvent &event) {
   event.Skip();
-  // The last repaint tells whether the user sees the row; one scrolled out of view stays out.
-  if (!IsRow(shownRow) || !rows[shownRow].fullyVisible)
-    return;
+  const RowsInView before{GetViewStart().y, viewHeight / rowHeight};
+  viewHeight = GetClientSize().y;
   // The scroll range of the new size, so that the row scrolls as far as that allows.
   AdjustScrollbars();
-  const int top = GetViewStart().y;
-  const int wholeRows = GetClientSize().y / rowHeight;
-  if (shownRow < top || shownRow >= top + wholeRows)
-    SetFirstItem(shownRow);
+  const RowsInView after{GetViewStart().y, viewHeight / rowHeight};
+  if (const std::optional<int> row = RowToBringBack(shownRow, before, after))
+    SetFirstItem(*row);
 }
 
 void Listbox::OnDraw(wxDC &dc) {
@@ -217,11 +218,17 @@ void Listbox::OnDraw(wxDC &dc) {
   GetScrollPixelsPerUnit(&unitX, &unitY);
   const int top = GetViewStart().y * unitY;
   const int bottom = top + GetClientSize().y;
+  int firstInView = -1;
+  int lastInView = -1;
   for (int index = 0; index < Number(); ++index) {
     Row &row = rows[index];
     const int rowTop = index * rowHeight;
     const int rowBottom = rowTop + rowHeight;
     row.fullyVisible = rowTop >= top && rowBottom <= bottom;
+    if (row.fullyVisible) {
+      firstInView = firstInView < 0 ? index : firstInView;
+      lastInView = index;
+    }
     if (rowBottom <= top || rowTop >= bottom)
       continue;
     const bool highlighted = hasSelection && index == selectedRow && selectionColour.IsOk();
@@ -230,6 +237,8 @@ void Listbox::OnDraw(wxDC &dc) {
       dc.DrawText(word.text, word.x, rowTop);
     }
   }
+  if (rowsTopic != nullptr)
+    ReportToAutomation(rowsTopic, wxString::Format("%d %d", firstInView, lastInView));
   ReportPainted(this);
 }
 

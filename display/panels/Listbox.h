@@ -64,6 +64,9 @@ class Listbox : public wxScrolledWindow {
   wxString GetAllRows() const;
   // Rows are this many pixels high, at least one.
   int GetRowHeight() const { return rowHeight; }
+  // Each repaint reports to automation under the topic the first and last rows wholly in view
+  // (-1 -1 for none), so that a program driving the window can tell what the list shows.
+  void ReportRowsInView(const char *topic) { rowsTopic = topic; }
 
  protected:
   void OnDraw(wxDC &dc) override;
@@ -94,7 +97,7 @@ class Listbox : public wxScrolledWindow {
   // the range changed, and repaints. Never called while painting.
   void RowsChanged();
 
-  // Brings the row MakeVisible showed back into view when it was in view before.
+  // Brings the row MakeVisible showed back into view when it was in view before the size changed.
   void OnSize(wxSizeEvent &event);
   void OnLeftClick(wxMouseEvent &event);
   void OnDoubleClick(wxMouseEvent &event);
@@ -115,4 +118,8 @@ class Listbox : public wxScrolledWindow {
   wxSize extent;
   // The row MakeVisible last showed; none when negative.
   int shownRow = -1;
+  // The height of the view at the last size event, in pixels.
+  int viewHeight = 0;
+  // The automation topic of the rows in view; none when null.
+  const char *rowsTopic = nullptr;
 };

@@ -99,6 +99,7 @@ void OthelloInfoPanel::CreateControls() {
   whiteLabel = field("");
   whiteValue = field("0");
   historyList = list(this, HISTORY_SIZE);
+  historyList->ReportRowsInView("history");
   evalCaption = field("");
   evalList = list(this, EVALUATION_SIZE);
   evalList->SetSelectionColor(EVALUATION_SELECTION_COLOUR);

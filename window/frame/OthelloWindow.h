@@ -39,6 +39,7 @@
 #include "window/frame/FrameLayout.h"
 #include "window/frame/ModalBoxWatch.h"
 #include "window/frame/PointerWatch.h"
+#include "window/frame/SessionCommandRules.h"
 #include "window/settings/Settings.h"
 #include "window/settings/SettingsFile.h"
 
@@ -504,6 +505,8 @@ class OthelloWindow : public wxFrame,
   // The readiness last shown; only its waiting for the user counts beside the engine's work.
   InterfaceStatus shownReadiness = READY;
   OthelloMoveList evaluationList;
+  // The position shown when the evaluation list was given.
+  EvaluatedPosition evaluatedPosition;
   // The position after a previewed move.
   OthelloBoard previewBoard;
 

@@ -154,6 +154,7 @@ void OthelloWindow::UpdateComputerEvaluations(OthelloMove &move) {
 
 void OthelloWindow::ShowEvaluationList(OthelloMoveList &moves) {
   evaluationList = moves;
+  evaluatedPosition = {displayedGame.GetBoard(), displayedGame.GetAtMove()};
   infoPanel->SetEvalList(moves);
   if (AutomationReportsWanted()) {
     std::string squares;
@@ -175,6 +176,10 @@ void OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game, bool l
   UpdateInfoPanel();
   infoPanel->Show();
   sideToMovePanel->Show(SideToMoveShown());
+  // The set-up panel's button that ended the set-up has the keys: hidden with it, they would reach
+  // no short cut until the board is clicked.
+  if (setupPanel->IsShown())
+    boardPanel->SetFocus();
   setupPanel->Hide();
   LayOut();
   ShowStartButton(false);

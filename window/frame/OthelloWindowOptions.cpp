@@ -20,6 +20,7 @@
 #include "model/ThorData.h"
 #include "texts/TextSlot.h"
 #include "window/commands/OptionTables.h"
+#include "window/frame/SessionCommandRules.h"
 
 void OthelloWindow::ShowWarning(int slot) const {
   warning_message("%s", currentLanguage->Text(slot).utf8_string().c_str());
@@ -259,7 +260,8 @@ void OthelloWindow::DisplayEvalsOnBoardAction() {
   menus.Check(ID_EVALS_ON_BOARD, options.evaluationsOnBoard);
   infoPanel->ShowEvalsOnBoard(options.evaluationsOnBoard);
   UpdateWindow(displayedGame, false);
-  if (options.evaluationsOnBoard && (mode == PRACTICE_MODE || mode == REPLAY_MODE))
+  if (options.evaluationsOnBoard &&
+      EvaluationsOfShownPosition(mode, evaluatedPosition, displayedGame))
     infoPanel->SetEvalList(evaluationList);
 }
 

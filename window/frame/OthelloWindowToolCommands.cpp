@@ -46,10 +46,12 @@ void OthelloWindow::OnRotate(wxCommandEvent &) {
 
 void OthelloWindow::TransformBoard(void (OthelloMoveList::*transformList)(),
                                    void (OthelloProgram::*transformGames)()) {
+  const bool evaluationsShown = EvaluationsOfShownPosition(mode, evaluatedPosition, displayedGame);
   const unsigned long long shownBefore = gamesShown;
   (controller->*transformGames)();
-  // While the engine works the controller transforms nothing and draws nothing.
-  if (gamesShown == shownBefore)
+  // While the engine works the controller transforms nothing and draws nothing. Evaluations go
+  // along only where they were shown, or a game would show those of an earlier practice.
+  if (gamesShown == shownBefore || !evaluationsShown)
     return;
   // The evaluated moves follow the board to the transformed squares.
   OthelloMoveList transformed = evaluationList;

@@ -1,6 +1,7 @@
 // What the Game, Tools and Help menus' commands decide beyond their update rules.
 #include "window/frame/SessionCommandRules.h"
 
+#include "model/OthelloGame.h"
 #include "model/ProgramInfo.h"
 #include "texts/Language.h"
 #include "texts/TextSlot.h"
@@ -27,6 +28,13 @@ std::optional<int> SwitchedComputerFunction(int functionId) {
   if (functionId == ID_FUNCTION_WHITE)
     return ID_FUNCTION_BLACK;
   return std::nullopt;
+}
+
+bool EvaluationsOfShownPosition(ModeType mode, const EvaluatedPosition &evaluated,
+                                const OthelloGame &shown) {
+  if (mode != PRACTICE_MODE && mode != REPLAY_MODE)
+    return false;
+  return evaluated.board == shown.GetBoard() && evaluated.side == shown.GetAtMove();
 }
 
 NumberQuestion GotoMoveQuestion(const Language &language) {

@@ -231,12 +231,19 @@ TEST_F(ListboxTest, TheRowMadeVisibleStaysInViewWhenTheListShrinks) {
   struct Case {
     const char *name;
     int shown;
+    // Whether the row was written just before, the list shrinking before it repainted.
+    bool justWritten;
   };
-  for (const Case c : {Case{"the last row", 39}, Case{"a row in the middle", 25}, Case{"the first row", 0}}) {
+  for (const Case c :
+       {Case{"the last row", 39, false}, Case{"a row in the middle", 25, false}, Case{"the first row", 0, false},
+        Case{"the last row, just written", 39, true}, Case{"a row in the middle, just written", 25, true}}) {
     // Every row seen, then the list shrinks to a few.
     resize(rowsHigh(40) + 10);
+    if (c.justWritten)
+      list->SetRow(c.shown, wxString::Format("row %d", c.shown));
     list->MakeVisible(c.shown);
-    RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
+    if (!c.justWritten)
+      RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
     ASSERT_EQ(shownRows().first, 0) << c.name;
     resize(rowsHigh(5));
     const auto [first, last] = shownRows();

@@ -623,4 +623,37 @@ TEST(FileCommands, ImportsReadTextSgfAndPgnGames) {
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
+// After an import in which the computer is to move, "Start game!" takes room from the move
+// history, which keeps the last move in view as it does when moves are added.
+TEST(FileCommands, TheLastMoveStaysInViewWhenStartGameAppearsAfterAnImport) {
+  // Nineteen moves without a pass: the computer, playing white, is to move.
+  const OthelloGame game = RandomGameUntil([](const OthelloGame &played) {
+    const OthelloMoveList moves = played.GetAllMoves();
+    for (int move = 0; move < moves.Size(); move++)
+      if (moves[move].IsPass())
+        return false;
+    return moves.Size() == 19;
+  });
+  std::string moves;
+  for (int move = 1; move <= game.GetNumberOfMoves(); move++)
+    moves += game.GetMove(move).GetMoveString() + " ";
+  RunningProgram::Start start;
+  start.startFiles["game.txt"] = moves + "\n";
+  RunningProgram program(start);
+  const std::size_t starts = program.Reports("start").size();
+
+  ChooseCommand(program, ID_IMPORT_TEXT, IdleState(GAME_MODE, OthelloGame()));
+  AnswerFile(program, "Import text game", (program.Scratch() / "game.txt").string());
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
+  ASSERT_TRUE(program.WaitForReport("start", "", 20s, starts)) << "\"Start game!\" did not appear";
+  ASSERT_TRUE(program.TakeSettledScreenshot("start-game", program.MainWindow()));
+  // Moves 19 and 20 share the last row, the tenth.
+  int first = -1;
+  int last = -1;
+  std::istringstream(program.Reports("history").back()) >> first >> last;
+  EXPECT_TRUE(first <= 9 && 9 <= last) << "rows " << first << " to " << last << " in view";
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
 }  // namespace

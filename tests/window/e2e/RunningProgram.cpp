@@ -700,6 +700,18 @@ std::string RunningProgram::BoardState() const {
   return state;
 }
 
+Screenshot RunningProgram::BoardPicture(const std::string &name) const {
+  const BoardPlace board = Board();
+  const Screenshot shot = TakeScreenshot(name);
+  Screenshot picture;
+  picture.width = picture.height = 8 * board.step;
+  const int left = board.a1X - board.step / 2;
+  const int top = board.a1Y - board.step / 2;
+  for (int y = 0; y < picture.height; y++)
+    picture.rgb.insert(picture.rgb.end(), shot.At(left, top + y), shot.At(left + picture.width, top + y));
+  return picture;
+}
+
 bool RunningProgram::WaitForBoard(const std::string &state, std::chrono::milliseconds within) const {
   return Eventually(within, [&] { return BoardState() == state; });
 }

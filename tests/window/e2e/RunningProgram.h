@@ -192,6 +192,9 @@ class RunningProgram {
   // The board as seen on the screen: 64 characters from a1 to h8 row by row, 'X' black, 'O'
   // white, '.' empty.
   std::string BoardState() const;
+  // The board's squares as the screen shows them now, from a1's upper left corner to h8's lower
+  // right, the screenshot kept under the name.
+  Screenshot BoardPicture(const std::string &name) const;
   // Waits until the board shows the state; false if it does not within the time.
   bool WaitForBoard(const std::string &state, std::chrono::milliseconds within = 60s) const;
 

@@ -25,11 +25,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Waits until the program reports that the command ran, its rule allowing it.
-bool Ran(const RunningProgram &program, int id) {
+// Waits until the program reports that the command ran, its rule allowing it, after the first
+// `after` commands reported.
+bool Ran(const RunningProgram &program, int id, std::size_t after = 0) {
   return Eventually(20s, [&] {
     const std::vector<std::string> commands = program.Reports("command");
-    return std::find(commands.begin(), commands.end(), std::to_string(id)) != commands.end();
+    return std::find(commands.begin() + std::min(after, commands.size()), commands.end(), std::to_string(id)) !=
+           commands.end();
   });
 }
 
@@ -162,6 +164,91 @@ TEST(SessionCommands, ASymmetryInPracticeCarriesTheEvaluatedMovesAlong) {
   EXPECT_EQ(listed(), expected);
   EXPECT_EQ(program.Reports("readiness").size(), readiness) << "nothing was evaluated again";
   program.TakeScreenshot("rotated");
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// The evaluations of a practice stay with it: a game started afterwards shows its legal moves,
+// also after a symmetry. The start position looks the same reflected in either diagonal and
+// turned twice, so the board looks as before each command.
+TEST(SessionCommands, AGameAfterPracticeShowsItsLegalMovesAfterASymmetry) {
+  RunningProgram program;
+  const OthelloGame start;
+  ASSERT_TRUE(InputHandled(program));
+  program.TakeSettledScreenshot("game", program.MainWindow());
+  const Screenshot legalMoves = program.BoardPicture("legal-moves");
+
+  const std::size_t seen = program.Reports("readiness").size();
+  ChooseCommand(program, ID_NEW_PRACTICE, IdleState(GAME_MODE, start));
+  ASSERT_TRUE(Eventually(60s, [&] {
+    const std::vector<std::string> lists = program.Reports("evaluations");
+    return !lists.empty() && std::count(lists.back().begin(), lists.back().end(), ' ') == 3 &&
+           program.Reports("readiness").size() > seen && program.Reports("readiness").back() == "0";
+  })) << "the four moves were not evaluated";
+  program.Key(program.MainWindow(), "ctrl+n");
+  ASSERT_TRUE(Ran(program, ID_NEW_GAME));
+  const std::size_t lists = program.Reports("evaluations").size();
+
+  const struct {
+    int command;
+    int times;
+    const char *name;
+  } symmetries[] = {{ID_REFLECT_DOWNWARD, 1, "reflected-downward"},
+                    {ID_REFLECT_UPWARD, 1, "reflected-upward"},
+                    {ID_ROTATE, 2, "rotated-twice"}};
+  for (const auto &symmetry : symmetries) {
+    for (int time = 0; time < symmetry.times; time++)
+      ChooseCommand(program, symmetry.command, IdleState(GAME_MODE, start));
+    ASSERT_TRUE(InputHandled(program)) << symmetry.name;
+    program.TakeSettledScreenshot(symmetry.name, program.MainWindow());
+    EXPECT_TRUE(program.BoardPicture(std::string(symmetry.name) + "-board").rgb == legalMoves.rgb)
+        << symmetry.name << ": the board differs from the game's legal moves";
+  }
+  EXPECT_EQ(program.Reports("evaluations").size(), lists) << "evaluations were shown in the game";
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// The evaluations of a replayed position stay with it: stepped on, the board shows none, also
+// when the option of evaluations on the board is turned off and on again or after a symmetry.
+TEST(SessionCommands, AReplayStepLeavesTheEvaluationsOfThePositionBefore) {
+  const OthelloGame game = GameOf("f5d6c3");
+  Settings settings = DefaultSettings({"/", 2025, {}});
+  settings.computerFunctionId = ID_FUNCTION_INACTIVE;
+  RunningProgram::Start start = StartWith(game);
+  start.homeFiles["kvorna.ini"] = FormatSettings(settings);
+  RunningProgram program(start);
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
+  ASSERT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  const std::size_t seen = program.Reports("readiness").size();
+  ChooseCommand(program, ID_EVALUATE_REPLAY, IdleState(REPLAY_MODE, OthelloGame()));
+  ASSERT_TRUE(Ran(program, ID_EVALUATE_REPLAY));
+  ASSERT_TRUE(BackToTheUser(program, seen));
+  ASSERT_TRUE(InputHandled(program));
+  program.TakeSettledScreenshot("evaluated", program.MainWindow());
+
+  // Two moves on, black is to move again and c4, evaluated at the start, is a legal move again:
+  // the board would write an evaluation there in place of its mark.
+  program.Keys(program.MainWindow(), {"ctrl+f", "ctrl+f"});
+  const OthelloGame stepped = Prefix(game, 2);
+  ASSERT_TRUE(program.WaitForBoard(StateOf(stepped.GetBoard()))) << program.BoardState();
+  ASSERT_TRUE(InputHandled(program));
+  program.TakeSettledScreenshot("stepped", program.MainWindow());
+  const Screenshot withoutEvaluations = program.BoardPicture("stepped-board");
+  for (const char *state : {"off", "on"}) {
+    ChooseCommand(program, ID_EVALS_ON_BOARD, IdleState(REPLAY_MODE, stepped));
+    ASSERT_TRUE(InputHandled(program)) << state;
+    program.TakeSettledScreenshot(std::string("option-") + state, program.MainWindow());
+    EXPECT_TRUE(program.BoardPicture(std::string("option-") + state + "-board").rgb == withoutEvaluations.rgb)
+        << "evaluations on the board " << state;
+  }
+  // Nor does a symmetry carry them along.
+  const std::size_t lists = program.Reports("evaluations").size();
+  ChooseCommand(program, ID_ROTATE, IdleState(REPLAY_MODE, stepped));
+  ASSERT_TRUE(Ran(program, ID_ROTATE));
+  ASSERT_TRUE(InputHandled(program));
+  EXPECT_EQ(program.Reports("evaluations").size(), lists);
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
@@ -303,6 +390,51 @@ TEST(SessionCommands, SetUpKeysFillTheSquaresAfterTheClickedOne) {
     EXPECT_TRUE(program.WaitForBoard(board)) << f.focus << ": " << program.BoardState();
     EXPECT_EQ(program.MenusShown(), 0) << f.focus;
   }
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// The set-up panel's buttons had the keys when they went: the window's short cuts work at once
+// after the panel closes, without a click on the board first.
+TEST(SessionCommands, ShortcutsActAtOnceAfterTheSetUpPanelCloses) {
+  const OthelloGame game = GameOf("f5d6c3d3");
+  // Both players human, so that the game waits for the user after every key.
+  Settings settings = DefaultSettings({"/", 2025, {}});
+  settings.computerFunctionId = ID_FUNCTION_INACTIVE;
+  RunningProgram::Start start = StartWith(game);
+  start.homeFiles["kvorna.ini"] = FormatSettings(settings);
+  RunningProgram program(start);
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+
+  // The set-up ends when the window is ready for the game again.
+  const auto setUpAndClose = [&](const OthelloGame &shown, int button) {
+    const std::size_t commands = program.Reports("command").size();
+    ChooseCommand(program, ID_SETUP_BOARD, IdleState(GAME_MODE, shown));
+    ASSERT_TRUE(Ran(program, ID_SETUP_BOARD, commands));
+    const std::size_t readiness = program.Reports("readiness").size();
+    ClickSetupControl(program, button);
+    ASSERT_TRUE(program.WaitForReport("readiness", "1", 20s, readiness)) << "the set-up did not end";
+  };
+
+  // Cancel keeps the game: take-backs and a step forward.
+  ASSERT_NO_FATAL_FAILURE(setUpAndClose(game, ID_SETUP_CANCEL));
+  const struct {
+    const char *key;
+    int moves;
+  } steps[] = {{"ctrl+z", 3}, {"alt+Left", 2}, {"ctrl+f", 3}};
+  for (const auto &step : steps) {
+    program.Key(program.MainWindow(), step.key);
+    EXPECT_TRUE(program.WaitForBoard(StateOf(Prefix(game, step.moves).GetBoard())))
+        << step.key << " after Cancel: " << program.BoardState();
+  }
+  program.TakeScreenshot("after-cancel");
+
+  // OK makes a game of the position set up; a new game replaces it.
+  ASSERT_NO_FATAL_FAILURE(setUpAndClose(Prefix(game, 3), ID_SETUP_OK));
+  const std::size_t commands = program.Reports("command").size();
+  program.Key(program.MainWindow(), "ctrl+n");
+  EXPECT_TRUE(Ran(program, ID_NEW_GAME, commands)) << "ctrl+n after OK";
+  EXPECT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }

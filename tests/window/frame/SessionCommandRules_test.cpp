@@ -1,9 +1,11 @@
 // The Game, Tools and Help commands' own decisions: when a take-back reaches the controller, what
-// switching colours does, the move-number question, the about text and the help page's place.
+// switching colours does, which evaluations a symmetry carries along, the move-number question,
+// the about text and the help page's place.
 #include "window/frame/SessionCommandRules.h"
 
 #include <gtest/gtest.h>
 
+#include "model/OthelloGame.h"
 #include "texts/English.h"
 #include "window/commands/CommandId.h"
 
@@ -25,6 +27,37 @@ TEST(SessionCommandRules, SwitchingColoursSwapsOnlyTheComputersColour) {
   EXPECT_EQ(SwitchedComputerFunction(ID_FUNCTION_WHITE), ID_FUNCTION_BLACK);
   for (const int id : {ID_FUNCTION_RANDOM, ID_FUNCTION_OBSERVE, ID_FUNCTION_INACTIVE})
     EXPECT_FALSE(SwitchedComputerFunction(id)) << id;
+}
+
+// A symmetry carries the evaluated moves along, and the option of evaluations on the board shows
+// them again, only where they are the shown position's.
+TEST(SessionCommandRules, EvaluationsBelongToThePracticeOrReplayPositionEvaluated) {
+  const OthelloGame start;
+  OthelloGame later = start;
+  ASSERT_TRUE(later.MakeMove(OthelloMove(SquareType(5, 6), BLACK_COLOR), false));
+  const EvaluatedPosition atStart{start.GetBoard(), start.GetAtMove()};
+  const EvaluatedPosition otherSide{start.GetBoard(), WHITE_COLOR};
+  struct Case {
+    const char *name;
+    ModeType mode;
+    EvaluatedPosition evaluated;
+    const OthelloGame &shown;
+    bool ofShownPosition;
+  };
+  const Case cases[] = {
+      {"practice on the position evaluated", PRACTICE_MODE, atStart, start, true},
+      {"replay on the position evaluated", REPLAY_MODE, atStart, start, true},
+      {"a game on the position a practice evaluated", GAME_MODE, atStart, start, false},
+      {"analysis", ANALYSIS_MODE, atStart, start, false},
+      {"self-play", SELF_PLAY_MODE, atStart, start, false},
+      {"a board being set up", SETUP_MODE, atStart, start, false},
+      {"before any session", NO_MODE, atStart, start, false},
+      {"practice after a move, the game over say", PRACTICE_MODE, atStart, later, false},
+      {"replay stepped on", REPLAY_MODE, atStart, later, false},
+      {"the same board with the other side to move", PRACTICE_MODE, otherSide, start, false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(EvaluationsOfShownPosition(c.mode, c.evaluated, c.shown), c.ofShownPosition) << c.name;
 }
 
 TEST(SessionCommandRules, QuestionsAndTexts) {
