@@ -192,7 +192,7 @@ void OthelloInfoPanel::ResetSizers() {
     column->Add(preferredList, section);
   }
   if (showStartButton)
-    column->Add(startButton, wxSizerFlags().CenterHorizontal().Border(wxALL, border));
+    column->Add(startButton, wxSizerFlags().Border(wxALL, border));
   SetSizer(column);
   // The window gives the panel its width and height; it is never narrower than its sections.
   SetMinSize(wxSize(bestWidth, column->GetMinSize().y));

@@ -146,7 +146,7 @@ void OthelloScoreGraphWindow::CreateControls() {
   buttons->Add(eps, wxSizerFlags(around).Centre());
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(panel, wxSizerFlags(around).Proportion(1).Expand());
-  column->Add(buttons, wxSizerFlags(around).Centre());
+  column->Add(buttons, around);
   SetAutoLayout(true);
   SetSizer(column);
   column->SetSizeHints(this);

@@ -21,22 +21,8 @@ wxWindow *ModalDialog::CreateLabel(const wxString &text, const wxFont &font) {
 }
 
 wxSpinCtrl *ModalDialog::CreateSpin(int min, int max, int value) {
-  auto *spin = new wxSpinCtrl(this, wxID_ANY, wxString::Format("%d", value), wxDefaultPosition,
-                              wxDefaultSize, wxSP_ARROW_KEYS, min, max, value);
-  // GTK's spin button takes Return for itself and raises no change event for a typed number:
-  // the dialog hears of the number first (its handlers take a repeated event in their stride),
-  // then Return presses the default button, as it does in the dialog's other fields.
-  spin->Bind(wxEVT_KEY_DOWN, [this, spin](wxKeyEvent &event) {
-    if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) {
-      wxSpinEvent change(wxEVT_SPINCTRL, spin->GetId());
-      change.SetEventObject(spin);
-      change.SetPosition(spin->GetValue());
-      spin->ProcessWindowEvent(change);
-      CallAfter([this] { EmulateButtonClickIfPresent(wxID_OK); });
-    }
-    event.Skip();
-  });
-  return spin;
+  return new wxSpinCtrl(this, wxID_ANY, wxString::Format("%d", value), wxDefaultPosition,
+                        wxDefaultSize, wxSP_ARROW_KEYS, min, max, value);
 }
 
 void ModalDialog::AddLabelled(wxSizer *row, wxWindow *label, wxWindow *control, int border) {
@@ -44,11 +30,7 @@ void ModalDialog::AddLabelled(wxSizer *row, wxWindow *label, wxWindow *control, 
   row->Add(control, wxSizerFlags().CentreVertical().Border(wxRIGHT | wxTOP | wxBOTTOM, border));
 }
 
-wxButton *ModalDialog::CreateOkButton() {
-  auto *button = new wxButton(this, wxID_OK, Text(TXT_OK));
-  button->SetDefault();
-  return button;
-}
+wxButton *ModalDialog::CreateOkButton() { return new wxButton(this, wxID_OK, Text(TXT_OK)); }
 
 wxButton *ModalDialog::CreateCancelButton() {
   return new wxButton(this, wxID_CANCEL, Text(TXT_CANCEL));

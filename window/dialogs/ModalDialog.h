@@ -36,8 +36,9 @@ class ModalDialog : public EndsOnce<wxDialog> {
   // border around the pair.
   void AddLabelled(wxSizer *row, wxWindow *label, wxWindow *control, int border);
 
-  // The OK button (wxID_OK, the default button, which Return presses) and the Cancel button
-  // (wxID_CANCEL, which Escape and the close box press), labelled in the user's language.
+  // The OK button (wxID_OK) and the Cancel button (wxID_CANCEL, which Escape and the close box
+  // press), labelled in the user's language. Neither is a default button: Return in a field
+  // presses nothing, and the dialog ends only on a button, Escape or the close box.
   wxButton *CreateOkButton();
   wxButton *CreateCancelButton();
   // OK and Cancel side by side, each with the border on every edge.

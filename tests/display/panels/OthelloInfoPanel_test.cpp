@@ -270,6 +270,7 @@ TEST_F(OthelloInfoPanelTest, SectionsComeAndGo) {
   RunPendingEvents();
   EXPECT_TRUE(start->IsShown());
   EXPECT_TRUE(panel->GetClientRect().Contains(start->GetRect()));
+  EXPECT_EQ(start->GetPosition().x, panel->FromDIP(10)) << "at the column's left, within its margin";
   Click(start->GetScreenRect().GetLeftTop() + wxPoint(10, 10), false);
   EXPECT_EQ(starts, 1) << "the click reaches the main window";
 

@@ -138,6 +138,8 @@ TEST_F(ScoreGraphWindowTest, ShowsTheGraphAtTheWindowsSize) {
   RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
   EXPECT_GT(panel->GetSize().x, 800);
   EXPECT_EQ(DifferentPixels(ShownGraph(), Visible(panel)), 0);
+  // The save buttons keep to the window's left, within their row's margin and their own.
+  EXPECT_EQ(window->FindWindow(ID_SAVE_GRAPH_PNG)->GetPosition().x, 2 * window->FromDIP(15));
   SaveScreenshot(window, "score-graph-resized");
 
   window->ClearWindow();

@@ -1,8 +1,9 @@
-// Every dialog takes one answer: answers that reach it after the first (a second Return, a click
+// Every dialog takes one answer: answers that reach it after the first (a second Escape, a click
 // or the close box still on its way), as they do from a quick user on a busy machine, run none of
-// its handlers, and it ends once, with the first.
+// its handlers, and it ends once, with the first. Return in a field is no answer.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include <wx/button.h>
 #include <wx/numdlg.h>
 #include <wx/spinctrl.h>
+#include <wx/textctrl.h>
 
 #include "DialogDriver.h"
 #include "WarningsKept.h"
@@ -78,15 +80,14 @@ std::function<std::unique_ptr<wxDialog>()> Making(Arguments... arguments) {
 }
 
 TEST_F(DialogEndingTest, OurDialogsEndOnceWithTheFirstAnswer) {
-  // In a number field each Return presses OK on its own, once the field has taken the number:
-  // two Returns in a row press it twice.
+  // Each Escape presses Cancel on its own: two in a row press it twice.
   const std::vector<Answers> table = {
       {"time limits", Making<TimeLimitDialog>(&black, &white), "OK", {}, 1},
       {"level",
        Making<CustomLevelDialog>(&depths[0], &depths[1], &depths[2]),
        nullptr,
-       {WXK_RETURN, WXK_RETURN},
-       wxID_OK},
+       {WXK_ESCAPE, WXK_ESCAPE},
+       wxID_CANCEL},
       {"level, cancelled", Making<CustomLevelDialog>(&depths[0], &depths[1], &depths[2]), "Cancel", {}, wxID_CANCEL},
       {"game text", Making<EnterGameDialog>(text, static_cast<int>(sizeof text)), "OK", {}, 1},
       {"transcript", Making<EnterTranscriptDialog>(moves, static_cast<int>(sizeof moves)), "Cancel", {}, 0},
@@ -107,6 +108,35 @@ TEST_F(DialogEndingTest, OurDialogsEndOnceWithTheFirstAnswer) {
       AnswerLate(*dialog);
     });
     EXPECT_EQ(result, answers.result);
+  }
+  // The transcript's OK would have checked the empty transcript and warned about it.
+  EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+TEST_F(DialogEndingTest, ReturnInAFieldAnswersNoDialog) {
+  // Return means nothing to the dialogs: no button is their default, so the field the keyboard is
+  // in when they open keeps them open.
+  const std::vector<std::pair<const char *, std::function<std::unique_ptr<wxDialog>()>>> table = {
+      {"level", Making<CustomLevelDialog>(&depths[0], &depths[1], &depths[2])},
+      {"time limits", Making<TimeLimitDialog>(&black, &white)},
+      {"years", Making<YearSelectionDialog>(&data)},
+      {"transcript", Making<EnterTranscriptDialog>(moves, static_cast<int>(sizeof moves))},
+      {"players", Making<PlayerSelectionDialog>(&data)},
+  };
+  for (const auto &[name, make] : table) {
+    SCOPED_TRACE(name);
+    const std::unique_ptr<wxDialog> dialog = make();
+    const int result = RunModal(*dialog, [&dialog] {
+      const wxWindow *focus = wxWindow::FindFocus();
+      EXPECT_TRUE(dynamic_cast<const wxSpinCtrl *>(focus) != nullptr ||
+                  dynamic_cast<const wxTextCtrl *>(focus) != nullptr)
+          << "the keyboard is not in a field";
+      PressKey(dialog.get(), WXK_RETURN);
+      // GTK clicks a button pressed from the keyboard a quarter of a second later.
+      EXPECT_FALSE(RunEventsUntil([&dialog] { return !dialog->IsModal(); }, std::chrono::seconds(1)))
+          << "Return ended the dialog";
+    });
+    EXPECT_EQ(result, -1) << "the dialog ended before the test closed it";
   }
   // The transcript's OK would have checked the empty transcript and warned about it.
   EXPECT_EQ(warnings, std::vector<std::string>{});

@@ -53,18 +53,26 @@ TEST(CustomLevelDialog, RaisingTheMidgameDepthRaisesTheOthersAndOkHandsThemBack)
   EXPECT_EQ(depths, (Depths{9, 9, 14}));
 }
 
-TEST(CustomLevelDialog, ANumberTypedAndReturnIsOrderedAndAccepted) {
-  Depths depths = {4, 10, 12};
-  CustomLevelDialog dialog(TestFrame(), english, &depths[0], &depths[1], &depths[2]);
-  const int result = RunModal(dialog, [&dialog] {
-    wxSpinCtrl *midgame = ChildrenOf<wxSpinCtrl>(dialog)[0];
-    EXPECT_EQ(wxWindow::FindFocus(), midgame);
-    midgame->SetSelection(-1, -1);
-    TypeInto(midgame, "30");
-    PressKey(&dialog, WXK_RETURN);
-  });
-  EXPECT_EQ(result, wxID_OK);
-  EXPECT_EQ(depths, (Depths{30, 30, 30}));
+TEST(CustomLevelDialog, ATypedNumberIsTakenInOrderAtReturnOrWhenTheFieldIsLeft) {
+  // Return, Tab, or nothing before the click on OK.
+  for (const std::vector<int> &keys : {std::vector<int>{WXK_RETURN}, {WXK_TAB}, {}}) {
+    SCOPED_TRACE(keys.empty() ? "OK clicked" : keys[0] == WXK_TAB ? "Tab" : "Return");
+    Depths depths = {4, 10, 12};
+    CustomLevelDialog dialog(TestFrame(), english, &depths[0], &depths[1], &depths[2]);
+    const int result = RunModal(dialog, [&dialog, &keys] {
+      wxSpinCtrl *midgame = ChildrenOf<wxSpinCtrl>(dialog)[0];
+      EXPECT_EQ(wxWindow::FindFocus(), midgame);
+      midgame->SetSelection(-1, -1);
+      TypeInto(midgame, "30");
+      if (!keys.empty()) {
+        PressKeys(&dialog, keys);
+        EXPECT_EQ(Values(dialog), (std::vector<int>{30, 30, 30}));
+      }
+      Click(ButtonLabelled(dialog, "OK"));
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(depths, (Depths{30, 30, 30}));
+  }
 }
 
 TEST(CustomLevelDialog, OpeningValuesStayAsGivenUntilAChange) {
@@ -106,9 +114,9 @@ TEST(LearnLevelDialog, LoweringTheLastDepthLowersTheOthers) {
     EXPECT_EQ(Values(dialog), (std::vector<int>{3, 3, 3}));
     SpinTo(ChildrenOf<wxSpinCtrl>(dialog)[0], 5);
     EXPECT_EQ(Values(dialog), (std::vector<int>{5, 5, 5}));
-    PressKey(&dialog, WXK_RETURN);
+    Click(ButtonLabelled(dialog, japanese.Text(158)));
   });
-  EXPECT_EQ(result, wxID_OK) << "Return presses OK";
+  EXPECT_EQ(result, wxID_OK);
   EXPECT_EQ(parameters, (Depths{5, 5, 5}));
   EXPECT_EQ(dialog.GetTitle(), "Gvorna: " + japanese.Text(312));
 }
@@ -224,7 +232,7 @@ TEST_F(YearSelectionDialogTest, EachYearPushesTheOtherAndOkHandsBothBack) {
     SpinTo(spins[0], 1900);
     SpinTo(spins[1], 12000);
     EXPECT_EQ(Values(dialog), (std::vector<int>{1970, 9999})) << "years stay within 1970 to 9999";
-    PressKey(&dialog, WXK_RETURN);
+    Click(ButtonLabelled(dialog, japanese.Text(158)));
   });
   EXPECT_EQ(result, 1);
   EXPECT_EQ(Years(), (YearRange{1970, 9999}));

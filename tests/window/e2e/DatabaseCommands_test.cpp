@@ -168,7 +168,8 @@ void RestrictYears(const RunningProgram &program, const CommandState &state, int
   program.Key(*dialog, "Tab");
   program.Key(*dialog, "ctrl+a");
   program.Type(*dialog, std::to_string(last));
-  program.Key(*dialog, "Return");
+  // On to OK and press it: Return in a field presses nothing.
+  program.Keys(*dialog, {"Tab", "space"});
 }
 
 // Loads the configuration through the Database menu and closes the list of what loaded.

@@ -561,12 +561,15 @@ TEST(FileCommands, GamesEnteredAsTextAndTranscriptsReplaceTheGame) {
   const std::optional<WindowId> transcript = program.FindWindow("Gvorna: Enter game transcript");
   ASSERT_TRUE(transcript);
   // The keyboard starts in A1; two digits move on to the next square, Tab skips one. F5 is the
-  // 34th square with a field, D6 the 40th.
+  // 34th square with a field, D6 the 40th of 60. Return presses no button: after D6, Tab goes on
+  // past the last 20 fields and Verify to OK.
   std::vector<std::string> keys = {"0", "3"};
   keys.insert(keys.end(), 32, "Tab");
   keys.insert(keys.end(), {"0", "1"});
   keys.insert(keys.end(), 5, "Tab");
-  keys.insert(keys.end(), {"0", "2", "Return"});
+  keys.insert(keys.end(), {"0", "2"});
+  keys.insert(keys.end(), 21, "Tab");
+  keys.push_back("Return");
   program.Keys(*transcript, keys);
   EXPECT_TRUE(program.WaitForReport("message", "Move 3 is illegal."));
   AnswerBox(program, "Gvorna: Warning", "Return");
@@ -581,7 +584,9 @@ TEST(FileCommands, GamesEnteredAsTextAndTranscriptsReplaceTheGame) {
   keys.insert(keys.end(), 14, "Tab");
   keys.insert(keys.end(), {"0", "1"});
   keys.insert(keys.end(), 5, "Tab");
-  keys.insert(keys.end(), {"0", "2", "Return"});
+  keys.insert(keys.end(), {"0", "2"});
+  keys.insert(keys.end(), 21, "Tab");
+  keys.push_back("Return");
   program.Keys(*program.FindWindow("Gvorna: Enter game transcript"), keys);
   EXPECT_TRUE(program.WaitForBoard(StateOf(GameOf("f5d6c3").GetBoard()))) << program.BoardState();
 

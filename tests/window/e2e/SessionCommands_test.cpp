@@ -497,7 +497,7 @@ TEST(SessionCommands, GameInformationIsKeptOnOkAndDroppedOnCancel) {
   const std::optional<WindowId> info = program.FindWindow("Gvorna: Enter game annotation");
   ASSERT_TRUE(info);
   program.Type(*info, "Round 3, Oslo");
-  // Out of the text field, then the default button.
+  // Out of the text field onto OK, which Return presses.
   program.Keys(*info, {"ctrl+Tab", "Return"});
   ASSERT_TRUE(program.WaitForWindowToClose(*info, 20s)) << "the annotation was not confirmed";
   ChooseCommand(program, ID_EDIT_INFO, shown);
