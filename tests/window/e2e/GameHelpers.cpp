@@ -47,13 +47,25 @@ RunningProgram::Start StartWith(const OthelloGame &game) {
   return start;
 }
 
-RunningProgram::Start StartWithHumans(const OthelloGame &game, int searchDepth) {
-  Settings settings = DefaultSettings({"/", 2025, {}});
+namespace {
+
+RunningProgram::Start StartWithHumans(const OthelloGame &game, Settings settings) {
   settings.computerFunctionId = ID_FUNCTION_INACTIVE;
-  settings.searchDepthId = ID_DEPTH_FIRST + searchDepth;
   RunningProgram::Start start = StartWith(game);
   start.homeFiles["kvorna.ini"] = FormatSettings(settings);
   return start;
+}
+
+}  // namespace
+
+RunningProgram::Start StartWithHumans(const OthelloGame &game) {
+  return StartWithHumans(game, DefaultSettings({"/", 2025, {}}));
+}
+
+RunningProgram::Start StartWithHumans(const OthelloGame &game, int searchDepth) {
+  Settings settings = DefaultSettings({"/", 2025, {}});
+  settings.searchDepthId = ID_DEPTH_FIRST + searchDepth;
+  return StartWithHumans(game, settings);
 }
 
 OthelloBoard BoardOf(const std::string &state) {

@@ -17,8 +17,10 @@ std::string FileOf(const OthelloGame &game);
 
 // A start of the program with the game's file named on its command line.
 RunningProgram::Start StartWith(const OthelloGame &game);
-// The same with both players human and the engine searching so many moves deep (and solving the
-// last twelve exactly, as by default), so that an analysis takes seconds.
+// The same with both players human, so that the game waits for the user after every step.
+RunningProgram::Start StartWithHumans(const OthelloGame &game);
+// The same with the engine searching so many moves deep (and solving the last twelve exactly, as
+// by default), so that an analysis takes seconds.
 RunningProgram::Start StartWithHumans(const OthelloGame &game, int searchDepth);
 
 // The legal moves of the side to move, row by row.

@@ -173,16 +173,6 @@ void ShootMainWindow(const RunningProgram &program, const std::string &name) {
 bool Dark(const unsigned char *rgb) { return rgb[0] + rgb[1] + rgb[2] < 3 * 40; }
 bool SameColour(const unsigned char *a, const unsigned char *b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
 
-// A start with the game loaded, both players human and a quick engine.
-RunningProgram::Start QuietStartWith(const OthelloGame &game) {
-  Settings settings = DefaultSettings({"/", 2025, {}});
-  settings.computerFunctionId = ID_FUNCTION_INACTIVE;
-  settings.searchDepthId = ID_DEPTH_FIRST + 3;
-  RunningProgram::Start start = StartWith(game);
-  start.homeFiles["kvorna.ini"] = FormatSettings(settings);
-  return start;
-}
-
 // Whether the first command the program reported after the `after` reports is the one given, run.
 bool Ran(const RunningProgram &program, int id, std::size_t after) {
   return program.WaitForReport("command", "", 10s, after) == std::to_string(id);
@@ -602,7 +592,7 @@ void ShootSideWindow(const RunningProgram &program, const std::string &name, Win
 TEST(Layout, EverySessionClosesTheColumnAndAReplayCountsThePositionShown) {
   const WindowManager manager;
   const OthelloGame game = FullGame();
-  RunningProgram program(QuietStartWith(game));
+  RunningProgram program(StartWithHumans(game, 3));
   const WindowId main = program.MainWindow();
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
   program.Move(main, 0, 0);
@@ -653,7 +643,7 @@ TEST_P(SideWindowsAndDialogs, FollowEachLanguageWhole) {
   // A whole game, analysed in seconds: its windows show verdicts and scores.
   const OthelloGame game = FullGame();
   const std::string databases = DatabaseConfiguration(folder, game);
-  RunningProgram program(QuietStartWith(game));
+  RunningProgram program(StartWithHumans(game, 3));
   const WindowId main = program.MainWindow();
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
   program.Move(main, 0, 0);

@@ -61,11 +61,7 @@ std::string WithPiece(std::string state, const std::string &square, char piece) 
 TEST(SessionCommands, ReplayIsSteppedByMenusAndKeys) {
   const OthelloGame game = GameOf("f5d6c3d3c4f4");
   // Both players human, so that a step forward after the replay is not answered by the engine.
-  Settings settings = DefaultSettings({"/", 2025, {}});
-  settings.computerFunctionId = ID_FUNCTION_INACTIVE;
-  RunningProgram::Start start = StartWith(game);
-  start.homeFiles["kvorna.ini"] = FormatSettings(settings);
-  RunningProgram program(start);
+  RunningProgram program(StartWithHumans(game));
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
 
   ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
@@ -213,11 +209,7 @@ TEST(SessionCommands, AGameAfterPracticeShowsItsLegalMovesAfterASymmetry) {
 // when the option of evaluations on the board is turned off and on again or after a symmetry.
 TEST(SessionCommands, AReplayStepLeavesTheEvaluationsOfThePositionBefore) {
   const OthelloGame game = GameOf("f5d6c3");
-  Settings settings = DefaultSettings({"/", 2025, {}});
-  settings.computerFunctionId = ID_FUNCTION_INACTIVE;
-  RunningProgram::Start start = StartWith(game);
-  start.homeFiles["kvorna.ini"] = FormatSettings(settings);
-  RunningProgram program(start);
+  RunningProgram program(StartWithHumans(game));
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
   ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
   ASSERT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
@@ -399,11 +391,7 @@ TEST(SessionCommands, SetUpKeysFillTheSquaresAfterTheClickedOne) {
 TEST(SessionCommands, ShortcutsActAtOnceAfterTheSetUpPanelCloses) {
   const OthelloGame game = GameOf("f5d6c3d3");
   // Both players human, so that the game waits for the user after every key.
-  Settings settings = DefaultSettings({"/", 2025, {}});
-  settings.computerFunctionId = ID_FUNCTION_INACTIVE;
-  RunningProgram::Start start = StartWith(game);
-  start.homeFiles["kvorna.ini"] = FormatSettings(settings);
-  RunningProgram program(start);
+  RunningProgram program(StartWithHumans(game));
   ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
 
   // The set-up ends when the window is ready for the game again.
