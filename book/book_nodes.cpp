@@ -132,8 +132,7 @@ int alternative_on_board(const BookNode &book_node, int orientation) {
 }
 
 bool is_possible_node_value(int value, bool solved) {
-  const int difference = std::abs(strip_solved(value));
-  const bool result = value == 0 || (is_proven_result(value) && difference >= 1 && difference <= LARGEST_DIFFERENCE);
+  const bool result = value == 0 || is_book_result_score(value);
   if (solved)
     return result;
   return result || value == UNSET_SCORE || std::abs(value) <= WHOLE_BOARD_SCORE || std::abs(value) == AVOIDED_DRAW;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/constants.h"
+
 // One book position. Scores are from black's point of view in 1/128 disc, or a solved result
 // (solved_score). The side to move is in the flags; alt_move is a square of the canonical form.
 struct BookNode {
@@ -32,7 +34,7 @@ constexpr int NODE_DEPTH_MASK = 0xFC00;
 // Scores: UNSET_SCORE marks a value not computed; a solved result of d discs (empty squares to the
 // winner) is SOLVED_WIN + d for black, d - SOLVED_WIN for white, 0 for a draw.
 constexpr int UNSET_SCORE = 9999;
-constexpr int SOLVED_WIN = 30000;
+constexpr int SOLVED_WIN = BOOK_SOLVED_WIN;  // the engine reads such results in book moves' records
 
 // alt_move values that are not squares.
 constexpr int NO_ALTERNATIVE = -1;  // not searched yet

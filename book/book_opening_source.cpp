@@ -12,7 +12,6 @@ namespace {
 
 static_assert(BOOK_WLD_SOLVED == NODE_WLD_SOLVED && BOOK_EXACT_SOLVED == NODE_EXACT_SOLVED,
               "the engine asks for solved book moves with the book's node flags");
-static_assert(BOOK_SOLVED_WIN == SOLVED_WIN, "the engine reads the book's solved results in its records");
 
 // The midgame record of a candidate not solved together with its position: the book value, a
 // solved result as it is (it reads as a win or a loss and sorts by its margin), any other value
