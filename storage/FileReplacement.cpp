@@ -118,13 +118,24 @@ bool FileReplacement::CommitInPlace() {
          WriteInPlace(existing, std::string_view(gathered, gatheredSize));
 }
 
+bool FileReplacement::CommitOverMountPoint() {
+  std::string bytes;
+  const bool read = ReadRegularFile(fresh, bytes);
+  std::remove(fresh.c_str());
+  created = false;
+  existing = OpenRegularDescriptor(target.c_str(), O_WRONLY);
+  return read && existing >= 0 && WriteInPlace(existing, bytes);
+}
+
 bool FileReplacement::Commit() {
   if (file == nullptr || committed)
     return false;
   if (mode == WriteMode::InPlace)
     committed = CommitInPlace();
-  else
-    committed = Close() && std::rename(fresh.c_str(), target.c_str()) == 0;
+  else if (Close())
+    // A file mounted over its name, such as one bound into a container, takes no rename.
+    committed = std::rename(fresh.c_str(), target.c_str()) == 0 ||
+                ((errno == EBUSY || errno == EXDEV) && CommitOverMountPoint());
   return committed;
 }
 

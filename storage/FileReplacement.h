@@ -37,7 +37,8 @@ class FileReplacement {
   // Writes out what is buffered, makes it durable and renames the new file over the path, with
   // the old file's permissions and group; true when all of it succeeded and no write before it
   // failed. Otherwise the new file is removed and the old file stays as it was. A file written in
-  // place gets the contents gathered, and is left as it was when no room for them can be had.
+  // place gets the contents gathered, and is left as it was when no room for them can be had; so
+  // is a file that turns out to be a mount point, which no rename can replace.
   bool Commit();
 
  private:
@@ -47,6 +48,9 @@ class FileReplacement {
   bool Close();
   // Writes the gathered contents into the file itself; false when any of it failed.
   bool CommitInPlace();
+  // Writes the new file's contents into the file, which refused to be renamed over as a mount
+  // point; the new file goes.
+  bool CommitOverMountPoint();
 
   std::string target;
   WriteMode mode = WriteMode::Replace;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "book/book_nodes.h"
 #include "engine/constants.h"
 #include "engine/globals.h"
+#include "model/ProgramGlobals.h"
 #include "storage/FileLock.h"
 #include "support/FileSizeLimit.h"
+#include "support/Mount.h"
 #include "support/UnprivilegedUser.h"
 
 namespace {
@@ -123,6 +126,45 @@ TEST_F(BookFileWrites, ABookThatCannotBeWrittenIsWarnedAboutAndTheProgramGoesOn)
   program->NegamaxBook();
   StartProgram();
   EXPECT_TRUE(InBook(RandomGame(5).GetBoard()));
+}
+
+// A book with a second name on a disk that runs out while learning writes it: the write is warned
+// about, the book keeps its bytes under both names, and the next start reads it whole. On small
+// file systems of the usual kinds, filled to the last byte: the game learnt grows the book by
+// about a kilobyte, more than their last 1 KB block of it has spare (a tmpfs's 4 KB page has room).
+TEST_F(BookFileWrites, AFullDiskLeavesABookWithASecondNameWhole) {
+  namespace fs = std::filesystem;
+  const std::string before = directory->read("book.bin");
+  std::vector<std::string> skipped;
+  for (const FileSystemKind kind : {FileSystemKind::Ext2, FileSystemKind::Ext4}) {
+    SCOPED_TRACE(NameOf(kind));
+    const fs::path disk = directory->root() / NameOf(kind);
+    fs::create_directory(disk);
+    const Mount mount(kind, before.size() + (4 << 20), disk);
+    if (!mount.Failure().empty()) {
+      skipped.push_back(std::string(NameOf(kind)) + ": " + mount.Failure());
+      continue;
+    }
+    fs::copy_file(directory->path("book.bin"), disk / "book.bin");
+    fs::create_hard_link(disk / "book.bin", disk / "second.bin");
+    globalLearningDirectory = wxString::FromUTF8(disk.string());
+    StartProgram();
+    program->SetComputerFunction(INACTIVE_FUNCTION);
+    program->InitGameSession();
+    FillFileSystem(disk / "filler");
+    warnings.clear();
+    Learn(RandomGame(5));
+    EXPECT_EQ(warnings, std::vector<std::string>{"Cannot open file " + (disk / "book.bin").string() + " for writing."});
+    for (const char *name : {"book.bin", "second.bin"}) {
+      const std::string after = directory->read(std::string(NameOf(kind)) + "/" + name);
+      EXPECT_TRUE(after == before) << name << " holds " << after.size() << " bytes";
+    }
+    StartProgram();
+    EXPECT_FALSE(InBook(RandomGame(5).GetBoard())) << "the start read the book as it was";
+    globalLearningDirectory.clear();
+  }
+  for (const std::string &reason : skipped)
+    std::cout << "skipped, as no such file system could be mounted: " << reason << "\n";
 }
 
 // The warning box waits for the user; meanwhile the book is free, so that another copy of the

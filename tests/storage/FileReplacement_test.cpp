@@ -13,23 +13,38 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "storage/ReplacementLeftovers.h"
 #include "storage/ReplacementNames.h"
 #include "support/FileSizeLimit.h"
+#include "support/Mount.h"
 #include "support/ScratchDirectory.h"
 #include "support/UnprivilegedUser.h"
 
 namespace {
 
-// Every name the new file of a write of this process could take beside the file named: its
-// writes are counted from 0 (each test runs in a process of its own), and a write tries the next
-// names when one is taken, a hundred at most.
-std::vector<std::string> NewFileNames(const std::string &name) {
+// The number of this process's next write of a new file, whatever writes came before it: a
+// write given up at once shows its own new file's name, which ends in its number.
+unsigned NextWriteNumber(const std::string &path) {
+  unsigned next = 0;
+  ReplaceFile(path, [&](std::FILE *file) {
+    const std::string name =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(::fileno(file))).filename().string();
+    next = static_cast<unsigned>(std::stoul(name.substr(name.rfind('-') + 1))) + 1;
+    return false;
+  });
+  return next;
+}
+
+// Every name the new file of the next write of this process to the file could take: a write
+// tries the next names when one is taken, a hundred at most.
+std::vector<std::string> NewFileNames(const ScratchDirectory &scratch, const std::string &name) {
+  const unsigned next = NextWriteNumber(scratch.path(name));
   std::vector<std::string> names;
-  for (int k = 0; k < 200; ++k)
+  for (unsigned k = next; k < next + 200; ++k)
     names.push_back(name + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(k));
   return names;
 }
@@ -56,12 +71,13 @@ TEST(FileReplacement, FailuresLeaveNoNewFile) {
   }));
   EXPECT_FALSE(ReplaceFile(scratch.path("missing/kept"), "new"));
   // Links planted under every name the new file could take are not followed: the write gives up.
-  for (const std::string &name : NewFileNames("kept"))
+  const std::vector<std::string> planted = NewFileNames(scratch, "kept");
+  for (const std::string &name : planted)
     std::filesystem::create_symlink("elsewhere", scratch.path(name));
   EXPECT_FALSE(ReplaceFile(scratch.path("kept"), "new"));
   EXPECT_FALSE(std::filesystem::exists(scratch.path("elsewhere")));
   EXPECT_EQ(scratch.read("kept"), "old");
-  for (const std::string &name : NewFileNames("kept"))
+  for (const std::string &name : planted)
     std::filesystem::remove(scratch.path(name));
   EXPECT_EQ(scratch.entries(), std::vector<std::string>{"kept"});
 }
@@ -78,7 +94,7 @@ TEST(FileReplacement, WhatIsNotARegularFileIsNeitherWrittenNorReplacedNorWaitedO
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
   // Pipes left under every name the new file could take are not written into either.
   scratch.write("kept", "old");
-  for (const std::string &name : NewFileNames("kept"))
+  for (const std::string &name : NewFileNames(scratch, "kept"))
     ASSERT_EQ(::mkfifo(scratch.path(name).c_str(), 0600), 0);
   EXPECT_FALSE(ReplaceFile(scratch.path("kept"), "new"));
   EXPECT_EQ(scratch.read("kept"), "old");
@@ -232,13 +248,94 @@ TEST(FileReplacement, AFileWrittenInPlaceStaysWholeWhenItsWriteFails) {
     std::fputs("half", file);
     return false;
   }));
+  // A file already past the size limit is not written over with new contents that pass it too.
+  const std::string LARGE(1000, 'o');
+  const std::string large = scratch.write("large.bin", LARGE);
+  std::filesystem::create_hard_link(large, scratch.path("second large.bin"));
   {
     const FileSizeLimit fullDisk(100);
     EXPECT_FALSE(ReplaceFile(path, std::string(1000, 'n')));
+    EXPECT_FALSE(ReplaceFile(large, std::string(500, 'n')));
   }
   EXPECT_EQ(scratch.read("book.bin"), OLD);
   EXPECT_EQ(scratch.read("second.bin"), OLD);
-  EXPECT_EQ(scratch.entries(), (std::vector<std::string>{"book.bin", "second.bin"}));
+  EXPECT_EQ(scratch.read("large.bin"), LARGE);
+  EXPECT_EQ(scratch.read("second large.bin"), LARGE);
+  EXPECT_EQ(scratch.entries(), (std::vector<std::string>{"book.bin", "large.bin", "second large.bin", "second.bin"}));
+}
+
+// Bytes that no two files of a test share by chance.
+std::string RandomBytes(std::size_t size, unsigned seed) {
+  std::mt19937 generator(seed);
+  std::string bytes(size, '\0');
+  for (char &byte : bytes)
+    byte = static_cast<char>(generator());
+  return bytes;
+}
+
+// Where the disk runs out while a file is written in place (it has a second name), the write fails
+// and the file keeps its old length and bytes under both names; new contents no longer than the
+// old need no room. On small file systems of the usual kinds filled to the last byte, or, where
+// the machine mounts none, with a file size limit.
+TEST(FileReplacement, AFullDiskLeavesAFileWrittenInPlaceAsItWasUnderEveryName) {
+  namespace fs = std::filesystem;
+  const std::string OLD = RandomBytes(300 * 1024, 1);
+  const std::string LONGER = RandomBytes(1024 * 1024, 2);
+  const std::string SHORTER = RandomBytes(200 * 1024, 3);
+  const std::optional<FileSystemKind> disks[] = {FileSystemKind::Ext2, FileSystemKind::Ext4, FileSystemKind::SizedTmpfs,
+                                                 std::nullopt};
+  std::vector<std::string> skipped;
+  for (const std::optional<FileSystemKind> &disk : disks) {
+    SCOPED_TRACE(disk ? NameOf(*disk) : "file size limit");
+    ScratchDirectory scratch;
+    fs::create_directory(scratch.path("disk"));
+    std::optional<Mount> mount;
+    if (disk) {
+      mount.emplace(*disk, 4 << 20, scratch.root() / "disk");
+      if (!mount->Failure().empty()) {
+        skipped.push_back(std::string(NameOf(*disk)) + ": " + mount->Failure());
+        continue;
+      }
+    }
+    const std::string path = scratch.write("disk/book.bin", OLD);
+    fs::create_hard_link(path, scratch.path("disk/second.bin"));
+    std::optional<FileSizeLimit> limit;
+    if (disk)
+      FillFileSystem(scratch.root() / "disk" / "filler");
+    else
+      limit.emplace(OLD.size() + 100);
+
+    EXPECT_FALSE(ReplaceFile(path, LONGER));
+    for (const char *name : {"disk/book.bin", "disk/second.bin"})
+      EXPECT_TRUE(scratch.read(name) == OLD) << name << " holds " << scratch.read(name).size() << " bytes";
+    EXPECT_TRUE(ReplaceFile(path, SHORTER));
+    for (const char *name : {"disk/book.bin", "disk/second.bin"})
+      EXPECT_TRUE(scratch.read(name) == SHORTER) << name << " holds " << scratch.read(name).size() << " bytes";
+    std::vector<std::string> entries = scratch.entries("disk");
+    std::erase(entries, "lost+found");
+    std::erase(entries, "filler");
+    EXPECT_EQ(entries, (std::vector<std::string>{"book.bin", "second.bin"}));
+  }
+  for (const std::string &reason : skipped)
+    std::cout << "skipped, as no such file system could be mounted: " << reason << "\n";
+}
+
+// A file bound over the name from elsewhere, as a container keeps a file of its host, is a mount
+// point no rename may replace: it is written in place, and the file it shows gets the contents.
+TEST(FileReplacement, AFileMountedOverItsNameIsWrittenInPlace) {
+  ScratchDirectory scratch;
+  const std::string outside = scratch.write("outside.kvn", "the old contents");
+  std::filesystem::create_directory(scratch.path("inside"));
+  const std::string inside = scratch.write("inside/game.kvn", "");
+  const Mount bound(outside, inside);
+  if (!bound.Failure().empty())
+    GTEST_SKIP() << "no file could be bound over another: " << bound.Failure();
+  for (const std::string contents : {"new", "contents longer than the old ones"}) {
+    EXPECT_TRUE(ReplaceFile(inside, contents));
+    EXPECT_EQ(scratch.read("inside/game.kvn"), contents);
+    EXPECT_EQ(scratch.read("outside.kvn"), contents);
+    EXPECT_EQ(scratch.entries("inside"), std::vector<std::string>{"game.kvn"});
+  }
 }
 
 TEST(FileReplacement, TwoProcessesWritingAtOnceLeaveOneWholeFile) {
