@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "storage/FileReplacement.h"
 #include "support/ScratchDirectory.h"
 #include "support/UnprivilegedUser.h"
 
@@ -81,6 +82,105 @@ TEST(FileLock, TurnsAreTakenWithTheUserWhoMadeTheLockFile) {
   ASSERT_EQ(::chmod((path + ".lock").c_str(), 0644), 0);
   ASSERT_TRUE(lock.TryLock());
   EXPECT_EQ(RunAsUnprivilegedUser([&] { return OtherProcessCanLock(path); }), std::optional<bool>(false));
+}
+
+// A lock file made under a umask that keeps every file private still lets other users take
+// their turns there.
+TEST(FileLock, ALockFileIsMadeOpenToEveryUser) {
+  ScratchDirectory scratch;
+  LetUnprivilegedUserWrite(scratch.root());
+  const std::string path = scratch.write("book.bin", "book");
+  const mode_t previous = ::umask(077);
+  FileLock lock(path);
+  ::umask(previous);
+  ASSERT_TRUE(lock.TryLock());
+  EXPECT_EQ(std::filesystem::status(path + ".lock").permissions() & std::filesystem::perms::others_read,
+            std::filesystem::perms::others_read);
+  if (RunsAsRoot())
+    EXPECT_EQ(RunAsUnprivilegedUser([&] { return OtherProcessCanLock(path); }), std::optional<bool>(false));
+}
+
+// A copy of the program in another process, run as the user nobody, that holds the lock on the
+// path until it is told to let go; whether it took it.
+class NobodysCopy {
+ public:
+  explicit NobodysCopy(const std::string &path) {
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    EXPECT_EQ(::pipe(finish), 0);
+    process = ::fork();
+    if (process == 0) {
+      char taken = 'n';
+      if (BecomeUnprivilegedUser()) {
+        FileLock lock(path);
+        taken = lock.TryLock() ? 'y' : 'n';
+        (void)!::write(ready[1], &taken, 1);
+        (void)!::read(finish[0], &taken, 1);
+      } else {
+        (void)!::write(ready[1], &taken, 1);
+      }
+      ::_exit(0);
+    }
+    char answer = 'n';
+    EXPECT_EQ(::read(ready[0], &answer, 1), 1);
+    holds = answer == 'y';
+    ::close(ready[0]);
+    ::close(ready[1]);
+  }
+  ~NobodysCopy() {
+    (void)!::write(finish[1], "f", 1);
+    ::waitpid(process, nullptr, 0);
+    ::close(finish[0]);
+    ::close(finish[1]);
+  }
+  NobodysCopy(const NobodysCopy &) = delete;
+  NobodysCopy &operator=(const NobodysCopy &) = delete;
+
+  bool Holds() const { return holds; }
+
+ private:
+  int finish[2] = {-1, -1};
+  pid_t process = -1;
+  bool holds = false;
+};
+
+// In a shared folder another user made a lock file this user may not open. Copies of this user
+// take their turns at the book itself, which each writes in place while it holds the lock, so that
+// a copy that comes after a write waits on the very file the holder locked; and copies that lock
+// the lock file lock the book too, so that the two kinds keep each other out.
+TEST(FileLock, CopiesThatCannotOpenTheLockFileTakeTurnsAtTheFileItselfWithAllTheOthers) {
+  if (!RunsAsRoot())
+    GTEST_SKIP() << "only root can make a lock file that another user may not open";
+  ScratchDirectory scratch;
+  LetUnprivilegedUserWrite(scratch.root());
+  const std::string path = scratch.write("book.bin", "book");
+  // The book is this user's, which a new file could otherwise replace.
+  ASSERT_EQ(::chown(path.c_str(), UNPRIVILEGED_USER, UNPRIVILEGED_GROUP), 0);
+  { FileLock made(path); }
+  ASSERT_EQ(::chmod((path + ".lock").c_str(), 0600), 0);
+  struct stat before;
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+  const std::optional<bool> keptOut = RunAsUnprivilegedUser([&] {
+    FileLock lock(path);
+    return lock.TryLock() && ReplaceFile(path, "learnt") && !OtherProcessCanLock(path);
+  });
+  ASSERT_TRUE(keptOut.has_value()) << "the lock could not be taken as an unprivileged user";
+  EXPECT_TRUE(*keptOut);
+  struct stat after;
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(scratch.read("book.bin"), "learnt");
+
+  {
+    FileLock rootsCopy(path);
+    ASSERT_TRUE(rootsCopy.TryLock());
+    const NobodysCopy nobodys(path);
+    EXPECT_FALSE(nobodys.Holds()) << "a copy that cannot open the lock file came in";
+  }
+  const NobodysCopy nobodys(path);
+  ASSERT_TRUE(nobodys.Holds());
+  EXPECT_FALSE(OtherProcessCanLock(path)) << "a copy that locks the lock file came in";
 }
 
 }  // namespace
