@@ -3,7 +3,9 @@
 // the run through fatal_error, which in the tools prints the message on the standard error stream
 // and exits with status 1.
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -80,6 +82,19 @@ struct MergeResult {
   std::string move;
 };
 
+// A disc count of a game read where the text starts, as a decimal number, and the text moved past
+// it; none for anything that is no number from 0 to 64, a number beyond the range of an int among
+// them, which would otherwise wrap into that range as it is read.
+std::optional<int> read_disc_count(const char *&text) {
+  char *end = nullptr;
+  errno = 0;
+  const long count = std::strtol(text, &end, 10);
+  if (end == text || errno == ERANGE || count < 0 || count > BOARD_SQUARES)
+    return std::nullopt;
+  text = end;
+  return static_cast<int>(count);
+}
+
 // The result of a result line: a win, loss or draw, or both disc counts of a finished game with
 // the best move after them. None for a line that gives neither, a damaged or cut-off line.
 std::optional<MergeResult> parse_result(const std::string &line) {
@@ -92,15 +107,20 @@ std::optional<MergeResult> parse_result(const std::string &line) {
       result.move = word;
     return result;
   }
-  int black = 0;
-  int white = 0;
-  // Each count is bounded before they are added, so that no sum of two large counts wraps.
-  if (std::sscanf(line.c_str(), "%d %*s %d %1024s", &black, &white, word) < 2 || black < 0 || white < 0 ||
-      black > BOARD_SQUARES || white > BOARD_SQUARES || black + white > BOARD_SQUARES)
+  // The two counts with a word between them, then the move.
+  const char *rest = line.c_str();
+  const std::optional<int> black = read_disc_count(rest);
+  int separator_end = 0;
+  if (!black || std::sscanf(rest, " %*s%n", &separator_end) < 0 || separator_end == 0)
     return std::nullopt;
+  rest += separator_end;
+  const std::optional<int> white = read_disc_count(rest);
+  if (!white || *black + *white > BOARD_SQUARES)
+    return std::nullopt;
+  std::sscanf(rest, "%1024s", word);
   result.exact = true;
   result.move = word;
-  result.score = solved_score(black - white);
+  result.score = solved_score(*black - *white);
   return result;
 }
 

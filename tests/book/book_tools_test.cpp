@@ -164,6 +164,10 @@ TEST_F(BookTools, FaultyMergeInputEndsTheMergeNamingTheLine) {
       {"more discs than squares", start + " X", "40 - 30 d3", "^Line 3: '40 - 30 d3' is no result a game can have\n$"},
       {"counts whose sum is beyond an int", start + " X", "1659994584 - 1126785782",
        "^Line 3: '1659994584 - 1126785782' is no result a game can have\n$"},
+      {"a count beyond an int that wraps to 64", start + " X", "4294967360 - 0",
+       "^Line 3: '4294967360 - 0' is no result a game can have\n$"},
+      {"counts beyond an int that wrap to 32 each", start + " X", "4294967328 - 4294967328",
+       "^Line 3: '4294967328 - 4294967328' is no result a game can have\n$"},
       {"a position the book lacks", start + " X", "Draw d3", "^Position on line 3 not found in book\n$"},
   };
   for (const Case &c : cases) {
