@@ -384,6 +384,45 @@ TEST(FileCommands, ASaveWhereNothingCanBeWrittenSaysSo) {
   EXPECT_EQ(program.Quit(), 0);
 }
 
+// Under a file size limit, an export past it fails as a write that cannot be made, whether the
+// file is new or is written in place (it has a second name), which keeps its old contents; the
+// program goes on with its game.
+TEST(FileCommands, AWritePastTheFileSizeLimitIsReportedAndTheProgramGoesOn) {
+  const OthelloGame game = FullGame();
+  RunningProgram::Start start = StartWith(game);
+  // Room for the program's reports and settings, not for a large picture.
+  start.fileSizeLimit = 256 * 1024;
+  start.startFiles["linked.png"] = "the old picture";
+  RunningProgram program(start);
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  fs::create_hard_link(program.Scratch() / "linked.png", program.Scratch() / "second.png");
+  const CommandState shown = IdleState(GAME_MODE, game);
+  for (const char *name : {"new.png", "linked.png"}) {
+    SCOPED_TRACE(name);
+    const std::string path = (program.Scratch() / name).string();
+    const std::size_t before = program.Reports("message").size();
+    ChooseCommand(program, ID_EXPORT_BOARD_PNG, shown);
+    AnswerFile(program, "Export board as PNG", path);
+    // The chooser asks before it names a file that is there.
+    if (fs::exists(path)) {
+      const std::optional<WindowId> chooser = program.FindWindow("Export board as PNG", 1s);
+      ASSERT_TRUE(chooser);
+      ASSERT_TRUE(program.FindDialog(10s, *chooser)) << "the chooser's question";
+      program.Key(*chooser, "Return");
+    }
+    AnswerNumber(program, "Gvorna: Choose size", 2400);
+    EXPECT_TRUE(program.WaitForReport("message", "Cannot open file " + path + " for writing.", 20s, before));
+    AnswerBox(program, "Gvorna: Warning", "Return");
+  }
+  EXPECT_FALSE(fs::exists(program.Scratch() / "new.png"));
+  EXPECT_EQ(Contents(program.Scratch() / "linked.png"), "the old picture");
+  EXPECT_EQ(Contents(program.Scratch() / "second.png"), "the old picture");
+  ChooseCommand(program, ID_EXPORT_GAME_TEXT, shown);
+  AnswerFile(program, "Export game as text", (program.Scratch() / "game.txt").string());
+  EXPECT_NE(WrittenFile(program.Scratch() / "game.txt").find(game.GetMove(1).GetMoveString()), std::string::npos);
+  EXPECT_EQ(program.Quit(), 0);
+}
+
 // Every File menu command that reads or writes a path refuses a pipe at once, and a damaged game
 // file, with one message that names the file; the window goes on.
 TEST(FileCommands, PipesAndDamagedFilesAreRefusedOnceNamingTheFile) {

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -247,6 +248,11 @@ RunningProgram::RunningProgram(const Start &start) {
     setenv("GVORNA_AUTOMATION", "1", 1);
     for (const auto &[name, value] : start.environment)
       setenv(name.c_str(), value.c_str(), 1);
+    if (start.fileSizeLimit) {
+      const rlimit limit{*start.fileSizeLimit, *start.fileSizeLimit};
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        _exit(126);
+    }
     if (unprivileged) {
       setenv("HOME", Scratch().c_str(), 1);
       if (!BecomeUnprivilegedUser())

@@ -85,6 +85,9 @@ class RunningProgram {
     // Whether the program may write into its home, its own folder: where it may not, it writes
     // its files into the folders the XDG variables name.
     bool homeWritable = true;
+    // A limit on the size of every file the program writes, in bytes, as "ulimit -f" sets; its
+    // standard output, where its reports go, among them.
+    std::optional<std::size_t> fileSizeLimit;
   };
 
   // Copies the staged home, starts the program and waits for its main window (unless told not to).
