@@ -1,6 +1,7 @@
 // The controller's files, replay navigation, symmetries and book learning: window titles,
 // warnings, the session a loaded game continues in, and the main line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,9 @@ TEST_F(Files, SavesAndExportsWriteAWritableFileInAFolderTheUserMayNotWrite) {
     std::ofstream("shared/" + name) << "the old contents of the file";
     fs::permissions("shared/" + name, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                           fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    // The writer's own files, so that the folder alone keeps them from being replaced.
+    if (RunsAsRoot())
+      ASSERT_EQ(::chown(("shared/" + name).c_str(), UNPRIVILEGED_USER, UNPRIVILEGED_GROUP), 0);
   }
   fs::permissions("shared", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
