@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "storage/FileReplacement.h"
+#include "support/HoldingProcess.h"
 #include "support/ScratchDirectory.h"
 #include "support/UnprivilegedUser.h"
 
@@ -101,48 +102,15 @@ TEST(FileLock, ALockFileIsMadeOpenToEveryUser) {
 }
 
 // A copy of the program in another process, run as the user nobody, that holds the lock on the
-// path until it is told to let go; whether it took it.
-class NobodysCopy {
- public:
-  explicit NobodysCopy(const std::string &path) {
-    int ready[2];
-    EXPECT_EQ(::pipe(ready), 0);
-    EXPECT_EQ(::pipe(finish), 0);
-    process = ::fork();
-    if (process == 0) {
-      char taken = 'n';
-      if (BecomeUnprivilegedUser()) {
-        FileLock lock(path);
-        taken = lock.TryLock() ? 'y' : 'n';
-        (void)!::write(ready[1], &taken, 1);
-        (void)!::read(finish[0], &taken, 1);
-      } else {
-        (void)!::write(ready[1], &taken, 1);
-      }
-      ::_exit(0);
-    }
-    char answer = 'n';
-    EXPECT_EQ(::read(ready[0], &answer, 1), 1);
-    holds = answer == 'y';
-    ::close(ready[0]);
-    ::close(ready[1]);
-  }
-  ~NobodysCopy() {
-    (void)!::write(finish[1], "f", 1);
-    ::waitpid(process, nullptr, 0);
-    ::close(finish[0]);
-    ::close(finish[1]);
-  }
-  NobodysCopy(const NobodysCopy &) = delete;
-  NobodysCopy &operator=(const NobodysCopy &) = delete;
-
-  bool Holds() const { return holds; }
-
- private:
-  int finish[2] = {-1, -1};
-  pid_t process = -1;
-  bool holds = false;
-};
+// path, if it can take it, until it is told to let go; its answer is whether it took it.
+HoldingProcess NobodysCopy(const std::string &path) {
+  return HoldingProcess([&](const HoldingProcess::Hold &hold) {
+    if (!BecomeUnprivilegedUser())
+      return;
+    FileLock lock(path);
+    hold(lock.TryLock());
+  });
+}
 
 // In a shared folder another user made a lock file this user may not open. Copies of this user
 // take their turns at the book itself, which each writes in place while it holds the lock, so that
@@ -175,11 +143,10 @@ TEST(FileLock, CopiesThatCannotOpenTheLockFileTakeTurnsAtTheFileItselfWithAllThe
   {
     FileLock rootsCopy(path);
     ASSERT_TRUE(rootsCopy.TryLock());
-    const NobodysCopy nobodys(path);
-    EXPECT_FALSE(nobodys.Holds()) << "a copy that cannot open the lock file came in";
+    EXPECT_FALSE(NobodysCopy(path).Answer()) << "a copy that cannot open the lock file came in";
   }
-  const NobodysCopy nobodys(path);
-  ASSERT_TRUE(nobodys.Holds());
+  const HoldingProcess nobodys = NobodysCopy(path);
+  ASSERT_TRUE(nobodys.Answer());
   EXPECT_FALSE(OtherProcessCanLock(path)) << "a copy that locks the lock file came in";
 }
 

@@ -20,6 +20,7 @@
 #include "storage/ReplacementLeftovers.h"
 #include "storage/ReplacementNames.h"
 #include "support/FileSizeLimit.h"
+#include "support/HoldingProcess.h"
 #include "support/Mount.h"
 #include "support/ScratchDirectory.h"
 #include "support/UnprivilegedUser.h"
@@ -380,52 +381,14 @@ TEST(FileReplacement, NamesAsLongAsTheFileSystemTakesAreWritten) {
 
 // A copy of the program in another process that holds a write of the file open until it is told
 // to end it, or is killed.
-class OtherWriter {
- public:
-  explicit OtherWriter(const std::string &path) {
-    int ready[2];
-    EXPECT_EQ(::pipe(ready), 0);
-    EXPECT_EQ(::pipe(finish), 0);
-    process = ::fork();
-    if (process == 0) {
-      {
-        FileReplacement replacement(path);
-        std::fputs("half a book", replacement.File());
-        std::fflush(replacement.File());
-        (void)!::write(ready[1], "r", 1);
-        char ignored;
-        (void)!::read(finish[0], &ignored, 1);
-      }
-      ::_exit(0);
-    }
-    char answer = 0;
-    EXPECT_EQ(::read(ready[0], &answer, 1), 1);
-    ::close(ready[0]);
-    ::close(ready[1]);
-  }
-  ~OtherWriter() { End(); }
-
-  pid_t Process() const { return process; }
-  // Lets the write end (its new file goes with it), or kills the process in the middle of it.
-  void End() { Stop(false); }
-  void Kill() { Stop(true); }
-
- private:
-  void Stop(bool kill) {
-    if (process <= 0)
-      return;
-    if (kill)
-      ::kill(process, SIGKILL);
-    (void)!::write(finish[1], "f", 1);
-    ::waitpid(process, nullptr, 0);
-    ::close(finish[0]);
-    ::close(finish[1]);
-    process = -1;
-  }
-
-  int finish[2] = {-1, -1};
-  pid_t process = -1;
-};
+HoldingProcess OtherWriter(const std::string &path) {
+  return HoldingProcess([&](const HoldingProcess::Hold &hold) {
+    FileReplacement replacement(path);
+    std::fputs("half a book", replacement.File());
+    std::fflush(replacement.File());
+    hold(true);
+  });
+}
 
 TEST(FileReplacement, LeftoversOfKilledWritersGoAndWritesUnderWayStay) {
   ScratchDirectory scratch;
@@ -434,17 +397,15 @@ TEST(FileReplacement, LeftoversOfKilledWritersGoAndWritesUnderWayStay) {
   const std::string longPath = scratch.write(longName, "old");
 
   // Killed in the middle of their writes: their new files stay behind until the next write.
-  for (const std::string &target : {path, longPath}) {
-    OtherWriter killed(target);
-    killed.Kill();
-  }
+  for (const std::string &target : {path, longPath})
+    OtherWriter(target).Kill();
   EXPECT_EQ(scratch.entries().size(), 4u);
   ASSERT_TRUE(ReplaceFile(path, "new"));
   ASSERT_TRUE(ReplaceFile(longPath, "new"));
   EXPECT_EQ(scratch.entries(), (std::vector<std::string>{longName, "book.bin"}));
 
   // A copy of the program writing now keeps its new file.
-  OtherWriter writing(path);
+  HoldingProcess writing = OtherWriter(path);
   ASSERT_TRUE(ReplaceFile(path, "mine"));
   EXPECT_EQ(scratch.read("book.bin"), "mine");
   EXPECT_EQ(scratch.entries().size(), 3u);
@@ -460,7 +421,7 @@ TEST(FileReplacement, LeftoversOfKilledWritersGoAndWritesUnderWayStay) {
   EXPECT_TRUE(std::filesystem::exists(scratch.path(running)));
   EXPECT_FALSE(std::filesystem::exists(scratch.path(earlier)));
   EXPECT_EQ(scratch.entries().size(), 4u);
-  writing.End();
+  writing.LetGo();
   std::filesystem::remove(scratch.path(running));
   EXPECT_EQ(scratch.entries(), (std::vector<std::string>{longName, "book.bin"}));
 }
