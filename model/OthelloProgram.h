@@ -280,6 +280,9 @@ class OthelloProgram {
   bool AnalyseForwards();
   bool AnalyseBackwards();
   bool PlayBothSides();
+  // What a replay shows of the position: the analysis stored with the replayed game's next move,
+  // or none at its end. It reads the stored moves only; the engine is not asked.
+  void ShowReplayAnalysis();
   void ShowNextMoveAnalysis();
   void TakeBackInGame();
   void TakeBackLastMove();
@@ -288,8 +291,8 @@ class OthelloProgram {
   // The export's result, reported when it failed.
   bool Exported(bool ok, const char *path);
   // A symmetry applied to the current game, the replay source, the main line and the evaluated
-  // moves with their position, then shown. It takes each of them in turn (all have the three
-  // symmetries of the board).
+  // moves with their position, then shown, in a replay with the next move's analysis. It takes
+  // each of them in turn (all have the three symmetries of the board).
   template <typename Symmetry>
   void TransformGames(Symmetry symmetry);
   // A game read from the source into the current game, which play then continues.

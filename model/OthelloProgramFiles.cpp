@@ -187,7 +187,9 @@ void OthelloProgram::TransformGames(Symmetry symmetry) {
   // evaluated again.
   symmetry(evaluatedMoves);
   symmetry(evaluatedBoard);
-  othelloWindow->UpdateWindow(currentGame, false);
+  // The next move's lines name its squares, and the redraw took their values off the board.
+  if (ShowGameUnchanged(false) && mode == REPLAY_MODE)
+    ShowReplayAnalysis();
 }
 
 void OthelloProgram::TransposeInDownDiagonal() {

@@ -165,13 +165,17 @@ void OthelloProgram::ProceedInReplay() {
     if (TakeDeferredReevaluation())
       return Proceed();
   }
+  ShowReplayAnalysis();
+  GetPlayerMove();
+}
+
+void OthelloProgram::ShowReplayAnalysis() {
   if (currentGame.GetNumberOfMoves() < replayGame.GetNumberOfMoves()) {
     ShowNextMoveAnalysis();
   } else {
     othelloWindow->ClearInfoPanelAnalysisInfo();
     othelloWindow->ClearStatusBar();
   }
-  GetPlayerMove();
 }
 
 void OthelloProgram::ShowNextMoveAnalysis() {

@@ -315,6 +315,54 @@ TEST_F(Files, ReplayShowsTheAnalysisOfTheNextMove) {
   EXPECT_EQ(last.rfind("UpdateInfoPanelAnalysisInfo(f5,", 0), 0u) << last;
 }
 
+// A symmetry in a replay shows the next move's analysis of the transformed game, and at the end of
+// the game none, just as a step back and forward there does; the engine is not asked.
+TEST_F(Files, ASymmetryInReplayShowsTheNextMoveOfTheTransformedGame) {
+  HumanGame({"f5", "d6", "c3", "d3", "c4"});
+  program->InitAnalysisSession();
+  program->InitReplaySession();
+  // What a step back and forward to the position shows beside the board.
+  const auto stepShows = [&](int played) {
+    program->GotoMove(played - 1);
+    window->ClearCalls();
+    program->GotoMove(played);
+    Calls shown = {"UpdateWindow(" + std::to_string(played) + ")"};
+    for (const std::string &call : window->calls)
+      for (const char *name :
+           {"UpdateComputerEvaluations", "UpdateInfoPanelAnalysisInfo", "ClearInfoPanelAnalysisInfo", "ClearStatusBar"})
+        if (call.rfind(name, 0) == 0)
+          shown.push_back(call);
+    return shown;
+  };
+  // Each symmetry turns the game the ones before it left; the next move is c4 at first.
+  const struct {
+    const char *name;
+    void (OthelloProgram::*symmetry)();
+    const char *nextMove;
+  } symmetries[] = {
+      {"rotation", &OthelloProgram::Rotate90Degrees, "d6"},
+      {"down diagonal", &OthelloProgram::TransposeInDownDiagonal, "f4"},
+      {"up diagonal", &OthelloProgram::TransposeInUpDiagonal, "e3"},
+  };
+  for (const auto &s : symmetries) {
+    SCOPED_TRACE(s.name);
+    program->GotoMove(4);
+    window->ClearCalls();
+    (program.get()->*s.symmetry)();
+    const Calls transformed = window->calls;
+    ASSERT_EQ(transformed.size(), 3u) << ::testing::PrintToString(transformed);
+    EXPECT_EQ(transformed[2].rfind(std::string("UpdateInfoPanelAnalysisInfo(") + s.nextMove + ",", 0), 0u)
+        << transformed[2];
+    EXPECT_EQ(transformed, stepShows(4));
+  }
+  program->GotoMove(5);
+  window->ClearCalls();
+  program->Rotate90Degrees();
+  const Calls atTheEnd = window->calls;
+  EXPECT_EQ(atTheEnd, (Calls{"UpdateWindow(5)", "ClearInfoPanelAnalysisInfo", "ClearStatusBar"}));
+  EXPECT_EQ(atTheEnd, stepShows(5));
+}
+
 TEST_F(Files, MoveInReplayBranchesIntoPracticeUntilTakenBack) {
   HumanGame({"f5", "d6", "c3", "d3", "c4", "f4", "c5", "b3", "c2", "e6", "c6", "b4"});
   program->InitReplaySession();

@@ -245,6 +245,51 @@ TEST(SessionCommands, AReplayStepLeavesTheEvaluationsOfThePositionBefore) {
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
+// In a replay a symmetry shows the next move of the transformed game with its analysis, in the
+// information panel and the status bar, and its value on the board, as a step back and forward
+// there shows them.
+TEST(SessionCommands, ASymmetryInAReplayShowsTheNextMoveOfTheTransformedGame) {
+  OthelloGame game = GameOf("f5d6c3d3c4");
+  // c4 as the book played it, kept with its value and the line it expected.
+  MoveEvaluationType fromBook;
+  fromBook.type = MoveEvaluationType::MIDGAME;
+  fromBook.score = -5;
+  fromBook.book = true;
+  game.GetMove(5).SetEvalInfo(fromBook);
+  game.GetMove(5).SetPrincipalVariationString("c4 e3");
+  RunningProgram program(StartWithHumans(game));
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
+  ASSERT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  program.Key(program.MainWindow(), "ctrl+g");
+  AnswerNumber(program, "Move number", 4);
+  OthelloGame shown = Prefix(game, 4);
+  ASSERT_TRUE(program.WaitForBoard(StateOf(shown.GetBoard()))) << program.BoardState();
+
+  ChooseCommand(program, ID_ROTATE, IdleState(REPLAY_MODE, shown));
+  shown.Rotate90Degrees();
+  ASSERT_TRUE(program.WaitForBoard(StateOf(shown.GetBoard()))) << program.BoardState();
+  ASSERT_TRUE(InputHandled(program));
+  ASSERT_TRUE(program.TakeSettledScreenshot("rotated", program.MainWindow()));
+  const Screenshot rotated = program.CaptureWindow(program.MainWindow());
+  const Screenshot rotatedBoard = program.BoardPicture("rotated-board");
+
+  program.Keys(program.MainWindow(), {"ctrl+z", "ctrl+f"});
+  ASSERT_TRUE(InputHandled(program));
+  ASSERT_TRUE(program.WaitForBoard(StateOf(shown.GetBoard()))) << program.BoardState();
+  ASSERT_TRUE(program.TakeSettledScreenshot("stepped", program.MainWindow()));
+  EXPECT_TRUE(program.CaptureWindow(program.MainWindow()).rgb == rotated.rgb)
+      << "the window differs from the one a step shows";
+
+  // The value of d6, c4 turned, is on the board: without evaluations on it, the board differs.
+  ChooseCommand(program, ID_EVALS_ON_BOARD, IdleState(REPLAY_MODE, shown));
+  ASSERT_TRUE(InputHandled(program));
+  ASSERT_TRUE(program.TakeSettledScreenshot("without-evaluations", program.MainWindow()));
+  EXPECT_FALSE(program.BoardPicture("without-evaluations-board").rgb == rotatedBoard.rgb) << "the board shows no value";
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
 TEST(SessionCommands, SessionsStartFromTheGameMenu) {
   RunningProgram program;
   const OthelloGame start;
