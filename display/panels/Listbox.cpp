@@ -118,7 +118,7 @@ bool Listbox::SetFont(const wxFont &font_) {
 }
 
 void Listbox::SetFirstItem(int row) {
-  Scroll(0, row);
+  ScrollToRow(row);
   firstItem = row;
 }
 
@@ -182,9 +182,14 @@ void Listbox::RowsChanged() {
   if (rowsExtent != extent) {
     extent = rowsExtent;
     SetVirtualSize(extent);
-    Scroll(0, firstItem);
+    ScrollToRow(firstItem);
   }
   Refresh();
+}
+
+void Listbox::ScrollToRow(int row) {
+  Scroll(0, row);
+  viewKeeper.ScrolledTo(row);
 }
 
 void Listbox::FitScrollBars(const wxSize &size) {
@@ -207,8 +212,9 @@ void Listbox::OnSize(wxSizeEvent &event) {
   // The scroll range of the new size, so that the row scrolls as far as that allows.
   AdjustScrollbars();
   const RowsInView after{GetViewStart().y, viewHeight / rowHeight};
-  if (const std::optional<int> row = RowToBringBack(shownRow, before, after))
-    SetFirstItem(*row);
+  // The view moves; the row the list keeps at the top for new rows stays the one asked for.
+  if (const std::optional<int> row = viewKeeper.Resized(shownRow, before, after))
+    Scroll(0, *row);
 }
 
 void Listbox::OnDraw(wxDC &dc) {

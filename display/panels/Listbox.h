@@ -9,6 +9,8 @@
 #include <wx/scrolwin.h>
 #include <wx/string.h>
 
+#include "display/panels/RowsInView.h"
+
 class Language;
 class ListboxPanel;
 
@@ -50,7 +52,8 @@ class Listbox : public wxScrolledWindow {
   void SetFirstItem(int row);
   // Scrolls an existing row to the top unless the last repaint found it wholly visible; a row
   // written since then always counts as not visible. Shown so, the row stays in view when the list
-  // changes size, unless the user scrolled it out of view.
+  // changes size, unless the user scrolled it out of view. A size with no room for a whole row
+  // leaves the list where it was, shown again once it has room.
   void MakeVisible(int row);
 
   int Number() const { return static_cast<int>(rows.size()); }
@@ -96,8 +99,11 @@ class Listbox : public wxScrolledWindow {
   // Brings the scroll range up to date with the rows, scrolling the first row back to the top when
   // the range changed, and repaints. Never called while painting.
   void RowsChanged();
+  // Scrolls the row to the top, as far as the scroll range allows, as the program asks.
+  void ScrollToRow(int row);
 
-  // Brings the row MakeVisible showed back into view when it was in view before the size changed.
+  // Brings the row MakeVisible showed back into view when it was in view before the size changed,
+  // and the list back to its view after a size that held no whole row.
   void OnSize(wxSizeEvent &event);
   void OnLeftClick(wxMouseEvent &event);
   void OnDoubleClick(wxMouseEvent &event);
@@ -120,6 +126,7 @@ class Listbox : public wxScrolledWindow {
   int shownRow = -1;
   // The height of the view at the last size event, in pixels.
   int viewHeight = 0;
+  ViewKeeper viewKeeper;
   // The automation topic of the rows in view; none when null.
   const char *rowsTopic = nullptr;
 };

@@ -259,6 +259,48 @@ TEST_F(ListboxTest, TheRowMadeVisibleStaysInViewWhenTheListShrinks) {
   EXPECT_EQ(list->GetViewStart().y, 0);
 }
 
+// A layout can leave a list no room for a row for a moment, as a language switch that widens the
+// window does: GTK then scrolls the list to its top. Given room again, the list shows what it
+// showed before.
+TEST_F(ListboxTest, AfterAHeightWithNoRoomForARowTheListComesBackToItsRows) {
+  for (int row = 0; row < 40; ++row)
+    list->Append(wxString::Format("row %d", row));
+  const auto resize = [this](int height) {
+    list->SetSize(180, height);
+    RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
+  };
+  const int border = list->GetSize().y - list->GetClientSize().y;
+  const int rowHeight = list->GetRowHeight();
+  struct Case {
+    const char *name;
+    // The row shown last, the view start that leaves, and the rows in view with room again.
+    int shown;
+    int top;
+    int rowsAfter;
+    int topAfter;
+  };
+  for (const Case c : {Case{"the last row", 39, 35, 5, 35}, Case{"the last row, less room", 39, 35, 2, 38},
+                       Case{"rows the user scrolled to", 39, 12, 5, 12}}) {
+    resize(border + 5 * rowHeight);
+    list->MakeVisible(c.shown);
+    RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
+    list->Scroll(0, c.top);
+    RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
+    ASSERT_EQ(list->GetViewStart().y, c.top) << c.name;
+    resize(border);
+    ASSERT_EQ(list->GetViewStart().y, 0) << c.name << ": GTK did not scroll the list to its top";
+    resize(border + c.rowsAfter * rowHeight);
+    EXPECT_EQ(list->GetViewStart().y, c.topAfter) << c.name;
+  }
+
+  // A row shown while the list has no room for one is where it comes back to.
+  resize(border);
+  list->SetRow(20, "row 20");
+  list->MakeVisible(20);
+  resize(border + 5 * rowHeight);
+  EXPECT_EQ(list->GetViewStart().y, 20);
+}
+
 TEST_F(ListboxTest, RowsRewrittenWithinTheScrollRangeLeaveTheUsersScroll) {
   for (int row = 0; row < 40; ++row)
     list->Append(wxString::Format("row %02d", row));

@@ -667,35 +667,88 @@ TEST(FileCommands, ImportsReadTextSgfAndPgnGames) {
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
-// After an import in which the computer is to move, "Start game!" takes room from the move
-// history, which keeps the last move in view as it does when moves are added.
-TEST(FileCommands, TheLastMoveStaysInViewWhenStartGameAppearsAfterAnImport) {
-  // Nineteen moves without a pass: the computer, playing white, is to move.
-  const OthelloGame game = RandomGameUntil([](const OthelloGame &played) {
-    const OthelloMoveList moves = played.GetAllMoves();
-    for (int move = 0; move < moves.Size(); move++)
-      if (moves[move].IsPass())
-        return false;
-    return moves.Size() == 19;
-  });
-  std::string moves;
-  for (int move = 1; move <= game.GetNumberOfMoves(); move++)
-    moves += game.GetMove(move).GetMoveString() + " ";
-  RunningProgram::Start start;
-  start.startFiles["game.txt"] = moves + "\n";
-  RunningProgram program(start);
-  const std::size_t starts = program.Reports("start").size();
+// A game of nineteen moves without a pass, in a text file to import: the computer, playing white,
+// is to move, so "Start game!" appears. Moves 19 and 20 share the history's last row, the tenth.
+class ImportedNineteenMoves {
+ public:
+  static constexpr int LAST_ROW = 9;
 
-  ChooseCommand(program, ID_IMPORT_TEXT, IdleState(GAME_MODE, OthelloGame()));
-  AnswerFile(program, "Import text game", (program.Scratch() / "game.txt").string());
-  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
-  ASSERT_TRUE(program.WaitForReport("start", "", 20s, starts)) << "\"Start game!\" did not appear";
-  ASSERT_TRUE(program.TakeSettledScreenshot("start-game", program.MainWindow()));
-  // Moves 19 and 20 share the last row, the tenth.
+  ImportedNineteenMoves()
+      : game(RandomGameUntil([](const OthelloGame &played) {
+          const OthelloMoveList moves = played.GetAllMoves();
+          for (int move = 0; move < moves.Size(); move++)
+            if (moves[move].IsPass())
+              return false;
+          return moves.Size() == 19;
+        })) {}
+
+  RunningProgram::Start Start() const {
+    std::string moves;
+    for (int move = 1; move <= game.GetNumberOfMoves(); move++)
+      moves += game.GetMove(move).GetMoveString() + " ";
+    RunningProgram::Start start;
+    start.startFiles["game.txt"] = moves + "\n";
+    return start;
+  }
+
+  // Imports the game and waits until "Start game!" appears.
+  void Import(const RunningProgram &program) const {
+    const std::size_t starts = program.Reports("start").size();
+    ChooseCommand(program, ID_IMPORT_TEXT, IdleState(GAME_MODE, OthelloGame()));
+    AnswerFile(program, "Import text game", (program.Scratch() / "game.txt").string());
+    ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
+    ASSERT_TRUE(program.WaitForReport("start", "", 20s, starts)) << "\"Start game!\" did not appear";
+  }
+
+  const OthelloGame game;
+};
+
+// Whether the history, as the main window shows it once it holds still, has the last row in view.
+testing::AssertionResult LastRowInView(const RunningProgram &program, const std::string &screenshot) {
+  if (!program.TakeSettledScreenshot(screenshot, program.MainWindow()))
+    return testing::AssertionFailure() << "the window did not hold still";
   int first = -1;
   int last = -1;
   std::istringstream(program.Reports("history").back()) >> first >> last;
-  EXPECT_TRUE(first <= 9 && 9 <= last) << "rows " << first << " to " << last << " in view";
+  if (first <= ImportedNineteenMoves::LAST_ROW && ImportedNineteenMoves::LAST_ROW <= last)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "rows " << first << " to " << last << " in view";
+}
+
+// After an import in which the computer is to move, "Start game!" takes room from the move
+// history, which keeps the last move in view as it does when moves are added.
+TEST(FileCommands, TheLastMoveStaysInViewWhenStartGameAppearsAfterAnImport) {
+  const ImportedNineteenMoves imported;
+  RunningProgram program(imported.Start());
+  imported.Import(program);
+  EXPECT_TRUE(LastRowInView(program, "start-game"));
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// French widens the frame at its first size, and the column is laid out anew, for a moment at
+// the old width with no whole row of the history in view: the history comes back to the last
+// move, in French and in English again.
+TEST(FileCommands, TheLastMoveStaysInViewAcrossALanguageSwitchAfterAnImport) {
+  const ImportedNineteenMoves imported;
+  RunningProgram program(imported.Start());
+  imported.Import(program);
+  ASSERT_TRUE(LastRowInView(program, "start-game-english"));
+  const auto languages = InterfaceLanguages();
+  const CommandState waiting = IdleState(GAME_MODE, imported.game);
+  const auto switchTo = [&](int to, int from) {
+    const std::size_t menus = program.Reports("menus").size();
+    ChooseCommand(program, ID_LANGUAGE_FIRST + to, waiting, *languages[from]);
+    return program.WaitForReport("menus", MenuTitles(*languages[to]), 20s, menus).has_value();
+  };
+
+  const int englishWidth = program.Size(program.MainWindow()).first;
+  ASSERT_TRUE(switchTo(1, 0));
+  ASSERT_TRUE(Eventually(20s, [&] { return program.Size(program.MainWindow()).first > englishWidth; }))
+      << "French did not widen the frame";
+  EXPECT_TRUE(LastRowInView(program, "start-game-french")) << "in French";
+  ASSERT_TRUE(switchTo(0, 1));
+  EXPECT_TRUE(LastRowInView(program, "start-game-english-again")) << "in English again";
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
