@@ -4,40 +4,36 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "storage/RegularFile.h"
-#include "storage/SelfLockedFiles.h"
 
 namespace {
 
 constexpr mode_t READABLE_BY_ALL = S_IRUSR | S_IRGRP | S_IROTH;
 
+// The file open for writing where the user may write it, since some network file systems lock
+// only such a file; for reading otherwise, which flock takes as well. -1 where it cannot be opened.
+int OpenToLock(const std::string &path, int flags = 0) {
+  const int descriptor = OpenRegularDescriptor(path.c_str(), O_RDWR | flags);
+  return descriptor >= 0 ? descriptor : OpenRegularDescriptor(path.c_str(), O_RDONLY | flags);
+}
+
 // The lock file open, made if need be; -1 where it can be neither made nor opened.
 int OpenLockFile(const std::string &lockPath) {
   const int made =
       ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (made >= 0) {
-    // Whatever the umask, so that a copy run by another user who may write the file takes its
-    // turns here as well; the file holds nothing.
-    struct stat status;
-    if (::fstat(made, &status) == 0)
-      ::fchmod(made, (status.st_mode & 07777) | READABLE_BY_ALL);
-    return made;
-  }
-  const int descriptor = OpenRegularDescriptor(lockPath.c_str(), O_RDWR | O_NOFOLLOW);
-  // A lock is taken through a file open for reading as well.
-  return descriptor >= 0 ? descriptor
-                         : OpenRegularDescriptor(lockPath.c_str(), O_RDONLY | O_NOFOLLOW);
-}
-
-// Whether every user may open the lock file, as every copy of the program must to take its turns
-// there.
-bool OpenToEveryone(int lockFile) {
+  if (made < 0)
+    return OpenToLock(lockPath, O_NOFOLLOW);
+  // Whatever the umask, so that a copy run by another user takes its turns here as well, also
+  // before there is a file to lock; the file holds nothing.
   struct stat status;
-  return ::fstat(lockFile, &status) == 0 && (status.st_mode & S_IROTH) != 0;
+  if (::fstat(made, &status) == 0)
+    ::fchmod(made, (status.st_mode & 07777) | READABLE_BY_ALL);
+  return made;
 }
 
 enum class Taking { Taken, Busy };
@@ -60,15 +56,10 @@ bool SameFile(const struct stat &one, const struct stat &other) {
 
 }  // namespace
 
-FileLock::FileLock(const std::string &path_) : path(path_) {
-  lockFile = OpenLockFile(path + ".lock");
-  if (lockFile < 0 || !OpenToEveryone(lockFile))
-    fileItself = OpenRegularDescriptor(path.c_str(), O_RDONLY);
-}
+FileLock::FileLock(const std::string &path_)
+    : path(path_), lockFile(OpenLockFile(path + ".lock")), fileItself(OpenToLock(path)) {}
 
 FileLock::~FileLock() {
-  if (selfLocked)
-    ForgetSelfLocked(*selfLocked);
   if (fileItself >= 0)
     ::close(fileItself);
   if (lockFile >= 0)
@@ -81,13 +72,10 @@ bool FileLock::TakeFileItself() {
   struct stat locked;
   struct stat named;
   if (::fstat(fileItself, &locked) == 0 && ::stat(path.c_str(), &named) == 0 &&
-      SameFile(locked, named)) {
-    NoteSelfLocked(locked);
-    selfLocked = locked;
+      SameFile(locked, named))
     return true;
-  }
   ::close(fileItself);
-  fileItself = OpenRegularDescriptor(path.c_str(), O_RDONLY);
+  fileItself = OpenToLock(path);
   return false;
 }
 
@@ -96,8 +84,11 @@ bool FileLock::TryLock() {
     return true;
   if (lockFile >= 0 && Take(lockFile) == Taking::Busy)
     return false;
-  // The lock file stays locked while the file itself is waited for: the copy holding the file
-  // itself needs nothing of the lock file.
+  // The lock file stays locked while the file itself is waited for: a copy holding the file
+  // itself without the lock file needs nothing of it. A file made since the lock was opened is
+  // one that another copy may lock too.
+  if (fileItself < 0)
+    fileItself = OpenToLock(path);
   if (fileItself >= 0 && !TakeFileItself())
     return false;
   return held = true;

@@ -1,27 +1,26 @@
-// Taking turns at changing a file with other processes: an advisory lock on a file beside it, or on
-// the file itself where some copy of the program cannot open that one.
+// Taking turns at changing a file with other processes: an advisory lock on a file beside it and
+// on the file itself, so that copies run by users who may open only one of the two keep each other
+// out all the same.
 #pragma once
 
-#include <sys/stat.h>
-
-#include <optional>
 #include <string>
 
 class FileLock {
  public:
-  // Opens the lock file path + ".lock", creating it readable by every user if need be, or only for
-  // reading where it is another user's; nothing is locked yet. Where the lock file cannot be
-  // opened, or other users may be unable to open it, the turns are taken at the file itself too,
-  // which is then written in place while the lock is held (storage/SelfLockedFiles.h).
+  // Opens the lock file path + ".lock", creating it readable by every user if need be, and the
+  // file itself; each for writing where the user may, for reading otherwise. Nothing is locked
+  // yet.
   explicit FileLock(const std::string &path);
   // Releases the lock if it is held.
   ~FileLock();
   FileLock(const FileLock &) = delete;
   FileLock &operator=(const FileLock &) = delete;
 
-  // Takes the lock when no other holder has it; true when it is held now. Where there is nothing
-  // to lock (no lock file and no file, so no process can change the file there) or the file
-  // system has no locks, the lock counts as held.
+  // Takes the lock when no other holder has it; true when it is held now. The lock file is taken
+  // first, then the file itself, always in that order, so that no two copies wait on each other.
+  // The holder may replace the file by a new one as its last step: a copy that locked the old file
+  // finds that its name leads elsewhere and takes turns at the new one. Where there is nothing to
+  // lock (neither file can be opened) or the file system has no locks, the lock counts as held.
   bool TryLock();
 
  private:
@@ -31,7 +30,6 @@ class FileLock {
 
   std::string path;
   int lockFile = -1;
-  int fileItself = -1;  // open where the turns are taken at the file itself
-  std::optional<struct stat> selfLocked;
+  int fileItself = -1;
   bool held = false;
 };

@@ -6,24 +6,19 @@
 
 #include <algorithm>
 
-#include "storage/SelfLockedFiles.h"
-
 WriteMode ChooseWriteMode(const WriteConditions &conditions) {
   const bool groupKept =
       conditions.group == conditions.newFileGroup ||
       std::ranges::find(conditions.writerGroups, conditions.group) != conditions.writerGroups.end();
   const bool replaceable = conditions.links == 1 && conditions.owner == conditions.writer &&
-                           groupKept && conditions.folderTakesNewFiles && !conditions.selfLocked;
+                           groupKept && conditions.folderTakesNewFiles;
   return replaceable ? WriteMode::Replace : WriteMode::InPlace;
 }
 
 WriteConditions WriteConditionsOf(const struct stat &file, const std::filesystem::path &folder) {
   const std::filesystem::path place = folder.empty() ? std::filesystem::path(".") : folder;
-  WriteConditions conditions{.links = file.st_nlink,
-                             .owner = file.st_uid,
-                             .group = file.st_gid,
-                             .writer = ::geteuid(),
-                             .selfLocked = IsSelfLocked(file)};
+  WriteConditions conditions{
+      .links = file.st_nlink, .owner = file.st_uid, .group = file.st_gid, .writer = ::geteuid()};
   struct stat status;
   const bool folderKnown = ::stat(place.c_str(), &status) == 0;
   conditions.newFileGroup =

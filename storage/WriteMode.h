@@ -1,7 +1,6 @@
 // How a save writes a file that is there: through a new file renamed over it, which a failed or
 // killed write never damages, or into the file itself where a new file would not take the old
-// one's place whole (its other names, its owner or its group, or its lock), or could not be made
-// at all.
+// one's place whole (its other names, its owner or its group), or could not be made at all.
 #pragma once
 
 #include <sys/stat.h>
@@ -23,13 +22,11 @@ struct WriteConditions {
   gid_t newFileGroup = 0;
   std::vector<gid_t> writerGroups;  // groups the writer may give a file of theirs
   bool folderTakesNewFiles = true;  // a new file may be made in the folder and renamed there
-  // This process holds the file's lock through the file itself, where other copies wait on it.
-  bool selfLocked = false;
 };
 
-// Replace, unless a new file would lose a name, the owner, the group or the lock of the file, or
-// the folder takes no new file: then the file itself is written, as any program that opens it for
-// writing does.
+// Replace, unless a new file would lose a name, the owner or the group of the file, or the folder
+// takes no new file: then the file itself is written, as any program that opens it for writing
+// does.
 WriteMode ChooseWriteMode(const WriteConditions &conditions);
 
 // The conditions of this process writing the file of the status, which lies in the folder.

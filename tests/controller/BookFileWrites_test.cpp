@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,7 +137,8 @@ TEST_F(BookFileWrites, AFullDiskLeavesABookWithASecondNameWhole) {
   namespace fs = std::filesystem;
   const std::string before = directory->read("book.bin");
   std::vector<std::string> skipped;
-  for (const FileSystemKind kind : {FileSystemKind::Ext2, FileSystemKind::Ext4}) {
+  const FileSystemKind kinds[] = {FileSystemKind::Ext2, FileSystemKind::Ext4};
+  for (const FileSystemKind kind : kinds) {
     SCOPED_TRACE(NameOf(kind));
     const fs::path disk = directory->root() / NameOf(kind);
     fs::create_directory(disk);
@@ -163,8 +165,13 @@ TEST_F(BookFileWrites, AFullDiskLeavesABookWithASecondNameWhole) {
     EXPECT_FALSE(InBook(RandomGame(5).GetBoard())) << "the start read the book as it was";
     globalLearningDirectory.clear();
   }
+  std::string reasons;
   for (const std::string &reason : skipped)
-    std::cout << "skipped, as no such file system could be mounted: " << reason << "\n";
+    reasons += "\n" + reason;
+  if (skipped.size() == std::size(kinds))
+    GTEST_SKIP() << "no such file system could be mounted:" << reasons;
+  if (!skipped.empty())
+    std::cout << "skipped, as no such file system could be mounted:" << reasons << "\n";
 }
 
 // The warning box waits for the user; meanwhile the book is free, so that another copy of the

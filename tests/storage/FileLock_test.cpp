@@ -85,12 +85,12 @@ TEST(FileLock, TurnsAreTakenWithTheUserWhoMadeTheLockFile) {
   EXPECT_EQ(RunAsUnprivilegedUser([&] { return OtherProcessCanLock(path); }), std::optional<bool>(false));
 }
 
-// A lock file made under a umask that keeps every file private still lets other users take
-// their turns there.
+// A lock file made under a umask that keeps every file private still lets other users take their
+// turns there, also before there is a book to lock.
 TEST(FileLock, ALockFileIsMadeOpenToEveryUser) {
   ScratchDirectory scratch;
   LetUnprivilegedUserWrite(scratch.root());
-  const std::string path = scratch.write("book.bin", "book");
+  const std::string path = scratch.path("book.bin");
   const mode_t previous = ::umask(077);
   FileLock lock(path);
   ::umask(previous);
@@ -101,53 +101,96 @@ TEST(FileLock, ALockFileIsMadeOpenToEveryUser) {
     EXPECT_EQ(RunAsUnprivilegedUser([&] { return OtherProcessCanLock(path); }), std::optional<bool>(false));
 }
 
-// A copy of the program in another process, run as the user nobody, that holds the lock on the
-// path, if it can take it, until it is told to let go; its answer is whether it took it.
-HoldingProcess NobodysCopy(const std::string &path) {
+enum class User { Root, Nobody };
+
+const char *NameOf(User user) { return user == User::Root ? "root" : "nobody"; }
+
+// A copy of the program in another process, run as the user, that holds the lock on the path, if
+// it can take it, until it is told to let go; its answer is whether it took it.
+HoldingProcess CopyHoldingTheLock(const std::string &path, User user) {
   return HoldingProcess([&](const HoldingProcess::Hold &hold) {
-    if (!BecomeUnprivilegedUser())
+    if (user == User::Nobody && !BecomeUnprivilegedUser())
       return;
     FileLock lock(path);
     hold(lock.TryLock());
   });
 }
 
-// In a shared folder another user made a lock file this user may not open. Copies of this user
-// take their turns at the book itself, which each writes in place while it holds the lock, so that
-// a copy that comes after a write waits on the very file the holder locked; and copies that lock
-// the lock file lock the book too, so that the two kinds keep each other out.
-TEST(FileLock, CopiesThatCannotOpenTheLockFileTakeTurnsAtTheFileItselfWithAllTheOthers) {
+// Whether a new copy run by the user can take the lock on the path now; nothing when the user's
+// identity could not be taken.
+std::optional<bool> CopyCanLock(const std::string &path, User user) {
+  if (user == User::Root)
+    return OtherProcessCanLock(path);
+  return RunAsUnprivilegedUser([&] { return OtherProcessCanLock(path); });
+}
+
+// Copies run by two users, who may open different ones of the lock file and the book, keep each
+// other out whichever comes first: in a shared folder only root may write, where nobody can make
+// no lock file but may write the book, and beside a lock file of root's in nobody's group that
+// others may read but nobody, as a member of that group, may not open.
+TEST(FileLock, CopiesOfTwoUsersKeepEachOtherOutWhateverEachMayOpen) {
   if (!RunsAsRoot())
-    GTEST_SKIP() << "only root can make a lock file that another user may not open";
+    GTEST_SKIP() << "only root can run copies as two users";
+  namespace fs = std::filesystem;
+  struct Case {
+    const char *name;
+    bool lockFileOfRootsInNobodysGroup;
+    User first;
+  };
+  const Case cases[] = {
+      {"no lock file yet, nobody first", false, User::Nobody},
+      {"no lock file yet, root first", false, User::Root},
+      {"a lock file nobody's group may not open, nobody first", true, User::Nobody},
+      {"a lock file nobody's group may not open, root first", true, User::Root},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchDirectory scratch;
+    LetUnprivilegedUserWrite(scratch.root());
+    fs::create_directory(scratch.path("shared"));
+    ASSERT_EQ(::chmod(scratch.path("shared").c_str(), 0755), 0);
+    const std::string path = scratch.write("shared/book.bin", "book");
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    if (c.lockFileOfRootsInNobodysGroup) {
+      const std::string lockPath = scratch.write("shared/book.bin.lock", "");
+      ASSERT_EQ(::chown(lockPath.c_str(), 0, UNPRIVILEGED_GROUP), 0);
+      ASSERT_EQ(::chmod(lockPath.c_str(), 0604), 0);
+    }
+    const User second = c.first == User::Root ? User::Nobody : User::Root;
+    {
+      const HoldingProcess first = CopyHoldingTheLock(path, c.first);
+      ASSERT_TRUE(first.Answer()) << NameOf(c.first) << "'s copy could not take the lock";
+      EXPECT_EQ(CopyCanLock(path, second), std::optional<bool>(false))
+          << NameOf(second) << "'s copy came in while " << NameOf(c.first) << "'s held the lock";
+    }
+    EXPECT_EQ(CopyCanLock(path, second), std::optional<bool>(true)) << "the lock was not let go";
+  }
+}
+
+// The holder may replace its own book in its own folder as its last step under the lock: the book
+// gets a new file, and a copy that opened the old one while it waited takes its turns at the new
+// one, keeping out copies that come later.
+TEST(FileLock, AHolderReplacesItsOwnBookAndTheCopyThatWaitedTakesTheNewOne) {
   ScratchDirectory scratch;
-  LetUnprivilegedUserWrite(scratch.root());
   const std::string path = scratch.write("book.bin", "book");
-  // The book is this user's, which a new file could otherwise replace.
-  ASSERT_EQ(::chown(path.c_str(), UNPRIVILEGED_USER, UNPRIVILEGED_GROUP), 0);
-  { FileLock made(path); }
-  ASSERT_EQ(::chmod((path + ".lock").c_str(), 0600), 0);
   struct stat before;
   ASSERT_EQ(::stat(path.c_str(), &before), 0);
-
-  const std::optional<bool> keptOut = RunAsUnprivilegedUser([&] {
-    FileLock lock(path);
-    return lock.TryLock() && ReplaceFile(path, "learnt") && !OtherProcessCanLock(path);
-  });
-  ASSERT_TRUE(keptOut.has_value()) << "the lock could not be taken as an unprivileged user";
-  EXPECT_TRUE(*keptOut);
+  FileLock waiting(path);
+  {
+    const HoldingProcess holder([&](const HoldingProcess::Hold &hold) {
+      FileLock lock(path);
+      hold(lock.TryLock() && ReplaceFile(path, "learnt"));
+    });
+    ASSERT_TRUE(holder.Answer()) << "the holder could not take the lock and replace the book";
+    EXPECT_FALSE(waiting.TryLock()) << "a copy came in while the holder held the lock";
+  }
   struct stat after;
   ASSERT_EQ(::stat(path.c_str(), &after), 0);
-  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_NE(after.st_ino, before.st_ino) << "the book was written in place";
   EXPECT_EQ(scratch.read("book.bin"), "learnt");
-
-  {
-    FileLock rootsCopy(path);
-    ASSERT_TRUE(rootsCopy.TryLock());
-    EXPECT_FALSE(NobodysCopy(path).Answer()) << "a copy that cannot open the lock file came in";
-  }
-  const HoldingProcess nobodys = NobodysCopy(path);
-  ASSERT_TRUE(nobodys.Answer());
-  EXPECT_FALSE(OtherProcessCanLock(path)) << "a copy that locks the lock file came in";
+  // The first try finds the old file locked, and no longer the book's.
+  EXPECT_TRUE(waiting.TryLock() || waiting.TryLock());
+  EXPECT_FALSE(OtherProcessCanLock(path));
 }
 
 }  // namespace
