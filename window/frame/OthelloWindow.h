@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -218,6 +219,9 @@ class OthelloWindow : public wxFrame,
   void EnterSession(ModeType sessionMode, OthelloGame &game, bool listening, Sections sections);
   // The board shows the displayed game's position without animation.
   void ShowDisplayedPosition();
+  // A new practice or replay has evaluated nothing: no list of an earlier session is taken for its
+  // position's, nor drawn over what the session draws there.
+  void ForgetEvaluations();
   // The board's marks as the options want them, after a set-up that switched them off.
   void RestoreBoardMarks();
   // "Start game!": the game the controller waits for begins.
@@ -505,8 +509,8 @@ class OthelloWindow : public wxFrame,
   // The readiness last shown; only its waiting for the user counts beside the engine's work.
   InterfaceStatus shownReadiness = READY;
   OthelloMoveList evaluationList;
-  // The position shown when the evaluation list was given.
-  EvaluatedPosition evaluatedPosition;
+  // The position shown when the evaluation list was given; none since a session forgot it.
+  std::optional<EvaluatedPosition> evaluatedPosition;
   // The position after a previewed move.
   OthelloBoard previewBoard;
 

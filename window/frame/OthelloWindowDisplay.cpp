@@ -154,7 +154,7 @@ void OthelloWindow::UpdateComputerEvaluations(OthelloMove &move) {
 
 void OthelloWindow::ShowEvaluationList(OthelloMoveList &moves) {
   evaluationList = moves;
-  evaluatedPosition = {displayedGame.GetBoard(), displayedGame.GetAtMove()};
+  evaluatedPosition = EvaluatedPosition{displayedGame.GetBoard(), displayedGame.GetAtMove()};
   infoPanel->SetEvalList(moves);
   if (AutomationReportsWanted()) {
     std::string squares;
@@ -190,15 +190,19 @@ void OthelloWindow::InitGame(OthelloGame &game) {
   EnterSession(GAME_MODE, game, false, {true, false, false});
 }
 
-void OthelloWindow::InitPractice(OthelloGame &game) {
+void OthelloWindow::ForgetEvaluations() {
   evaluationList.Clear();
+  evaluatedPosition.reset();
   infoPanel->ClearEvalList();
+}
+
+void OthelloWindow::InitPractice(OthelloGame &game) {
+  ForgetEvaluations();
   EnterSession(PRACTICE_MODE, game, false, {false, false, true});
 }
 
 void OthelloWindow::InitReplay(OthelloGame &game) {
-  evaluationList.Clear();
-  infoPanel->ClearEvalList();
+  ForgetEvaluations();
   infoPanel->ClearAnalysisInfo();
   EnterSession(REPLAY_MODE, game, true, {false, true, false});
 }

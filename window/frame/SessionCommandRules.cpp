@@ -30,11 +30,11 @@ std::optional<int> SwitchedComputerFunction(int functionId) {
   return std::nullopt;
 }
 
-bool EvaluationsOfShownPosition(ModeType mode, const EvaluatedPosition &evaluated,
+bool EvaluationsOfShownPosition(ModeType mode, const std::optional<EvaluatedPosition> &evaluated,
                                 const OthelloGame &shown) {
-  if (mode != PRACTICE_MODE && mode != REPLAY_MODE)
+  if ((mode != PRACTICE_MODE && mode != REPLAY_MODE) || !evaluated)
     return false;
-  return evaluated.board == shown.GetBoard() && evaluated.side == shown.GetAtMove();
+  return evaluated->board == shown.GetBoard() && evaluated->side == shown.GetAtMove();
 }
 
 NumberQuestion GotoMoveQuestion(const Language &language) {

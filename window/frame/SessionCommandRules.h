@@ -34,8 +34,9 @@ struct EvaluatedPosition {
 // Whether the evaluated moves the window keeps are those of the position shown, so that a symmetry
 // carries them along and the option of evaluations on the board shows them again: only in
 // practice, and in replay on the position evaluated there. A game shows its legal moves instead,
-// and a practice game that has ended or a replay stepped on shows no evaluations.
-bool EvaluationsOfShownPosition(ModeType mode, const EvaluatedPosition &evaluated,
+// a practice game that has ended or a replay stepped on shows no evaluations, and a session that
+// has evaluated nothing yet (nothing given) shows what it draws itself.
+bool EvaluationsOfShownPosition(ModeType mode, const std::optional<EvaluatedPosition> &evaluated,
                                 const OthelloGame &shown);
 
 // The number of moves to go to, from the start position (0).

@@ -245,47 +245,103 @@ TEST(SessionCommands, AReplayStepLeavesTheEvaluationsOfThePositionBefore) {
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
+// The game with its moves as the book played them, each keeping its value and its line.
+OthelloGame WithBookValues(OthelloGame game) {
+  MoveEvaluationType fromBook;
+  fromBook.type = MoveEvaluationType::MIDGAME;
+  fromBook.book = true;
+  for (int number = 1; number <= game.GetNumberOfMoves(); ++number) {
+    OthelloMove &move = game.GetMove(number);
+    fromBook.score = -number;
+    move.SetEvalInfo(fromBook);
+    move.SetPrincipalVariationString(move.GetMoveString().c_str());
+  }
+  return game;
+}
+
+// Replays the program's game from the game menu; false unless the replay shows its first position.
+bool StartAReplay(const RunningProgram &program, const OthelloGame &game) {
+  if (!program.WaitForBoard(StateOf(game.GetBoard())))
+    return false;
+  ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
+  return program.WaitForBoard(StateOf(Prefix(game, 0).GetBoard()));
+}
+
+// Chooses the symmetry in the replay, which shows the position, and checks that the main window
+// then shows the same as after the step keys, which come back to the transformed position.
+void ExpectASymmetryToShowWhatAStepShows(const RunningProgram &program, int command, OthelloGame &shown,
+                                         void (OthelloGame::*transform)(), const std::vector<std::string> &stepKeys,
+                                         const std::string &name) {
+  ChooseCommand(program, command, IdleState(REPLAY_MODE, shown));
+  (shown.*transform)();
+  ASSERT_TRUE(program.WaitForBoard(StateOf(shown.GetBoard()))) << program.BoardState();
+  ASSERT_TRUE(InputHandled(program));
+  ASSERT_TRUE(program.TakeSettledScreenshot(name, program.MainWindow()));
+  const Screenshot transformed = program.CaptureWindow(program.MainWindow());
+
+  program.Keys(program.MainWindow(), stepKeys);
+  ASSERT_TRUE(InputHandled(program));
+  ASSERT_TRUE(program.WaitForBoard(StateOf(shown.GetBoard()))) << program.BoardState();
+  ASSERT_TRUE(program.TakeSettledScreenshot(name + "-stepped", program.MainWindow()));
+  EXPECT_TRUE(program.CaptureWindow(program.MainWindow()).rgb == transformed.rgb)
+      << name << ": the window differs from the one a step shows";
+}
+
 // In a replay a symmetry shows the next move of the transformed game with its analysis, in the
 // information panel and the status bar, and its value on the board, as a step back and forward
 // there shows them.
 TEST(SessionCommands, ASymmetryInAReplayShowsTheNextMoveOfTheTransformedGame) {
-  OthelloGame game = GameOf("f5d6c3d3c4");
-  // c4 as the book played it, kept with its value and the line it expected.
-  MoveEvaluationType fromBook;
-  fromBook.type = MoveEvaluationType::MIDGAME;
-  fromBook.score = -5;
-  fromBook.book = true;
-  game.GetMove(5).SetEvalInfo(fromBook);
-  game.GetMove(5).SetPrincipalVariationString("c4 e3");
+  const OthelloGame game = WithBookValues(GameOf("f5d6c3d3c4"));
   RunningProgram program(StartWithHumans(game));
-  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
-  ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
-  ASSERT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  ASSERT_TRUE(StartAReplay(program, game)) << program.BoardState();
   program.Key(program.MainWindow(), "ctrl+g");
   AnswerNumber(program, "Move number", 4);
   OthelloGame shown = Prefix(game, 4);
   ASSERT_TRUE(program.WaitForBoard(StateOf(shown.GetBoard()))) << program.BoardState();
-
-  ChooseCommand(program, ID_ROTATE, IdleState(REPLAY_MODE, shown));
-  shown.Rotate90Degrees();
-  ASSERT_TRUE(program.WaitForBoard(StateOf(shown.GetBoard()))) << program.BoardState();
-  ASSERT_TRUE(InputHandled(program));
-  ASSERT_TRUE(program.TakeSettledScreenshot("rotated", program.MainWindow()));
-  const Screenshot rotated = program.CaptureWindow(program.MainWindow());
+  ExpectASymmetryToShowWhatAStepShows(program, ID_ROTATE, shown, &OthelloGame::Rotate90Degrees, {"ctrl+z", "ctrl+f"},
+                                      "rotated");
   const Screenshot rotatedBoard = program.BoardPicture("rotated-board");
-
-  program.Keys(program.MainWindow(), {"ctrl+z", "ctrl+f"});
-  ASSERT_TRUE(InputHandled(program));
-  ASSERT_TRUE(program.WaitForBoard(StateOf(shown.GetBoard()))) << program.BoardState();
-  ASSERT_TRUE(program.TakeSettledScreenshot("stepped", program.MainWindow()));
-  EXPECT_TRUE(program.CaptureWindow(program.MainWindow()).rgb == rotated.rgb)
-      << "the window differs from the one a step shows";
 
   // The value of d6, c4 turned, is on the board: without evaluations on it, the board differs.
   ChooseCommand(program, ID_EVALS_ON_BOARD, IdleState(REPLAY_MODE, shown));
   ASSERT_TRUE(InputHandled(program));
   ASSERT_TRUE(program.TakeSettledScreenshot("without-evaluations", program.MainWindow()));
   EXPECT_FALSE(program.BoardPicture("without-evaluations-board").rgb == rotatedBoard.rgb) << "the board shows no value";
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// At the start of a new replay, where the window has evaluated no move, a symmetry shows the first
+// move of the transformed game with its value on the board, as a step forward and back there does:
+// in the program's first replay, and in one started again after a replay that evaluated the moves
+// of that same position.
+TEST(SessionCommands, ASymmetryAtTheStartOfANewReplayShowsTheFirstMoveOfTheTransformedGame) {
+  OthelloGame game = WithBookValues(GameOf("f5d6c3"));
+  RunningProgram program(StartWithHumans(game));
+  ASSERT_TRUE(StartAReplay(program, game)) << program.BoardState();
+  OthelloGame shown;
+  ExpectASymmetryToShowWhatAStepShows(program, ID_ROTATE, shown, &OthelloGame::Rotate90Degrees, {"ctrl+f", "ctrl+z"},
+                                      "rotated");
+  game.Rotate90Degrees();
+
+  const std::size_t seen = program.Reports("readiness").size();
+  ChooseCommand(program, ID_EVALUATE_REPLAY, IdleState(REPLAY_MODE, shown));
+  ASSERT_TRUE(Ran(program, ID_EVALUATE_REPLAY));
+  ASSERT_TRUE(BackToTheUser(program, seen));
+  ChooseCommand(program, ID_GOTO_END, IdleState(REPLAY_MODE, shown));
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard()))) << program.BoardState();
+  ChooseCommand(program, ID_BREAK_REPLAY, IdleState(REPLAY_MODE, game));
+  ASSERT_TRUE(Ran(program, ID_BREAK_REPLAY));
+  ASSERT_TRUE(StartAReplay(program, game)) << program.BoardState();
+  const struct {
+    int command;
+    void (OthelloGame::*transform)();
+    const char *name;
+  } symmetries[] = {{ID_REFLECT_DOWNWARD, &OthelloGame::TransposeInDownDiagonal, "reflected-downward"},
+                    {ID_REFLECT_UPWARD, &OthelloGame::TransposeInUpDiagonal, "reflected-upward"}};
+  for (const auto &symmetry : symmetries)
+    ExpectASymmetryToShowWhatAStepShows(program, symmetry.command, shown, symmetry.transform, {"ctrl+f", "ctrl+z"},
+                                        symmetry.name);
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "model/OthelloGame.h"
 #include "texts/English.h"
 #include "window/commands/CommandId.h"
@@ -40,7 +42,7 @@ TEST(SessionCommandRules, EvaluationsBelongToThePracticeOrReplayPositionEvaluate
   struct Case {
     const char *name;
     ModeType mode;
-    EvaluatedPosition evaluated;
+    std::optional<EvaluatedPosition> evaluated;
     const OthelloGame &shown;
     bool ofShownPosition;
   };
@@ -55,6 +57,8 @@ TEST(SessionCommandRules, EvaluationsBelongToThePracticeOrReplayPositionEvaluate
       {"practice after a move, the game over say", PRACTICE_MODE, atStart, later, false},
       {"replay stepped on", REPLAY_MODE, atStart, later, false},
       {"the same board with the other side to move", PRACTICE_MODE, otherSide, start, false},
+      {"a new replay that has evaluated nothing, at its start", REPLAY_MODE, std::nullopt, start, false},
+      {"a new practice that has evaluated nothing", PRACTICE_MODE, std::nullopt, start, false},
   };
   for (const Case &c : cases)
     EXPECT_EQ(EvaluationsOfShownPosition(c.mode, c.evaluated, c.shown), c.ofShownPosition) << c.name;
