@@ -36,6 +36,11 @@ int OpenLockFile(const std::string &lockPath) {
   return made;
 }
 
+// A holder replaces the file only as its last step under the lock, so the second look finds the
+// new file at once; a name that leads elsewhere at every look waits for the next try, which keeps
+// a waiting window answering.
+constexpr int LOOKS_AT_THE_NAME_PER_TRY = 2;
+
 enum class Taking { Taken, Busy };
 
 // Takes the lock of the open file; a file system without locks has nothing to take turns with.
@@ -67,16 +72,23 @@ FileLock::~FileLock() {
 }
 
 bool FileLock::TakeFileItself() {
-  if (Take(fileItself) == Taking::Busy)
-    return false;
+  for (int look = 0; look < LOOKS_AT_THE_NAME_PER_TRY && fileItself >= 0; ++look) {
+    if (Take(fileItself) == Taking::Busy)
+      return false;
+    if (NameLeadsTo(fileItself))
+      return true;
+    // Replaced by its last holder: the file the name leads to now is the one to take turns at.
+    ::close(fileItself);
+    fileItself = OpenToLock(path);
+  }
+  return fileItself < 0;
+}
+
+bool FileLock::NameLeadsTo(int descriptor) const {
   struct stat locked;
   struct stat named;
-  if (::fstat(fileItself, &locked) == 0 && ::stat(path.c_str(), &named) == 0 &&
-      SameFile(locked, named))
-    return true;
-  ::close(fileItself);
-  fileItself = OpenToLock(path);
-  return false;
+  return ::fstat(descriptor, &locked) == 0 && ::stat(path.c_str(), &named) == 0 &&
+         SameFile(locked, named);
 }
 
 bool FileLock::TryLock() {
@@ -89,7 +101,7 @@ bool FileLock::TryLock() {
   // one that another copy may lock too.
   if (fileItself < 0)
     fileItself = OpenToLock(path);
-  if (fileItself >= 0 && !TakeFileItself())
+  if (!TakeFileItself())
     return false;
   return held = true;
 }

@@ -24,9 +24,10 @@ class FileLock {
   bool TryLock();
 
  private:
-  // Takes the lock of the file itself; false when another holds it, or when the name no longer
-  // leads to the file locked (replaced meanwhile: the next try opens the file it leads to now).
+  // Takes the lock of the file the name leads to, where there is one; false when another holds it.
   bool TakeFileItself();
+  // Whether the name still leads to the open file.
+  bool NameLeadsTo(int descriptor) const;
 
   std::string path;
   int lockFile = -1;

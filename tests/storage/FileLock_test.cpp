@@ -188,8 +188,7 @@ TEST(FileLock, AHolderReplacesItsOwnBookAndTheCopyThatWaitedTakesTheNewOne) {
   ASSERT_EQ(::stat(path.c_str(), &after), 0);
   EXPECT_NE(after.st_ino, before.st_ino) << "the book was written in place";
   EXPECT_EQ(scratch.read("book.bin"), "learnt");
-  // The first try finds the old file locked, and no longer the book's.
-  EXPECT_TRUE(waiting.TryLock() || waiting.TryLock());
+  EXPECT_TRUE(waiting.TryLock()) << "the copy that waited did not take the new book at once";
   EXPECT_FALSE(OtherProcessCanLock(path));
 }
 
