@@ -29,6 +29,18 @@ bool OtherProcessCanLock(const std::string &path) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+enum class User { Root, Nobody };
+
+const char *NameOf(User user) { return user == User::Root ? "root" : "nobody"; }
+
+// Whether a new copy run by the user can take the lock on the path now; nothing when the user's
+// identity could not be taken.
+std::optional<bool> CopyCanLock(const std::string &path, User user) {
+  if (user == User::Root)
+    return OtherProcessCanLock(path);
+  return RunAsUnprivilegedUser([&] { return OtherProcessCanLock(path); });
+}
+
 TEST(FileLock, OneProcessAtATime) {
   ScratchDirectory scratch;
   const std::string path = scratch.path("book.bin");
@@ -82,7 +94,7 @@ TEST(FileLock, TurnsAreTakenWithTheUserWhoMadeTheLockFile) {
   FileLock lock(path);
   ASSERT_EQ(::chmod((path + ".lock").c_str(), 0644), 0);
   ASSERT_TRUE(lock.TryLock());
-  EXPECT_EQ(RunAsUnprivilegedUser([&] { return OtherProcessCanLock(path); }), std::optional<bool>(false));
+  EXPECT_EQ(CopyCanLock(path, User::Nobody), std::optional<bool>(false));
 }
 
 // A lock file made under a umask that keeps every file private still lets other users take their
@@ -98,12 +110,8 @@ TEST(FileLock, ALockFileIsMadeOpenToEveryUser) {
   EXPECT_EQ(std::filesystem::status(path + ".lock").permissions() & std::filesystem::perms::others_read,
             std::filesystem::perms::others_read);
   if (RunsAsRoot())
-    EXPECT_EQ(RunAsUnprivilegedUser([&] { return OtherProcessCanLock(path); }), std::optional<bool>(false));
+    EXPECT_EQ(CopyCanLock(path, User::Nobody), std::optional<bool>(false));
 }
-
-enum class User { Root, Nobody };
-
-const char *NameOf(User user) { return user == User::Root ? "root" : "nobody"; }
 
 // A copy of the program in another process, run as the user, that holds the lock on the path, if
 // it can take it, until it is told to let go; its answer is whether it took it.
@@ -114,14 +122,6 @@ HoldingProcess CopyHoldingTheLock(const std::string &path, User user) {
     FileLock lock(path);
     hold(lock.TryLock());
   });
-}
-
-// Whether a new copy run by the user can take the lock on the path now; nothing when the user's
-// identity could not be taken.
-std::optional<bool> CopyCanLock(const std::string &path, User user) {
-  if (user == User::Root)
-    return OtherProcessCanLock(path);
-  return RunAsUnprivilegedUser([&] { return OtherProcessCanLock(path); });
 }
 
 // Copies run by two users, who may open different ones of the lock file and the book, keep each
