@@ -98,6 +98,8 @@ class OthelloWindow : public wxFrame,
   // Keeps a copy of the game as the one shown; counted, so that a caller that let events run can
   // tell whether the controller has shown anything since.
   void SetGame(const OthelloGame &game);
+  // Draws the board, then the information panel, then the status bar. Drawing lets events run: an
+  // update that a command among them overtook stops there, writing nothing over the newer one.
   void UpdateWindow(OthelloGame &game, bool quick) override;
   // Shows a new position with the flip animation chosen, none during a quick update.
   void UpdateBoardPanel(const OthelloBoard &board, ColorType side, const OthelloMove &lastMove);
@@ -442,10 +444,15 @@ class OthelloWindow : public wxFrame,
   void OnReflectDownward(wxCommandEvent &event);
   void OnReflectUpward(wxCommandEvent &event);
   void OnRotate(wxCommandEvent &event);
+  // A symmetry of the board as each thing it moves applies it.
+  struct BoardSymmetry {
+    void (OthelloProgram::*games)();
+    void (OthelloMoveList::*moves)();
+    void (OthelloBoard::*board)();
+  };
   // The symmetry applied to the controller's games and to the evaluated moves of the position
   // shown.
-  void TransformBoard(void (OthelloMoveList::*transformList)(),
-                      void (OthelloProgram::*transformGames)());
+  void TransformBoard(const BoardSymmetry &symmetry);
   void OnSwitch(wxCommandEvent &event);
   void OnHighlightStable(wxCommandEvent &event);
   void OnForce(wxCommandEvent &event);
@@ -505,6 +512,8 @@ class OthelloWindow : public wxFrame,
   bool quickUpdate = false;
   // Counts the games shown; see SetGame.
   unsigned long long gamesShown = 0;
+  // Counts the updates begun; see UpdateWindow.
+  unsigned long long updatesBegun = 0;
   ModeType mode = NO_MODE;
   // The readiness last shown; only its waiting for the user counts beside the engine's work.
   InterfaceStatus shownReadiness = READY;

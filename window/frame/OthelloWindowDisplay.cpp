@@ -66,13 +66,18 @@ void OthelloWindow::UpdateWindow(OthelloGame &game, bool quick) {
   const bool outerQuick = quickUpdate;
   quickUpdate = quick;
   SetGame(game);
+  const unsigned long long update = ++updatesBegun;
+  const auto overtaken = [&] { return updatesBegun != update; };
   UpdateBoardPanel(displayedGame.GetBoard(), displayedGame.GetAtMove(),
                    displayedGame.GetLastMove());
-  UpdateInfoPanel();
-  UpdateStatusBar(displayedGame);
-  // A quick update leaves the database matches as they are.
-  if (lookUpAllPositions && !quick)
-    UpdateThorPanel(displayedGame.GetBoard(), displayedGame.GetAtMove());
+  if (!overtaken())
+    UpdateInfoPanel();
+  if (!overtaken()) {
+    UpdateStatusBar(displayedGame);
+    // A quick update leaves the database matches as they are.
+    if (lookUpAllPositions && !quick)
+      UpdateThorPanel(displayedGame.GetBoard(), displayedGame.GetAtMove());
+  }
   quickUpdate = outerQuick;
 }
 

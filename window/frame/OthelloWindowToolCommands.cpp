@@ -32,31 +32,41 @@ void OthelloWindow::OnEditInfo(wxCommandEvent &) {
 }
 
 void OthelloWindow::OnReflectDownward(wxCommandEvent &) {
-  TransformBoard(&OthelloMoveList::TransposeInDownDiagonal,
-                 &OthelloProgram::TransposeInDownDiagonal);
+  TransformBoard({&OthelloProgram::TransposeInDownDiagonal,
+                  &OthelloMoveList::TransposeInDownDiagonal,
+                  &OthelloBoard::TransposeInDownDiagonal});
 }
 
 void OthelloWindow::OnReflectUpward(wxCommandEvent &) {
-  TransformBoard(&OthelloMoveList::TransposeInUpDiagonal, &OthelloProgram::TransposeInUpDiagonal);
+  TransformBoard({&OthelloProgram::TransposeInUpDiagonal, &OthelloMoveList::TransposeInUpDiagonal,
+                  &OthelloBoard::TransposeInUpDiagonal});
 }
 
 void OthelloWindow::OnRotate(wxCommandEvent &) {
-  TransformBoard(&OthelloMoveList::Rotate90Degrees, &OthelloProgram::Rotate90Degrees);
+  TransformBoard({&OthelloProgram::Rotate90Degrees, &OthelloMoveList::Rotate90Degrees,
+                  &OthelloBoard::Rotate90Degrees});
 }
 
-void OthelloWindow::TransformBoard(void (OthelloMoveList::*transformList)(),
-                                   void (OthelloProgram::*transformGames)()) {
-  const bool evaluationsShown = EvaluationsOfShownPosition(mode, evaluatedPosition, displayedGame);
-  const unsigned long long shownBefore = gamesShown;
-  (controller->*transformGames)();
-  // While the engine works the controller transforms nothing and draws nothing. Evaluations go
-  // along only where they were shown, or a game would show those of an earlier practice.
-  if (gamesShown == shownBefore || !evaluationsShown)
+void OthelloWindow::TransformBoard(const BoardSymmetry &symmetry) {
+  // Evaluations go along only where they were shown, or a game would show those of an earlier
+  // practice.
+  if (!EvaluationsOfShownPosition(mode, evaluatedPosition, displayedGame)) {
+    (controller->*symmetry.games)();
+    return;
+  }
+  EvaluatedPosition transformed = *evaluatedPosition;
+  (transformed.board.*symmetry.board)();
+  const unsigned long long updatesBefore = updatesBegun;
+  (controller->*symmetry.games)();
+  // While the engine works the controller transforms nothing and draws nothing; while it draws, a
+  // command let through may show another position, whose evaluations these are not.
+  if (updatesBegun == updatesBefore ||
+      !EvaluationsOfShownPosition(mode, transformed, displayedGame))
     return;
   // The evaluated moves follow the board to the transformed squares.
-  OthelloMoveList transformed = evaluationList;
-  (transformed.*transformList)();
-  ShowEvaluationList(transformed);
+  OthelloMoveList moves = evaluationList;
+  (moves.*symmetry.moves)();
+  ShowEvaluationList(moves);
 }
 
 void OthelloWindow::OnSwitch(wxCommandEvent &) {

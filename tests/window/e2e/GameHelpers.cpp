@@ -127,6 +127,28 @@ bool InputHandled(const RunningProgram &program) {
   return program.WaitForReport("command", std::to_string(ID_FORCE_MOVE) + " refused", 20s, seen).has_value();
 }
 
+std::optional<std::string> StatusText(const RunningProgram &program, StatusField field, std::size_t after) {
+  const std::vector<std::string> reports = program.Reports("status");
+  for (std::size_t i = reports.size(); i > after; i--) {
+    // Each report is "field room need text".
+    std::istringstream report(reports[i - 1]);
+    int reported = 0, room = 0, need = 0;
+    report >> reported >> room >> need;
+    if (reported != field)
+      continue;
+    // The field pads its text with blanks.
+    std::string text;
+    std::getline(report >> std::ws, text);
+    return text;
+  }
+  return std::nullopt;
+}
+
+bool WaitForStatusText(const RunningProgram &program, StatusField field, const std::string &text, std::size_t after,
+                       std::chrono::milliseconds within) {
+  return Eventually(within, [&] { return StatusText(program, field, after) == text; });
+}
+
 bool ClickStartsASearch(const RunningProgram &program, const std::string &square, std::chrono::milliseconds within) {
   const std::size_t before = program.Reports("readiness").size();
   program.ClickSquare(square);

@@ -2,11 +2,14 @@
 // the program shows.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "RunningProgram.h"
+#include "display/panels/StatusBarTexts.h"
 #include "model/OthelloGame.h"
 
 // The board as RunningProgram::BoardState reads it from the screen.
@@ -37,6 +40,15 @@ std::string DeepSearchSettings();
 // Sends the program a key it refuses while the engine is idle (force the move) and waits for its
 // report: by then it has handled every key and click sent before. False when no report came.
 bool InputHandled(const RunningProgram &program);
+
+// The text of the status bar's field as the program last reported it, without the blanks that
+// pad it, among its reports on the status bar after the first `after`; none when there is none.
+std::optional<std::string> StatusText(const RunningProgram &program, StatusField field, std::size_t after = 0);
+
+// Waits until the field's last text reported after the first `after` status reports is the one
+// given; false when it is not within the time.
+bool WaitForStatusText(const RunningProgram &program, StatusField field, const std::string &text, std::size_t after,
+                       std::chrono::milliseconds within = 20s);
 
 // Clicks the square and waits until the engine reports that it searches; false when it did not
 // within the time.

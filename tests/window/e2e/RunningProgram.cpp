@@ -388,6 +388,14 @@ void RunningProgram::Keys(WindowId window, const std::vector<std::string> &keys)
   Run(command);
 }
 
+void RunningProgram::KeysAtOnce(WindowId window, const std::vector<std::string> &keys) const {
+  // Stopped, the program reads none of the keys; the X server has queued them all for it once
+  // xdotool, which waits for the server before it ends, has returned.
+  kill(-pid, SIGSTOP);
+  Keys(window, keys);
+  kill(-pid, SIGCONT);
+}
+
 void RunningProgram::KeyToWindowOnly(WindowId window, const std::string &key) const {
   // xdotool types a key for the window with the focus on the keyboard itself, and the focus may
   // have moved on before the key arrives: one meant for a closing chooser reached the box opened

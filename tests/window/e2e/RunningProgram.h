@@ -128,6 +128,10 @@ class RunningProgram {
   // several in a row.
   void Key(WindowId window, const std::string &key) const;
   void Keys(WindowId window, const std::vector<std::string> &keys) const;
+  // Keys as Keys sends them, while the program is held still: it finds them all waiting when it
+  // goes on, so that the first key's handling meets the others already queued, as on a machine
+  // busy elsewhere.
+  void KeysAtOnce(WindowId window, const std::vector<std::string> &keys) const;
   // The key sent to the window itself, not to whichever window has the focus when it arrives: for
   // a key that may come as the window closes and another opens.
   void KeyToWindowOnly(WindowId window, const std::string &key) const;

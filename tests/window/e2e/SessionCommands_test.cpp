@@ -18,6 +18,7 @@
 #include "SetupControls.h"
 #include "display/panels/PanelIds.h"
 #include "display/panels/PositionSetup.h"
+#include "texts/English.h"
 #include "window/commands/CommandId.h"
 #include "window/settings/SettingsText.h"
 
@@ -245,14 +246,46 @@ TEST(SessionCommands, AReplayStepLeavesTheEvaluationsOfThePositionBefore) {
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
-// The game with its moves as the book played them, each keeping its value and its line.
+// Nor does a symmetry whose drawing a step overtakes: the step, handled while the board turns,
+// shows the next position, and the evaluations of the one before are not put on it.
+TEST(SessionCommands, AStepWhileASymmetryIsDrawnLeavesTheEvaluationsBehind) {
+  const OthelloGame game = GameOf("f5d6c3");
+  RunningProgram program(StartWithHumans(game));
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
+  ASSERT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  const std::size_t seen = program.Reports("readiness").size();
+  ChooseCommand(program, ID_EVALUATE_REPLAY, IdleState(REPLAY_MODE, OthelloGame()));
+  ASSERT_TRUE(Ran(program, ID_EVALUATE_REPLAY));
+  ASSERT_TRUE(BackToTheUser(program, seen));
+  ASSERT_TRUE(InputHandled(program));
+  const std::size_t lists = program.Reports("evaluations").size();
+
+  // The menu open at the rotation; its Return and the step reach the program together.
+  std::vector<std::string> keys = KeysForCommand(ID_ROTATE, IdleState(REPLAY_MODE, OthelloGame()), English());
+  keys.pop_back();
+  program.ChooseFromMenus(program.MainWindow(), keys);
+  program.KeysAtOnce(program.MainWindow(), {"Return", "ctrl+f"});
+  ASSERT_TRUE(Ran(program, ID_ROTATE));
+  OthelloGame stepped = Prefix(game, 1);
+  stepped.Rotate90Degrees();
+  EXPECT_TRUE(program.WaitForBoard(StateOf(stepped.GetBoard()))) << program.BoardState();
+  ASSERT_TRUE(InputHandled(program));
+  program.TakeSettledScreenshot("stepped", program.MainWindow());
+  EXPECT_EQ(program.Reports("evaluations").size(), lists) << "the evaluations went along to the next position";
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// The game with its moves as the book played them, each keeping its value and its line: a disc
+// less at every move (a disc is 128), so that no two moves' lines read alike.
 OthelloGame WithBookValues(OthelloGame game) {
   MoveEvaluationType fromBook;
   fromBook.type = MoveEvaluationType::MIDGAME;
   fromBook.book = true;
   for (int number = 1; number <= game.GetNumberOfMoves(); ++number) {
     OthelloMove &move = game.GetMove(number);
-    fromBook.score = -number;
+    fromBook.score = -128 * number;
     move.SetEvalInfo(fromBook);
     move.SetPrincipalVariationString(move.GetMoveString().c_str());
   }
@@ -267,24 +300,52 @@ bool StartAReplay(const RunningProgram &program, const OthelloGame &game) {
   return program.WaitForBoard(StateOf(Prefix(game, 0).GetBoard()));
 }
 
-// Chooses the symmetry in the replay, which shows the position, and checks that the main window
-// then shows the same as after the step keys, which come back to the transformed position.
-void ExpectASymmetryToShowWhatAStepShows(const RunningProgram &program, int command, OthelloGame &shown,
-                                         void (OthelloGame::*transform)(), const std::vector<std::string> &stepKeys,
-                                         const std::string &name) {
+// The line the status bar shows for the replayed game's next move at the position shown.
+std::string NextMoveLine(const OthelloGame &game, const OthelloGame &shown) {
+  return game.GetMove(shown.GetNumberOfMoves() + 1).GetShortScoreString(false, false);
+}
+
+// The main window, once it shows the position and the next move's line, settled and kept under
+// the name.
+Screenshot SettledWindow(const RunningProgram &program, const OthelloGame &shown, const std::string &line,
+                         std::size_t statusReportsBefore, const std::string &name) {
+  EXPECT_TRUE(program.WaitForBoard(StateOf(shown.GetBoard()))) << name << ": " << program.BoardState();
+  EXPECT_TRUE(InputHandled(program)) << name;
+  EXPECT_TRUE(WaitForStatusText(program, FIELD_SCORE, line, statusReportsBefore))
+      << name << ": the score field shows \"" << StatusText(program, FIELD_SCORE).value_or("nothing") << "\"";
+  EXPECT_TRUE(program.TakeSettledScreenshot(name, program.MainWindow())) << name;
+  return program.CaptureWindow(program.MainWindow());
+}
+
+// Sends keys that come back to the position shown, one by one or all at once, and checks that
+// the main window then shows what it showed before: the board, the information panel and the
+// next move's line in the status bar.
+void ExpectKeysToComeBack(const RunningProgram &program, const OthelloGame &shown, const std::string &line,
+                          const Screenshot &before, const std::vector<std::string> &keys, bool atOnce,
+                          const std::string &name) {
+  const std::size_t reported = program.Reports("status").size();
+  if (atOnce)
+    program.KeysAtOnce(program.MainWindow(), keys);
+  else
+    program.Keys(program.MainWindow(), keys);
+  const Screenshot after = SettledWindow(program, shown, line, reported, name);
+  EXPECT_TRUE(after.rgb == before.rgb) << name << ": the window differs from the one shown before the keys";
+  // Nothing wrote over the line after the picture.
+  EXPECT_EQ(StatusText(program, FIELD_SCORE), line) << name;
+}
+
+// Chooses the symmetry in the replay of the game, which shows the position, and checks that the
+// main window then shows the same as after the step keys, which come back to the transformed
+// position.
+void ExpectASymmetryToShowWhatAStepShows(const RunningProgram &program, const OthelloGame &game, int command,
+                                         OthelloGame &shown, void (OthelloGame::*transform)(),
+                                         const std::vector<std::string> &stepKeys, const std::string &name) {
+  const std::size_t reported = program.Reports("status").size();
   ChooseCommand(program, command, IdleState(REPLAY_MODE, shown));
   (shown.*transform)();
-  ASSERT_TRUE(program.WaitForBoard(StateOf(shown.GetBoard()))) << program.BoardState();
-  ASSERT_TRUE(InputHandled(program));
-  ASSERT_TRUE(program.TakeSettledScreenshot(name, program.MainWindow()));
-  const Screenshot transformed = program.CaptureWindow(program.MainWindow());
-
-  program.Keys(program.MainWindow(), stepKeys);
-  ASSERT_TRUE(InputHandled(program));
-  ASSERT_TRUE(program.WaitForBoard(StateOf(shown.GetBoard()))) << program.BoardState();
-  ASSERT_TRUE(program.TakeSettledScreenshot(name + "-stepped", program.MainWindow()));
-  EXPECT_TRUE(program.CaptureWindow(program.MainWindow()).rgb == transformed.rgb)
-      << name << ": the window differs from the one a step shows";
+  const std::string line = NextMoveLine(game, shown);
+  const Screenshot transformed = SettledWindow(program, shown, line, reported, name);
+  ExpectKeysToComeBack(program, shown, line, transformed, stepKeys, false, name + "-stepped");
 }
 
 // In a replay a symmetry shows the next move of the transformed game with its analysis, in the
@@ -298,8 +359,8 @@ TEST(SessionCommands, ASymmetryInAReplayShowsTheNextMoveOfTheTransformedGame) {
   AnswerNumber(program, "Move number", 4);
   OthelloGame shown = Prefix(game, 4);
   ASSERT_TRUE(program.WaitForBoard(StateOf(shown.GetBoard()))) << program.BoardState();
-  ExpectASymmetryToShowWhatAStepShows(program, ID_ROTATE, shown, &OthelloGame::Rotate90Degrees, {"ctrl+z", "ctrl+f"},
-                                      "rotated");
+  ExpectASymmetryToShowWhatAStepShows(program, game, ID_ROTATE, shown, &OthelloGame::Rotate90Degrees,
+                                      {"ctrl+z", "ctrl+f"}, "rotated");
   const Screenshot rotatedBoard = program.BoardPicture("rotated-board");
 
   // The value of d6, c4 turned, is on the board: without evaluations on it, the board differs.
@@ -320,8 +381,8 @@ TEST(SessionCommands, ASymmetryAtTheStartOfANewReplayShowsTheFirstMoveOfTheTrans
   RunningProgram program(StartWithHumans(game));
   ASSERT_TRUE(StartAReplay(program, game)) << program.BoardState();
   OthelloGame shown;
-  ExpectASymmetryToShowWhatAStepShows(program, ID_ROTATE, shown, &OthelloGame::Rotate90Degrees, {"ctrl+f", "ctrl+z"},
-                                      "rotated");
+  ExpectASymmetryToShowWhatAStepShows(program, game, ID_ROTATE, shown, &OthelloGame::Rotate90Degrees,
+                                      {"ctrl+f", "ctrl+z"}, "rotated");
   game.Rotate90Degrees();
 
   const std::size_t seen = program.Reports("readiness").size();
@@ -340,8 +401,40 @@ TEST(SessionCommands, ASymmetryAtTheStartOfANewReplayShowsTheFirstMoveOfTheTrans
   } symmetries[] = {{ID_REFLECT_DOWNWARD, &OthelloGame::TransposeInDownDiagonal, "reflected-downward"},
                     {ID_REFLECT_UPWARD, &OthelloGame::TransposeInUpDiagonal, "reflected-upward"}};
   for (const auto &symmetry : symmetries)
-    ExpectASymmetryToShowWhatAStepShows(program, symmetry.command, shown, symmetry.transform, {"ctrl+f", "ctrl+z"},
-                                        symmetry.name);
+    ExpectASymmetryToShowWhatAStepShows(program, game, symmetry.command, shown, symmetry.transform,
+                                        {"ctrl+f", "ctrl+z"}, symmetry.name);
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// Step keys that reach a replay all at once, so that the second is handled while the first one's
+// position is drawn, leave the window as the same keys pressed one by one do: the position with
+// its next move's line, at the start and further on, whichever way the keys go first.
+TEST(SessionCommands, StepKeysArrivingAtOnceShowWhatTheyShowOneByOne) {
+  const OthelloGame game = WithBookValues(GameOf("f5d6c3d3c4"));
+  RunningProgram program(StartWithHumans(game));
+  std::size_t reported = program.Reports("status").size();
+  ASSERT_TRUE(StartAReplay(program, game)) << program.BoardState();
+  const struct {
+    int moves;
+    std::vector<std::string> keys;
+    std::string name;
+  } cases[] = {{0, {"ctrl+f", "ctrl+z"}, "start-forward-back"},
+               {2, {"ctrl+f", "ctrl+z"}, "move-2-forward-back"},
+               {2, {"ctrl+z", "ctrl+f"}, "move-2-back-forward"}};
+  int moves = 0;
+  for (const auto &keysAtOnce : cases) {
+    if (keysAtOnce.moves != moves) {
+      reported = program.Reports("status").size();
+      program.Key(program.MainWindow(), "ctrl+g");
+      AnswerNumber(program, "Move number", keysAtOnce.moves);
+      moves = keysAtOnce.moves;
+    }
+    const OthelloGame shown = Prefix(game, moves);
+    const std::string line = NextMoveLine(game, shown);
+    const Screenshot before = SettledWindow(program, shown, line, reported, keysAtOnce.name);
+    ExpectKeysToComeBack(program, shown, line, before, keysAtOnce.keys, true, keysAtOnce.name + "-keys");
+  }
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
