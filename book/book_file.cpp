@@ -1,6 +1,9 @@
 // Book set-up and the binary and text book files.
 #include "book_file.h"
 
+#include <sys/stat.h>
+
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -62,18 +65,27 @@ void install_book_file(const char *file_name, bool binary) {
   book_stamp = stamp;
 }
 
+// Notes the file written as the one the book in memory was last written to. Its own status, not the
+// name's: once it has replaced the book, another copy may replace it in turn before this one looks.
+// A file whose status is not known matches no file, so the book is read again before its next write.
+void note_book_written(const std::optional<struct stat> &written) {
+  book_stamp = written ? stamp_from(*written) : FileStamp{};
+}
+
 bool write_book_file(const char *file_name, std::string_view bytes) {
-  if (!ReplaceFile(file_name, bytes))
+  std::optional<struct stat> written;
+  if (!ReplaceFile(file_name, bytes, &written))
     return false;
-  book_stamp = stamp_of(file_name);
+  note_book_written(written);
   return true;
 }
 
-// Writes the text form to the file, with the progress lines; false when it cannot.
-bool write_text_file(const char *file_name, const std::string &text) {
+// Writes the text form to the file, with the progress lines; false when it cannot. Where written is
+// given, it receives the status of the file written.
+bool write_text_file(const char *file_name, const std::string &text, std::optional<struct stat> *written = nullptr) {
   const long long start = time_now();
   print_output("Writing text database... ");
-  if (!ReplaceFile(file_name, text)) {
+  if (!ReplaceFile(file_name, text, written)) {
     print_output("%s '%s'\n", "Could not create database file", file_name);
     return false;
   }
@@ -161,9 +173,10 @@ void read_text_database(const char *file_name) {
 }
 
 bool write_text_database(const char *file_name) {
-  if (!write_text_file(file_name, encode_text_book(book.node.data(), book.book_size)))
+  std::optional<struct stat> written;
+  if (!write_text_file(file_name, encode_text_book(book.node.data(), book.book_size), &written))
     return false;
-  book_stamp = stamp_of(file_name);
+  note_book_written(written);
   return true;
 }
 

@@ -16,15 +16,11 @@ std::FILE *open_or_fail(const char *file_name, const char *mode) {
   return stream;
 }
 
-namespace {
-
 FileStamp stamp_from(const struct stat &status) {
   return FileStamp{static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino),
                    static_cast<long long>(status.st_size), static_cast<long long>(status.st_mtim.tv_sec),
                    static_cast<long long>(status.st_mtim.tv_nsec)};
 }
-
-}  // namespace
 
 FileStamp stamp_of(const char *file_name) {
   struct stat status;

@@ -2,6 +2,8 @@
 // writers; files are written through storage/FileReplacement.h, whole or not at all.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -31,6 +33,8 @@ struct FileStamp {
 
 // The stamp of the file now; an empty stamp when there is none.
 FileStamp stamp_of(const char *file_name);
+// The stamp of a file by its status.
+FileStamp stamp_from(const struct stat &status);
 
 // The file's bytes, and the stamp of the very file they were read from when stamp is given; false
 // when it cannot be opened or read.

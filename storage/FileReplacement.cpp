@@ -100,13 +100,23 @@ FileReplacement::~FileReplacement() {
 }
 
 bool FileReplacement::Close() {
-  bool written = std::fflush(file) == 0 && !std::ferror(file);
+  bool whole = std::fflush(file) == 0 && !std::ferror(file);
   if (old)
-    written = TakeOverGroupAndPermissions(::fileno(file), *old) && written;
-  written = ::fsync(::fileno(file)) == 0 && written;
+    whole = TakeOverGroupAndPermissions(::fileno(file), *old) && whole;
+  whole = ::fsync(::fileno(file)) == 0 && whole;
+  // A rename keeps what the status tells apart: the file, its size and its time.
+  NoteWritten(::fileno(file));
   const bool closed = std::fclose(file) == 0;
   file = nullptr;
-  return written && closed;
+  return whole && closed;
+}
+
+void FileReplacement::NoteWritten(int descriptor) {
+  struct stat status;
+  if (::fstat(descriptor, &status) == 0)
+    written = status;
+  else
+    written.reset();
 }
 
 bool FileReplacement::CommitInPlace() {
@@ -114,8 +124,11 @@ bool FileReplacement::CommitInPlace() {
   const bool gatheredWhole = std::fflush(file) == 0 && !std::ferror(file);
   const bool closed = std::fclose(file) == 0;
   file = nullptr;
-  return gatheredWhole && closed &&
-         WriteInPlace(existing, std::string_view(gathered, gatheredSize));
+  if (!gatheredWhole || !closed ||
+      !WriteInPlace(existing, std::string_view(gathered, gatheredSize)))
+    return false;
+  NoteWritten(existing);
+  return true;
 }
 
 bool FileReplacement::CommitOverMountPoint() {
@@ -124,7 +137,10 @@ bool FileReplacement::CommitOverMountPoint() {
   std::remove(fresh.c_str());
   created = false;
   existing = OpenRegularDescriptor(target.c_str(), O_WRONLY);
-  return read && existing >= 0 && WriteInPlace(existing, bytes);
+  if (!read || existing < 0 || !WriteInPlace(existing, bytes))
+    return false;
+  NoteWritten(existing);
+  return true;
 }
 
 bool FileReplacement::Commit() {
@@ -136,18 +152,29 @@ bool FileReplacement::Commit() {
     // A file mounted over its name, such as one bound into a container, takes no rename.
     committed = std::rename(fresh.c_str(), target.c_str()) == 0 ||
                 ((errno == EBUSY || errno == EXDEV) && CommitOverMountPoint());
+  if (!committed)
+    written.reset();
   return committed;
 }
 
-bool ReplaceFile(const std::string &path, const std::function<bool(std::FILE *)> &write) {
+bool ReplaceFile(const std::string &path, const std::function<bool(std::FILE *)> &write,
+                 std::optional<struct stat> *written) {
   FileReplacement replacement(path);
-  return replacement.File() != nullptr && write(replacement.File()) && replacement.Commit();
+  const bool replaced =
+      replacement.File() != nullptr && write(replacement.File()) && replacement.Commit();
+  if (written != nullptr)
+    *written = replacement.Written();
+  return replaced;
 }
 
-bool ReplaceFile(const std::string &path, std::string_view bytes) {
-  return ReplaceFile(path, [bytes](std::FILE *file) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  });
+bool ReplaceFile(const std::string &path, std::string_view bytes,
+                 std::optional<struct stat> *written) {
+  return ReplaceFile(
+      path,
+      [bytes](std::FILE *file) {
+        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+      },
+      written);
 }
 
 bool ReplaceFile(const std::string &path, const std::vector<unsigned char> &bytes) {

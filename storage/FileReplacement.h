@@ -41,7 +41,14 @@ class FileReplacement {
   // is a file that turns out to be a mount point, which no rename can replace.
   bool Commit();
 
+  // The status of the file written, once Commit has succeeded: the new file that took the path's
+  // place, or the file written in place. Taken from the file itself, so that a file another writer
+  // has since put under the path cannot pass for it.
+  const std::optional<struct stat> &Written() const { return written; }
+
  private:
+  // Notes the status of the open file as the one written.
+  void NoteWritten(int descriptor);
   // Creates the new file under a fresh name; false when no name could be had.
   bool CreateFresh();
   // Closes the new file; false when anything written was lost.
@@ -62,11 +69,15 @@ class FileReplacement {
   std::FILE *file = nullptr;
   bool created = false;  // the new file exists and is ours to rename or remove
   bool committed = false;
+  std::optional<struct stat> written;
 };
 
 // Writes a file through a replacement: the writer's false, a failed write or a failed replacement
 // returns false and leaves the old file whole (in place: the writer's false and a lack of room).
-bool ReplaceFile(const std::string &path, const std::function<bool(std::FILE *)> &write);
+// Where written is given, it receives the status of the file written (FileReplacement::Written).
+bool ReplaceFile(const std::string &path, const std::function<bool(std::FILE *)> &write,
+                 std::optional<struct stat> *written = nullptr);
 // The same for a file of the bytes.
-bool ReplaceFile(const std::string &path, std::string_view bytes);
+bool ReplaceFile(const std::string &path, std::string_view bytes,
+                 std::optional<struct stat> *written = nullptr);
 bool ReplaceFile(const std::string &path, const std::vector<unsigned char> &bytes);

@@ -339,6 +339,34 @@ TEST(FileReplacement, AFileMountedOverItsNameIsWrittenInPlace) {
   }
 }
 
+// A write tells the status of the file it left under the name, replaced or written in place: a
+// later look at the name finds the same file, size and time. A failed write tells none.
+TEST(FileReplacement, TellsTheStatusOfTheFileItWrote) {
+  for (const bool secondName : {false, true}) {
+    SCOPED_TRACE(secondName ? "written in place" : "replaced");
+    ScratchDirectory scratch;
+    const std::string path = scratch.write("game.kvn", "old");
+    if (secondName)
+      std::filesystem::create_hard_link(path, scratch.path("second.kvn"));
+    struct stat before;
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    std::optional<struct stat> written;
+    ASSERT_TRUE(ReplaceFile(path, "new contents", &written));
+    ASSERT_TRUE(written.has_value());
+    struct stat now;
+    ASSERT_EQ(::stat(path.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino == before.st_ino, secondName);
+    EXPECT_EQ(written->st_dev, now.st_dev);
+    EXPECT_EQ(written->st_ino, now.st_ino);
+    EXPECT_EQ(written->st_size, 12);
+    EXPECT_EQ(written->st_mtim.tv_sec, now.st_mtim.tv_sec);
+    EXPECT_EQ(written->st_mtim.tv_nsec, now.st_mtim.tv_nsec);
+    EXPECT_FALSE(ReplaceFile(
+        path, [](std::FILE *) { return false; }, &written));
+    EXPECT_FALSE(written.has_value());
+  }
+}
+
 TEST(FileReplacement, TwoProcessesWritingAtOnceLeaveOneWholeFile) {
   ScratchDirectory scratch;
   const std::string path = scratch.path("book.bin");
