@@ -30,7 +30,8 @@ extern "C" int __wrap_rename(const char *from, const char *to) {
     const std::string path = std::exchange(followedPath, "");
     const std::string aside = path + ".other";
     std::ofstream(aside, std::ios::binary)
-        .write(reinterpret_cast<const char *>(otherCopysBook.data()), static_cast<std::streamsize>(otherCopysBook.size()));
+        .write(reinterpret_cast<const char *>(otherCopysBook.data()),
+               static_cast<std::streamsize>(otherCopysBook.size()));
     EXPECT_EQ(__real_rename(aside.c_str(), path.c_str()), 0);
   }
   return result;

@@ -54,19 +54,26 @@ void OthelloWindow::TransformBoard(const BoardSymmetry &symmetry) {
     (controller->*symmetry.games)();
     return;
   }
-  EvaluatedPosition transformed = *evaluatedPosition;
-  (transformed.board.*symmetry.board)();
+  // The evaluated moves follow the board to the transformed squares. They are kept so before the
+  // board is drawn, which lets commands through: another symmetry among them finds the
+  // evaluations of the position it turns.
+  const OthelloMoveList untransformedList = evaluationList;
+  const EvaluatedPosition untransformed = *evaluatedPosition;
+  (evaluationList.*symmetry.moves)();
+  (evaluatedPosition->board.*symmetry.board)();
   const unsigned long long updatesBefore = updatesBegun;
   (controller->*symmetry.games)();
-  // While the engine works the controller transforms nothing and draws nothing; while it draws, a
-  // command let through may show another position, whose evaluations these are not.
-  if (updatesBegun == updatesBefore ||
-      !EvaluationsOfShownPosition(mode, transformed, displayedGame))
+  // While the engine works the controller transforms nothing and draws nothing.
+  if (updatesBegun == updatesBefore) {
+    evaluationList = untransformedList;
+    evaluatedPosition = untransformed;
     return;
-  // The evaluated moves follow the board to the transformed squares.
-  OthelloMoveList moves = evaluationList;
-  (moves.*symmetry.moves)();
-  ShowEvaluationList(moves);
+  }
+  // A command let through while the board was drawn may have shown another position.
+  if (!EvaluationsOfShownPosition(mode, evaluatedPosition, displayedGame))
+    return;
+  OthelloMoveList transformed = evaluationList;
+  ShowEvaluationList(transformed);
 }
 
 void OthelloWindow::OnSwitch(wxCommandEvent &) {

@@ -131,25 +131,43 @@ TEST(SessionCommands, SymmetriesTransformTheBoardAndStableDiscsShowForAMoment) {
 
 // In practice a reflection or rotation starts no evaluation: the evaluated moves shown follow the
 // board to their transformed squares.
+// The squares of the evaluated moves the program last listed.
+std::vector<std::string> ListedMoves(const RunningProgram &program) {
+  const std::vector<std::string> lists = program.Reports("evaluations");
+  std::istringstream words(lists.empty() ? "" : lists.back());
+  return std::vector<std::string>(std::istream_iterator<std::string>(words), {});
+}
+
+// The practice of the program's game, once its moves are evaluated and listed.
+bool PracticeEvaluated(const RunningProgram &program, const OthelloGame &game) {
+  if (!program.WaitForBoard(StateOf(game.GetBoard())))
+    return false;
+  ChooseCommand(program, ID_PROCEED_PRACTICE, IdleState(GAME_MODE, game));
+  // The evaluation ends with every legal move listed and the window waiting for the user.
+  return Eventually(60s, [&] {
+    return ListedMoves(program).size() == LegalMoves(game).size() && program.Reports("readiness").back() == "0";
+  });
+}
+
+// The squares listed, turned by the symmetry the times given.
+std::vector<std::string> Transformed(const std::vector<std::string> &squares, ColorType side,
+                                     void (OthelloMove::*transform)(), int times) {
+  std::vector<std::string> transformed;
+  for (const std::string &square : squares) {
+    OthelloMove move(SquareType(square[1] - '0', square[0] - 'a' + 1), side);
+    for (int time = 0; time < times; time++)
+      (move.*transform)();
+    transformed.push_back(move.GetMoveString());
+  }
+  return transformed;
+}
+
 TEST(SessionCommands, ASymmetryInPracticeCarriesTheEvaluatedMovesAlong) {
   const OthelloGame game = Prefix(FullGame(), 10);
   RunningProgram program(StartWith(game));
-  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
-  ChooseCommand(program, ID_PROCEED_PRACTICE, IdleState(GAME_MODE, game));
-  const auto listed = [&] {
-    const std::vector<std::string> lists = program.Reports("evaluations");
-    std::istringstream words(lists.empty() ? "" : lists.back());
-    return std::vector<std::string>(std::istream_iterator<std::string>(words), {});
-  };
-  // The evaluation ends with every legal move listed and the window waiting for the user.
-  ASSERT_TRUE(Eventually(
-      60s, [&] { return listed().size() == LegalMoves(game).size() && program.Reports("readiness").back() == "0"; }));
-  std::vector<std::string> expected;
-  for (const std::string &square : listed()) {
-    OthelloMove move(SquareType(square[1] - '0', square[0] - 'a' + 1), game.GetAtMove());
-    move.Rotate90Degrees();
-    expected.push_back(move.GetMoveString());
-  }
+  ASSERT_TRUE(PracticeEvaluated(program, game));
+  const std::vector<std::string> expected =
+      Transformed(ListedMoves(program), game.GetAtMove(), &OthelloMove::Rotate90Degrees, 1);
   const std::size_t readiness = program.Reports("readiness").size();
   const std::size_t lists = program.Reports("evaluations").size();
 
@@ -158,9 +176,38 @@ TEST(SessionCommands, ASymmetryInPracticeCarriesTheEvaluatedMovesAlong) {
   rotated.Rotate90Degrees();
   EXPECT_TRUE(program.WaitForBoard(StateOf(rotated.GetBoard()))) << program.BoardState();
   ASSERT_TRUE(Eventually(20s, [&] { return program.Reports("evaluations").size() > lists; }));
-  EXPECT_EQ(listed(), expected);
+  EXPECT_EQ(ListedMoves(program), expected);
   EXPECT_EQ(program.Reports("readiness").size(), readiness) << "nothing was evaluated again";
   program.TakeScreenshot("rotated");
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
+// Two symmetries that reach the program together, the second handled while the first one's board
+// is drawn, carry the evaluated moves along twice, as the two one after the other do.
+TEST(SessionCommands, TwoSymmetriesAtOnceCarryTheEvaluatedMovesAlongTwice) {
+  const OthelloGame game = Prefix(FullGame(), 10);
+  RunningProgram program(StartWith(game));
+  ASSERT_TRUE(PracticeEvaluated(program, game));
+  const std::vector<std::string> expected =
+      Transformed(ListedMoves(program), game.GetAtMove(), &OthelloMove::Rotate90Degrees, 2);
+  const std::size_t readiness = program.Reports("readiness").size();
+
+  // The menu open at the rotation; its Return and the keys that choose the rotation again reach
+  // the program together.
+  const std::vector<std::string> rotate = KeysForCommand(ID_ROTATE, IdleState(PRACTICE_MODE, game), English());
+  program.ChooseFromMenus(program.MainWindow(), {rotate.begin(), rotate.end() - 1});
+  std::vector<std::string> keys = {"Return"};
+  keys.insert(keys.end(), rotate.begin(), rotate.end());
+  program.KeysAtOnce(program.MainWindow(), keys);
+  OthelloGame rotated = game;
+  rotated.Rotate90Degrees();
+  rotated.Rotate90Degrees();
+  EXPECT_TRUE(program.WaitForBoard(StateOf(rotated.GetBoard()))) << program.BoardState();
+  ASSERT_TRUE(InputHandled(program));
+  program.TakeSettledScreenshot("rotated-twice", program.MainWindow());
+  EXPECT_EQ(ListedMoves(program), expected);
+  EXPECT_EQ(program.Reports("readiness").size(), readiness) << "nothing was evaluated again";
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
