@@ -53,6 +53,17 @@ void ChooseFirstOpeningFromTheList(const RunningProgram &program) {
   program.Keys(program.MainWindow(), {"Home", "Down", "Return"});
 }
 
+// Opens the menus at the command, then sends the Return that chooses it and the keys after it
+// together (RunningProgram::KeysAtOnce): they are handled while the command draws.
+void ChooseWithKeysAtOnce(const RunningProgram &program, int command, const CommandState &state,
+                          const std::vector<std::string> &after) {
+  const std::vector<std::string> keys = KeysForCommand(command, state, English());
+  program.ChooseFromMenus(program.MainWindow(), {keys.begin(), keys.end() - 1});
+  std::vector<std::string> together = {keys.back()};
+  together.insert(together.end(), after.begin(), after.end());
+  program.KeysAtOnce(program.MainWindow(), together);
+}
+
 // The board with a square ("h1") changed.
 std::string WithPiece(std::string state, const std::string &square, char piece) {
   state[(square[1] - '1') * 8 + (square[0] - 'a')] = piece;
@@ -193,13 +204,9 @@ TEST(SessionCommands, TwoSymmetriesAtOnceCarryTheEvaluatedMovesAlongTwice) {
       Transformed(ListedMoves(program), game.GetAtMove(), &OthelloMove::Rotate90Degrees, 2);
   const std::size_t readiness = program.Reports("readiness").size();
 
-  // The menu open at the rotation; its Return and the keys that choose the rotation again reach
-  // the program together.
-  const std::vector<std::string> rotate = KeysForCommand(ID_ROTATE, IdleState(PRACTICE_MODE, game), English());
-  program.ChooseFromMenus(program.MainWindow(), {rotate.begin(), rotate.end() - 1});
-  std::vector<std::string> keys = {"Return"};
-  keys.insert(keys.end(), rotate.begin(), rotate.end());
-  program.KeysAtOnce(program.MainWindow(), keys);
+  // The keys that choose the rotation again come with the first one's Return.
+  const CommandState practice = IdleState(PRACTICE_MODE, game);
+  ChooseWithKeysAtOnce(program, ID_ROTATE, practice, KeysForCommand(ID_ROTATE, practice, English()));
   OthelloGame rotated = game;
   rotated.Rotate90Degrees();
   rotated.Rotate90Degrees();
@@ -253,19 +260,25 @@ TEST(SessionCommands, AGameAfterPracticeShowsItsLegalMovesAfterASymmetry) {
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
+// Replays the program's game and evaluates the moves of its start position; false unless the
+// window then waits for the user again, with every key handled.
+bool ReplayEvaluatedAtTheStart(const RunningProgram &program, const OthelloGame &game) {
+  if (!program.WaitForBoard(StateOf(game.GetBoard())))
+    return false;
+  ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
+  if (!program.WaitForBoard(START_POSITION))
+    return false;
+  const std::size_t seen = program.Reports("readiness").size();
+  ChooseCommand(program, ID_EVALUATE_REPLAY, IdleState(REPLAY_MODE, OthelloGame()));
+  return Ran(program, ID_EVALUATE_REPLAY) && BackToTheUser(program, seen) && InputHandled(program);
+}
+
 // The evaluations of a replayed position stay with it: stepped on, the board shows none, also
 // when the option of evaluations on the board is turned off and on again or after a symmetry.
 TEST(SessionCommands, AReplayStepLeavesTheEvaluationsOfThePositionBefore) {
   const OthelloGame game = GameOf("f5d6c3");
   RunningProgram program(StartWithHumans(game));
-  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
-  ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
-  ASSERT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
-  const std::size_t seen = program.Reports("readiness").size();
-  ChooseCommand(program, ID_EVALUATE_REPLAY, IdleState(REPLAY_MODE, OthelloGame()));
-  ASSERT_TRUE(Ran(program, ID_EVALUATE_REPLAY));
-  ASSERT_TRUE(BackToTheUser(program, seen));
-  ASSERT_TRUE(InputHandled(program));
+  ASSERT_TRUE(ReplayEvaluatedAtTheStart(program, game));
   program.TakeSettledScreenshot("evaluated", program.MainWindow());
 
   // Two moves on, black is to move again and c4, evaluated at the start, is a legal move again:
@@ -298,21 +311,10 @@ TEST(SessionCommands, AReplayStepLeavesTheEvaluationsOfThePositionBefore) {
 TEST(SessionCommands, AStepWhileASymmetryIsDrawnLeavesTheEvaluationsBehind) {
   const OthelloGame game = GameOf("f5d6c3");
   RunningProgram program(StartWithHumans(game));
-  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
-  ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
-  ASSERT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
-  const std::size_t seen = program.Reports("readiness").size();
-  ChooseCommand(program, ID_EVALUATE_REPLAY, IdleState(REPLAY_MODE, OthelloGame()));
-  ASSERT_TRUE(Ran(program, ID_EVALUATE_REPLAY));
-  ASSERT_TRUE(BackToTheUser(program, seen));
-  ASSERT_TRUE(InputHandled(program));
+  ASSERT_TRUE(ReplayEvaluatedAtTheStart(program, game));
   const std::size_t lists = program.Reports("evaluations").size();
 
-  // The menu open at the rotation; its Return and the step reach the program together.
-  std::vector<std::string> keys = KeysForCommand(ID_ROTATE, IdleState(REPLAY_MODE, OthelloGame()), English());
-  keys.pop_back();
-  program.ChooseFromMenus(program.MainWindow(), keys);
-  program.KeysAtOnce(program.MainWindow(), {"Return", "ctrl+f"});
+  ChooseWithKeysAtOnce(program, ID_ROTATE, IdleState(REPLAY_MODE, OthelloGame()), {"ctrl+f"});
   ASSERT_TRUE(Ran(program, ID_ROTATE));
   OthelloGame stepped = Prefix(game, 1);
   stepped.Rotate90Degrees();
