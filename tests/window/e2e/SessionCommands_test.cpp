@@ -140,8 +140,6 @@ TEST(SessionCommands, SymmetriesTransformTheBoardAndStableDiscsShowForAMoment) {
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
-// In practice a reflection or rotation starts no evaluation: the evaluated moves shown follow the
-// board to their transformed squares.
 // The squares of the evaluated moves the program last listed.
 std::vector<std::string> ListedMoves(const RunningProgram &program) {
   const std::vector<std::string> lists = program.Reports("evaluations");
@@ -173,6 +171,8 @@ std::vector<std::string> Transformed(const std::vector<std::string> &squares, Co
   return transformed;
 }
 
+// In practice a reflection or rotation starts no evaluation: the evaluated moves shown follow the
+// board to their transformed squares.
 TEST(SessionCommands, ASymmetryInPracticeCarriesTheEvaluatedMovesAlong) {
   const OthelloGame game = Prefix(FullGame(), 10);
   RunningProgram program(StartWith(game));
