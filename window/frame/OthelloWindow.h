@@ -217,8 +217,10 @@ class OthelloWindow : public wxFrame,
     bool analysis;
     bool evaluations;
   };
-  // The preparation shared by the game, practice, replay, analysis and self-play sessions.
-  void EnterSession(ModeType sessionMode, OthelloGame &game, bool listening, Sections sections);
+  // The preparation shared by the game, practice, replay, analysis and self-play sessions; false
+  // when a command that the drawing let through entered another session, which then stands as it
+  // is.
+  bool EnterSession(ModeType sessionMode, OthelloGame &game, bool listening, Sections sections);
   // The board shows the displayed game's position without animation.
   void ShowDisplayedPosition();
   // A new practice or replay has evaluated nothing: no list of an earlier session is taken for its
@@ -514,6 +516,8 @@ class OthelloWindow : public wxFrame,
   unsigned long long gamesShown = 0;
   // Counts the updates begun; see UpdateWindow.
   unsigned long long updatesBegun = 0;
+  // Counts the sessions entered; see EnterSession.
+  unsigned long long sessionsEntered = 0;
   ModeType mode = NO_MODE;
   // The readiness last shown; only its waiting for the user counts beside the engine's work.
   InterfaceStatus shownReadiness = READY;

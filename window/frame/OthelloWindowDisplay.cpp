@@ -169,8 +169,9 @@ void OthelloWindow::ShowEvaluationList(OthelloMoveList &moves) {
   }
 }
 
-void OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game, bool listening,
+bool OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game, bool listening,
                                  Sections sections) {
+  const unsigned long long session = ++sessionsEntered;
   mode = sessionMode;
   SetGame(game);
   ShowDisplayedPosition();
@@ -179,6 +180,10 @@ void OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game, bool l
   infoPanel->ShowAnalysisInfo(sections.analysis);
   infoPanel->ShowEvalList(sections.evaluations);
   UpdateInfoPanel();
+  // A command let through while the panel was drawn has entered another session, which has laid
+  // the window out for itself and shown its start button where it waits for one.
+  if (sessionsEntered != session)
+    return false;
   infoPanel->Show();
   sideToMovePanel->Show(SideToMoveShown());
   // The set-up panel's button that ended the set-up has the keys: hidden with it, they would reach
@@ -189,6 +194,7 @@ void OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game, bool l
   LayOut();
   ShowStartButton(false);
   SetReadiness(READY);
+  return true;
 }
 
 void OthelloWindow::InitGame(OthelloGame &game) {
@@ -213,8 +219,8 @@ void OthelloWindow::InitReplay(OthelloGame &game) {
 }
 
 void OthelloWindow::InitAnalysis(OthelloGame &game) {
-  EnterSession(ANALYSIS_MODE, game, false, {true, false, false});
-  controller->StartGame();
+  if (EnterSession(ANALYSIS_MODE, game, false, {true, false, false}))
+    controller->StartGame();
 }
 
 // Self-play waits for "Start game!" in the same preparation as an analysis.
@@ -223,6 +229,7 @@ void OthelloWindow::InitSelfPlay(OthelloGame &game) {
 }
 
 void OthelloWindow::InitSetup(OthelloGame &game) {
+  ++sessionsEntered;
   mode = SETUP_MODE;
   SetGame(game);
   ShowStartButton(false);

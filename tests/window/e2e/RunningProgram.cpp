@@ -388,12 +388,16 @@ void RunningProgram::Keys(WindowId window, const std::vector<std::string> &keys)
   Run(command);
 }
 
-void RunningProgram::KeysAtOnce(WindowId window, const std::vector<std::string> &keys) const {
-  // Stopped, the program reads none of the keys; the X server has queued them all for it once
-  // xdotool, which waits for the server before it ends, has returned.
+void RunningProgram::WhileHeldStill(const std::function<void()> &send) const {
+  // Stopped, the program reads none of the input; the X server has queued all of it for the
+  // program once xdotool, which waits for the server before it ends, has returned.
   kill(-pid, SIGSTOP);
-  Keys(window, keys);
+  send();
   kill(-pid, SIGCONT);
+}
+
+void RunningProgram::KeysAtOnce(WindowId window, const std::vector<std::string> &keys) const {
+  WhileHeldStill([&] { Keys(window, keys); });
 }
 
 void RunningProgram::KeyToWindowOnly(WindowId window, const std::string &key) const {

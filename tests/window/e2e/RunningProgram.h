@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -128,9 +129,11 @@ class RunningProgram {
   // several in a row.
   void Key(WindowId window, const std::string &key) const;
   void Keys(WindowId window, const std::vector<std::string> &keys) const;
-  // Keys as Keys sends them, while the program is held still: it finds them all waiting when it
-  // goes on, so that the first key's handling meets the others already queued, as on a machine
-  // busy elsewhere.
+  // Runs the sending of input (keys, clicks) while the program is held still: it finds all of it
+  // waiting when it goes on, so that the handling of the first meets the rest already queued, as
+  // on a machine busy elsewhere.
+  void WhileHeldStill(const std::function<void()> &send) const;
+  // Keys as Keys sends them, while the program is held still.
   void KeysAtOnce(WindowId window, const std::vector<std::string> &keys) const;
   // The key sent to the window itself, not to whichever window has the focus when it arrives: for
   // a key that may come as the window closes and another opens.

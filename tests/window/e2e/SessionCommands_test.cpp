@@ -488,6 +488,39 @@ TEST(SessionCommands, StepKeysArrivingAtOnceShowWhatTheyShowOneByOne) {
   EXPECT_EQ(program.HomeFile("error.log"), "");
 }
 
+// A new game chosen as an analysis begins, handled while the analysis session is drawn as when it
+// comes right after the answer that began it, has the last word: the analysis starts nothing in
+// the new game, whose computer, to move, waits for "Start game!" as always.
+TEST(SessionCommands, ANewGameChosenAsAnAnalysisBeginsWaitsForTheStart) {
+  const OthelloGame game = GameOf("f5d6");
+  RunningProgram program(StartWithHumans(game));
+  ASSERT_TRUE(program.WaitForBoard(StateOf(game.GetBoard())));
+  ChooseCommand(program, ID_FUNCTION_BLACK, IdleState(GAME_MODE, game));
+  ASSERT_TRUE(Ran(program, ID_FUNCTION_BLACK));
+  ChooseCommand(program, ID_ANALYZE, IdleState(GAME_MODE, game));
+  const std::optional<WindowId> question = program.FindWindow("Confirmation");
+  ASSERT_TRUE(question);
+  std::size_t seen = program.Reports("readiness").size();
+  program.WhileHeldStill([&] {
+    program.Key(*question, "Return");
+    program.Key(program.MainWindow(), "ctrl+n");
+  });
+  ASSERT_TRUE(Ran(program, ID_NEW_GAME));
+  ASSERT_TRUE(BackToTheUser(program, seen));
+  ASSERT_TRUE(program.WaitForBoard(START_POSITION)) << program.BoardState();
+  program.TakeSettledScreenshot("new-game", program.MainWindow());
+
+  seen = program.Reports("readiness").size();
+  program.ClickStart();
+  EXPECT_TRUE(Ran(program, ID_START_BUTTON)) << "the new game did not wait for the start";
+  ASSERT_TRUE(BackToTheUser(program, seen));
+  const std::string opened = program.BoardState();
+  EXPECT_EQ(std::count(opened.begin(), opened.end(), 'X') + std::count(opened.begin(), opened.end(), 'O'), 5)
+      << "the computer did not open, or not only once: " << opened;
+  EXPECT_EQ(program.Quit(), 0);
+  EXPECT_EQ(program.HomeFile("error.log"), "");
+}
+
 TEST(SessionCommands, SessionsStartFromTheGameMenu) {
   RunningProgram program;
   const OthelloGame start;
