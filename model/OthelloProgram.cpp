@@ -73,10 +73,11 @@ void OthelloProgram::InitGameSession() {
   ResetClock(blackTimeLimit, whiteTimeLimit);
   mainLine = currentGame;
   vorna->Reset();
-  othelloWindow->InitGame(currentGame);
+  waitingForStart = true;
+  if (!EnterInWindow(&DisplayInterface::InitGame))
+    return;
   othelloWindow->SetReadiness(ENGINE_WORKING);
   othelloWindow->ClearStatusBar();
-  waitingForStart = true;
   Proceed();
 }
 
@@ -90,7 +91,8 @@ void OthelloProgram::InitPracticeSession() {
   currentGame.Reset();
   ResetClock(0, 0);
   mainLine = currentGame;
-  othelloWindow->InitPractice(currentGame);
+  if (!EnterInWindow(&DisplayInterface::InitPractice))
+    return;
   othelloWindow->ClearStatusBar();
   Proceed();
 }
@@ -105,7 +107,8 @@ void OthelloProgram::InitReplaySession() {
   replayGame = currentGame;
   currentGame.Rewind();
   mainLine = currentGame;
-  othelloWindow->InitReplay(currentGame);
+  if (!EnterInWindow(&DisplayInterface::InitReplay))
+    return;
   othelloWindow->ClearStatusBar();
   Proceed();
 }
@@ -123,7 +126,7 @@ void OthelloProgram::InitAnalysisSession() {
   mainLine = currentGame;
   mode = ANALYSIS_MODE;
   othelloWindow->ClearStatusBar();
-  othelloWindow->InitAnalysis(currentGame);
+  EnterInWindow(&DisplayInterface::InitAnalysis);
 }
 
 void OthelloProgram::InitRetrogradSession() {
@@ -138,7 +141,7 @@ void OthelloProgram::InitRetrogradSession() {
   mainLine = currentGame;
   mode = RETROGRADE_MODE;
   othelloWindow->ClearStatusBar();
-  othelloWindow->InitAnalysis(currentGame);
+  EnterInWindow(&DisplayInterface::InitAnalysis);
 }
 
 void OthelloProgram::InitSelfPlaySession() {
@@ -147,10 +150,11 @@ void OthelloProgram::InitSelfPlaySession() {
   BeginSession();
   FinishCurrentSession();
   mode = SELF_PLAY_MODE;
-  othelloWindow->InitSelfPlay(currentGame);
-  othelloWindow->ClearStatusBar();
   mainLine = currentGame;
   waitingForStart = true;
+  if (!EnterInWindow(&DisplayInterface::InitSelfPlay))
+    return;
+  othelloWindow->ClearStatusBar();
   Proceed();
 }
 
@@ -160,7 +164,7 @@ void OthelloProgram::InitSetupSession() {
   BeginSession();
   FinishCurrentSession();
   mode = SETUP_MODE;
-  othelloWindow->InitSetup(currentGame);
+  EnterInWindow(&DisplayInterface::InitSetup);
 }
 
 void OthelloProgram::FinishGameSession() {
@@ -173,10 +177,10 @@ void OthelloProgram::FinishPracticeSession() { lastPlayingMode = PRACTICE_MODE; 
 void OthelloProgram::ReturnToPlayingMode() {
   mode = lastPlayingMode == PRACTICE_MODE ? PRACTICE_MODE : GAME_MODE;
   if (mode == PRACTICE_MODE) {
-    othelloWindow->InitPractice(currentGame);
+    EnterInWindow(&DisplayInterface::InitPractice);
   } else {
-    othelloWindow->InitGame(currentGame);
     waitingForStart = true;
+    EnterInWindow(&DisplayInterface::InitGame);
   }
 }
 
@@ -236,10 +240,11 @@ void OthelloProgram::ProceedAsGameSession() {
   FinishCurrentSession();
   mode = GAME_MODE;
   ResetClock(blackTimeLimit, whiteTimeLimit);
-  othelloWindow->InitGame(currentGame);
   vorna->Reset();
   waitingForStart = true;
   forcedMovesEnabled = true;
+  if (!EnterInWindow(&DisplayInterface::InitGame))
+    return;
   Proceed();
 }
 
@@ -250,7 +255,8 @@ void OthelloProgram::ProceedAsPracticeSession() {
   FinishCurrentSession();
   mode = PRACTICE_MODE;
   ResetClock(0, 0);
-  othelloWindow->InitPractice(currentGame);
+  if (!EnterInWindow(&DisplayInterface::InitPractice))
+    return;
   Proceed();
 }
 

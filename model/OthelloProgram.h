@@ -222,6 +222,10 @@ class OthelloProgram {
   // Shows the current game; false when the events dispatched meanwhile changed the session or the
   // game, so that the caller must not go on.
   bool ShowGameUnchanged(bool quick);
+  // Has the window enter its session with the current game; false when a command that the window
+  // let through meanwhile entered another session, which then stands as that command left it, or
+  // closed the window, so that the caller must not go on.
+  bool EnterInWindow(void (DisplayInterface::*enter)(OthelloGame &));
   bool HasWindow() const { return othelloWindow != &detachedDisplay; }
   bool IsComputer(ColorType color) const;
   void ResetClock(int black, int white);
@@ -333,6 +337,8 @@ class OthelloProgram {
   // Counts every change of the session, the game or the window, so that a caller that let the
   // window's events run can tell whether it may go on.
   unsigned long long changeCount = 0;
+  // Counts the sessions the window was asked to enter; see EnterInWindow.
+  unsigned long long sessionsEntered = 0;
   // The pause after a human move is running: the computer is to move, so moves are ignored.
   bool pausing = false;
   bool runInProgress = false;

@@ -110,13 +110,13 @@ void OthelloProgram::FinalizeImport() {
 void OthelloProgram::ContinueWithNewGame() {
   BeginSession();
   mainLine = currentGame;
-  if (mode == PRACTICE_MODE) {
-    othelloWindow->InitPractice(currentGame);
-  } else {
+  if (mode != PRACTICE_MODE) {
     mode = GAME_MODE;
-    othelloWindow->InitGame(currentGame);
     waitingForStart = true;
   }
+  if (!EnterInWindow(mode == PRACTICE_MODE ? &DisplayInterface::InitPractice
+                                           : &DisplayInterface::InitGame))
+    return;
   Proceed();
 }
 

@@ -77,7 +77,8 @@ void OthelloProgram::Proceed() {
     FinishCurrentSession();
     practiceFromReplay = false;
     mode = REPLAY_MODE;
-    othelloWindow->InitReplay(currentGame);
+    if (!EnterInWindow(&DisplayInterface::InitReplay))
+      return;
     othelloWindow->ClearStatusBar();
   }
   if (!ShowGameUnchanged(pendingAction != NO_ACTION))
@@ -98,6 +99,12 @@ bool OthelloProgram::ShowGameUnchanged(bool quick) {
   const unsigned long long before = changeCount;
   othelloWindow->UpdateWindow(currentGame, quick);
   return Unchanged(before);
+}
+
+bool OthelloProgram::EnterInWindow(void (DisplayInterface::*enter)(OthelloGame &)) {
+  const unsigned long long session = ++sessionsEntered;
+  (othelloWindow->*enter)(currentGame);
+  return sessionsEntered == session && HasWindow();
 }
 
 void OthelloProgram::ProceedInGame() {
@@ -475,7 +482,8 @@ void OthelloProgram::PlayerMovePerformed(OthelloMove move) {
     mode = PRACTICE_MODE;
     ResetClock(0, 0);
     mainLine = currentGame;
-    othelloWindow->InitPractice(currentGame);
+    if (!EnterInWindow(&DisplayInterface::InitPractice))
+      return;
   }
   Proceed();
 }

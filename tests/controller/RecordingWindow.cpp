@@ -113,12 +113,15 @@ void RecordingWindow::UpdateComputerEvaluations(OthelloMove &move) {
 }
 
 void RecordingWindow::Init(const char *name, ModeType mode, OthelloGame &game) {
+  const unsigned long long session = ++sessionsEntered;
   windowMode = mode;
   shownGame = game;
   startButtonShown = false;
   Record(std::string(name) + "(" + Moves(game) + ")");
   Dispatch();
-  readiness = READY;
+  // A session that a command let through has entered stands as that command left it.
+  if (sessionsEntered == session)
+    readiness = READY;
 }
 
 void RecordingWindow::InitGame(OthelloGame &game) { Init("InitGame", GAME_MODE, game); }
@@ -138,6 +141,7 @@ void RecordingWindow::InitAnalysis(OthelloGame &game) {
 void RecordingWindow::InitSelfPlay(OthelloGame &game) { Init("InitSelfPlay", SELF_PLAY_MODE, game); }
 
 void RecordingWindow::InitSetup(OthelloGame &game) {
+  ++sessionsEntered;
   windowMode = SETUP_MODE;
   shownGame = game;
   startButtonShown = false;

@@ -116,4 +116,6 @@ class RecordingWindow final : public DisplayInterface {
   OthelloProgram &program;
   std::map<std::string, Action> triggers;
   int sleepDepth = 0;
+  // Counts the sessions entered, as the real window does.
+  unsigned long long sessionsEntered = 0;
 };

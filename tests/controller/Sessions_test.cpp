@@ -49,6 +49,55 @@ TEST_F(Sessions, PracticeRemembersOneClickDuringTheEvaluation) {
   EXPECT_EQ(window->readiness, WAITING_FOR_USER);
 }
 
+// A session that a command the window let through as it was entered has replaced, as with keys
+// pressed back to back, goes no further: from the command on, the window sees what the command
+// shows after that session was entered in full.
+TEST_F(Sessions, ACommandLetThroughAsASessionIsEnteredHasTheLastWord) {
+  const struct {
+    const char *name;
+    void (OthelloProgram::*begin)();
+    const char *entered;
+    void (OthelloProgram::*command)();
+  } cases[] = {
+      {"a set-up as a game begins", &OthelloProgram::InitGameSession, "InitGame(0)", &OthelloProgram::InitSetupSession},
+      {"a game as a practice begins", &OthelloProgram::InitPracticeSession, "InitPractice(0)",
+       &OthelloProgram::InitGameSession},
+      {"a practice as a replay begins", &OthelloProgram::InitReplaySession, "InitReplay(0)",
+       &OthelloProgram::InitPracticeSession},
+      {"a replay as a self-play begins", &OthelloProgram::InitSelfPlaySession, "InitSelfPlay(0)",
+       &OthelloProgram::InitReplaySession},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    StartProgram();
+    (program.get()->*c.begin)();
+    window->ClearCalls();
+    (program.get()->*c.command)();
+    const Calls alone = window->calls;
+
+    StartProgram();
+    window->After(c.entered, [&] { (program.get()->*c.command)(); });
+    (program.get()->*c.begin)();
+    const Calls &calls = window->calls;
+    const auto entered = std::find(calls.begin(), calls.end(), c.entered);
+    ASSERT_NE(entered, calls.end());
+    EXPECT_EQ(Calls(entered + 1, calls.end()), alone);
+  }
+}
+
+// A step that the window lets through as a replay is entered stays within the replay, which goes
+// on from the position stepped to and waits for the user there.
+TEST_F(Sessions, AStepLetThroughAsAReplayIsEnteredLeavesItWaitingForTheUser) {
+  program->SetComputerFunction(INACTIVE_FUNCTION);
+  program->InitGameSession();
+  PlayUserMoves({"f5", "d6", "c3"});
+  window->After("InitReplay(0)", [this] { window->StepForward(); });
+  program->InitReplaySession();
+  EXPECT_EQ(program->GetGame().GetNumberOfMoves(), 1);
+  EXPECT_EQ(window->CallsStartingWith("UpdateWindow").back(), "UpdateWindow(1)");
+  EXPECT_EQ(window->readiness, WAITING_FOR_USER);
+}
+
 TEST_F(Sessions, PracticeEvaluatesEveryLegalMove) {
   program->InitPracticeSession();
   EXPECT_EQ(window->shownEvaluations.Size(), 4);
