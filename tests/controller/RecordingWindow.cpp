@@ -112,7 +112,7 @@ void RecordingWindow::UpdateComputerEvaluations(OthelloMove &move) {
   Record("UpdateComputerEvaluations(" + move.GetMoveString() + ")");
 }
 
-void RecordingWindow::Init(const char *name, ModeType mode, OthelloGame &game) {
+bool RecordingWindow::Init(const char *name, ModeType mode, OthelloGame &game) {
   const unsigned long long session = ++sessionsEntered;
   windowMode = mode;
   shownGame = game;
@@ -120,8 +120,10 @@ void RecordingWindow::Init(const char *name, ModeType mode, OthelloGame &game) {
   Record(std::string(name) + "(" + Moves(game) + ")");
   Dispatch();
   // A session that a command let through has entered stands as that command left it.
-  if (sessionsEntered == session)
-    readiness = READY;
+  if (sessionsEntered != session)
+    return false;
+  readiness = READY;
+  return true;
 }
 
 void RecordingWindow::InitGame(OthelloGame &game) { Init("InitGame", GAME_MODE, game); }
@@ -134,8 +136,8 @@ void RecordingWindow::InitPractice(OthelloGame &game) {
 void RecordingWindow::InitReplay(OthelloGame &game) { Init("InitReplay", REPLAY_MODE, game); }
 
 void RecordingWindow::InitAnalysis(OthelloGame &game) {
-  Init("InitAnalysis", ANALYSIS_MODE, game);
-  program.StartGame();
+  if (Init("InitAnalysis", ANALYSIS_MODE, game))
+    program.StartGame();
 }
 
 void RecordingWindow::InitSelfPlay(OthelloGame &game) { Init("InitSelfPlay", SELF_PLAY_MODE, game); }

@@ -107,7 +107,9 @@ class RecordingWindow final : public DisplayInterface {
 
   // Records the call (a call after the window's destruction fails the test) and runs its trigger.
   void Record(const std::string &call);
-  void Init(const char *name, ModeType mode, OthelloGame &game);
+  // Enters the session; false, as the real window, when a command let through meanwhile entered
+  // another.
+  bool Init(const char *name, ModeType mode, OthelloGame &game);
   // The pending events run, as the real window runs them.
   void Dispatch();
   // The window accepts the close: it leaves the controller and is gone.
