@@ -514,8 +514,6 @@ class OthelloWindow : public wxFrame,
   bool quickUpdate = false;
   // Counts the games shown; see SetGame.
   unsigned long long gamesShown = 0;
-  // Counts the updates begun; see UpdateWindow.
-  unsigned long long updatesBegun = 0;
   // Counts the sessions entered; see EnterSession.
   unsigned long long sessionsEntered = 0;
   ModeType mode = NO_MODE;

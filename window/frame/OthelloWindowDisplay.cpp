@@ -66,8 +66,8 @@ void OthelloWindow::UpdateWindow(OthelloGame &game, bool quick) {
   const bool outerQuick = quickUpdate;
   quickUpdate = quick;
   SetGame(game);
-  const unsigned long long update = ++updatesBegun;
-  const auto overtaken = [&] { return updatesBegun != update; };
+  const unsigned long long shown = gamesShown;
+  const auto overtaken = [&] { return gamesShown != shown; };
   UpdateBoardPanel(displayedGame.GetBoard(), displayedGame.GetAtMove(),
                    displayedGame.GetLastMove());
   if (!overtaken())

@@ -61,10 +61,10 @@ void OthelloWindow::TransformBoard(const BoardSymmetry &symmetry) {
   const EvaluatedPosition untransformed = *evaluatedPosition;
   (evaluationList.*symmetry.moves)();
   (evaluatedPosition->board.*symmetry.board)();
-  const unsigned long long updatesBefore = updatesBegun;
+  const unsigned long long shownBefore = gamesShown;
   (controller->*symmetry.games)();
   // While the engine works the controller transforms nothing and draws nothing.
-  if (updatesBegun == updatesBefore) {
+  if (gamesShown == shownBefore) {
     evaluationList = untransformedList;
     evaluatedPosition = untransformed;
     return;
