@@ -64,7 +64,8 @@ void OthelloProgram::InitGameSession() {
     return;
   BeginSession();
   forcedMovesEnabled = true;
-  FinishCurrentSession();
+  if (!FinishCurrentSession())
+    return;
   SetFileName("");
   mode = GAME_MODE;
   if (randomColor)
@@ -85,7 +86,8 @@ void OthelloProgram::InitPracticeSession() {
   if (EngineWorking())
     return;
   BeginSession();
-  FinishCurrentSession();
+  if (!FinishCurrentSession())
+    return;
   SetFileName("");
   mode = PRACTICE_MODE;
   currentGame.Reset();
@@ -101,7 +103,8 @@ void OthelloProgram::InitReplaySession() {
   if (EngineWorking())
     return;
   BeginSession();
-  FinishCurrentSession();
+  if (!FinishCurrentSession())
+    return;
   mode = REPLAY_MODE;
   StopClocks();
   replayGame = currentGame;
@@ -118,7 +121,8 @@ void OthelloProgram::InitAnalysisSession() {
     return;
   BeginSession();
   if (mode != REPLAY_MODE) {
-    FinishCurrentSession();
+    if (!FinishCurrentSession())
+      return;
     ResetClock(blackTimeLimit, whiteTimeLimit);
     replayGame = currentGame;
     currentGame.Rewind();
@@ -134,7 +138,8 @@ void OthelloProgram::InitRetrogradSession() {
     return;
   BeginSession();
   if (mode != REPLAY_MODE) {
-    FinishCurrentSession();
+    if (!FinishCurrentSession())
+      return;
     ResetClock(blackTimeLimit, whiteTimeLimit);
     replayGame = currentGame;
   }
@@ -148,7 +153,8 @@ void OthelloProgram::InitSelfPlaySession() {
   if (EngineWorking())
     return;
   BeginSession();
-  FinishCurrentSession();
+  if (!FinishCurrentSession())
+    return;
   mode = SELF_PLAY_MODE;
   mainLine = currentGame;
   waitingForStart = true;
@@ -162,61 +168,65 @@ void OthelloProgram::InitSetupSession() {
   if (EngineWorking())
     return;
   BeginSession();
-  FinishCurrentSession();
+  if (!FinishCurrentSession())
+    return;
   mode = SETUP_MODE;
   EnterInWindow(&DisplayInterface::InitSetup);
 }
 
-void OthelloProgram::FinishGameSession() {
+bool OthelloProgram::FinishGameSession() {
   StopClocks();
   lastPlayingMode = GAME_MODE;
+  return true;
 }
 
-void OthelloProgram::FinishPracticeSession() { lastPlayingMode = PRACTICE_MODE; }
+bool OthelloProgram::FinishPracticeSession() {
+  lastPlayingMode = PRACTICE_MODE;
+  return true;
+}
 
-void OthelloProgram::ReturnToPlayingMode() {
+bool OthelloProgram::ReturnToPlayingMode() {
   mode = lastPlayingMode == PRACTICE_MODE ? PRACTICE_MODE : GAME_MODE;
-  if (mode == PRACTICE_MODE) {
-    EnterInWindow(&DisplayInterface::InitPractice);
-  } else {
-    waitingForStart = true;
-    EnterInWindow(&DisplayInterface::InitGame);
-  }
+  if (mode == PRACTICE_MODE)
+    return EnterInWindow(&DisplayInterface::InitPractice);
+  waitingForStart = true;
+  return EnterInWindow(&DisplayInterface::InitGame);
 }
 
-void OthelloProgram::FinishReplaySession() {
+bool OthelloProgram::FinishReplaySession() {
   changeCount++;
   // Wherever the replay or analysis stopped, the rest of the game stays the line a forward step
   // follows, so breaking off at the start loses none of its moves.
   if (mode != SELF_PLAY_MODE && currentGame.IsPrefixOf(replayGame))
     mainLine = replayGame;
-  ReturnToPlayingMode();
+  return ReturnToPlayingMode();
 }
 
-void OthelloProgram::FinishAnalysisSession() { FinishReplaySession(); }
+bool OthelloProgram::FinishAnalysisSession() { return FinishReplaySession(); }
 
-void OthelloProgram::FinishRetrogradSession() { FinishReplaySession(); }
+bool OthelloProgram::FinishRetrogradSession() { return FinishReplaySession(); }
 
-void OthelloProgram::FinishSelfPlaySession() { FinishReplaySession(); }
+bool OthelloProgram::FinishSelfPlaySession() { return FinishReplaySession(); }
 
-void OthelloProgram::FinishSetupSession() {
+bool OthelloProgram::FinishSetupSession() {
   changeCount++;
-  othelloWindow->UpdateWindow(currentGame, false);
-  ReturnToPlayingMode();
+  if (!ShowGameUnchanged(false) || !ReturnToPlayingMode())
+    return false;
   if (mode == GAME_MODE)
     vorna->Reset();
+  return true;
 }
 
-void OthelloProgram::FinishCurrentSession() {
+bool OthelloProgram::FinishCurrentSession() {
   switch (mode) {
-    case GAME_MODE: FinishGameSession(); break;
-    case PRACTICE_MODE: FinishPracticeSession(); break;
-    case REPLAY_MODE: FinishReplaySession(); break;
-    case ANALYSIS_MODE: FinishAnalysisSession(); break;
-    case RETROGRADE_MODE: FinishRetrogradSession(); break;
-    case SELF_PLAY_MODE: FinishSelfPlaySession(); break;
-    case SETUP_MODE: FinishSetupSession(); break;
-    default: break;
+    case GAME_MODE: return FinishGameSession();
+    case PRACTICE_MODE: return FinishPracticeSession();
+    case REPLAY_MODE: return FinishReplaySession();
+    case ANALYSIS_MODE: return FinishAnalysisSession();
+    case RETROGRADE_MODE: return FinishRetrogradSession();
+    case SELF_PLAY_MODE: return FinishSelfPlaySession();
+    case SETUP_MODE: return FinishSetupSession();
+    default: return true;
   }
 }
 
@@ -229,15 +239,16 @@ void OthelloProgram::CompleteSetupSession(const OthelloGame &game, bool accepted
     SetFileName("");
     mainLine = currentGame;
   }
-  FinishSetupSession();
-  Proceed();
+  if (FinishSetupSession())
+    Proceed();
 }
 
 void OthelloProgram::ProceedAsGameSession() {
   if (EngineWorking())
     return;
   BeginSession();
-  FinishCurrentSession();
+  if (!FinishCurrentSession())
+    return;
   mode = GAME_MODE;
   ResetClock(blackTimeLimit, whiteTimeLimit);
   vorna->Reset();
@@ -252,7 +263,8 @@ void OthelloProgram::ProceedAsPracticeSession() {
   if (EngineWorking())
     return;
   BeginSession();
-  FinishCurrentSession();
+  if (!FinishCurrentSession())
+    return;
   mode = PRACTICE_MODE;
   ResetClock(0, 0);
   if (!EnterInWindow(&DisplayInterface::InitPractice))

@@ -62,14 +62,16 @@ class OthelloProgram {
   void InitRetrogradSession();
   void InitSelfPlaySession();
   void InitSetupSession();
-  void FinishGameSession();
-  void FinishPracticeSession();
-  void FinishReplaySession();
-  void FinishAnalysisSession();
-  void FinishRetrogradSession();
-  void FinishSelfPlaySession();
-  void FinishSetupSession();
-  void FinishCurrentSession();
+  // Each ending returns false when a command that the window let through as it returned to the
+  // playing session entered another session, which then stands: the caller must not go on.
+  bool FinishGameSession();
+  bool FinishPracticeSession();
+  bool FinishReplaySession();
+  bool FinishAnalysisSession();
+  bool FinishRetrogradSession();
+  bool FinishSelfPlaySession();
+  bool FinishSetupSession();
+  bool FinishCurrentSession();
   // The board set-up has ended, accepted or not.
   void CompleteSetupSession(const OthelloGame &game, bool accepted);
   // Go on from the current position as a game or as practice.
@@ -209,8 +211,9 @@ class OthelloProgram {
   // Common start of every session and of every replacement of the game: play may begin, nothing
   // remembered from before applies any more.
   void BeginSession();
-  // The main window's preparation for the game or practice session that play returns to.
-  void ReturnToPlayingMode();
+  // The main window's preparation for the game or practice session that play returns to; false
+  // as EnterInWindow's.
+  bool ReturnToPlayingMode();
   // The game a save writes: the current game, or in a replay or an analysis the whole replayed
   // game.
   OthelloGame GameToSave() const;

@@ -276,8 +276,8 @@ void OthelloProgram::GotoMove(int moveCount) {
 void OthelloProgram::BreakReplay() {
   if (EngineWorking())
     return;
-  FinishReplaySession();
-  Proceed();
+  if (FinishReplaySession())
+    Proceed();
 }
 
 bool OthelloProgram::CanStepForward() const {

@@ -74,7 +74,8 @@ void OthelloProgram::Proceed() {
   reevaluationPending = false;
   if (mode == PRACTICE_MODE && practiceFromReplay &&
       currentGame.GetNumberOfMoves() < branchMoveCount) {
-    FinishCurrentSession();
+    if (!FinishCurrentSession())
+      return;
     practiceFromReplay = false;
     mode = REPLAY_MODE;
     if (!EnterInWindow(&DisplayInterface::InitReplay))
@@ -230,8 +231,8 @@ void OthelloProgram::ProceedInRun(bool (OthelloProgram::*steps)()) {
   if (!ended)
     return;
   othelloWindow->SetReadiness(READY);
-  FinishCurrentSession();
-  Proceed();
+  if (FinishCurrentSession())
+    Proceed();
 }
 
 bool OthelloProgram::AnalyseForwards() {
@@ -465,12 +466,16 @@ void OthelloProgram::PlayerMovePerformed(OthelloMove move) {
   forcedMovesEnabled = true;
   const unsigned long long after = changeCount;
   if (mode == GAME_MODE) {
-    if (currentGame.IsGameOver()) {
-      othelloWindow->UpdateWindow(currentGame, false);
-      AnnounceGameOver();
-    } else if (pause && (IsComputer(BLACK_COLOR) || IsComputer(WHITE_COLOR))) {
-      othelloWindow->UpdateWindow(currentGame, false);
-      PauseAfterMove();
+    const bool over = currentGame.IsGameOver();
+    // The move is shown before its announcement or the pause; a command handled while it is drawn
+    // has the last word, and nothing of this move's is announced over it.
+    if (over || (pause && (IsComputer(BLACK_COLOR) || IsComputer(WHITE_COLOR)))) {
+      if (!ShowGameUnchanged(false))
+        return;
+      if (over)
+        AnnounceGameOver();
+      else
+        PauseAfterMove();
     }
     if (!Unchanged(after))
       return;
@@ -478,7 +483,8 @@ void OthelloProgram::PlayerMovePerformed(OthelloMove move) {
   if (mode == REPLAY_MODE) {
     practiceFromReplay = true;
     branchMoveCount = currentGame.GetNumberOfMoves();
-    FinishCurrentSession();
+    if (!FinishCurrentSession())
+      return;
     mode = PRACTICE_MODE;
     ResetClock(0, 0);
     mainLine = currentGame;

@@ -2,6 +2,8 @@
 // game-over announcement, passes, take-backs, the pause after a move and closes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,59 @@ TEST_F(GamePlay, GameOverIsAnnouncedOnceAfterTheLastMove) {
   EXPECT_EQ(announced[0], "AnnounceGameOver(" + std::to_string(program->GetGame().GetNumberOfMoves()) + ",1,0)");
   // Every move of the game left its line in the trace.
   EXPECT_EQ(FileLines("foo.log").size(), static_cast<std::size_t>(program->GetGame().GetNumberOfMoves()));
+}
+
+// A move of the user's is shown before the game-over announcement or the pause after it. A command
+// that the window lets through while the move is drawn, as with a key pressed together with the
+// click, has the last word: from the command on, the window sees what the command shows after the
+// move was handled in full, and nothing of the move's is announced or waited for over it.
+TEST_F(GamePlay, ACommandLetThroughAsAMoveIsShownHasTheLastWord) {
+  OthelloGame finished = FinishedGame();
+  const int total = finished.GetNumberOfMoves();
+  std::vector<OthelloMove> allButLast;
+  for (int number = 1; number < total; number++)
+    allButLast.push_back(finished.GetMove(number));
+  const struct {
+    const char *name;
+    // The game's last move between two humans, or the first move against the computer with the
+    // pause after it.
+    bool lastMove;
+    std::function<void()> command;
+  } cases[] = {
+      {"a take-back as the last move is shown", true, [this] { window->TakeBack(); }},
+      {"a new game as the last move is shown", true, [this] { program->InitGameSession(); }},
+      {"a take-back as a move before the pause is shown", false, [this] { window->TakeBack(); }},
+      {"a new game as a move before the pause is shown", false, [this] { program->InitGameSession(); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string shown = "UpdateWindow(" + std::to_string(c.lastMove ? total : 1) + ")";
+    const auto play = [&] {
+      if (c.lastMove) {
+        program->SetComputerFunction(INACTIVE_FUNCTION);
+        program->InitGameSession();
+        PlayAsHumans(allButLast);
+        PlayAsHumans({finished.GetLastMove()});
+      } else {
+        program->SetPause(1);
+        program->InitGameSession();
+        PlayUserMoves({"f5"});
+      }
+    };
+    StartProgram();
+    play();
+    window->ClearCalls();
+    c.command();
+    const Calls alone = window->calls;
+
+    StartProgram();
+    window->After(shown, [&] { c.command(); });
+    play();
+    const Calls &calls = window->calls;
+    const auto drawn = std::find(calls.begin(), calls.end(), shown);
+    ASSERT_NE(drawn, calls.end());
+    EXPECT_EQ(Calls(drawn + 1, calls.end()), alone);
+  }
 }
 
 }  // namespace

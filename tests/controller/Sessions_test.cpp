@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,33 +52,53 @@ TEST_F(Sessions, PracticeRemembersOneClickDuringTheEvaluation) {
 
 // A session that a command the window let through as it was entered has replaced, as with keys
 // pressed back to back, goes no further: from the command on, the window sees what the command
-// shows after that session was entered in full.
+// shows after that session was entered in full. Also where the window enters the playing session
+// first, as a replay, an analysis or a set-up ends.
 TEST_F(Sessions, ACommandLetThroughAsASessionIsEnteredHasTheLastWord) {
+  using Step = std::function<void(OthelloProgram &)>;
+  const Step nothing = [](OthelloProgram &) {};
+  const auto call = [](void (OthelloProgram::*operation)()) {
+    return [operation](OthelloProgram &p) { (p.*operation)(); };
+  };
   const struct {
     const char *name;
-    void (OthelloProgram::*begin)();
+    Step before;
+    Step begin;
     const char *entered;
-    void (OthelloProgram::*command)();
+    Step command;
   } cases[] = {
-      {"a set-up as a game begins", &OthelloProgram::InitGameSession, "InitGame(0)", &OthelloProgram::InitSetupSession},
-      {"a game as a practice begins", &OthelloProgram::InitPracticeSession, "InitPractice(0)",
-       &OthelloProgram::InitGameSession},
-      {"a practice as a replay begins", &OthelloProgram::InitReplaySession, "InitReplay(0)",
-       &OthelloProgram::InitPracticeSession},
-      {"a replay as a self-play begins", &OthelloProgram::InitSelfPlaySession, "InitSelfPlay(0)",
-       &OthelloProgram::InitReplaySession},
+      {"a set-up as a game begins", nothing, call(&OthelloProgram::InitGameSession), "InitGame(0)",
+       call(&OthelloProgram::InitSetupSession)},
+      {"a game as a practice begins", nothing, call(&OthelloProgram::InitPracticeSession), "InitPractice(0)",
+       call(&OthelloProgram::InitGameSession)},
+      {"a practice as a replay begins", nothing, call(&OthelloProgram::InitReplaySession), "InitReplay(0)",
+       call(&OthelloProgram::InitPracticeSession)},
+      {"a replay as a self-play begins", nothing, call(&OthelloProgram::InitSelfPlaySession), "InitSelfPlay(0)",
+       call(&OthelloProgram::InitReplaySession)},
+      {"a practice as a replay ends for a new game", call(&OthelloProgram::InitReplaySession),
+       call(&OthelloProgram::InitGameSession), "InitGame(0)", call(&OthelloProgram::InitPracticeSession)},
+      {"a practice as a replay is broken off", call(&OthelloProgram::InitReplaySession),
+       call(&OthelloProgram::BreakReplay), "InitGame(0)", call(&OthelloProgram::InitPracticeSession)},
+      {"a practice as an analysis ends", nothing, call(&OthelloProgram::InitAnalysisSession), "InitGame(0)",
+       call(&OthelloProgram::InitPracticeSession)},
+      {"a practice as a set-up is cancelled", call(&OthelloProgram::InitSetupSession),
+       [](OthelloProgram &p) { p.CompleteSetupSession(p.GetGame(), false); }, "InitGame(0)",
+       call(&OthelloProgram::InitPracticeSession)},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
     StartProgram();
-    (program.get()->*c.begin)();
+    c.before(*program);
+    c.begin(*program);
     window->ClearCalls();
-    (program.get()->*c.command)();
+    c.command(*program);
     const Calls alone = window->calls;
 
     StartProgram();
-    window->After(c.entered, [&] { (program.get()->*c.command)(); });
-    (program.get()->*c.begin)();
+    c.before(*program);
+    window->ClearCalls();
+    window->After(c.entered, [&] { c.command(*program); });
+    c.begin(*program);
     const Calls &calls = window->calls;
     const auto entered = std::find(calls.begin(), calls.end(), c.entered);
     ASSERT_NE(entered, calls.end());
