@@ -268,8 +268,9 @@ void OthelloProgram::GotoMove(int moveCount) {
     Proceed();
   } else if (mode == PRACTICE_MODE) {
     TakeBackTo(moveCount);
-    Proceed();
+    // Before the play loop, which lets commands through: a new game among them keeps its own.
     forcedMovesEnabled = false;
+    Proceed();
   }
 }
 

@@ -106,6 +106,17 @@ TEST_F(Sessions, ACommandLetThroughAsASessionIsEnteredHasTheLastWord) {
   }
 }
 
+// Going back in practice turns automatic forced moves off until the next move; a new game that the
+// window lets through as the position gone back to is shown has them on, as one begun after it.
+TEST_F(Sessions, ANewGameLetThroughAsPracticeGoesBackKeepsItsForcedMoves) {
+  program->InitPracticeSession();
+  PlayUserMoves({"f5", "d6"});
+  window->After("UpdateWindow(1)", [this] { program->InitGameSession(); });
+  program->GotoMove(1);
+  ASSERT_EQ(program->GetMode(), GAME_MODE);
+  EXPECT_TRUE(program->GetForcedMovesEnabled());
+}
+
 // A step that the window lets through as a replay is entered stays within the replay, which goes
 // on from the position stepped to and waits for the user there.
 TEST_F(Sessions, AStepLetThroughAsAReplayIsEnteredLeavesItWaitingForTheUser) {
