@@ -51,3 +51,12 @@ std::string random_game(unsigned seed);
 
 // Standard output of a call.
 std::string printed_by(const std::function<void()> &call);
+
+// The result of a call, what it prints kept off the test's own output: a failure reported after it
+// still shows.
+template <typename Call>
+auto quietly(Call call) {
+  decltype(call()) result{};
+  printed_by([&] { result = call(); });
+  return result;
+}

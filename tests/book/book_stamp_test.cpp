@@ -41,26 +41,26 @@ namespace {
 
 TEST(BookStamp, ABookAnotherCopyPutInPlaceAtOnceIsReadBeforeTheNextWrite) {
   prepare_book_module();
-  testing::internal::CaptureStdout();
   const ScratchDirectory scratch;
   const std::string name = scratch.path("book.bin");
+  const auto write = [&] { return quietly([&] { return write_binary_database(name.c_str()); }); };
   // The other copy's book holds a longer line than this copy's.
   add_line("f5d6c3d3");
   const int otherCopysNodes = book.book_size;
-  ASSERT_TRUE(write_binary_database(name.c_str()));
+  ASSERT_TRUE(write());
   ASSERT_TRUE(read_whole_file(name.c_str(), otherCopysBook));
   init_vbk(0);
   add_line("f5");
   ASSERT_NE(book.book_size, otherCopysNodes);
 
   followedPath = name;
-  ASSERT_TRUE(write_binary_database(name.c_str()));
+  ASSERT_TRUE(write());
   std::vector<unsigned char> shown;
   ASSERT_TRUE(read_whole_file(name.c_str(), shown));
   ASSERT_EQ(shown, otherCopysBook) << "the other copy's book did not follow this one's";
-  EXPECT_TRUE(reread_changed_book(name.c_str())) << "the other copy's book was taken for this one's";
+  EXPECT_TRUE(quietly([&] { return reread_changed_book(name.c_str()); }))
+      << "the other copy's book was taken for this one's";
   EXPECT_EQ(book.book_size, otherCopysNodes);
-  testing::internal::GetCapturedStdout();
 }
 
 }  // namespace
