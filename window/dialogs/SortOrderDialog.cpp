@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int border = 10;
-constexpr int list_width = 320;
-constexpr int list_height = 130;
+constexpr int order_list_width = 320;
+constexpr int order_list_height = 130;
 // Above and below the text of each line of a GTK list.
 constexpr int row_padding = 10;
 
@@ -30,11 +30,12 @@ SortOrder OrderOf(const ThorData &data) {
 SortOrderDialog::SortOrderDialog(wxWindow *parent, const Language &language, ThorData *data_)
     : ModalDialog(parent, language, TXT_SORTING_ORDER), data(data_), editor(OrderOf(*data_)) {
   const Font font(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
-  list = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(list_width, list_height)));
+  list = new wxListBox(this, wxID_ANY, wxDefaultPosition,
+                       FromDIP(wxSize(order_list_width, order_list_height)));
   list->SetFont(font);
   // Every key in sight, so that none hides below the fold.
   const int rows = ThorData::sort_key_count * (list->GetTextExtent("Ag").y + Pixels(row_padding));
-  list->SetMinSize(wxSize(-1, std::max(FromDIP(list_height), rows)));
+  list->SetMinSize(wxSize(-1, std::max(FromDIP(order_list_height), rows)));
   auto *column = new wxBoxSizer(wxVERTICAL);
   column->Add(list, wxSizerFlags(1).Expand().Border(wxALL, Pixels(border)));
   column->Add(CreateOkCancelRow(Pixels(border)), wxSizerFlags().Centre());

@@ -81,6 +81,7 @@ void OthelloWindow::BindEvents() {
   Bind(wxEVT_MOVE, &OthelloWindow::OnMove, this);
   Bind(wxEVT_SHOW, &OthelloWindow::OnShown, this);
   Bind(wxEVT_CLOSE_WINDOW, &OthelloWindow::OnCloseWindow, this);
+  Bind(wxEVT_IDLE, &OthelloWindow::OnIdle, this);
   Bind(wxEVT_CHAR_HOOK, &OthelloWindow::OnCharHook, this);
   Bind(wxEVT_MENU_OPEN, &OthelloWindow::OnMenuOpen, this);
   Bind(wxEVT_MENU_CLOSE, &OthelloWindow::OnMenuClose, this);

@@ -40,7 +40,9 @@
 #include "window/frame/FrameLayout.h"
 #include "window/frame/ModalBoxWatch.h"
 #include "window/frame/PointerWatch.h"
+#include "window/frame/RedrawDeferral.h"
 #include "window/frame/SessionCommandRules.h"
+#include "window/frame/UserInputWatch.h"
 #include "window/settings/Settings.h"
 #include "window/settings/SettingsFile.h"
 
@@ -98,8 +100,7 @@ class OthelloWindow : public wxFrame,
   // Keeps a copy of the game as the one shown; counted, so that a caller that let events run can
   // tell whether the controller has shown anything since.
   void SetGame(const OthelloGame &game);
-  // Draws the board, then the information panel, then the status bar. Drawing lets events run: an
-  // update that a command among them overtook stops there, writing nothing over the newer one.
+  // Shows the game: SetGame, then DrawDisplayedGame.
   void UpdateWindow(OthelloGame &game, bool quick) override;
   // Shows a new position with the flip animation chosen, none during a quick update.
   void UpdateBoardPanel(const OthelloBoard &board, ColorType side, const OthelloMove &lastMove);
@@ -221,6 +222,17 @@ class OthelloWindow : public wxFrame,
   // when a command that the drawing let through entered another session, which then stands as it
   // is.
   bool EnterSession(ModeType sessionMode, OthelloGame &game, bool listening, Sections sections);
+  // Draws the board, then the information panel, then the status bar. Drawing lets events run: a
+  // drawing that a command among them overtook by showing another game stops there, writing
+  // nothing over the newer one.
+  void DrawDisplayedGame(bool quick);
+  // A redraw that waited is made where the window is back in its main loop and the user's input
+  // or idle time reaches it.
+  void OnIdle(wxIdleEvent &event);
+  void MakeDueRedrawAtMainLoop();
+  // Whether the window's events come from the main loop itself: no dispatch of the window's own,
+  // yield or modal box is in progress.
+  bool AtMainLoop() const;
   // The board shows the displayed game's position without animation.
   void ShowDisplayedPosition();
   // A new practice or replay has evaluated nothing: no list of an earlier session is taken for its
@@ -516,6 +528,9 @@ class OthelloWindow : public wxFrame,
   unsigned long long gamesShown = 0;
   // Counts the sessions entered; see EnterSession.
   unsigned long long sessionsEntered = 0;
+  // The redraws of the displayed game that options ask for, which wait while a position is being
+  // shown.
+  RedrawDeferral redraws;
   ModeType mode = NO_MODE;
   // The readiness last shown; only its waiting for the user counts beside the engine's work.
   InterfaceStatus shownReadiness = READY;
@@ -575,4 +590,8 @@ class OthelloWindow : public wxFrame,
   bool closing = false;
   int dispatchDepth = 0;
   wxTimer destroyTimer;
+
+  // Last, so that it is gone first: makes a waiting redraw before the user's next input is handled
+  // in the main loop.
+  UserInputWatch inputWatch{[this] { MakeDueRedrawAtMainLoop(); }};
 };

@@ -82,7 +82,9 @@ void OthelloWindow::OnDestroyTimer(wxTimerEvent &) {
   Destroy();
 }
 
-bool OthelloWindow::MayDestroyNow() const {
+bool OthelloWindow::MayDestroyNow() const { return AtMainLoop(); }
+
+bool OthelloWindow::AtMainLoop() const {
   // Events reach the window from the main loop, from its own dispatch inside the controller's
   // calls and the engine's call-back, from yields and from modal boxes; only the first has
   // nothing of the window's below it on the stack.

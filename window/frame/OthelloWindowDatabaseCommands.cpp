@@ -178,9 +178,8 @@ void OthelloWindow::DisplayWinRatesAction() {
 }
 
 void OthelloWindow::RedrawForBoardNotes() {
-  // A full update writes the notes afresh through the look-up.
-  OthelloGame shown = displayedGame;
-  UpdateWindow(shown, false);
+  // A full drawing writes the notes afresh through the look-up.
+  redraws.Ask([this] { DrawDisplayedGame(false); });
 }
 
 void OthelloWindow::OnDisplayCategory(wxCommandEvent &event) {

@@ -63,9 +63,15 @@ InterfaceStatus OthelloWindow::GetReadiness() const {
 }
 
 void OthelloWindow::UpdateWindow(OthelloGame &game, bool quick) {
+  SetGame(game);
+  redraws.UpdateBegins();
+  DrawDisplayedGame(quick);
+}
+
+void OthelloWindow::DrawDisplayedGame(bool quick) {
+  const RedrawDeferral::Showing showing(redraws);
   const bool outerQuick = quickUpdate;
   quickUpdate = quick;
-  SetGame(game);
   const unsigned long long shown = gamesShown;
   const auto overtaken = [&] { return gamesShown != shown; };
   UpdateBoardPanel(displayedGame.GetBoard(), displayedGame.GetAtMove(),
@@ -171,6 +177,7 @@ void OthelloWindow::ShowEvaluationList(OthelloMoveList &moves) {
 
 bool OthelloWindow::EnterSession(ModeType sessionMode, OthelloGame &game, bool listening,
                                  Sections sections) {
+  const RedrawDeferral::Showing showing(redraws);
   const unsigned long long session = ++sessionsEntered;
   mode = sessionMode;
   SetGame(game);
@@ -231,7 +238,10 @@ void OthelloWindow::InitSelfPlay(OthelloGame &game) {
 void OthelloWindow::InitSetup(OthelloGame &game) {
   ++sessionsEntered;
   mode = SETUP_MODE;
-  SetGame(game);
+  // Not counted as a game shown: the set-up shows nothing of it in the information panel or the
+  // status line, so an update it comes in the middle of goes on to write them, as it would have
+  // before the set-up was chosen.
+  displayedGame = game;
   ShowStartButton(false);
   infoPanel->Hide();
   sideToMovePanel->Hide();
@@ -383,20 +393,38 @@ void OthelloWindow::AnnounceGameOver(OthelloGame &game, PlayerType black, Player
 }
 
 void OthelloWindow::SleepingAction() {
+  // Outside a showing, the window waits here as it does in its main loop.
+  if (!closing && !holdingInput)
+    redraws.MakeDue();
   dispatchDepth++;
   // A pass may queue further events: passes go on until one finds nothing to do.
   for (bool worked = true; worked;) {
     worked = false;
     if (wxEventLoopBase *loop = wxEventLoopBase::GetActive())
       while (loop->Pending()) {
+        const RedrawDeferral::Handling handling(redraws);
         loop->Dispatch();
         worked = true;
       }
-    wxTheApp->ProcessPendingEvents();
+    {
+      const RedrawDeferral::Handling handling(redraws);
+      wxTheApp->ProcessPendingEvents();
+    }
+    const RedrawDeferral::Handling handling(redraws);
     if (wxTheApp->ProcessIdle())
       worked = true;
   }
   dispatchDepth--;
+}
+
+void OthelloWindow::OnIdle(wxIdleEvent &event) {
+  event.Skip();
+  MakeDueRedrawAtMainLoop();
+}
+
+void OthelloWindow::MakeDueRedrawAtMainLoop() {
+  if (AtMainLoop() && !closing && !holdingInput)
+    redraws.MakeDue();
 }
 
 void OthelloWindow::UpdateInfoPanelAnalysisInfo(const char *playedMove, const char *playedScore,

@@ -259,10 +259,12 @@ void OthelloWindow::VerboseSideToMoveAction() {
 void OthelloWindow::DisplayEvalsOnBoardAction() {
   menus.Check(ID_EVALS_ON_BOARD, options.evaluationsOnBoard);
   infoPanel->ShowEvalsOnBoard(options.evaluationsOnBoard);
-  UpdateWindow(displayedGame, false);
-  if (options.evaluationsOnBoard &&
-      EvaluationsOfShownPosition(mode, evaluatedPosition, displayedGame))
-    infoPanel->SetEvalList(evaluationList);
+  redraws.Ask([this] {
+    DrawDisplayedGame(false);
+    if (options.evaluationsOnBoard &&
+        EvaluationsOfShownPosition(mode, evaluatedPosition, displayedGame))
+      infoPanel->SetEvalList(evaluationList);
+  });
 }
 
 void OthelloWindow::DisplayAnalysisWindowAction() {

@@ -47,16 +47,12 @@ RunningProgram::Start StartWith(const OthelloGame &game) {
   return start;
 }
 
-namespace {
-
 RunningProgram::Start StartWithHumans(const OthelloGame &game, Settings settings) {
   settings.computerFunctionId = ID_FUNCTION_INACTIVE;
   RunningProgram::Start start = StartWith(game);
   start.homeFiles["kvorna.ini"] = FormatSettings(settings);
   return start;
 }
-
-}  // namespace
 
 RunningProgram::Start StartWithHumans(const OthelloGame &game) {
   return StartWithHumans(game, DefaultSettings({"/", 2025, {}}));
@@ -178,6 +174,23 @@ OthelloGame Prefix(const OthelloGame &game, int moves) {
   while (prefix.GetNumberOfMoves() > moves)
     prefix.TakeBackMove();
   return prefix;
+}
+
+OthelloGame WithBookValues(OthelloGame game) {
+  MoveEvaluationType fromBook;
+  fromBook.type = MoveEvaluationType::MIDGAME;
+  fromBook.book = true;
+  for (int number = 1; number <= game.GetNumberOfMoves(); ++number) {
+    OthelloMove &move = game.GetMove(number);
+    fromBook.score = -128 * number;
+    move.SetEvalInfo(fromBook);
+    move.SetPrincipalVariationString(move.GetMoveString().c_str());
+  }
+  return game;
+}
+
+std::string NextMoveLine(const OthelloGame &game, const OthelloGame &shown) {
+  return game.GetMove(shown.GetNumberOfMoves() + 1).GetShortScoreString(false, false);
 }
 
 bool IsFinalPosition(const std::string &state) {

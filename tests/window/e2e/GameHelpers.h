@@ -11,6 +11,7 @@
 #include "RunningProgram.h"
 #include "display/panels/StatusBarTexts.h"
 #include "model/OthelloGame.h"
+#include "window/settings/Settings.h"
 
 // The board as RunningProgram::BoardState reads it from the screen.
 std::string StateOf(const OthelloBoard &board);
@@ -22,6 +23,8 @@ std::string FileOf(const OthelloGame &game);
 RunningProgram::Start StartWith(const OthelloGame &game);
 // The same with both players human, so that the game waits for the user after every step.
 RunningProgram::Start StartWithHumans(const OthelloGame &game);
+// The same with the settings given otherwise.
+RunningProgram::Start StartWithHumans(const OthelloGame &game, Settings settings);
 // The same with the engine searching so many moves deep (and solving the last twelve exactly, as
 // by default), so that an analysis takes seconds.
 RunningProgram::Start StartWithHumans(const OthelloGame &game, int searchDepth);
@@ -62,6 +65,13 @@ OthelloGame FullGame();
 
 // The game's first moves.
 OthelloGame Prefix(const OthelloGame &game, int moves);
+
+// The game with its moves as the book played them, each keeping its value and its line: a disc
+// less at every move (a disc is 128), so that no two moves' lines read alike.
+OthelloGame WithBookValues(OthelloGame game);
+
+// The line the status bar shows for the replayed game's next move at the position shown.
+std::string NextMoveLine(const OthelloGame &game, const OthelloGame &shown);
 
 // Whether neither side can move in the position of the state RunningProgram::BoardState reads.
 bool IsFinalPosition(const std::string &state);

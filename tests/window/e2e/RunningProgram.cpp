@@ -392,8 +392,13 @@ void RunningProgram::WhileHeldStill(const std::function<void()> &send) const {
   // Stopped, the program reads none of the input; the X server has queued all of it for the
   // program once xdotool, which waits for the server before it ends, has returned.
   kill(-pid, SIGSTOP);
+  // Let go however the sending ends: it throws when the program has not reported where the board
+  // lies, say.
+  struct Resume {
+    pid_t group;
+    ~Resume() { kill(-group, SIGCONT); }
+  } resume{pid};
   send();
-  kill(-pid, SIGCONT);
 }
 
 void RunningProgram::KeysAtOnce(WindowId window, const std::vector<std::string> &keys) const {

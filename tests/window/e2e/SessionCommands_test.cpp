@@ -15,6 +15,7 @@
 #include "GameHelpers.h"
 #include "MenuPaths.h"
 #include "RunningProgram.h"
+#include "SessionSteps.h"
 #include "SetupControls.h"
 #include "display/panels/PanelIds.h"
 #include "display/panels/PositionSetup.h"
@@ -25,24 +26,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Waits until the program reports that the command ran, its rule allowing it, after the first
-// `after` commands reported.
-bool Ran(const RunningProgram &program, int id, std::size_t after = 0) {
-  return Eventually(20s, [&] {
-    const std::vector<std::string> commands = program.Reports("command");
-    return std::find(commands.begin() + std::min(after, commands.size()), commands.end(), std::to_string(id)) !=
-           commands.end();
-  });
-}
-
-// Waits until the window, after the readiness reports counted, waits for the user again.
-bool BackToTheUser(const RunningProgram &program, std::size_t seen, std::chrono::milliseconds within = 60s) {
-  return Eventually(within, [&] {
-    const std::vector<std::string> states = program.Reports("readiness");
-    return states.size() > seen && states.back() == "0";
-  });
-}
 
 // Opens the opening list with its arrow button, at the list's right end, and chooses the first
 // opening in it by its keys, as GTK leaves the focus on that button afterwards.
@@ -324,34 +307,6 @@ TEST(SessionCommands, AStepWhileASymmetryIsDrawnLeavesTheEvaluationsBehind) {
   EXPECT_EQ(program.Reports("evaluations").size(), lists) << "the evaluations went along to the next position";
   EXPECT_EQ(program.Quit(), 0);
   EXPECT_EQ(program.HomeFile("error.log"), "");
-}
-
-// The game with its moves as the book played them, each keeping its value and its line: a disc
-// less at every move (a disc is 128), so that no two moves' lines read alike.
-OthelloGame WithBookValues(OthelloGame game) {
-  MoveEvaluationType fromBook;
-  fromBook.type = MoveEvaluationType::MIDGAME;
-  fromBook.book = true;
-  for (int number = 1; number <= game.GetNumberOfMoves(); ++number) {
-    OthelloMove &move = game.GetMove(number);
-    fromBook.score = -128 * number;
-    move.SetEvalInfo(fromBook);
-    move.SetPrincipalVariationString(move.GetMoveString().c_str());
-  }
-  return game;
-}
-
-// Replays the program's game from the game menu; false unless the replay shows its first position.
-bool StartAReplay(const RunningProgram &program, const OthelloGame &game) {
-  if (!program.WaitForBoard(StateOf(game.GetBoard())))
-    return false;
-  ChooseCommand(program, ID_REPLAY, IdleState(GAME_MODE, game));
-  return program.WaitForBoard(StateOf(Prefix(game, 0).GetBoard()));
-}
-
-// The line the status bar shows for the replayed game's next move at the position shown.
-std::string NextMoveLine(const OthelloGame &game, const OthelloGame &shown) {
-  return game.GetMove(shown.GetNumberOfMoves() + 1).GetShortScoreString(false, false);
 }
 
 // The main window, once it shows the position and the next move's line, settled and kept under
