@@ -226,10 +226,10 @@ class OthelloWindow : public wxFrame,
   // drawing that a command among them overtook by showing another game stops there, writing
   // nothing over the newer one.
   void DrawDisplayedGame(bool quick);
-  // A redraw that waited is made where the window is back in its main loop and the user's input
-  // or idle time reaches it.
+  // A redraw that waited is made where the window is back in its main loop: once it is idle, or
+  // before the user's next input is handled there.
   void OnIdle(wxIdleEvent &event);
-  void MakeDueRedrawAtMainLoop();
+  void MakeDueRedrawBeforeInput();
   // Whether the window's events come from the main loop itself: no dispatch of the window's own,
   // yield or modal box is in progress.
   bool AtMainLoop() const;
@@ -589,9 +589,11 @@ class OthelloWindow : public wxFrame,
   bool holdingInput = false;
   bool closing = false;
   int dispatchDepth = 0;
+  // Set while a redraw is made before the user's input in the main loop: the window lets no event
+  // through meanwhile.
+  bool dispatchHeld = false;
   wxTimer destroyTimer;
 
-  // Last, so that it is gone first: makes a waiting redraw before the user's next input is handled
-  // in the main loop.
-  UserInputWatch inputWatch{[this] { MakeDueRedrawAtMainLoop(); }};
+  // Last, so that it is gone first.
+  UserInputWatch inputWatch{[this] { MakeDueRedrawBeforeInput(); }};
 };

@@ -393,6 +393,8 @@ void OthelloWindow::AnnounceGameOver(OthelloGame &game, PlayerType black, Player
 }
 
 void OthelloWindow::SleepingAction() {
+  if (dispatchHeld)
+    return;
   // Outside a showing, the window waits here as it does in its main loop.
   if (!closing && !holdingInput)
     redraws.MakeDue();
@@ -419,12 +421,18 @@ void OthelloWindow::SleepingAction() {
 
 void OthelloWindow::OnIdle(wxIdleEvent &event) {
   event.Skip();
-  MakeDueRedrawAtMainLoop();
-}
-
-void OthelloWindow::MakeDueRedrawAtMainLoop() {
   if (AtMainLoop() && !closing && !holdingInput)
     redraws.MakeDue();
+}
+
+void OthelloWindow::MakeDueRedrawBeforeInput() {
+  if (!AtMainLoop() || closing || holdingInput)
+    return;
+  // The input comes after the redraw, and so does the input behind it, which the redraw's own
+  // drawing would otherwise handle first.
+  dispatchHeld = true;
+  redraws.MakeDue();
+  dispatchHeld = false;
 }
 
 void OthelloWindow::UpdateInfoPanelAnalysisInfo(const char *playedMove, const char *playedScore,
