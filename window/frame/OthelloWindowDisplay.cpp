@@ -395,11 +395,13 @@ void OthelloWindow::AnnounceGameOver(OthelloGame &game, PlayerType black, Player
 void OthelloWindow::SleepingAction() {
   if (dispatchHeld)
     return;
-  // Outside a showing, the window waits here as it does in its main loop.
+  // Outside a showing (in the engine's call-back, in the pause after a move) the window waits as in
+  // its main loop: a redraw that waited is made first.
   if (!closing && !holdingInput)
     redraws.MakeDue();
   dispatchDepth++;
-  // A pass may queue further events: passes go on until one finds nothing to do.
+  // A pass may queue further events: passes go on until one finds nothing to do. Each event, and
+  // each round of pending calls and idle handlers, is a handling of its own.
   for (bool worked = true; worked;) {
     worked = false;
     if (wxEventLoopBase *loop = wxEventLoopBase::GetActive())
@@ -408,11 +410,8 @@ void OthelloWindow::SleepingAction() {
         loop->Dispatch();
         worked = true;
       }
-    {
-      const RedrawDeferral::Handling handling(redraws);
-      wxTheApp->ProcessPendingEvents();
-    }
     const RedrawDeferral::Handling handling(redraws);
+    wxTheApp->ProcessPendingEvents();
     if (wxTheApp->ProcessIdle())
       worked = true;
   }
