@@ -230,9 +230,11 @@ class OthelloWindow : public wxFrame,
   // before the user's next input is handled there.
   void OnIdle(wxIdleEvent &event);
   void MakeDueRedrawBeforeInput();
-  // Whether the window's events come from the main loop itself: no dispatch of the window's own,
-  // yield or modal box is in progress.
+  // Whether the window's events come from the main loop itself: no controller call, engine search,
+  // modal box, yield or event dispatch of the window's own is in progress.
   bool AtMainLoop() const;
+  // Makes a redraw that waited, unless the window is closing or holds its input back.
+  void MakeDueRedraw();
   // The board shows the displayed game's position without animation.
   void ShowDisplayedPosition();
   // A new practice or replay has evaluated nothing: no list of an earlier session is taken for its
@@ -488,9 +490,6 @@ class OthelloWindow : public wxFrame,
   // nothing of it is in use.
   void AcceptClose(CloseKind close);
   void OnDestroyTimer(wxTimerEvent &event);
-  // True when no controller call, engine search, modal box or event dispatch of the window's own
-  // is in progress: the frame may then be freed.
-  bool MayDestroyNow() const;
 
   wxApp *application;
   OthelloProgram *controller;

@@ -76,13 +76,12 @@ void OthelloWindow::AcceptClose(CloseKind close) {
 }
 
 void OthelloWindow::OnDestroyTimer(wxTimerEvent &) {
-  if (!MayDestroyNow())
+  // Nothing of the frame may be in use: it is freed only from the main loop.
+  if (!AtMainLoop())
     return;
   destroyTimer.Stop();
   Destroy();
 }
-
-bool OthelloWindow::MayDestroyNow() const { return AtMainLoop(); }
 
 bool OthelloWindow::AtMainLoop() const {
   // Events reach the window from the main loop, from its own dispatch inside the controller's

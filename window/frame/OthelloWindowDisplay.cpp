@@ -397,8 +397,7 @@ void OthelloWindow::SleepingAction() {
     return;
   // Outside a showing (in the engine's call-back, in the pause after a move) the window waits as in
   // its main loop: a redraw that waited is made first.
-  if (!closing && !holdingInput)
-    redraws.MakeDue();
+  MakeDueRedraw();
   dispatchDepth++;
   // A pass may queue further events: passes go on until one finds nothing to do. Each event, and
   // each round of pending calls and idle handlers, is a handling of its own.
@@ -420,18 +419,23 @@ void OthelloWindow::SleepingAction() {
 
 void OthelloWindow::OnIdle(wxIdleEvent &event) {
   event.Skip();
-  if (AtMainLoop() && !closing && !holdingInput)
-    redraws.MakeDue();
+  if (AtMainLoop())
+    MakeDueRedraw();
 }
 
 void OthelloWindow::MakeDueRedrawBeforeInput() {
-  if (!AtMainLoop() || closing || holdingInput)
+  if (!AtMainLoop())
     return;
   // The input comes after the redraw, and so does the input behind it, which the redraw's own
   // drawing would otherwise handle first.
   dispatchHeld = true;
-  redraws.MakeDue();
+  MakeDueRedraw();
   dispatchHeld = false;
+}
+
+void OthelloWindow::MakeDueRedraw() {
+  if (!closing && !holdingInput)
+    redraws.MakeDue();
 }
 
 void OthelloWindow::UpdateInfoPanelAnalysisInfo(const char *playedMove, const char *playedScore,
