@@ -2,7 +2,6 @@
 // game-over announcement, passes, take-backs, the pause after a move and closes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -111,7 +110,6 @@ TEST_F(GamePlay, ACommandLetThroughAsAMoveIsShownHasTheLastWord) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string shown = "UpdateWindow(" + std::to_string(c.lastMove ? total : 1) + ")";
     const auto play = [&] {
       if (c.lastMove) {
         program->SetComputerFunction(INACTIVE_FUNCTION);
@@ -124,19 +122,7 @@ TEST_F(GamePlay, ACommandLetThroughAsAMoveIsShownHasTheLastWord) {
         PlayUserMoves({"f5"});
       }
     };
-    StartProgram();
-    play();
-    window->ClearCalls();
-    c.command();
-    const Calls alone = window->calls;
-
-    StartProgram();
-    window->After(shown, [&] { c.command(); });
-    play();
-    const Calls &calls = window->calls;
-    const auto drawn = std::find(calls.begin(), calls.end(), shown);
-    ASSERT_NE(drawn, calls.end());
-    EXPECT_EQ(Calls(drawn + 1, calls.end()), alone);
+    ExpectTheLastWord([] {}, play, "UpdateWindow(" + std::to_string(c.lastMove ? total : 1) + ")", c.command);
   }
 }
 

@@ -1,6 +1,7 @@
 // The controller with the real engine in a scratch directory.
 #include "ProgramFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -167,4 +168,24 @@ bool ProgramFixture::ClickFirstLegalMove() {
       return true;
     }
   return false;
+}
+
+void ProgramFixture::ExpectTheLastWord(const std::function<void()> &before, const std::function<void()> &begin,
+                                       const std::string &trigger, const std::function<void()> &command) {
+  StartProgram();
+  before();
+  begin();
+  window->ClearCalls();
+  command();
+  const std::vector<std::string> alone = window->calls;
+
+  StartProgram();
+  before();
+  window->ClearCalls();
+  window->After(trigger, command);
+  begin();
+  const std::vector<std::string> &calls = window->calls;
+  const auto triggered = std::find(calls.begin(), calls.end(), trigger);
+  ASSERT_NE(triggered, calls.end()) << "no call " << trigger;
+  EXPECT_EQ(std::vector<std::string>(triggered + 1, calls.end()), alone);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,12 @@ class ProgramFixture : public EngineDirectory {
   bool ClickFirstLegalMove();
   // Plays the moves as the two human players, through the window.
   void PlayAsHumans(const std::vector<OthelloMove> &moves);
+  // From a fresh start and `before`, runs `begin` twice: once with `command` after it, once with
+  // `command` let through by the window right after its call `trigger` (the text the recording
+  // window writes), as with keys pressed back to back. From the command on, the window must see
+  // the same calls both times: the command has the last word.
+  void ExpectTheLastWord(const std::function<void()> &before, const std::function<void()> &begin,
+                         const std::string &trigger, const std::function<void()> &command);
 
   std::unique_ptr<OthelloProgram> program;
   std::unique_ptr<RecordingWindow> window;

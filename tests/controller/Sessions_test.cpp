@@ -55,10 +55,10 @@ TEST_F(Sessions, PracticeRemembersOneClickDuringTheEvaluation) {
 // shows after that session was entered in full. Also where the window enters the playing session
 // first, as a replay, an analysis or a set-up ends.
 TEST_F(Sessions, ACommandLetThroughAsASessionIsEnteredHasTheLastWord) {
-  using Step = std::function<void(OthelloProgram &)>;
-  const Step nothing = [](OthelloProgram &) {};
-  const auto call = [](void (OthelloProgram::*operation)()) {
-    return [operation](OthelloProgram &p) { (p.*operation)(); };
+  using Step = std::function<void()>;
+  const Step nothing = [] {};
+  const auto call = [this](void (OthelloProgram::*operation)()) {
+    return [this, operation] { (program.get()->*operation)(); };
   };
   const struct {
     const char *name;
@@ -82,27 +82,12 @@ TEST_F(Sessions, ACommandLetThroughAsASessionIsEnteredHasTheLastWord) {
       {"a practice as an analysis ends", nothing, call(&OthelloProgram::InitAnalysisSession), "InitGame(0)",
        call(&OthelloProgram::InitPracticeSession)},
       {"a practice as a set-up is cancelled", call(&OthelloProgram::InitSetupSession),
-       [](OthelloProgram &p) { p.CompleteSetupSession(p.GetGame(), false); }, "InitGame(0)",
+       [this] { program->CompleteSetupSession(program->GetGame(), false); }, "InitGame(0)",
        call(&OthelloProgram::InitPracticeSession)},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
-    StartProgram();
-    c.before(*program);
-    c.begin(*program);
-    window->ClearCalls();
-    c.command(*program);
-    const Calls alone = window->calls;
-
-    StartProgram();
-    c.before(*program);
-    window->ClearCalls();
-    window->After(c.entered, [&] { c.command(*program); });
-    c.begin(*program);
-    const Calls &calls = window->calls;
-    const auto entered = std::find(calls.begin(), calls.end(), c.entered);
-    ASSERT_NE(entered, calls.end());
-    EXPECT_EQ(Calls(entered + 1, calls.end()), alone);
+    ExpectTheLastWord(c.before, c.begin, c.entered, c.command);
   }
 }
 
