@@ -103,8 +103,10 @@ void Listbox::Delete(int row) {
   rows.erase(rows.begin() + row);
   if (selectedRow >= Number())
     hasSelection = false;
+  // Rows cut from the end leave the list at its end, not at its top: the rows kept before them are
+  // the ones nearest to what it showed.
   if (firstItem >= Number())
-    firstItem = 0;
+    firstItem = std::max(Number() - 1, 0);
   if (shownRow >= Number())
     shownRow = -1;
   RowsChanged();
@@ -126,7 +128,9 @@ void Listbox::MakeVisible(int row) {
   if (!IsRow(row))
     return;
   shownRow = row;
-  if (!rows[row].fullyVisible)
+  // The mark is as old as the last repaint: the view may have moved since.
+  const RowsInView view{GetViewStart().y, GetClientSize().y / rowHeight};
+  if (!rows[row].fullyVisible || !view.Holds(row))
     SetFirstItem(row);
 }
 
@@ -181,8 +185,12 @@ void Listbox::RowsChanged() {
   const wxSize rowsExtent(width, Number() * rowHeight);
   if (rowsExtent != extent) {
     extent = rowsExtent;
+    // A shorter range that moves the view makes GTK repaint at once, while the caller may be
+    // writing rows still: that repaint shows them to nobody, and must not mark them as seen.
+    resizingRange = true;
     SetVirtualSize(extent);
     ScrollToRow(firstItem);
+    resizingRange = false;
   }
   Refresh();
 }
@@ -230,8 +238,10 @@ void Listbox::OnDraw(wxDC &dc) {
     Row &row = rows[index];
     const int rowTop = index * rowHeight;
     const int rowBottom = rowTop + rowHeight;
-    row.fullyVisible = rowTop >= top && rowBottom <= bottom;
-    if (row.fullyVisible) {
+    const bool fullyVisible = rowTop >= top && rowBottom <= bottom;
+    if (!resizingRange)
+      row.fullyVisible = fullyVisible;
+    if (fullyVisible) {
       firstInView = firstInView < 0 ? index : firstInView;
       lastInView = index;
     }
@@ -243,8 +253,11 @@ void Listbox::OnDraw(wxDC &dc) {
       dc.DrawText(word.text, word.x, rowTop);
     }
   }
-  if (rowsTopic != nullptr)
-    ReportToAutomation(rowsTopic, wxString::Format("%d %d", firstInView, lastInView));
+  if (rowsTopic != nullptr) {
+    const wxPoint origin = ClientToScreen(wxPoint(0, 0));
+    ReportToAutomation(rowsTopic, wxString::Format("%d %d %d %d %d %d", firstInView, lastInView,
+                                                   Number(), origin.x, origin.y, rowHeight));
+  }
   ReportPainted(this);
 }
 

@@ -38,8 +38,9 @@ class Listbox : public wxScrolledWindow {
   // Adds a word at the end of an existing row; other indexes are ignored.
   void AddToRow(int row, const wxString &text);
   void AddToRow(int row, const wxString &text, const wxColour &colour);
-  // Removes an existing row, the following rows moving up. A selection or first row that no longer
-  // exists is dropped; a selected index is not shifted when an earlier row goes.
+  // Removes an existing row, the following rows moving up. A selection that no longer exists is
+  // dropped, and a selected index is not shifted when an earlier row goes; a first row that no
+  // longer exists becomes the last row, so that the list keeps showing its end.
   void Delete(int row);
 
   // The text colour of the selected row's words; the null colour highlights nothing.
@@ -50,9 +51,9 @@ class Listbox : public wxScrolledWindow {
   // Scrolls the row to the top, as far as the scroll range allows, and again whenever the rows
   // change the scroll range.
   void SetFirstItem(int row);
-  // Scrolls an existing row to the top unless the last repaint found it wholly visible; a row
-  // written since then always counts as not visible. Shown so, the row stays in view when the list
-  // changes size, unless the user scrolled it out of view. A size with no room for a whole row
+  // Scrolls an existing row to the top unless it is wholly in view now and was at the last repaint;
+  // a row written since then always counts as not visible. Shown so, the row stays in view when the
+  // list changes size, unless the user scrolled it out of view. A size with no room for a whole row
   // leaves the list where it was, shown again once it has room.
   void MakeVisible(int row);
 
@@ -68,7 +69,9 @@ class Listbox : public wxScrolledWindow {
   // Rows are this many pixels high, at least one.
   int GetRowHeight() const { return rowHeight; }
   // Each repaint reports to automation under the topic the first and last rows wholly in view
-  // (-1 -1 for none), so that a program driving the window can tell what the list shows.
+  // (-1 -1 for none), the number of rows, the screen position of the view's upper left corner and
+  // the rows' height, so that a program driving the window can tell what the list shows and click
+  // its rows.
   void ReportRowsInView(const char *topic) { rowsTopic = topic; }
 
  protected:
@@ -86,7 +89,7 @@ class Listbox : public wxScrolledWindow {
   struct Row {
     std::vector<Word> words;
     int width = 0;
-    // Wholly inside the visible part at the last repaint.
+    // Wholly inside the visible part at the last repaint that showed the rows.
     bool fullyVisible = false;
   };
 
@@ -127,6 +130,8 @@ class Listbox : public wxScrolledWindow {
   // The height of the view at the last size event, in pixels.
   int viewHeight = 0;
   ViewKeeper viewKeeper;
+  // Set while the scroll range changes: a repaint then does not mark rows as seen.
+  bool resizingRange = false;
   // The automation topic of the rows in view; none when null.
   const char *rowsTopic = nullptr;
 };

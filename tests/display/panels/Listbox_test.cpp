@@ -301,6 +301,79 @@ TEST_F(ListboxTest, AfterAHeightWithNoRoomForARowTheListComesBackToItsRows) {
   EXPECT_EQ(list->GetViewStart().y, 20);
 }
 
+// The move history rewrites its rows at every change of the game, cuts the surplus from the end
+// and shows the current row at the top, as far as the range allows: the list ends there, not at
+// its top, when the current row is among the last.
+TEST_F(ListboxTest, AListRewrittenAndCutFromTheEndShowsItsCurrentRowAtTheTop) {
+  const int visibleRows = list->GetClientSize().y / list->GetRowHeight();
+  ASSERT_GT(visibleRows, 2);
+  const auto show = [this](int rows, int current) {
+    for (int row = 0; row < rows; ++row) {
+      const wxString text = wxString::Format("%3d. move", row + 1);
+      if (row < list->Number())
+        list->SetRow(row, text);
+      else
+        list->Append(text);
+    }
+    while (list->Number() > rows)
+      list->Delete(list->Number() - 1);
+    list->MakeVisible(current);
+    RunEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    return list->GetViewStart().y;
+  };
+  struct Step {
+    const char *name;
+    int rows;
+    int current;
+    // Where the user scrolled the list before the step; nowhere when negative.
+    int scrolledTo = -1;
+  };
+  // From a game of forty moves: take-backs one by one and several at once, a step back within
+  // the rows, a jump back to an earlier move, later moves cut where the user scrolled the list to
+  // its end, and a new game.
+  for (const Step step :
+       {Step{"forty moves", 20, 19}, Step{"one back, the row kept", 20, 19}, Step{"two back", 19, 18},
+        Step{"three back", 19, 18}, Step{"four back", 18, 17}, Step{"six at once", 15, 14},
+        Step{"back within the rows", 15, 9}, Step{"forward again", 15, 14}, Step{"an earlier move", 11, 10},
+        Step{"the first rows only", 3, 2}, Step{"forty moves again", 20, 19}, Step{"back to the middle", 20, 10},
+        Step{"later moves cut, the user at the end", 19, 15, 14}, Step{"a new game", 0, 0},
+        Step{"its first moves", 2, 1}}) {
+    if (step.scrolledTo >= 0) {
+      list->Scroll(0, step.scrolledTo);
+      RunEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    }
+    const int top = show(step.rows, step.current);
+    EXPECT_EQ(top, std::max(std::min(step.current, step.rows - visibleRows), 0)) << step.name;
+  }
+}
+
+// Rows cut from the end of a list scrolled down, the first row it keeps at the top among them,
+// leave it showing its end.
+TEST_F(ListboxTest, RowsCutFromTheEndLeaveTheListAtItsEnd) {
+  for (int row = 0; row < 20; ++row)
+    list->Append(wxString::Format("row %d", row));
+  const int visibleRows = list->GetClientSize().y / list->GetRowHeight();
+  list->SetFirstItem(17);
+  RunEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+  for (int rows = 19; rows >= visibleRows; --rows) {
+    list->Delete(rows);
+    RunEventsUntil([] { return false; }, std::chrono::milliseconds(20));
+    EXPECT_EQ(list->GetViewStart().y, std::min(17, rows - visibleRows)) << rows << " rows";
+  }
+}
+
+// A repaint marks the rows it showed; a row that the program has scrolled out of view since then
+// is not in view, however it was marked.
+TEST_F(ListboxTest, ARowScrolledOutOfViewSinceTheLastRepaintIsShownAgain) {
+  for (int row = 0; row < 40; ++row)
+    list->Append(wxString::Format("row %d", row));
+  RunEventsUntil([] { return false; }, std::chrono::milliseconds(100));
+  ASSERT_EQ(list->GetViewStart().y, 0);
+  list->SetFirstItem(20);
+  list->MakeVisible(1);
+  EXPECT_EQ(list->GetViewStart().y, 1);
+}
+
 TEST_F(ListboxTest, RowsRewrittenWithinTheScrollRangeLeaveTheUsersScroll) {
   for (int row = 0; row < 40; ++row)
     list->Append(wxString::Format("row %02d", row));
