@@ -253,7 +253,7 @@ void Listbox::OnDraw(wxDC &dc) {
       dc.DrawText(word.text, word.x, rowTop);
     }
   }
-  if (rowsTopic != nullptr) {
+  if (rowsTopic != nullptr && AutomationReportsWanted()) {
     const wxPoint origin = ClientToScreen(wxPoint(0, 0));
     ReportToAutomation(rowsTopic, wxString::Format("%d %d %d %d %d %d", firstInView, lastInView,
                                                    Number(), origin.x, origin.y, rowHeight));

@@ -97,6 +97,9 @@ TEST(Commands, NewGameAndTheBookDuringASearchDoNothingHarmful) {
   RunningProgram::Start start;
   start.homeFiles["kvorna.ini"] = DeepSearchSettings();
   RunningProgram program(start);
+  // Pointed at once the board is seen where the program reports it: the window's layout moves it
+  // while the window first shows.
+  ASSERT_TRUE(program.WaitForBoard(START_POSITION));
   program.PointAt("f5");
   const unsigned long idle = program.CursorShown();
   ASSERT_TRUE(ClickStartsASearch(program, "f5", 30s));

@@ -255,6 +255,9 @@ TEST(ShutDown, ACloseDuringADeepSearchAsksOnceAndEndsWhenTheEngineHasReturned) {
   RunningProgram::Start start;
   start.homeFiles["kvorna.ini"] = DeepSearchSettings();
   RunningProgram program(start);
+  // Clicked once the board is seen where the program reports it: the window's layout moves it
+  // while the window first shows.
+  ASSERT_TRUE(program.WaitForBoard(START_POSITION));
   ASSERT_TRUE(ClickStartsASearch(program, "f5", 20s)) << "the engine did not search";
 
   // One question: the close the controller repeats once the engine has returned asks nothing.
