@@ -10,6 +10,9 @@ ModalBoxWatch::ModalBoxWatch(OthelloProgram *controller_) : controller(controlle
 ModalBoxWatch::~ModalBoxWatch() { Unregister(); }
 
 int ModalBoxWatch::Enter(wxDialog *) {
+  open++;
   controller->ModalBoxOpened();
   return wxID_NONE;
 }
+
+void ModalBoxWatch::Exit(wxDialog *) { open--; }

@@ -1,5 +1,5 @@
 // Tells the controller of every modal box or dialog the program opens, so that one that holds the
-// engine's search holds the game clocks too.
+// engine's search holds the game clocks too, and tells the window whether one is open.
 #pragma once
 
 #include <wx/modalhook.h>
@@ -14,11 +14,17 @@ class ModalBoxWatch : public wxModalDialogHook {
   ModalBoxWatch(const ModalBoxWatch &) = delete;
   ModalBoxWatch &operator=(const ModalBoxWatch &) = delete;
 
+  // Whether a box is open: its events come from a loop of its own, for a message box GTK's, which
+  // the library does not count among its event loops.
+  bool AnyOpen() const { return open > 0; }
+
  protected:
   int Enter(wxDialog *dialog) override;
-  // The controller starts the clocks again when the search goes on, whichever box was closed.
-  void Exit(wxDialog *) override {}
+  // The controller starts the clocks again itself when the search goes on, whichever box closed.
+  void Exit(wxDialog *) override;
 
  private:
   OthelloProgram *controller;
+  // The boxes open now, one inside another.
+  int open = 0;
 };

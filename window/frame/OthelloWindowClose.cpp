@@ -86,8 +86,9 @@ void OthelloWindow::OnDestroyTimer(wxTimerEvent &) {
 bool OthelloWindow::AtMainLoop() const {
   // Events reach the window from the main loop, from its own dispatch inside the controller's
   // calls and the engine's call-back, from yields and from modal boxes; only the first has
-  // nothing of the window's below it on the stack.
+  // nothing of the window's below it on the stack. GTK runs a message box in a loop the library
+  // does not know of, where the main loop still seems active: the watch over the boxes tells.
   const wxEventLoopBase *loop = wxEventLoopBase::GetActive();
-  return dispatchDepth == 0 && loop != nullptr && loop == wxTheApp->GetMainLoop() &&
-         !loop->IsYielding();
+  return dispatchDepth == 0 && !modalBoxes.AnyOpen() && loop != nullptr &&
+         loop == wxTheApp->GetMainLoop() && !loop->IsYielding();
 }

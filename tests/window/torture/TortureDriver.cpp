@@ -447,6 +447,14 @@ void TortureDriver::Issue(int id, bool checked) {
 }
 
 int TortureDriver::Enter(wxDialog *dialog) {
+  const int answer = Answer(dialog);
+  // The library tells the hooks of a box's close only after showing it: those that saw this one
+  // open would take it for open still.
+  CallExit(dialog);
+  return answer;
+}
+
+int TortureDriver::Answer(wxDialog *dialog) {
   if (!window)
     return wxID_CANCEL;
   if (globalProgramPointer != nullptr && globalProgramPointer->GetGame().GetClock().IsActive() &&

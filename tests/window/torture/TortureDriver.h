@@ -27,7 +27,7 @@ class TortureDriver : public wxEvtHandler, public wxModalDialogHook {
   enum Situation { SEARCH, LEARNING, ANIMATION, CLOSE, SITUATION_COUNT, NO_SITUATION = SITUATION_COUNT };
 
   // Answers the program's boxes from now on: made before the main window, so that the window's
-  // own watch over the boxes sees each one first.
+  // own watch over the boxes sees each one open first, and closed once answered.
   TortureDriver();
   ~TortureDriver() override;
 
@@ -40,6 +40,9 @@ class TortureDriver : public wxEvtHandler, public wxModalDialogHook {
   void Exit(wxDialog *) override {}
 
  private:
+  // The answer given in place of the box's user.
+  int Answer(wxDialog *dialog);
+
   struct Phase {
     ModeType mode;
     int sessionCommand;
