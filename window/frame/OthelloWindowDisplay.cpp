@@ -399,8 +399,8 @@ void OthelloWindow::SleepingAction() {
   // its main loop: a redraw that waited is made first.
   MakeDueRedraw();
   dispatchDepth++;
-  // A pass may queue further events: passes go on until one finds nothing to do. Each event, and
-  // each round of pending calls and idle handlers, is a handling of its own.
+  // A pass may queue further events: passes go on until one finds nothing to do. Each event, the
+  // pending calls and the idle handlers are each a handling of their own.
   for (bool worked = true; worked;) {
     worked = false;
     if (wxEventLoopBase *loop = wxEventLoopBase::GetActive())
@@ -409,8 +409,11 @@ void OthelloWindow::SleepingAction() {
         loop->Dispatch();
         worked = true;
       }
+    {
+      const RedrawDeferral::Handling handling(redraws);
+      wxTheApp->ProcessPendingEvents();
+    }
     const RedrawDeferral::Handling handling(redraws);
-    wxTheApp->ProcessPendingEvents();
     if (wxTheApp->ProcessIdle())
       worked = true;
   }

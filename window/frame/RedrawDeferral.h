@@ -26,8 +26,8 @@ class RedrawDeferral {
     RedrawDeferral &deferral;
   };
 
-  // The window's own handling of one pending event, or of one round of pending calls and idle
-  // handlers, while it lives: the commands run there come after those handled before.
+  // The window's own handling of one pending event (or of the pending calls, or of the idle
+  // handlers) while it lives: the commands run there come after those handled before.
   class Handling {
    public:
     explicit Handling(RedrawDeferral &deferral);
