@@ -3,14 +3,13 @@
 // shown the step and before the status line has. No key sent from outside can be timed to arrive
 // there; the test that runs the program (PanelProbe_test.cpp) replays a game and steps in it.
 #include <array>
-#include <memory>
 
 #include <wx/eventfilter.h>
 
+#include "ProbedApp.h"
 #include "display/AutomationReport.h"
 #include "display/panels/OthelloInfoPanel.h"
 #include "display/panels/StatusBarTexts.h"
-#include "window/app/Kvorna.h"
 #include "window/commands/CommandId.h"
 #include "window/frame/OthelloWindow.h"
 
@@ -68,21 +67,6 @@ class TakeBackInsideThePanel : public wxEventFilter {
 
 }  // namespace
 
-class PanelProbeApp : public Kvorna {
- public:
-  bool OnInit() override {
-    if (!Kvorna::OnInit())
-      return false;
-    probe = std::make_unique<TakeBackInsideThePanel>(dynamic_cast<OthelloWindow *>(GetTopWindow()));
-    return true;
-  }
-  int OnExit() override {
-    probe.reset();
-    return Kvorna::OnExit();
-  }
-
- private:
-  std::unique_ptr<TakeBackInsideThePanel> probe;
-};
+class PanelProbeApp : public ProbedApp<TakeBackInsideThePanel> {};
 
 wxIMPLEMENT_APP(PanelProbeApp);

@@ -5,12 +5,11 @@
 // keys arrive there only between the end of a showing and the window's next idle time, which no key
 // sent from outside can be timed to hit; the test that runs the program (RedrawProbe_test.cpp)
 // replays a game and steps in it.
-#include <memory>
 
 #include <wx/eventfilter.h>
 
+#include "ProbedApp.h"
 #include "display/AutomationReport.h"
-#include "window/app/Kvorna.h"
 #include "window/commands/CommandId.h"
 #include "window/frame/OthelloWindow.h"
 
@@ -68,21 +67,6 @@ class CommandsBehindAWaitingRedraw : public wxEventFilter {
 
 }  // namespace
 
-class RedrawProbeApp : public Kvorna {
- public:
-  bool OnInit() override {
-    if (!Kvorna::OnInit())
-      return false;
-    probe = std::make_unique<CommandsBehindAWaitingRedraw>(dynamic_cast<OthelloWindow *>(GetTopWindow()));
-    return true;
-  }
-  int OnExit() override {
-    probe.reset();
-    return Kvorna::OnExit();
-  }
-
- private:
-  std::unique_ptr<CommandsBehindAWaitingRedraw> probe;
-};
+class RedrawProbeApp : public ProbedApp<CommandsBehindAWaitingRedraw> {};
 
 wxIMPLEMENT_APP(RedrawProbeApp);
