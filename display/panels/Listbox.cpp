@@ -129,8 +129,7 @@ void Listbox::MakeVisible(int row) {
     return;
   shownRow = row;
   // The mark is as old as the last repaint: the view may have moved since.
-  const RowsInView view{GetViewStart().y, GetClientSize().y / rowHeight};
-  if (!rows[row].fullyVisible || !view.Holds(row))
+  if (!rows[row].fullyVisible || !ViewNow().Holds(row))
     SetFirstItem(row);
 }
 
@@ -195,6 +194,8 @@ void Listbox::RowsChanged() {
   Refresh();
 }
 
+RowsInView Listbox::ViewNow() const { return {GetViewStart().y, GetClientSize().y / rowHeight}; }
+
 void Listbox::ScrollToRow(int row) {
   Scroll(0, row);
   viewKeeper.ScrolledTo(row);
@@ -219,7 +220,7 @@ void Listbox::OnSize(wxSizeEvent &event) {
   viewHeight = GetClientSize().y;
   // The scroll range of the new size, so that the row scrolls as far as that allows.
   AdjustScrollbars();
-  const RowsInView after{GetViewStart().y, viewHeight / rowHeight};
+  const RowsInView after = ViewNow();
   // The view moves; the row the list keeps at the top for new rows stays the one asked for.
   if (const std::optional<int> row = viewKeeper.Resized(shownRow, before, after))
     Scroll(0, *row);

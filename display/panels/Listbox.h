@@ -104,6 +104,8 @@ class Listbox : public wxScrolledWindow {
   void RowsChanged();
   // Scrolls the row to the top, as far as the scroll range allows, as the program asks.
   void ScrollToRow(int row);
+  // The whole rows the view holds at the scroll position and client height of now.
+  RowsInView ViewNow() const;
 
   // Brings the row MakeVisible showed back into view when it was in view before the size changed,
   // and the list back to its view after a size that held no whole row.
