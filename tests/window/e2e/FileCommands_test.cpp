@@ -673,14 +673,7 @@ class ImportedNineteenMoves {
  public:
   static constexpr int LAST_ROW = 9;
 
-  ImportedNineteenMoves()
-      : game(RandomGameUntil([](const OthelloGame &played) {
-          const OthelloMoveList moves = played.GetAllMoves();
-          for (int move = 0; move < moves.Size(); move++)
-            if (moves[move].IsPass())
-              return false;
-          return moves.Size() == 19;
-        })) {}
+  ImportedNineteenMoves() : game(GameWithoutPasses(19)) {}
 
   RunningProgram::Start Start() const {
     std::string moves;

@@ -110,6 +110,15 @@ OthelloGame RandomGameUntil(const std::function<bool(const OthelloGame &)> &acce
   }
 }
 
+OthelloGame GameWithoutPasses(int moves) {
+  return RandomGameUntil([moves](const OthelloGame &game) {
+    for (int number = 1; number <= game.GetNumberOfMoves(); ++number)
+      if (game.GetMove(number).IsPass())
+        return false;
+    return game.GetNumberOfMoves() == moves;
+  });
+}
+
 std::string DeepSearchSettings() {
   Settings deep = DefaultSettings({"/", 2025, {}});
   deep.searchDepthId = ID_DEPTH_LAST;

@@ -36,6 +36,10 @@ std::vector<OthelloMove> LegalMoves(const OthelloGame &game);
 // drawn from fixed seeds, so the position is the same in every run.
 OthelloGame RandomGameUntil(const std::function<bool(const OthelloGame &)> &accepts);
 
+// The first game of so many random moves, none of them a pass, as RandomGameUntil draws it: black
+// is to move after an even number of moves.
+OthelloGame GameWithoutPasses(int moves);
+
 // A settings file in which the engine, playing white, solves the game exactly with its book off:
 // its first reply is a search for good.
 std::string DeepSearchSettings();

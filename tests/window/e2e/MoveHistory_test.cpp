@@ -60,23 +60,6 @@ testing::AssertionResult CurrentMoveAtTheTop(const RunningProgram &program, cons
                                      << " are in view";
 }
 
-// A game of so many moves without a pass, black to move.
-OthelloGame GameWithoutPasses(int moves) {
-  return RandomGameUntil([moves](const OthelloGame &game) {
-    for (int number = 1; number <= game.GetNumberOfMoves(); ++number)
-      if (game.GetMove(number).IsPass())
-        return false;
-    return game.GetNumberOfMoves() == moves;
-  });
-}
-
-// The game with its last move taken back.
-OthelloGame TakenBack(OthelloGame game, int moves = 1) {
-  for (int move = 0; move < moves; ++move)
-    game.TakeBackMove();
-  return game;
-}
-
 TEST(MoveHistory, TakeBacksBetweenHumansKeepTheCurrentMoveAtTheTop) {
   OthelloGame game = GameWithoutPasses(44);
   RunningProgram program(StartWithHumans(game));
@@ -84,13 +67,13 @@ TEST(MoveHistory, TakeBacksBetweenHumansKeepTheCurrentMoveAtTheTop) {
   // One by one, each waited for.
   for (int step = 1; step <= 6; ++step) {
     program.Key(program.MainWindow(), "ctrl+z");
-    game = TakenBack(game);
+    game = Prefix(game, game.GetNumberOfMoves() - 1);
     EXPECT_TRUE(CurrentMoveAtTheTop(program, game, "one-by-one-" + std::to_string(step)));
   }
   // Several at once.
   for (const int together : {2, 3}) {
     program.KeysAtOnce(program.MainWindow(), std::vector<std::string>(together, "ctrl+z"));
-    game = TakenBack(game, together);
+    game = Prefix(game, game.GetNumberOfMoves() - together);
     EXPECT_TRUE(CurrentMoveAtTheTop(program, game, std::to_string(together) + "-at-once"));
   }
   EXPECT_EQ(program.Quit(), 0);
@@ -137,7 +120,7 @@ TEST(MoveHistory, TakeBacksAgainstTheEngineKeepTheCurrentMoveAtTheTop) {
   ASSERT_TRUE(CurrentMoveAtTheTop(program, game, "move-44"));
   for (int step = 1; step <= 4; ++step) {
     program.Key(program.MainWindow(), "ctrl+z");
-    game = TakenBack(game, 2);
+    game = Prefix(game, game.GetNumberOfMoves() - 2);
     EXPECT_TRUE(CurrentMoveAtTheTop(program, game, "taken-back-" + std::to_string(step)));
   }
   EXPECT_EQ(program.Quit(), 0);
@@ -155,7 +138,7 @@ TEST(MoveHistory, AMoveChosenBackInThePracticesHistoryIsAtTheTop) {
   ASSERT_TRUE(CurrentMoveAtTheTop(program, game, "practice-move-50"));
 
   // Move 41, black's, opens its row.
-  const OthelloGame chosen = TakenBack(game, 9);
+  const OthelloGame chosen = Prefix(game, 41);
   const HistoryView view = LastHistoryView(program);
   const int row = CurrentRow(chosen);
   ASSERT_TRUE(view.first <= row && row <= view.last) << "rows " << view.first << " to " << view.last;
